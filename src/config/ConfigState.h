@@ -1,0 +1,12 @@
+// Shared state of the configuration: comps and the simulated roll rate.
+#pragma once
+#include "core/Types.h"
+
+struct ConfigState {
+    Money RollsPerHour = 120;
+    Money CompRate = 30;
+    // CompBets[1..3]: bet b in 1..31 is bit b-1 of word 1, 32..62 bit b-32
+    // of word 2, 63..91 bit b-63 of word 3. Word 0 is not used.
+    std::array<uint32_t, 4> CompBets{0, 0xC0FC0FFFu, 0xFFFF6FFFu, 0xFFFFFFFFu};
+    Flag CompsUseTrueProbs = kOn;
+};

@@ -1,0 +1,56 @@
+// The default-setting step of start-up: every setting back to the value a
+// first start without any game file shows.
+#include <utility>
+
+#include "core/Colors.h"
+#include "core/Globals.h"
+#include "core/Numeric.h"
+#include "core/Tables.h"
+
+Globals g;
+
+void SetDefaultSettings() {
+    // What describes the machine survives: the program folder, the screen
+    // and printer metrics, the font found and the sound files present.
+    CoreState keptCore = g.core;
+    DiceState keptDice = g.dice;
+
+    g = Globals{};
+    g.core.AppFolder = std::move(keptCore.AppFolder);
+    g.core.TableFontName = std::move(keptCore.TableFontName);
+    g.core.TwipsPerPixelX = keptCore.TwipsPerPixelX;
+    g.core.TwipsPerPixelY = keptCore.TwipsPerPixelY;
+    g.core.PrinterPageHeightTwips = keptCore.PrinterPageHeightTwips;
+    g.dice.StickPersonVoices = std::move(keptDice.StickPersonVoices);
+    g.dice.DiceSounds = std::move(keptDice.DiceSounds);
+    g.dice.WinSounds = std::move(keptDice.WinSounds);
+    g.dice.CheckSounds = std::move(keptDice.CheckSounds);
+    g.dice.StickPersonVoice = keptDice.StickPersonVoice;
+    g.dice.DiceSound = keptDice.DiceSound;
+    g.dice.WinSound = keptDice.WinSound;
+    g.dice.CheckSound = keptDice.CheckSound;
+    g.dice.MissingRngLibraries = keptDice.MissingRngLibraries;
+
+    // Scalars with plain defaults come from the member initialisers of the
+    // state structs; what follows is computed or filled element by element.
+    g.table.TableColors[43] = RGB(110, 180, 255);
+    g.table.TableColors[44] = RGB(221, 221, 221);
+
+    for (int i = 0; i < 6; ++i) {
+        const Color fill = g.stats.RollTotalsBarColors[size_t(i)];
+        g.rollfiles.RyonButtonColors[size_t(i)] = fill;
+        g.rollfiles.RollButtonColors[size_t(2 * i)] = fill;
+        g.rollfiles.RollButtonColors[size_t(2 * i + 1)] = ContrastTextColor(fill);
+    }
+    for (int seat = 1; seat <= 8; ++seat)
+        for (int slot = 1; slot <= 4; ++slot) g.players.CheckStackSlots[size_t(slot)][size_t(seat)] = 100 + slot;
+
+    g.stats.BankrollHistory.assign(kSeats, Money());
+    for (int seat = 1; seat <= 8; ++seat) g.stats.BankrollHistory[size_t(seat)] = 1;
+    g.stats.GraphsPerPage = int32_t(CLng(g.core.PrinterPageHeightTwips - 660) / 4700);
+
+    g.table.KeyBetChoices[1] = 1;
+
+    BuildBetNames();
+    BuildChipDrawOrder();
+}

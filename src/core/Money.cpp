@@ -1,0 +1,56 @@
+#include "core/Money.h"
+
+#include <cmath>
+
+int64_t DivRoundHalfEven(__int128 n, __int128 d) {
+    if (d == 0) return 0;
+    if (d < 0) { n = -n; d = -d; }
+    __int128 q = n / d;
+    __int128 r = n % d;
+    if (r < 0) { r = -r; }
+    __int128 twice = r * 2;
+    if (twice > d || (twice == d && (q % 2 != 0))) {
+        q += (n < 0) ? -1 : 1;
+    }
+    return int64_t(q);
+}
+
+Money Money::FromDouble(double v) {
+    double scaled = v * double(kScale);
+    double r = std::nearbyint(scaled);  // default rounding mode: half to even
+    // Guard against binary noise: 2.5 * 10000 is exact, but 0.00015 * 10000
+    // is 1.4999999...; look at the shortest decimal form instead.
+    double diff = scaled - std::floor(scaled);
+    if (std::fabs(diff - 0.5) < 1e-7) {
+        double fl = std::floor(scaled);
+        r = (std::fmod(fl, 2.0) == 0.0) ? fl : fl + 1.0;
+    }
+    if (r >= 9.2e18) return Max();
+    if (r <= -9.2e18) return Min();
+    return FromRaw(int64_t(r));
+}
+
+Money Money::Ratio(int64_t num, int64_t den) {
+    return FromRaw(DivRoundHalfEven(__int128(num) * kScale, den));
+}
+
+int64_t Money::RoundToWhole() const { return DivRoundHalfEven(raw_, kScale); }
+
+Money operator*(Money a, Money b) {
+    return Money::FromRaw(DivRoundHalfEven(__int128(a.raw_) * b.raw_, Money::kScale));
+}
+
+Money operator/(Money a, Money b) {
+    if (b.raw_ == 0) return Money();
+    return Money::FromRaw(DivRoundHalfEven(__int128(a.raw_) * Money::kScale, b.raw_));
+}
+
+Money operator/(Money a, int64_t k) {
+    if (k == 0) return Money();
+    return Money::FromRaw(DivRoundHalfEven(a.raw_, k));
+}
+
+Money Money::MulDiv(Money a, Money num, Money den) {
+    if (den.raw_ == 0) return Money();
+    return FromRaw(DivRoundHalfEven(__int128(a.raw_) * num.raw_, den.raw_));
+}

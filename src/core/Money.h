@@ -1,0 +1,62 @@
+// Money: a signed 64-bit count of 1/10,000 (four decimal places).
+// Products and quotients go through a 128-bit intermediate and round half
+// to even, the way the table's amounts have always been rounded. No
+// operation allocates; Money never holds a double.
+#pragma once
+#include <compare>
+#include <cstdint>
+#include <limits>
+
+class Money {
+public:
+    static constexpr int64_t kScale = 10000;
+
+    constexpr Money() = default;
+    // Whole amounts convert implicitly: Money m = 5;
+    constexpr Money(int v) : raw_(int64_t(v) * kScale) {}
+    constexpr Money(long v) : raw_(int64_t(v) * kScale) {}
+    constexpr Money(long long v) : raw_(int64_t(v) * kScale) {}
+
+    static constexpr Money FromRaw(int64_t raw) { Money m; m.raw_ = raw; return m; }
+    // Nearest 1/10,000, a half to the even neighbour (for Single/Double values).
+    static Money FromDouble(double v);
+    // Exact ratio num/den rounded half to even (den != 0).
+    static Money Ratio(int64_t num, int64_t den);
+    static constexpr Money Max() { return FromRaw(std::numeric_limits<int64_t>::max()); }
+    static constexpr Money Min() { return FromRaw(std::numeric_limits<int64_t>::min()); }
+
+    constexpr int64_t Raw() const { return raw_; }
+    double ToDouble() const { return double(raw_) / kScale; }
+    constexpr bool IsWhole() const { return raw_ % kScale == 0; }
+    // Whole part toward zero (Fix) and toward minus infinity (Int).
+    constexpr int64_t Fix() const { return raw_ / kScale; }
+    constexpr int64_t Int() const { return raw_ >= 0 || raw_ % kScale == 0 ? raw_ / kScale : raw_ / kScale - 1; }
+    // Nearest whole number, a half to even (CLng of a Currency).
+    int64_t RoundToWhole() const;
+    constexpr Money Abs() const { return raw_ < 0 ? FromRaw(-raw_) : *this; }
+    constexpr int Sign() const { return raw_ > 0 ? 1 : raw_ < 0 ? -1 : 0; }
+
+    constexpr Money operator-() const { return FromRaw(-raw_); }
+    constexpr Money& operator+=(Money o) { raw_ += o.raw_; return *this; }
+    constexpr Money& operator-=(Money o) { raw_ -= o.raw_; return *this; }
+    friend constexpr Money operator+(Money a, Money b) { return FromRaw(a.raw_ + b.raw_); }
+    friend constexpr Money operator-(Money a, Money b) { return FromRaw(a.raw_ - b.raw_); }
+    friend Money operator*(Money a, Money b);
+    friend Money operator/(Money a, Money b);   // b == 0 gives 0
+    friend constexpr Money operator*(Money a, int64_t k) { return FromRaw(a.raw_ * k); }
+    friend constexpr Money operator*(int64_t k, Money a) { return FromRaw(a.raw_ * k); }
+    friend Money operator/(Money a, int64_t k);  // k == 0 gives 0
+    Money& operator*=(Money o) { return *this = *this * o; }
+    Money& operator/=(Money o) { return *this = *this / o; }
+    // a * num / den with a single rounding, den == 0 gives 0.
+    static Money MulDiv(Money a, Money num, Money den);
+
+    friend constexpr bool operator==(Money a, Money b) = default;
+    friend constexpr auto operator<=>(Money a, Money b) = default;
+
+private:
+    int64_t raw_ = 0;
+};
+
+// Rounds a 128-bit quotient n/d half to even.
+int64_t DivRoundHalfEven(__int128 n, __int128 d);

@@ -1,0 +1,59 @@
+#include "core/Ports.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/CoreState.h"
+#include "core/Types.h"
+
+namespace {
+
+// Headless defaults: every message is answered OK (or Yes), nothing sounds,
+// nothing is drawn, and the clock is the steady clock.
+struct SilentMessages final : MessagePort {
+    void Show(CoreState& msg) override {
+        msg.MsgResult = kAnswerOK;
+        msg.MsgInputText.clear();
+        msg.MsgInputValue = Money();
+        msg.MsgInputValue2 = Money();
+    }
+    bool AskYesNo(const std::string&, const std::string&) override { return true; }
+};
+struct SilentSound final : SoundPort {
+    void Play(const std::string&, bool) override {}
+    void Stop() override {}
+};
+struct SteadyClock final : ClockPort {
+    int64_t NowMs() override {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+    void SleepMs(int64_t ms) override {
+        if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+};
+struct NoEvents final : EventPort {
+    void DoEvents() override {}
+};
+struct NoScreens final : ScreenPort {
+    void UpdateOpenScreens() override {}
+    void RefreshAllScreens() override {}
+    void RefreshLayout() override {}
+    void DrawTable() override {}
+};
+
+SilentMessages silentMessages;
+SilentSound silentSound;
+SteadyClock steadyClock;
+NoEvents noEvents;
+NoScreens noScreens;
+Ports thePorts;
+
+}  // namespace
+
+Ports& ports() { return thePorts; }
+MessagePort& Messages() { return thePorts.messages ? *thePorts.messages : silentMessages; }
+SoundPort& Sound() { return thePorts.sound ? *thePorts.sound : silentSound; }
+ClockPort& Clock() { return thePorts.clock ? *thePorts.clock : steadyClock; }
+EventPort& Events() { return thePorts.events ? *thePorts.events : noEvents; }
+ScreenPort& Screens() { return thePorts.screens ? *thePorts.screens : noScreens; }

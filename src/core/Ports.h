@@ -1,0 +1,64 @@
+// The engine's only ways to reach the user. The windows implement these
+// ports; tests replace them with fakes that answer from a script. With no
+// port set, the engine runs silently: messages take their default answer,
+// sounds are not played, nothing is drawn.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct CoreState;
+
+// Shows the message described by CoreState's Msg* fields and writes the
+// answer into MsgResult, MsgInputText, MsgInputValue and MsgInputValue2.
+struct MessagePort {
+    virtual ~MessagePort() = default;
+    virtual void Show(CoreState& msg) = 0;
+    // The platform's plain Yes/No box, for questions asked from inside a
+    // modal dialog. Returns true for Yes.
+    virtual bool AskYesNo(const std::string& title, const std::string& text) = 0;
+};
+
+struct SoundPort {
+    virtual ~SoundPort() = default;
+    // Stops any sound playing, then plays the wave file (silently nothing
+    // when it does not exist). Synchronous plays return when it has ended.
+    virtual void Play(const std::string& path, bool synchronous) = 0;
+    virtual void Stop() = 0;
+};
+
+struct ClockPort {
+    virtual ~ClockPort() = default;
+    virtual int64_t NowMs() = 0;         // steady milliseconds, no wrap
+    virtual void SleepMs(int64_t ms) = 0;
+};
+
+// Yields to pending window events during long work.
+struct EventPort {
+    virtual ~EventPort() = default;
+    virtual void DoEvents() = 0;
+};
+
+// Screen refresh of the windows.
+struct ScreenPort {
+    virtual ~ScreenPort() = default;
+    virtual void UpdateOpenScreens() = 0;
+    virtual void RefreshAllScreens() = 0;
+    virtual void RefreshLayout() = 0;
+    virtual void DrawTable() = 0;
+};
+
+struct Ports {
+    MessagePort* messages = nullptr;
+    SoundPort* sound = nullptr;
+    ClockPort* clock = nullptr;
+    EventPort* events = nullptr;
+    ScreenPort* screens = nullptr;
+};
+
+// The ports in use; unset members fall back to the silent defaults.
+Ports& ports();
+MessagePort& Messages();
+SoundPort& Sound();
+ClockPort& Clock();
+EventPort& Events();
+ScreenPort& Screens();

@@ -1,0 +1,159 @@
+#include "core/TextHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/Globals.h"
+#include "core/Numeric.h"
+
+void SetLastError(std::string_view description, int number, std::string_view where) {
+    g.core.LastErrorText = std::string(description) + ", Error #" + std::to_string(number) + "\r" +
+                           " occurred at: " + std::string(where);
+}
+
+namespace {
+
+// Strict conversion of the whole text to money: blanks around, a sign,
+// digits with "," separators, one ".", an optional exponent. Returns false
+// when anything else is found or the value is out of range.
+bool ParseMoneyStrict(const std::string& text, Money& out, bool& overflow) {
+    overflow = false;
+    std::string t = Trim(text);
+    size_t i = 0;
+    bool neg = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) { neg = t[i] == '-'; ++i; }
+    std::string digits;   // integer digits
+    std::string frac;
+    bool any = false, point = false;
+    for (; i < t.size(); ++i) {
+        char c = t[i];
+        if (c >= '0' && c <= '9') { (point ? frac : digits) += c; any = true; }
+        else if (c == ',' && !point) continue;
+        else if (c == '.' && !point) point = true;
+        else break;
+    }
+    int exp = 0;
+    if (any && i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        size_t j = i + 1;
+        bool eneg = false;
+        if (j < t.size() && (t[j] == '+' || t[j] == '-')) { eneg = t[j] == '-'; ++j; }
+        size_t start = j;
+        while (j < t.size() && t[j] >= '0' && t[j] <= '9' && j - start < 4) exp = exp * 10 + (t[j++] - '0');
+        if (j == start) return false;
+        if (eneg) exp = -exp;
+        i = j;
+    }
+    if (!any || i != t.size()) return false;
+    // Shift the decimal point by the exponent, then round to 4 decimals.
+    std::string all = digits + frac;
+    int pointPos = int(digits.size()) + exp;   // digits before the point
+    while (pointPos < 0) { all.insert(all.begin(), '0'); ++pointPos; }
+    while (int(all.size()) < pointPos) all += '0';
+    std::string whole = all.substr(0, size_t(pointPos));
+    std::string rest = all.substr(size_t(pointPos));
+    // Drop leading zeros of the whole part.
+    size_t nz = whole.find_first_not_of('0');
+    whole = nz == std::string::npos ? "" : whole.substr(nz);
+    if (whole.size() > 15) { overflow = true; return false; }
+    __int128 raw = 0;
+    for (char c : whole) raw = raw * 10 + (c - '0');
+    std::string four = rest.substr(0, std::min<size_t>(4, rest.size()));
+    while (four.size() < 4) four += '0';
+    for (char c : four) raw = raw * 10 + (c - '0');
+    // Half to even on the digits beyond the fourth decimal.
+    if (rest.size() > 4) {
+        std::string beyond = rest.substr(4);
+        bool half = beyond[0] == '5' && beyond.find_first_not_of('0', 1) == std::string::npos;
+        bool above = beyond[0] > '5' || (beyond[0] == '5' && !half);
+        if (above || (half && (raw % 2 != 0))) raw += 1;
+    }
+    if (raw > __int128(INT64_MAX)) { overflow = true; return false; }
+    out = Money::FromRaw(neg ? -int64_t(raw) : int64_t(raw));
+    return true;
+}
+
+}  // namespace
+
+Money CurrencyConversionFunction(const std::string& text) {
+    if (Val(text) == 0.0) return Money();
+    Money m;
+    bool overflow = false;
+    if (!ParseMoneyStrict(text, m, overflow)) {
+        if (overflow) SetLastError("Overflow", 6, "Currency conversion function");
+        else SetLastError("Type mismatch", 13, "Currency conversion function");
+        return Money();
+    }
+    return m;
+}
+
+std::string FormatNumberWithCommas(Money amount) {
+    if (amount.IsWhole()) return FormatDecimal(amount, 0, 0, true, true);
+    return FormatDecimal(amount, 2, 4, true, false);
+}
+
+void FilterNumericKey(const NumericField& box, int& key, int decimals, Flag allowMinus) {
+    const int len = int(box.text.size());
+    int selStart = std::clamp(box.selStart, 0, len);
+    int selLen = std::clamp(box.selLength, 0, len - selStart);
+    std::string kept = box.text.substr(0, size_t(selStart)) + box.text.substr(size_t(selStart + selLen));
+    const int caret = selStart;
+    const int keptLen = int(kept.size());
+    const bool hasMinus = kept.find('-') != std::string::npos;
+    const size_t pointAt = kept.find('.');
+    const bool hasPoint = pointAt != std::string::npos;
+    const int pointPos = hasPoint ? int(pointAt) + 1 : 0;  // counted from 1
+
+    if (key == 8) return;                                          // 1. backspace
+    if (box.maxLength > 0 && keptLen >= box.maxLength) key = 0;    // 2. full
+    if (key == '-') {                                              // 3. minus
+        if (!hasMinus && caret == 0 && allowMinus) return;
+    }
+    if (hasMinus && caret == 0) key = 0;                           // 4. nothing before "-"
+    if (key == '.') {                                              // 5. point
+        if (!hasPoint && decimals > 0 && caret + 1 > keptLen - decimals) return;
+    }
+    if (hasPoint && keptLen - pointPos == decimals && caret + 1 > pointPos) key = 0;  // 6.
+    if (key < '0' || key > '9') { key = 0; return; }                // 7. digits only
+    std::string whole = kept;                                      // 8. 14 digits at most
+    if (whole.find('-') != std::string::npos) whole.erase(0, 1);
+    size_t p = whole.find('.');
+    if (p != std::string::npos) whole.erase(p);
+    if (whole.size() >= 14) {
+        size_t textPoint = box.text.find('.');
+        bool afterPoint = textPoint != std::string::npos && caret >= int(textPoint) + 1;
+        if (!afterPoint) key = 0;
+    }
+}
+
+Color ColorByValue(const std::string& text) {
+    double v = Val(text);
+    if (v < 0) return RGB(255, 0, 0);
+    if (v > 0) return RGB(0, 0, 255);
+    return RGB(0, 0, 0);
+}
+
+std::string EscapeAmpersands(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '&') out += '&';
+    }
+    return out;
+}
+
+std::string FileNameOf(std::string_view path) {
+    std::string t = Trim(path);
+    size_t cut = t.find_last_of("/\\");
+    return cut == std::string::npos ? t : t.substr(cut + 1);
+}
+
+std::string ConvertNonPrintingCharactersFunction(const std::string& text) {
+    std::string out = text;
+    for (char& c : out) {
+        unsigned char u = (unsigned char)c;
+        if (u < 32 || u > 126) c = '\0';
+    }
+    return out;
+}

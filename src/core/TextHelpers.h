@@ -1,0 +1,47 @@
+// Money and text helpers used by every window: typed text to money, money
+// to text, the key filter of amount fields, and file-name preparation.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "core/Types.h"
+
+// Typed text to money: 0 when its leading number is 0 (empty, letters,
+// "$5"); else the text read with "," thousands and "." decimals, rounded to
+// four decimals half to even. Text that does not convert whole ("12abc",
+// out of range) gives 0 and records LastErrorText.
+Money CurrencyConversionFunction(const std::string& text);
+
+// "#,#;-#,#;0" for whole amounts, "#,#.00##;-#,#.00##;0.00" otherwise
+// (no leading 0: .25, -.50).
+std::string FormatNumberWithCommas(Money amount);
+
+// What FilterNumericKey needs to know of an amount field.
+struct NumericField {
+    std::string text;
+    int selStart = 0;    // caret, 0 = before the first character
+    int selLength = 0;
+    int maxLength = 0;   // 0 = no limit
+};
+// Accepts or refuses a key typed into an amount field; a refused key is set
+// to 0. Digits, one point with at most `decimals` after it, a leading minus
+// when allowMinus, at most 14 digits before the point; backspace always.
+void FilterNumericKey(const NumericField& box, int& key, int decimals, Flag allowMinus);
+
+// Text colour of a signed amount field: red below 0, blue above, black at 0.
+Color ColorByValue(const std::string& text);
+
+// Doubles every "&" so a label shows it literally.
+std::string EscapeAmpersands(std::string_view text);
+
+// The last component of a path (after the last "/" or "\"), trimmed, with
+// its case kept: file names on this system are case-sensitive. Callers that
+// compare it with a fixed name use EqualsNoCase; callers that show it
+// lower-cased lower-case the shown text.
+std::string FileNameOf(std::string_view path);
+
+// A copy in which every character below 32 or above 126 becomes NUL.
+std::string ConvertNonPrintingCharactersFunction(const std::string& text);
+
+// Records a trapped error: "<description>, Error #<n>" CR " occurred at: <where>".
+void SetLastError(std::string_view description, int number, std::string_view where);

@@ -1,0 +1,63 @@
+// Shared state of the bets: every seat's amounts, the table's rules and
+// limits, payoffs, check denominations and the settlement in progress.
+#pragma once
+#include <string>
+
+#include "core/Types.h"
+
+// One payoff: a win on x pays x * Amount / Base.
+struct PayoffEntry {
+    Money Unit;    // smallest bet (multiple of the smallest check) paying a whole number of checks
+    Money Amount;  // net win per Base; negative is a loss, 0 returns the bet
+    Money Form;    // -1 shown as "Amount to Base", 0 as "Amount+Base for Base"
+    Money Base;
+};
+
+struct BetState {
+    PerSeatBet<Money> BetAmount{};        // amount on each (bet, seat)
+    PerSeatBet<Money> EstablishedBets{};  // amount at the start of the last roll / carried by a come bet
+    PerSeatBet<Money> PrevBetAmount{};    // amounts kept from the last roll for the events-log report
+    PerSeatBet<int32_t> BetWorkingState{};  // 2 ON, -1 OFF, 1 working by default, 0 not
+    PerSeat<Money> TotalBetsUp{};         // money each seat has on the table (bets plus vig up front)
+
+    // Bet change request result and the settlement context.
+    Money BetChange;          // change applied by the last PlaceBet, 0 when refused
+    int32_t BetInSettlement = 0;
+    Money ExactPayoff;
+    Money NetPayoff;
+    Money PressUnit;
+    Flag BetCannotStay = kOff;
+
+    // Table rules and limits.
+    Money MinPlacardBet = 1;
+    Money MinPlacardPropBet = 1;
+    Money MaxPlacardBet = 1000;
+    Money MaxPropBetPayoff = 3000;
+    Money MaxOddsBet = 3000;
+    Money MaxFireBet = 5;
+    int32_t BarDont = 12;            // number barred on Don't Pass and Don't Come
+    int32_t BetNeededToShoot = 1;    // 0 none, 1 a line bet, 2 any bet
+    Flag AllowPutBets = kOn;
+    Flag UseBig68 = kOn;
+    Flag UseMidwayBet = kOn;
+    Flag UseSpecialPropBets = kOn;
+    Flag UseFireBet = kOn;
+
+    // Vig and odds.
+    Money LayVigPct = Money::FromRaw(500);  // 0.05
+    Flag LayVigAllBets = kOn;
+    Money BuyVigPct = Money::FromRaw(500);  // 0.05
+    Flag BuyVigAllBets = kOn;
+    Money OddsAllowed410 = 2;
+    Money OddsAllowed59 = 2;
+    Money OddsAllowed68 = Money::FromRaw(25000);  // 2.5
+    int32_t OddsCalcMethod = 0;      // 0 "Auto select"
+
+    // Checks: the five denominations (1..5) and the one selected.
+    std::array<Money, 6> Denominations{};
+    int32_t SelectedCheck = 0;
+
+    // Shared tables built at start-up.
+    std::array<std::string, 105> BetName{};   // display name of bets 1..91 and 101..104
+    PerSeatBet<int32_t> ChipDrawOrder{};      // rank of each (bet, seat) stack of checks
+};

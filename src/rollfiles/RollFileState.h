@@ -1,0 +1,16 @@
+// Shared state of the dice roll list and the roll pad's colours.
+#pragma once
+#include <string>
+
+#include "core/Types.h"
+
+struct RollFileState {
+    std::array<Color, 6> RyonButtonColors{};
+    std::array<Color, 12> RollButtonColors{};
+    int32_t RyonDisplayFlags = 4;
+    int32_t RollEntryMode = 1;            // 1 " Type over", 0 " Insert"
+    std::string RollOutputFormat = "Roll# (Die1.Die2) Total";
+    int32_t RollColumns = 1;
+    int32_t RollDisplayFlags = 31;
+    int32_t RollAutoScroll = 2;
+};

@@ -1,0 +1,29 @@
+// Shared state of the table window and its drawing: colours, options of
+// the layout, checks and dice styles, keyboard betting and window places.
+#pragma once
+#include "core/Types.h"
+
+struct TableState {
+    std::array<Color, 45> TableColors{};  // 0..42 table colours, 43 and 44 the form backgrounds
+    int32_t PropPanel = 1;                // centre proposition panel 1..3
+    Flag AutoArrangeChips = kOn;
+
+    int32_t CheckStyle = 2;               // 1..7
+    int32_t DiceStyle = 1;                // 1..5
+    Flag UseCentsSymbol = kOn;
+
+    Color NegativeAmountColor = RGB(230, 0, 0);
+    int32_t PrintPositiveColor = 9;       // 16-colour palette numbers
+    int32_t PrintNegativeColor = 12;
+    int32_t PrintAccentColor = 13;
+
+    // Keyboard betting.
+    int32_t KeyPlaceBet = 31;
+    int32_t KeyCompanionBet = 1;
+    std::array<int32_t, 8> KeyBetChoices{};
+
+    // Status boxes and pads.
+    int32_t StatusBoxPlacement = 95;      // 94 top, 95 bottom, 96 left, 97 right, 98 near players, 0 free
+    float MoveWindowLeft = 90, MoveWindowTop = 810;          // twips
+    float DiceRollsWindowLeft = 90, DiceRollsWindowTop = 810;
+};

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "core/Money.h"
+#include "core/Numeric.h"
+
+TEST(Money, ArithmeticIsExactAndRoundsHalfToEven) {
+    EXPECT_EQ(Money::MulDiv(Money(10), Money(7), Money(6)), Money::FromRaw(116667));   // Place 6 for 10 pays 11.6667
+    EXPECT_EQ(Money::Ratio(5, 20000), Money::FromRaw(2));                // 0.00025 -> 0.0002
+    EXPECT_EQ(Money::Ratio(15, 200000), Money::FromRaw(1));              // 0.000075 -> 0.0001
+    EXPECT_EQ(Money(7) / Money(2), Money::FromRaw(35000));
+    EXPECT_EQ(Money(1) / Money(0), Money());
+    EXPECT_EQ(Money::FromRaw(25000).RoundToWhole(), 2);
+    EXPECT_EQ(Money::FromRaw(35000).RoundToWhole(), 4);
+    EXPECT_EQ(Money::FromRaw(-25000).RoundToWhole(), -2);
+    EXPECT_EQ(Money::FromRaw(-25000).Int(), -3);
+    EXPECT_EQ(Money::FromRaw(-25000).Fix(), -2);
+    EXPECT_EQ(Money::MulDiv(Money(20), Money(2), Money(1)), Money(40));
+    // 128-bit intermediate: a large bankroll times a fraction does not overflow.
+    EXPECT_EQ(Money(900000000000LL) * Money::FromRaw(5000), Money(450000000000LL));
+}
+
+TEST(Money, FromDoubleRoundsHalfToEven) {
+    EXPECT_EQ(Money::FromDouble(0.00005), Money::FromRaw(0));
+    EXPECT_EQ(Money::FromDouble(0.00015), Money::FromRaw(2));
+    EXPECT_EQ(Money::FromDouble(2.5), Money::FromRaw(25000));
+    EXPECT_EQ(Money::FromDouble(-1.23456), Money::FromRaw(-12346));
+}
+
+TEST(Numeric, EraRules) {
+    EXPECT_EQ(CLng(2.5), 2);
+    EXPECT_EQ(CLng(3.5), 4);
+    EXPECT_EQ(CLng(-2.5), -2);
+    EXPECT_EQ(VbInt(-1.5), -2);
+    EXPECT_DOUBLE_EQ(Val("  12.5abc"), 12.5);
+    EXPECT_DOUBLE_EQ(Val("-3"), -3);
+    EXPECT_DOUBLE_EQ(Val("1e3x"), 1000);
+    EXPECT_DOUBLE_EQ(Val("abc"), 0);
+    EXPECT_DOUBLE_EQ(Val("$5"), 0);
+    EXPECT_DOUBLE_EQ(Val(""), 0);
+    EXPECT_EQ(FormatDecimal(16.6667, 2, 2, false, true), "16.67");
+    EXPECT_EQ(FormatDecimal(Money(1234567), 0, 0, true, true), "1,234,567");
+}

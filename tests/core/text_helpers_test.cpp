@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "core/Globals.h"
+#include "core/TextHelpers.h"
+
+TEST(FormatNumberWithCommas, Patterns) {
+    const struct { Money in; const char* out; } cases[] = {
+        {Money(100000000), "100,000,000"}, {Money(-5), "-5"}, {Money(0), "0"},
+        {Money::FromRaw(15000), "1.50"}, {Money::FromRaw(23456), "2.3456"},
+        {Money::FromRaw(2500), ".25"}, {Money::FromRaw(-5000), "-.50"},
+        {Money::FromRaw(12345678), "1,234.5678"}, {Money::FromRaw(10001), "1.0001"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatNumberWithCommas(c.in), c.out) << c.out;
+}
+
+TEST(CurrencyConversionFunction, TextToMoney) {
+    const struct { const char* in; Money out; } cases[] = {
+        {"", 0}, {"abc", 0}, {"$5", 0}, {"10,000,000", 10000000}, {"0.00001", 0},
+        {"12.5", Money::FromRaw(125000)}, {" -7 ", -7}, {"1.23455", Money::FromRaw(12346)},
+        {"1.23445", Money::FromRaw(12344)}, {"0.00", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CurrencyConversionFunction(c.in), c.out) << c.in;
+}
+
+TEST(CurrencyConversionFunction, BadTextGivesZeroAndRecordsTheError) {
+    g.core.LastErrorText.clear();
+    EXPECT_EQ(CurrencyConversionFunction("12abc"), Money());
+    const std::string& e = g.core.LastErrorText;
+    const std::string tail = "\r occurred at: Currency conversion function";
+    ASSERT_GE(e.size(), tail.size());
+    EXPECT_EQ(e.substr(e.size() - tail.size()), tail);
+    EXPECT_NE(e.find("\r"), std::string::npos);
+    g.core.LastErrorText.clear();
+    EXPECT_EQ(CurrencyConversionFunction("99999999999999999999"), Money());
+    EXPECT_FALSE(g.core.LastErrorText.empty());
+}
+
+namespace {
+int Filter(const std::string& text, int caret, int key, int decimals, bool minus, int selLen = 0, int maxLen = 0) {
+    NumericField box{text, caret, selLen, maxLen};
+    FilterNumericKey(box, key, decimals, ToFlag(minus));
+    return key;
+}
+}  // namespace
+
+TEST(FilterNumericKey, Rules) {
+    EXPECT_EQ(Filter("", 0, '-', 2, true), '-');
+    EXPECT_EQ(Filter("-", 0, '5', 2, true), 0);          // nothing before the minus
+    EXPECT_EQ(Filter("-", 1, '5', 2, true), '5');
+    EXPECT_EQ(Filter("", 0, '-', 2, false), 0);          // minus refused
+    EXPECT_EQ(Filter("-12", 3, '.', 2, true), '.');
+    EXPECT_EQ(Filter("-12.34", 6, '5', 2, true), 0);     // decimals full
+    EXPECT_EQ(Filter("-12.34", 3, '5', 2, true), '5');   // before the point
+    EXPECT_EQ(Filter("12", 2, '.', 0, true), 0);         // no decimals allowed
+    EXPECT_EQ(Filter("12", 2, 'a', 2, true), 0);
+    EXPECT_EQ(Filter("12", 2, 8, 2, true), 8);           // backspace
+    EXPECT_EQ(Filter("12345678901234", 14, '5', 2, true), 0);
+    EXPECT_EQ(Filter("12345678901234", 14, '.', 2, true), '.');
+    EXPECT_EQ(Filter("12345678901234.", 15, '5', 2, true), '5');
+    EXPECT_EQ(Filter("12345", 0, '6', 2, true, 5, 5), '6');  // all selected at the limit
+    EXPECT_EQ(Filter("12345", 5, '6', 2, true, 0, 5), 0);    // at the limit
+    EXPECT_EQ(Filter("123", 0, '.', 2, true), 0);    // three would follow the point
+    EXPECT_EQ(Filter("123", 1, '.', 2, true), '.');
+}
+
+TEST(TextHelpers, NamesAndEscapes) {
+    EXPECT_EQ(EscapeAmpersands("a&b"), "a&&b");
+    EXPECT_EQ(EscapeAmpersands(""), "");
+    EXPECT_EQ(FileNameOf("  /home/ann/Games/My Table.CRP "), "My Table.CRP");
+    EXPECT_EQ(FileNameOf("C:\\Games\\My Table.CRP"), "My Table.CRP");
+    EXPECT_EQ(FileNameOf("dir/"), "");
+    EXPECT_EQ(FileNameOf("plain.crp"), "plain.crp");
+    EXPECT_EQ(ConvertNonPrintingCharactersFunction(std::string("a\tb\xe9~")), std::string("a\0b\0~", 5));
+    EXPECT_EQ(ColorByValue("-1"), RGB(255, 0, 0));
+    EXPECT_EQ(ColorByValue("2"), RGB(0, 0, 255));
+    EXPECT_EQ(ColorByValue("x"), RGB(0, 0, 0));
+}
