@@ -42,7 +42,13 @@ struct NoScreens final : ScreenPort {
     void DrawTable() override {}
 };
 
+struct NoEventsLog final : EventsLogPort {
+    void Append(const std::string&) override {}
+    void Flush() override {}
+};
+
 SilentMessages silentMessages;
+NoEventsLog noEventsLog;
 SilentSound silentSound;
 SteadyClock steadyClock;
 NoEvents noEvents;
@@ -57,3 +63,4 @@ SoundPort& Sound() { return thePorts.sound ? *thePorts.sound : silentSound; }
 ClockPort& Clock() { return thePorts.clock ? *thePorts.clock : steadyClock; }
 EventPort& Events() { return thePorts.events ? *thePorts.events : noEvents; }
 ScreenPort& Screens() { return thePorts.screens ? *thePorts.screens : noScreens; }
+EventsLogPort& EventsLog() { return thePorts.eventsLog ? *thePorts.eventsLog : noEventsLog; }

@@ -47,8 +47,16 @@ struct ScreenPort {
     virtual void DrawTable() = 0;
 };
 
+// The events log: one call per finished line (without its line end).
+struct EventsLogPort {
+    virtual ~EventsLogPort() = default;
+    virtual void Append(const std::string& line) = 0;
+    virtual void Flush() = 0;
+};
+
 struct Ports {
     MessagePort* messages = nullptr;
+    EventsLogPort* eventsLog = nullptr;
     SoundPort* sound = nullptr;
     ClockPort* clock = nullptr;
     EventPort* events = nullptr;
@@ -62,3 +70,4 @@ SoundPort& Sound();
 ClockPort& Clock();
 EventPort& Events();
 ScreenPort& Screens();
+EventsLogPort& EventsLog();
