@@ -29,7 +29,7 @@ TEST_F(DefaultsTest, ChipDrawOrderNumbersEveryStackOnce) {
     const auto& o = g.bets.ChipDrawOrder;
     std::set<int> seen;
     for (int v : o)
-        if (v != 0) EXPECT_TRUE(seen.insert(v).second) << v;
+        if (v != 0) { EXPECT_TRUE(seen.insert(v).second) << v; }
     EXPECT_EQ(seen.size(), 1528u);
     EXPECT_EQ(*seen.begin(), 1);
     EXPECT_EQ(*seen.rbegin(), 1528);
