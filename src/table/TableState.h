@@ -17,6 +17,18 @@ struct TableState {
     int32_t PrintNegativeColor = 12;
     int32_t PrintAccentColor = 13;
 
+    // The view: layout design units (1248 wide) to table-picture pixels.
+    // px = x*ViewScaleCosX + y*ViewScaleSinY + ViewOriginX
+    // py = y*ViewScaleCosY - x*ViewScaleSinX + ViewOriginY
+    int32_t ViewWidth = 0;         // pixels at which the unrotated layout is drawn; 0 = no view yet
+    int32_t ViewAngle = 0;         // whole degrees 0..359, counter-clockwise on screen
+    double ViewCos = 1, ViewSin = 0;
+    int32_t ViewOriginX = 0, ViewOriginY = 0;  // pixel of layout point (0, 0)
+    double ViewScaleX = 0, ViewScaleY = 0;     // ViewWidth / 1248
+    double ViewScaleCosX = 0, ViewScaleSinX = 0, ViewScaleCosY = 0, ViewScaleSinY = 0;
+    Flag AutoSizeChecked = kOn;    // "&Auto-size/center" re-fits the table after resizes
+    Flag MoveWindowOpen = kOff;    // the "Table" pad is open
+
     // Keyboard betting.
     int32_t KeyPlaceBet = 31;
     int32_t KeyCompanionBet = 1;
