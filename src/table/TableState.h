@@ -35,7 +35,9 @@ struct TableState {
     std::array<int32_t, 8> KeyBetChoices{};
 
     // Status boxes and pads.
-    int32_t StatusBoxPlacement = 95;      // 94 top, 95 bottom, 96 left, 97 right, 98 near players, 0 free
+    int32_t StatusBoxPlacement = 95;      // 94 top, 95 bottom, 96 left, 97 right, 98 near players, 99 stacked, 0 free
+    int32_t StatusBoxSize = 0;            // 0 extra small .. 3 large
+    std::array<double, kSeats> StatusBoxLeft{}, StatusBoxTop{};  // where each seat's box stands, pixels
     float MoveWindowLeft = 90, MoveWindowTop = 810;          // twips
     float DiceRollsWindowLeft = 90, DiceRollsWindowTop = 810;
 };
