@@ -9,4 +9,6 @@ struct ConfigState {
     // of word 2, 63..91 bit b-63 of word 3. Word 0 is not used.
     std::array<uint32_t, 4> CompBets{0, 0xC0FC0FFFu, 0xFFFF6FFFu, 0xFFFFFFFFu};
     Flag CompsUseTrueProbs = kOn;
+    Flag ReturnAbandonedBets = kOff;  // a new session returns the contract bets left on the table
+    int32_t ConfigurePlayer = 0;      // player chosen on the bankroll tab, 0 none
 };

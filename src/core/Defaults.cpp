@@ -45,7 +45,7 @@ void SetDefaultSettings() {
     for (int seat = 1; seat <= 8; ++seat)
         for (int slot = 1; slot <= 4; ++slot) g.players.CheckStackSlots[size_t(slot)][size_t(seat)] = 100 + slot;
 
-    g.stats.BankrollHistory.assign(kSeats, Money());
+    g.stats.BankrollHistory.assign(1051 * kSeats, Money());
     for (int seat = 1; seat <= 8; ++seat) g.stats.BankrollHistory[size_t(seat)] = 1;
     g.stats.GraphsPerPage = int32_t(CLng(g.core.PrinterPageHeightTwips - 660) / 4700);
 

@@ -19,6 +19,15 @@ struct BetState {
     PerSeatBet<Money> PrevBetAmount{};    // amounts kept from the last roll for the events-log report
     PerSeatBet<int32_t> BetWorkingState{};  // 2 ON, -1 OFF, 1 working by default, 0 not
     PerSeat<Money> TotalBetsUp{};         // money each seat has on the table (bets plus vig up front)
+    PerSeatBet<Money> BetAmountAfterRoll{};  // BetAmount as it stood at the end of the last roll
+    std::array<Money, 6 * kSeats> LayVigUpFront{};  // (bet - 1) * 9 + seat, Lay bets 1..6
+    std::array<Money, 6 * kSeats> BuyVigUpFront{};  // (bet - 37) * 9 + seat, Buy bets 37..42
+    std::array<Money, 6 * kSeats> ComePointFlatAmount{};  // (bet - 19) * 9 + seat, flat part of a moved come bet
+    std::array<int32_t, 2 * 909> BetStreaks{};  // seat + 9 * bet + 909 * k: k 1 now, 0 before the roll
+    PerSeatBet<int32_t> WorkOnComeOut{};  // the bet works on the come-out; seat 0 the table default
+    PerSeatBet<int32_t> LoggedWorkingState{};  // working state last written to the events log
+    PerSeat<int32_t> LastWinChoice{};     // settle-dialog button last used for a won bet
+    PerSeat<int32_t> LastLoseChoice{};    // and for a lost bet
 
     // Bet change request result and the settlement context.
     Money BetChange;          // change applied by the last PlaceBet, 0 when refused

@@ -9,6 +9,21 @@
 struct DiceState {
     int32_t Die1 = 3, Die2 = 4, DiceTotal = 7;  // the dice shown before the first roll
     int32_t Point = 0;                          // 0 on the come-out
+    int32_t PointBeforeRoll = 0, PointBeforeLastRoll = 0;
+    int32_t LastPoint = 0;                      // the point when it was last decided
+
+    // Roll statistics, columns seat + 9 * span (see Types.h).
+    std::vector<int64_t> RollEventCounts = std::vector<int64_t>(45 * 91);  // column + 45 * event
+    std::vector<int64_t> ComeOutResults = std::vector<int64_t>(495 * 3);   // column + 45 * (total - 2) + 495 * (kind - 1)
+    PerSpanSeat<int64_t> HandCount{}, RollCount{};
+    PerSpanSeat<int64_t> MostRollsInHand{}, MostComeOutRollsInHand{}, MostPassesInHand{}, MostMissesInHand{};
+    std::vector<int64_t> RollsSinceEvent = std::vector<int64_t>(91);        // event
+    std::vector<int64_t> EventGapCounts = std::vector<int64_t>(91 * 201);   // event + 91 * gap
+    int64_t ComeOutRollsThisHand = 0, PassesThisHand = 0, MissesThisHand = 0;
+    int32_t AllSmallTallMask = 0;               // bit n: total n rolled since the last seven
+    int32_t RollsWithoutSeven = 0;
+    int32_t FirePointsMade = 0;                 // bit m: point m (4, 5, 6, 8, 9, 10) made
+    int32_t FirePointCount = 0;
     Flag RollInProgress = kOff;                 // set for the whole length of a roll
 
     int32_t RngChoice = 0;            // selected generator, RNG #1..#8

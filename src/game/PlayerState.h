@@ -7,7 +7,22 @@
 
 struct PlayerState {
     PerSeat<std::string> PlayerNames{};  // "" for an empty seat
-    PerSeat<Money> Bankroll{};           // money each seat has on the table and the rail
+    PerSpanSeat<Money> Bankroll{};       // seat + 9 * span: money on the table and the rail
+    PerSpanSeat<Money> BeginningBankroll{};  // bankroll at the start of each span
+    PerSpanSeat<Money> BankrollHigh{};   // highest bankroll of each span
+    PerSpanSeat<Money> BankrollLow{};    // lowest bankroll of each span
+    PerSeat<Money> InvestedBankroll{};   // beginning bankroll plus ATM withdrawals less deposits
+    PerSeat<Money> BankrollRollSum{};    // sum of the bankroll over the rolls
+    PerSeat<Money> BankrollOffTable{};   // bankroll less the bets, taken at the start of each roll
+    PerSeat<Money> BankrollBeforeRoll{}; // bankroll before the roll was resolved
+    PerSeat<Money> BankrollLastLogged{}; // bankroll as last written to the events log
+    std::array<Money, 8> BankrollInitAmount{};   // [seat - 1] amount a new session starts with
+    std::array<int32_t, 8> BankrollInitType{};   // [seat - 1] 0 the amount, 1 ask, 2 carry forward
+    std::array<Flag, 8> AllowNegBankroll{};      // [seat - 1] the bankroll may go below 0
+    PerSeat<std::string> SessionsLogPaths{};     // each seat's sessions-log file
+    std::array<std::string, kSeats * 100> CheckStackNames{};  // seat + 9 * n, checkstacks 0..99
+    int32_t LastShooter = 0;             // starter of the hand that just ended
+    int32_t CheckStacksPlayer = 0;       // seat the CheckStacks window shows
     int32_t Bettor = 0;                  // seat whose bets the mouse and keys make
     int32_t Shooter = 0;                 // seat holding the dice, 0 when none
     int32_t HandStarter = 0;             // seat that started the current hand
@@ -20,4 +35,17 @@ struct PlayerState {
 
     Flag RecordEvents = kOff;            // the events log records
     std::string EventsLogPath;           // path of the events log in use
+    Flag RecordRolls = kOff;             // events-log switches: roll lines
+    Flag RecordBetChanges = kOff;        // bets made, changed, moved, called on or off
+    Flag RecordBetsWon = kOff;
+    Flag RecordBetsLost = kOff;
+    Flag RecordCheckStackChanges = kOff;
+    Flag RecordPassesMisses = kOff;
+    Flag RecordShooterChanges = kOff;
+    Flag RecordBankrollChanges = kOff;
+    Flag ClearLogOnNewSession = kOff;    // a new session deletes the log first
+    Flag ScrollNewRollsToTop = kOff;     // each new roll line becomes the viewer's top line
+    int32_t EventsLogTopLine = 0;        // line shown at the top of the viewer (0 shown as 1)
+    std::string EventsLogSection;        // section header last written
+    std::string EventsLogLine;           // scratch line of the writers
 };

@@ -25,6 +25,18 @@ struct StatsState {
     Flag DisplayAverage = kOn;
     // BankrollHistory[point * 9 + seat]; point 0 is 1 for seats 1..8.
     std::vector<Money> BankrollHistory;
+    std::vector<Money> BankrollAverageHistory = std::vector<Money>(526 * kSeats);  // point * 9 + seat
+    PerSeat<Money> GraphHighBankroll{}, GraphLowBankroll{};
+    int32_t GraphPoints = 0;             // current graph point, 0..525
+    int32_t BankrollGraphPlayer = 0;     // seat the bankroll graph shows
+    // Bet statistics: seat + 9 * span + 45 * bet + 4545 * stat, bets 0..100, stats 1..6.
+    std::vector<Money> BetsDecidedStats = std::vector<Money>(4545 * 7);
+    std::vector<Money> BetsWonStats = std::vector<Money>(4545 * 7);
+    std::vector<Money> BetsLostStats = std::vector<Money>(4545 * 7);
+    std::array<Money, 45 * 6> ComePointResults{};  // seat + 9 * span + 45 * (bet - 19)
+    int32_t SessionsLogPlayer = 0;       // seat the Sessions window shows
+    // Player-selection masks: bit 2^seat for each chosen seat.
+    int32_t BetResultsPlayerMask = 0, HandsPlayerMask = 0, SummaryPlayerMask = 0, RollTotalsPlayerMask = 0;
 
     int32_t SessionsDisplayFlags = 7;
 };

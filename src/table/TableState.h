@@ -28,6 +28,7 @@ struct TableState {
     double ViewScaleCosX = 0, ViewScaleSinX = 0, ViewScaleCosY = 0, ViewScaleSinY = 0;
     Flag AutoSizeChecked = kOn;    // "&Auto-size/center" re-fits the table after resizes
     Flag MoveWindowOpen = kOff;    // the "Table" pad is open
+    int32_t LayoutClickMode = 0;   // seat + 10 while a player is being moved
 
     // Keyboard betting.
     int32_t KeyPlaceBet = 31;
