@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/Numeric.h"
 #include "core/Tables.h"
+#include "table/ChipSpots.h"
 
 Globals g;
 
@@ -52,5 +53,8 @@ void SetDefaultSettings() {
     g.table.KeyBetChoices[1] = 1;
 
     BuildBetNames();
+    SetMidwaySpots();
+    InitBetChipPositions();
     BuildChipDrawOrder();
+    for (int seat = 1; seat <= 8; ++seat) SetCheckStackSpots(seat);
 }

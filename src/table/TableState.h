@@ -1,12 +1,25 @@
 // Shared state of the table window and its drawing: colours, options of
 // the layout, checks and dice styles, keyboard betting and window places.
 #pragma once
+#include <vector>
+
 #include "core/Types.h"
+
+// One check lying on the layout: whose it is, the bet it lies on (0 once
+// removed), its image (1..5 a denomination, 6 the "$" check) and its
+// centre in layout units.
+struct LooseChip {
+    int32_t seat = 0, bet = 0, kind = 0, x = 0, y = 0;
+};
 
 struct TableState {
     std::array<Color, 45> TableColors{};  // 0..42 table colours, 43 and 44 the form backgrounds
     int32_t PropPanel = 1;                // centre proposition panel 1..3
     Flag AutoArrangeChips = kOn;
+    std::vector<LooseChip> LooseChips;    // every check on the layout, in drawing order (size = LooseChipCount)
+    Flag ArrangeChipsOnce = kOff;         // arrange the bet just changed even with AutoArrangeChips off
+    PerSeatBet<int32_t> ChipSpotX{};      // layout point of each seat's stack on each bet
+    PerSeatBet<int32_t> ChipSpotY{};
 
     int32_t CheckStyle = 2;               // 1..7
     int32_t DiceStyle = 1;                // 1..5

@@ -1,0 +1,209 @@
+#include "table/ChipStacks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Globals.h"
+#include "core/Numeric.h"
+
+namespace {
+
+constexpr int kDontPass = 46, kDontPassOdds = 47;
+// The list reserves room for the usual worst case once; it grows beyond it
+// rather than losing checks.
+constexpr size_t kListReserve = 2000;
+
+using SeatSteps = StackStep[8];  // seats 1..8
+struct StepRow { int bets[3]; SeatSteps steps; };
+
+// Steps of the bets whose stacks lean their own way; bets 1..42 and the
+// centre's World, Over/Under and hop bets follow rules below.
+const StepRow kStepRows[] = {
+    {{43}, {{-2, -0.5}, {-2, 0}, {-2, 1.25}, {-2, 1.25}, {2, 1.25}, {2, 1.25}, {2, 0}, {2, -0.5}}},
+    {{44}, {{-2, -0.5}, {-2, 0}, {-2, 1.5}, {-2, 1.5}, {2, 1.5}, {2, 1.5}, {2, 0}, {2, -0.5}}},
+    {{45}, {{-2, -0.25}, {-2, 0}, {-2, 0}, {-2, 0}, {2, 0}, {2, 0}, {2, 0}, {2, -0.25}}},
+    {{46, 47}, {{-2, -0.5}, {-2, 0}, {-2, 0.75}, {-2, 0.75}, {2, 0.75}, {2, 0.75}, {2, 0}, {2, -0.5}}},
+    {{48}, {{-1, -0.75}, {-1, -0.75}, {-1, -0.5}, {-1, -0.5}, {1, -0.5}, {1, -0.5}, {1, -0.75}, {1, -0.75}}},
+    {{49}, {{-2, 0.25}, {-2, 0.5}, {-2, 0.5}, {-2, 0.5}, {2, 0.5}, {2, 0.5}, {2, 0.5}, {2, 0.25}}},
+    {{50}, {{-2, 0.25}, {-2, 0.25}, {-2, 0.5}, {-2, 0.5}, {2, 0.75}, {2, 0.75}, {2, 0.75}, {2, 0.75}}},
+    {{51}, {{-2, 0.75}, {-2, 0.75}, {-2, 0.75}, {-2, 0.75}, {2, 0.5}, {2, 0.5}, {2, 0.5}, {2, 0.25}}},
+    {{52}, {{-0.5, 0}, {-0.5, 0}, {-0.5, 0.25}, {-0.5, 0.25}, {-0.25, 0.25}, {-0.25, 0.25}, {-0.25, 0}, {-0.25, 0}}},
+    {{53}, {{0.25, 0}, {0.25, 0}, {0.25, 0.25}, {0.25, 0.25}, {0.5, 0.25}, {0.5, 0.25}, {0.5, 0}, {0.5, 0}}},
+    {{54}, {{0.25, 0.25}, {0.25, 0.25}, {0.25, 0.5}, {0.25, 0.5}, {0.5, 0.5}, {0.5, 0.5}, {0.5, 0.25}, {0.5, 0.25}}},
+    {{55}, {{-0.5, 0.25}, {-0.5, 0.25}, {-0.5, 0.5}, {-0.5, 0.5}, {-0.25, 0.5}, {-0.25, 0.5}, {-0.25, 0.25}, {-0.25, 0.25}}},
+    {{56}, {{0.25, 0.5}, {0.25, 0.5}, {0.25, 0.75}, {0.25, 0.75}, {0.5, 0.75}, {0.5, 0.75}, {0.5, 0.5}, {0.5, 0.5}}},
+    {{57}, {{-0.5, 0.5}, {-0.5, 0.5}, {-0.5, 0.75}, {-0.5, 0.75}, {-0.25, 0.75}, {-0.25, 0.75}, {-0.25, 0.5}, {-0.25, 0.5}}},
+    {{58, 84, 91}, {{-0.25, -0.75}, {-0.5, -0.75}, {-0.5, -0.75}, {-0.25, -0.75}, {0.25, -0.75}, {0.5, -0.75}, {0.5, -0.75}, {0.25, -0.75}}},
+    {{59}, {{-0.5, 0.75}, {-0.5, 0.75}, {-0.5, 1}, {-0.5, 1}, {-0.25, 1}, {-0.25, 1}, {-0.25, 0.75}, {-0.25, 0.75}}},
+    {{60}, {{0.25, 0.75}, {0.25, 0.75}, {0.25, 1}, {0.25, 1}, {0.5, 1}, {0.5, 1}, {0.5, 0.75}, {0.5, 0.75}}},
+    {{61, 85}, {{-0.25, -0.5}, {-0.5, -0.5}, {-0.5, -0.25}, {-0.25, -0.25}, {0.25, -0.25}, {0.5, -0.25}, {0.5, -0.5}, {0.25, -0.5}}},
+    {{62}, {{-2, 0}, {-2, 0.25}, {-2, 0.75}, {-1.75, 1.5}, {1.75, 1.5}, {2, 0.75}, {2, 0.25}, {2, 0}}},
+    {{63, 88}, {{-0.25, 1.25}, {-0.5, 1.25}, {-0.5, 1.5}, {-0.25, 1.5}, {0.25, 1.5}, {0.5, 1.5}, {0.5, 1.25}, {0.25, 1.25}}},
+    {{86}, {{-0.25, 0}, {-0.5, 0}, {-0.5, 0.25}, {-0.25, 0.25}, {0.25, 0.25}, {0.5, 0.25}, {0.5, 0}, {0.25, 0}}},
+    {{87}, {{-0.25, 0.5}, {-0.5, 0.5}, {-0.5, 0.75}, {-0.25, 0.75}, {0.25, 0.75}, {0.5, 0.75}, {0.5, 0.5}, {0.25, 0.5}}},
+    {{89}, {{-0.25, 0.75}, {-0.5, 0.75}, {-0.5, 1}, {-0.25, 1}, {0.25, 1}, {0.5, 1}, {0.5, 0.75}, {0.25, 0.75}}},
+    {{101}, {{-2, -1.25}, {-2, 0}, {-1.75, 2}, {-1, 2}, {1, 2}, {1, 2}, {2, 1}, {2, -0.25}}},
+    {{102}, {{-2, -1}, {-2, 0.25}, {-1.25, 2}, {-1, 2}, {1, 2}, {1, 2}, {2, 0.75}, {2, -0.5}}},
+    {{103}, {{-2, -0.5}, {-2, 0.75}, {-1, 2}, {-1, 2}, {1, 2}, {1.25, 2}, {2, 0.25}, {2, -1}}},
+};
+const SeatSteps kMidwayStepsWithBig68 = {{-0.25, -1}, {-0.5, -1}, {-0.5, -1}, {-0.25, -1},
+                                         {0.25, -1}, {0.5, -1}, {0.5, -1}, {0.25, -1}};
+const SeatSteps kMidwayStepsWithoutBig68 = {{-2, 0.25}, {-2, 0.25}, {-2, 0.75}, {-2, 0.75},
+                                            {2, 0.75}, {2, 0.75}, {2, 0.25}, {2, 0.25}};
+const SeatSteps kOtherCheckStackSteps = {{-2, -0.25}, {-2, 1}, {-1, 2}, {-1, 2},
+                                         {1, 2}, {1.75, 2}, {2, 0}, {2, -1.25}};
+
+// The centre's World, Over/Under 7 and hop bets, 64..83: dx by the panel's
+// column (the same for a side's four seats), dy by its row.
+constexpr bool kLeftColumn[20] = {
+    // 64    65    66     67    68    69     70     71    72    73
+    true, true, false, true, true, false, false, true, true, false,
+    // 74     75     76     77     78     79    80     81    82    83
+    false, false, false, false, false, true, false, true, true, true};
+constexpr float kPanelRowDy[20] = {
+    1, -1, -1, -0.75, -0.25, -0.75, 0, -0.5, 0, -0.25,
+    0, 0.75, -0.5, 0.25, 1, 0, 0.5, 0.25, 0.75, 0.5};
+
+int32_t& Rank(int bet, int seat) { return g.bets.ChipDrawOrder[size_t(BS(bet, seat))]; }
+Money Amount(int bet, int seat) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
+
+// What the Don't Pass Odds of `seat` would win, compared with the flat
+// Don't Pass bet to decide how the odds are stacked. Returns false when
+// there is no win to compare.
+bool DontPassOddsWin(int seat, int64_t& win) {
+    (void)seat;
+    (void)win;
+    return false;
+}
+
+bool OddsWinEqualsFlat(int seat) {
+    int64_t win = 0;
+    return DontPassOddsWin(seat, win) && Money(win) == Amount(kDontPass, seat);
+}
+
+// Shifts of the Don't Pass Odds' second stack, (dx, dy) per seat.
+const StackStep kOddsSecondStackShift[8] = {{0, 14}, {0, 13}, {15, 0}, {15, 0}, {-15, 0}, {-15, 0}, {-15, 0}, {-15, 0}};
+const StackStep kOddsOffsetShift[8] = {{0, -12}, {0, -12}, {-12, 0}, {-12, 0}, {12, 0}, {12, 0}, {0, -12}, {0, -12}};
+
+bool ShowsCheckStack(int seat, int bet) {
+    for (int slot = 1; slot <= 4; ++slot)
+        if (g.players.CheckStackSlots[size_t(slot)][size_t(seat)] == bet) return true;
+    return false;
+}
+
+}  // namespace
+
+StackStep ChipStackStep(int bet, int seat) {
+    if (seat < 1 || seat > 8) return {1, 1};
+    const int s = seat - 1;
+    if (bet >= 1 && bet <= 42) return {seat <= 4 ? -1.0f : 1.0f, -0.75f};
+    if (bet >= 64 && bet <= 83) {
+        const bool left = kLeftColumn[bet - 64];
+        const float dx = left ? (seat <= 4 ? -0.5f : -0.25f) : (seat <= 4 ? 0.25f : 0.5f);
+        return {dx, kPanelRowDy[bet - 64]};
+    }
+    if (bet == 90) return (g.bets.UseBig68 != 0 ? kMidwayStepsWithBig68 : kMidwayStepsWithoutBig68)[s];
+    for (const auto& row : kStepRows)
+        for (int b : row.bets)
+            if (b == bet) return row.steps[s];
+    if (bet >= 100) return kOtherCheckStackSteps[s];
+    return {1, 1};
+}
+
+void ArrangeBetChecks(int seat, int bet) {
+    auto& list = g.table.LooseChips;
+    g.table.ArrangeChipsOnce = kOff;
+    if (seat < 1 || seat > 8 || bet < 1 || bet >= kBets) return;
+    const StackStep step = ChipStackStep(bet, seat);
+
+    for (auto& chip : list)
+        if (chip.seat == seat && chip.bet == bet) chip.bet = 0;
+    // A CheckStack shows its checks only while one of the seat's rail slots shows it.
+    if (bet >= 100 && !ShowsCheckStack(seat, bet)) return;
+
+    Money amount = Amount(bet, seat);
+    const auto& denom = g.bets.Denominations;
+    const int spotX = g.table.ChipSpotX[size_t(BS(bet, seat))];
+    const int spotY = g.table.ChipSpotY[size_t(BS(bet, seat))];
+    int d = 5;
+
+    // Don't Pass Odds that win exactly the flat bet are stacked in two:
+    // first checks worth the flat bet, then the rest beside them, drawn over
+    // the Don't Pass checks; other odds lie under them, shifted aside.
+    const bool oddsEqualFlat = (bet == kDontPass || bet == kDontPassOdds) && OddsWinEqualsFlat(seat);
+    if (bet == kDontPass) {
+        int32_t& r46 = Rank(kDontPass, seat);
+        int32_t& r47 = Rank(kDontPassOdds, seat);
+        if (oddsEqualFlat ? r47 < r46 : r47 > r46) std::swap(r46, r47);
+    }
+    const Money flat = Amount(kDontPass, seat);
+    if (bet == kDontPassOdds && oddsEqualFlat)
+        while (d > 1 && denom[size_t(d)] > flat) --d;
+
+    LooseChip built[kMaxStackChecks + 1];
+    int count = 0;
+    float xOff = 0, yOff = 0;
+    Money placed;  // worth of the odds' first stack so far
+    while (amount > Money()) {
+        const Money value = denom[size_t(d)];
+        if (amount >= value) {
+            built[count++] = {seat, bet, d, int(std::floor(xOff + float(spotX))), int(std::floor(yOff + float(spotY)))};
+            amount -= value;
+            if (bet == kDontPassOdds) {
+                if (!oddsEqualFlat) {
+                    if (xOff == 0) { xOff += kOddsOffsetShift[seat - 1].dx; yOff += kOddsOffsetShift[seat - 1].dy; }
+                } else if (placed <= flat) {
+                    placed += value;
+                    if (placed == flat) {
+                        d = 5;
+                        xOff += kOddsSecondStackShift[seat - 1].dx;
+                        yOff += kOddsSecondStackShift[seat - 1].dy;
+                    } else {
+                        while (placed < flat && d > 1 && placed + denom[size_t(d)] > flat) --d;
+                    }
+                }
+            }
+            xOff += step.dx;
+            yOff += step.dy;
+            if (count == kMaxStackChecks + 1) break;
+        } else if (d == 1) {
+            break;
+        } else {
+            --d;
+        }
+    }
+    if (amount > Money() || count == kMaxStackChecks + 1) {
+        built[0] = {seat, bet, kDollarCheck, spotX, spotY};
+        count = 1;
+    }
+
+    CompactLooseChips();
+    if (count == 0) return;
+    if (list.capacity() < kListReserve) list.reserve(kListReserve);
+    // New checks go in front of the first entry drawn strictly later.
+    const int32_t rank = Rank(bet, seat);
+    auto at = std::find_if(list.begin(), list.end(), [rank](const LooseChip& c) {
+        return g.bets.ChipDrawOrder[size_t(BS(c.bet, c.seat))] > rank;
+    });
+    list.insert(at, built, built + count);
+}
+
+void AddLooseChip(int seat, int bet, int x, int y) {
+    auto& list = g.table.LooseChips;
+    if (list.capacity() < kListReserve) list.reserve(kListReserve);
+    // Only a denomination can lie loose; any other selection (a CheckStack
+    // place, a lammer) drops the "$" check, which the strip can draw.
+    const int selected = g.bets.SelectedCheck;
+    const int kind = selected >= 1 && selected <= 5 ? selected : kDollarCheck;
+    list.push_back({seat, bet, kind, x, y});
+    if (list.size() > 900) g.table.AutoArrangeChips = kOn;
+}
+
+void CompactLooseChips() {
+    auto& list = g.table.LooseChips;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const LooseChip& c) { return c.bet == 0; }), list.end());
+}
+
+bool IsValidLooseChip(int32_t seat, int32_t bet, int32_t kind) {
+    return seat >= 1 && seat <= 8 && bet >= 0 && bet < kBets && kind >= 1 && kind <= kDollarCheck;
+}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/Globals.h"
+#include "table/ChipStacks.h"
+
+namespace {
+
+struct Chip { int kind, x, y; };
+
+// The default table with the usual denominations 1, 5, 25, 100 and 500.
+struct ChipStacks : ::testing::Test {
+    void SetUp() override {
+        SetDefaultSettings();
+        const int values[] = {1, 5, 25, 100, 500};
+        for (int k = 1; k <= 5; ++k) g.bets.Denominations[size_t(k)] = values[k - 1];
+    }
+    static void Bet(int seat, int bet, Money amount) { g.bets.BetAmount[size_t(BS(bet, seat))] = amount; }
+    static std::vector<Chip> ChipsOf(int seat, int bet) {
+        std::vector<Chip> out;
+        for (const auto& c : g.table.LooseChips)
+            if (c.seat == seat && c.bet == bet) out.push_back({c.kind, c.x, c.y});
+        return out;
+    }
+    static std::vector<int> KindsOf(int seat, int bet) {
+        std::vector<int> out;
+        for (const auto& c : ChipsOf(seat, bet)) out.push_back(c.kind);
+        return out;
+    }
+    static size_t FirstIndexOf(int seat, int bet) {
+        const auto& list = g.table.LooseChips;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].seat == seat && list[i].bet == bet) return i;
+        return list.size();
+    }
+};
+
+TEST_F(ChipStacks, BreakDownIntoDenominations) {
+    struct Case { Money amount; std::vector<int> kinds; };
+    const Case cases[] = {
+        {137, {4, 3, 2, 2, 1, 1}},
+        {100, {4}},
+        {496, {4, 4, 4, 4, 3, 3, 3, 2, 2, 2, 2, 1}},  // twelve checks
+        {497, {kDollarCheck}},                         // would need thirteen
+        {Money::FromRaw(25000), {kDollarCheck}},       // 2.50 leaves a remainder
+        {1000, {5, 5}},
+        {0, {}},
+    };
+    for (const auto& c : cases) {
+        Bet(1, 49, c.amount);
+        ArrangeBetChecks(1, 49);
+        EXPECT_EQ(KindsOf(1, 49), c.kinds) << c.amount.ToDouble();
+    }
+}
+
+TEST_F(ChipStacks, StackLeansFromTheSpot) {
+    Bet(1, 33, 137);
+    ArrangeBetChecks(1, 33);
+    const auto chips = ChipsOf(1, 33);
+    const Chip expected[] = {{4, 375, 139}, {3, 374, 138}, {2, 373, 137}, {2, 372, 136}, {1, 371, 136}, {1, 370, 135}};
+    ASSERT_EQ(chips.size(), std::size(expected));
+    for (size_t i = 0; i < chips.size(); ++i) {
+        EXPECT_EQ(chips[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(chips[i].x, expected[i].x) << i;
+        EXPECT_EQ(chips[i].y, expected[i].y) << i;
+    }
+}
+
+TEST_F(ChipStacks, DollarCheckLiesOnTheSpot) {
+    Bet(5, 43, 497);
+    ArrangeBetChecks(5, 43);
+    const auto chips = ChipsOf(5, 43);
+    ASSERT_EQ(chips.size(), 1u);
+    EXPECT_EQ(chips[0].x, 823);
+    EXPECT_EQ(chips[0].y, 410);
+}
+
+TEST_F(ChipStacks, SteppingTable) {
+    struct Case { int bet, seat; float dx, dy; };
+    const Case cases[] = {
+        {1, 1, -1, -0.75f}, {42, 5, 1, -0.75f}, {43, 3, -2, 1.25f}, {47, 8, 2, -0.5f},
+        {62, 4, -1.75f, 1.5f}, {64, 1, -0.5f, 1}, {66, 6, 0.5f, -1}, {78, 2, 0.25f, 1},
+        {83, 7, -0.25f, 0.5f}, {85, 3, -0.5f, -0.25f}, {91, 6, 0.5f, -0.75f},
+        {101, 3, -1.75f, 2}, {100, 6, 1.75f, 2}, {150, 8, 2, -1.25f},
+        {92, 1, 1, 1},  // no stack of its own: (1, 1)
+    };
+    for (const auto& c : cases) {
+        const StackStep s = ChipStackStep(c.bet, c.seat);
+        EXPECT_EQ(s.dx, c.dx) << c.bet << "/" << c.seat;
+        EXPECT_EQ(s.dy, c.dy) << c.bet << "/" << c.seat;
+    }
+    g.bets.UseBig68 = kOff;
+    EXPECT_EQ(ChipStackStep(90, 3).dy, 0.75f);
+    g.bets.UseBig68 = kOn;
+    EXPECT_EQ(ChipStackStep(90, 3).dy, -1.0f);
+}
+
+TEST_F(ChipStacks, ZeroAmountRemovesTheBetAndCompacts) {
+    Bet(2, 49, 30);
+    Bet(3, 49, 7);
+    ArrangeBetChecks(2, 49);
+    ArrangeBetChecks(3, 49);
+    // An entry marked removed elsewhere is squeezed out by the next arrangement.
+    g.table.LooseChips.front().bet = 0;
+    Bet(2, 49, 0);
+    ArrangeBetChecks(2, 49);
+    EXPECT_TRUE(ChipsOf(2, 49).empty());
+    for (const auto& c : g.table.LooseChips) EXPECT_NE(c.bet, 0);
+    EXPECT_EQ(KindsOf(3, 49), (std::vector<int>{2, 1, 1}));
+}
+
+TEST_F(ChipStacks, RearrangingReplacesTheOldChecks) {
+    Bet(1, 43, 137);
+    ArrangeBetChecks(1, 43);
+    ArrangeBetChecks(1, 43);
+    EXPECT_EQ(ChipsOf(1, 43).size(), 6u);
+    Bet(1, 43, 5);
+    ArrangeBetChecks(1, 43);
+    EXPECT_EQ(KindsOf(1, 43), (std::vector<int>{2}));
+}
+
+TEST_F(ChipStacks, NewChecksGoBeforeTheFirstStrictlyLaterRank) {
+    // Give three stacks ranks 10, 20 and 20, then insert one ranked 20 and one ranked 15.
+    auto& order = g.bets.ChipDrawOrder;
+    order[size_t(BS(49, 1))] = 10;
+    order[size_t(BS(49, 2))] = 20;
+    order[size_t(BS(49, 3))] = 20;
+    order[size_t(BS(49, 4))] = 20;
+    order[size_t(BS(49, 5))] = 15;
+    for (int seat : {1, 2, 3}) { Bet(seat, 49, 1); ArrangeBetChecks(seat, 49); }
+    Bet(4, 49, 1);
+    ArrangeBetChecks(4, 49);  // equal rank: after both rank-20 stacks, last
+    EXPECT_EQ(FirstIndexOf(4, 49), 3u);
+    Bet(5, 49, 1);
+    ArrangeBetChecks(5, 49);  // in front of the first rank-20 stack
+    EXPECT_EQ(FirstIndexOf(5, 49), 1u);
+    EXPECT_EQ(FirstIndexOf(2, 49), 2u);
+}
+
+TEST_F(ChipStacks, HiddenCheckStackKeepsItsRemovedEntries) {
+    Bet(1, 101, 30);
+    ArrangeBetChecks(1, 101);
+    ASSERT_EQ(KindsOf(1, 101), (std::vector<int>{3, 2}));
+    g.players.CheckStackSlots[1][1] = 105;  // slot 1 now shows CheckStack 5
+    ArrangeBetChecks(1, 101);
+    EXPECT_EQ(g.table.LooseChips.size(), 2u);
+    EXPECT_TRUE(ChipsOf(1, 101).empty());
+    EXPECT_EQ(ChipsOf(1, 0).size(), 2u);
+}
+
+TEST_F(ChipStacks, LooseChecks) {
+    g.table.AutoArrangeChips = kOff;
+    struct Case { int selected, kind; };
+    const Case cases[] = {{3, 3}, {5, 5}, {0, kDollarCheck}, {7, kDollarCheck}, {992, kDollarCheck}};
+    for (const auto& c : cases) {
+        g.bets.SelectedCheck = c.selected;
+        AddLooseChip(2, 49, 300, 320);
+        EXPECT_EQ(g.table.LooseChips.back().kind, c.kind) << c.selected;
+        EXPECT_EQ(g.table.LooseChips.back().x, 300);
+    }
+    // A later arrangement of the bet replaces the loose checks by its stack.
+    Bet(2, 49, 25);
+    ArrangeBetChecks(2, 49);
+    EXPECT_EQ(KindsOf(2, 49), (std::vector<int>{3}));
+}
+
+TEST_F(ChipStacks, LooseChecksPastNineHundredTurnArrangingOn) {
+    g.table.AutoArrangeChips = kOff;
+    g.bets.SelectedCheck = 1;
+    for (int i = 0; i < 900; ++i) AddLooseChip(1, 49, 10, 10);
+    EXPECT_EQ(g.table.AutoArrangeChips, kOff);
+    AddLooseChip(1, 49, 10, 10);
+    EXPECT_EQ(g.table.AutoArrangeChips, kOn);
+}
+
+TEST_F(ChipStacks, FullTableNeverLosesChecks) {
+    // Every seat with twelve checks on every layout bet and CheckStack:
+    // more than the 2000 entries a fixed list would hold.
+    for (int seat = 1; seat <= 8; ++seat)
+        for (int bet = 1; bet <= 104; ++bet) {
+            if (bet > 91 && bet < 101) continue;
+            Bet(seat, bet, 496);
+            ArrangeBetChecks(seat, bet);
+        }
+    EXPECT_EQ(g.table.LooseChips.size(), size_t(8 * 95 * 12));
+    // Arranging again changes nothing.
+    const size_t before = g.table.LooseChips.size();
+    ArrangeBetChecks(4, 33);
+    EXPECT_EQ(g.table.LooseChips.size(), before);
+    EXPECT_EQ(ChipsOf(4, 33).size(), 12u);
+}
+
+TEST_F(ChipStacks, ValidEntries) {
+    struct Case { int seat, bet, kind; bool ok; };
+    const Case cases[] = {
+        {1, 43, 1, true}, {8, 200, 6, true}, {3, 0, 2, true},
+        {0, 43, 1, false}, {9, 43, 1, false}, {1, -1, 1, false}, {1, 201, 1, false},
+        {1, 43, 0, false}, {1, 43, 7, false}, {1, 43, 992, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsValidLooseChip(c.seat, c.bet, c.kind), c.ok) << c.seat << "/" << c.bet << "/" << c.kind;
+}
+
+}  // namespace
