@@ -43,4 +43,7 @@ struct DiceState {
     int32_t StickPersonVoice = 0, DiceSound = 0, WinSound = 0, CheckSound = 0;
     Flag DisableAllSound = kOff;
     Flag DisableAutoBetSounds = kOff;
+    std::array<std::string, 21> StickmanCalls{};  // wave files of the chosen stick person's calls 0..20
+    Flag PadRollPending = kOff;                   // the roll pad picked the next roll
+    int32_t PadDie1 = 1, PadDie2 = 1;             // the dice picked on the pad
 };

@@ -29,6 +29,9 @@ struct StatsState {
     PerSeat<Money> GraphHighBankroll{}, GraphLowBankroll{};
     int32_t GraphPoints = 0;             // current graph point, 0..525
     int32_t BankrollGraphPlayer = 0;     // seat the bankroll graph shows
+    int32_t GraphPlotType = 0;           // 0 page plot, 1 scroll plot
+    Flag BankrollWindowOpen = kOff;      // the bankroll graph window is open
+    Flag BankrollAutoPrint = kOff;       // print each graph when it is full
     // Bet statistics: seat + 9 * span + 45 * bet + 4545 * stat, bets 0..100, stats 1..6.
     std::vector<Money> BetsDecidedStats = std::vector<Money>(4545 * 7);
     std::vector<Money> BetsWonStats = std::vector<Money>(4545 * 7);

@@ -1,0 +1,387 @@
+#include "game/Decisions.h"
+
+#include <cstdint>
+
+#include "core/Globals.h"
+
+namespace {
+
+// Bit set of totals 2..12.
+constexpr uint16_t T(std::initializer_list<int> totals) {
+    uint16_t m = 0;
+    for (int t : totals) m |= uint16_t(1u << t);
+    return m;
+}
+constexpr uint16_t kAny = 0x1FFC;
+constexpr uint16_t Not(std::initializer_list<int> totals) { return uint16_t(kAny & ~T(totals)); }
+
+// What a row needs besides its totals.
+enum class When : uint8_t {
+    Always,
+    ComeOut,            // no point before the roll
+    PointOn,
+    Hard,               // both dice alike
+    NotHard,
+    Bar12, Bar2,        // BarDont
+    ComeOutBar12, ComeOutBar2,
+    Shows1, Shows2, Shows3, NoOne, NoThree,
+    Special,            // the multi-roll propositions are in play
+    SpecialComeOut,
+    SpecialFirstPointRoll,  // a point on, set by the roll before
+    SpecialComeOutNoPoint,  // a come-out roll that set no point
+    PointMade,              // the total is the point that was on
+    FireLoses, FireWins,    // a point on and the Fire entry for the points made is below / above 0
+};
+
+enum class Do : uint8_t {
+    Resolve,    // bets bet..last, each for every position, with the row's outcome
+    WithOdds,   // bets bet..last, each with its odds (bet + odds) at twice the outcome, per position
+    Move,       // seats 1..8: bet to last
+    HopLoss,    // bet loses unless the total is `last` with Die1 in the bit set `odds`
+    ClearAllSmallTall,
+    FirePointMade,
+    FireReset,
+};
+
+struct Row {
+    uint16_t totals;
+    When when;
+    Do what;
+    int8_t outcome;
+    uint8_t bet, last, odds;
+};
+
+constexpr Row R(uint16_t totals, When w, int bet, int outcome) { return {totals, w, Do::Resolve, int8_t(outcome), uint8_t(bet), uint8_t(bet), 0}; }
+constexpr Row Range(uint16_t totals, When w, int bet, int last, int outcome) { return {totals, w, Do::Resolve, int8_t(outcome), uint8_t(bet), uint8_t(last), 0}; }
+constexpr Row Odds(uint16_t totals, When w, int bet, int odds, int outcome) { return {totals, w, Do::WithOdds, int8_t(outcome), uint8_t(bet), uint8_t(bet), uint8_t(odds - bet)}; }
+constexpr Row OddsRange(uint16_t totals, When w, int bet, int last, int outcome) { return {totals, w, Do::WithOdds, int8_t(outcome), uint8_t(bet), uint8_t(last), 6}; }
+constexpr Row Mv(int total, int from, int to) { return {T({total}), When::Always, Do::Move, 0, uint8_t(from), uint8_t(to), 0}; }
+constexpr Row Hop(int bet, int total, std::initializer_list<int> die1) {
+    return {kAny, When::Always, Do::HopLoss, -1, uint8_t(bet), uint8_t(total), uint8_t(T(die1))};
+}
+constexpr Row Act(uint16_t totals, When w, Do what) { return {totals, w, what, 0, 0, 0, 0}; }
+
+using W = When;
+// Every decision of a roll, in the order the calls are made.
+constexpr Row kDecisions[] = {
+    // Point made: the don't side loses first.
+    Odds(kAny, W::PointMade, 46, 47, -1),
+
+    // Losing bets by total.
+    R(T({2, 3, 12}), W::ComeOut, 43, -1),
+    R(T({2, 3, 12}), W::Always, 45, -1),
+    Odds(T({4}), W::Always, 7, 13, -1),
+    R(T({4}), W::Always, 1, -1),
+    R(T({4}), W::NotHard, 52, -1),
+    Odds(T({5}), W::Always, 8, 14, -1),
+    R(T({5}), W::Always, 2, -1),
+    Odds(T({6}), W::Always, 9, 15, -1),
+    R(T({6}), W::Always, 3, -1),
+    R(T({6}), W::NotHard, 53, -1),
+    Odds(T({7}), W::PointOn, 43, 44, -1),
+    R(T({7}), W::FireLoses, 91, -1),
+    R(T({7}), W::ComeOut, 46, -1),
+    OddsRange(T({7}), W::Always, 19, 24, -1),
+    R(T({7}), W::Always, 48, -1),
+    R(T({7}), W::Always, 50, -1),
+    R(T({7}), W::Always, 51, -1),
+    Range(T({7}), W::Always, 52, 55, -1),
+    Range(T({7}), W::Always, 31, 42, -1),
+    Act(T({7}), W::Special, Do::ClearAllSmallTall),
+    Range(T({7}), W::Special, 84, 87, -1),
+    Odds(T({8}), W::Always, 10, 16, -1),
+    R(T({8}), W::Always, 4, -1),
+    R(T({8}), W::NotHard, 54, -1),
+    Odds(T({9}), W::Always, 11, 17, -1),
+    R(T({9}), W::Always, 5, -1),
+    Odds(T({10}), W::Always, 12, 18, -1),
+    R(T({10}), W::Always, 6, -1),
+    R(T({10}), W::NotHard, 55, -1),
+    R(T({11}), W::ComeOut, 46, -1),
+    R(T({11}), W::Always, 48, -1),
+
+    // Field: its payoff of the dice decides win or loss.
+    R(kAny, W::Always, 49, +1),
+
+    // One-roll bets.
+    R(Not({6, 7, 8}), W::Always, 90, -1),
+    R(Not({2}), W::Always, 56, -1),
+    R(Not({3}), W::Always, 57, -1),
+    R(Not({7}), W::Always, 58, -1),
+    R(Not({11}), W::Always, 59, -1),
+    R(Not({12}), W::Always, 60, -1),
+    R(T({4, 5, 6, 7, 8, 9, 10, 11}), W::Always, 61, -1),
+    R(T({4, 5, 6, 7, 8, 9, 10}), W::Always, 62, -1),
+    R(T({4, 5, 6, 7, 8, 9, 10}), W::Always, 63, -1),
+    R(T({4, 5, 6, 8, 9, 10}), W::Always, 64, -1),
+    R(T({2, 3, 4, 5, 6, 7}), W::Always, 65, -1),
+    R(T({8, 9, 10, 11, 12}), W::Always, 65, +1),
+    R(T({7, 8, 9, 10, 11, 12}), W::Always, 66, -1),
+    R(T({2, 3, 4, 5, 6}), W::Always, 66, +1),
+    // Hop bets lose unless the roll is their own pair (total and first die).
+    Hop(67, 4, {1, 3}),
+    Hop(71, 4, {2}),
+    Hop(68, 5, {1, 4}),
+    Hop(72, 5, {2, 3}),
+    Hop(69, 6, {1, 5}),
+    Hop(73, 6, {2, 4}),
+    Hop(76, 6, {3}),
+    Hop(70, 7, {1, 6}),
+    Hop(74, 7, {2, 5}),
+    Hop(77, 7, {3, 4}),
+    Hop(75, 8, {2, 6}),
+    Hop(78, 8, {3, 5}),
+    Hop(80, 8, {4}),
+    Hop(79, 9, {3, 6}),
+    Hop(81, 9, {4, 5}),
+    Hop(82, 10, {4, 6}),
+    Hop(83, 10, {5}),
+
+    // Point 7 and 7 Point 7 losses.
+    R(Not({7}), W::SpecialFirstPointRoll, 88, -1),
+    R(Not({7}), W::SpecialFirstPointRoll, 89, -1),
+    R(kAny, W::SpecialComeOutNoPoint, 88, -1),
+    R(Not({7}), W::SpecialComeOutNoPoint, 89, -1),
+
+    // Point made: the do side wins.
+    Odds(kAny, W::PointMade, 43, 44, +1),
+    Act(kAny, W::PointMade, Do::FirePointMade),
+
+    // Winning bets and moves by total.
+    R(T({2}), W::ComeOutBar12, 46, +1),
+    R(T({2}), W::Always, 56, +1),
+    Range(T({2}), W::Always, 61, 64, +1),
+    R(T({2}), W::Bar12, 48, +1),
+    R(T({3}), W::ComeOut, 46, +1),
+    R(T({3}), W::Always, 57, +1),
+    Range(T({3}), W::Always, 61, 64, +1),
+    R(T({3}), W::Always, 48, +1),
+    Odds(T({4}), W::Always, 19, 25, +1),
+    R(T({4}), W::Always, 31, +1),
+    R(T({4}), W::Always, 37, +1),
+    R(T({4}), W::Hard, 52, +1),
+    R(T({4}), W::Hard, 71, +1),
+    R(T({4}), W::NotHard, 67, +1),
+    Mv(4, 45, 19),
+    Mv(4, 48, 7),
+    Odds(T({5}), W::Always, 20, 26, +1),
+    R(T({5}), W::Always, 32, +1),
+    R(T({5}), W::Always, 38, +1),
+    R(T({5}), W::Shows1, 68, +1),
+    R(T({5}), W::NoOne, 72, +1),
+    Mv(5, 45, 20),
+    Mv(5, 48, 8),
+    Odds(T({6}), W::Always, 21, 27, +1),
+    R(T({6}), W::Always, 33, +1),
+    R(T({6}), W::Always, 39, +1),
+    R(T({6}), W::Always, 50, +1),
+    R(T({6}), W::Always, 90, +1),
+    R(T({6}), W::Hard, 53, +1),
+    R(T({6}), W::Hard, 76, +1),
+    R(T({6}), W::Shows1, 69, +1),
+    R(T({6}), W::Shows2, 73, +1),
+    Mv(6, 45, 21),
+    Mv(6, 48, 9),
+    R(T({7}), W::PointOn, 45, +1),
+    Odds(T({7}), W::PointOn, 46, 47, +1),
+    R(T({7}), W::ComeOut, 43, +1),
+    OddsRange(T({7}), W::Always, 7, 12, +1),
+    Range(T({7}), W::Always, 1, 6, +1),
+    R(T({7}), W::Always, 90, +1),
+    R(T({7}), W::Always, 58, +1),
+    R(T({7}), W::Always, 64, +1),
+    R(T({7}), W::Shows1, 70, +1),
+    R(T({7}), W::Shows2, 74, +1),
+    R(T({7}), W::Shows3, 77, +1),
+    R(T({7}), W::SpecialComeOut, 89, +1),
+    R(T({7}), W::SpecialFirstPointRoll, 88, +1),
+    R(T({7}), W::SpecialFirstPointRoll, 89, +2),
+    R(T({7}), W::FireWins, 91, +1),
+    Act(T({7}), W::PointOn, Do::FireReset),
+    Odds(T({8}), W::Always, 22, 28, +1),
+    R(T({8}), W::Always, 34, +1),
+    R(T({8}), W::Always, 40, +1),
+    R(T({8}), W::Always, 51, +1),
+    R(T({8}), W::Always, 90, +1),
+    R(T({8}), W::Hard, 54, +1),
+    R(T({8}), W::Hard, 80, +1),
+    R(T({8}), W::Shows2, 75, +1),
+    R(T({8}), W::Shows3, 78, +1),
+    Mv(8, 45, 22),
+    Mv(8, 48, 10),
+    Odds(T({9}), W::Always, 23, 29, +1),
+    R(T({9}), W::Always, 35, +1),
+    R(T({9}), W::Always, 41, +1),
+    R(T({9}), W::Shows3, 79, +1),
+    R(T({9}), W::NoThree, 81, +1),
+    Mv(9, 45, 23),
+    Mv(9, 48, 11),
+    Odds(T({10}), W::Always, 24, 30, +1),
+    R(T({10}), W::Always, 36, +1),
+    R(T({10}), W::Always, 42, +1),
+    R(T({10}), W::Hard, 55, +1),
+    R(T({10}), W::Hard, 83, +1),
+    R(T({10}), W::NotHard, 82, +1),
+    Mv(10, 45, 24),
+    Mv(10, 48, 12),
+    R(T({11}), W::ComeOut, 43, +1),
+    R(T({11}), W::Always, 59, +1),
+    R(T({11}), W::Always, 62, +1),
+    R(T({11}), W::Always, 45, +1),
+    R(T({11}), W::Always, 63, +1),
+    R(T({11}), W::Always, 64, +1),
+    R(T({12}), W::ComeOutBar2, 46, +1),
+    R(T({12}), W::Always, 60, +1),
+    Range(T({12}), W::Always, 61, 64, +1),
+    R(T({12}), W::Bar2, 48, +1),
+};
+
+// Whether any seat 1..8 has an amount on the bet.
+bool AnyoneHolds(int bet) {
+    const auto& amount = g.bets.BetAmount;
+    for (int seat = 1; seat <= 8; ++seat)
+        if (amount[size_t(BS(bet, seat))] != Money()) return true;
+    return false;
+}
+
+// Sign of the Fire payoff entry for the number of points made; 0 (Fire
+// neither wins nor loses) while the payoff tables hold no Fire entries.
+int FireEntrySign() {
+    return 0;
+}
+
+bool Holds(When w) {
+    const auto& d = g.dice;
+    const bool comeOut = d.PointBeforeRoll == 0;
+    const bool special = g.bets.UseSpecialPropBets != 0;
+    auto shows = [&](int face) { return d.Die1 == face || d.Die2 == face; };
+    switch (w) {
+        case When::Always: return true;
+        case When::ComeOut: return comeOut;
+        case When::PointOn: return !comeOut;
+        case When::Hard: return d.Die1 == d.Die2;
+        case When::NotHard: return d.Die1 != d.Die2;
+        case When::Bar12: return g.bets.BarDont == 12;
+        case When::Bar2: return g.bets.BarDont == 2;
+        case When::ComeOutBar12: return comeOut && g.bets.BarDont == 12;
+        case When::ComeOutBar2: return comeOut && g.bets.BarDont == 2;
+        case When::Shows1: return shows(1);
+        case When::Shows2: return shows(2);
+        case When::Shows3: return shows(3);
+        case When::NoOne: return !shows(1);
+        case When::NoThree: return !shows(3);
+        case When::Special: return special;
+        case When::SpecialComeOut: return special && comeOut;
+        case When::SpecialFirstPointRoll: return special && !comeOut && d.PointBeforeLastRoll == 0;
+        case When::SpecialComeOutNoPoint: return special && comeOut && d.Point == 0;
+        case When::PointMade: return !comeOut && d.DiceTotal == d.PointBeforeRoll;
+        case When::FireLoses: return !comeOut && FireEntrySign() < 0;
+        case When::FireWins: return !comeOut && FireEntrySign() > 0;
+    }
+    return false;
+}
+
+void ResolveForEveryPosition(int outcome, int bet) {
+    if (!AnyoneHolds(bet)) return;
+    for (int position = 1; position <= 8; ++position) Decisions().Resolve(position, outcome, bet);
+}
+
+void Run(const Row& row) {
+    auto& d = g.dice;
+    switch (row.what) {
+        case Do::Resolve:
+            for (int bet = row.bet; bet <= row.last; ++bet) ResolveForEveryPosition(row.outcome, bet);
+            break;
+        case Do::WithOdds:
+            for (int bet = row.bet; bet <= row.last; ++bet) {
+                const int odds = bet + row.odds;
+                if (!AnyoneHolds(bet) && !AnyoneHolds(odds)) continue;
+                for (int position = 1; position <= 8; ++position) {
+                    Decisions().Resolve(position, row.outcome, bet);
+                    Decisions().Resolve(position, 2 * row.outcome, odds);
+                }
+            }
+            break;
+        case Do::Move:
+            for (int seat = 1; seat <= 8; ++seat)
+                if (g.bets.BetAmount[size_t(BS(row.bet, seat))] != Money()) Decisions().Move(seat, row.bet, row.last);
+            break;
+        case Do::HopLoss:
+            if (d.DiceTotal != row.last || !((row.odds >> d.Die1) & 1)) ResolveForEveryPosition(-1, row.bet);
+            break;
+        case Do::ClearAllSmallTall:
+            d.AllSmallTallMask = 0;
+            break;
+        case Do::FirePointMade: {
+            static constexpr int8_t kFireBit[11] = {0, 0, 0, 0, 1, 2, 4, 0, 8, 16, 32};
+            const int bit = d.PointBeforeRoll >= 4 && d.PointBeforeRoll <= 10 ? kFireBit[d.PointBeforeRoll] : 0;
+            if (bit && !(d.FirePointsMade & bit)) ++d.FirePointCount;
+            d.FirePointsMade |= bit;
+            break;
+        }
+        case Do::FireReset:
+            d.FirePointsMade = 0;
+            d.FirePointCount = 0;
+            break;
+    }
+}
+
+// Settles nobody: used until the resolver is installed.
+struct NoDecisions final : BetDecisionPort {
+    void Resolve(int, int, int) override {}
+    void Move(int, int, int) override {}
+};
+NoDecisions gNoDecisions;
+BetDecisionPort* gDecisions = nullptr;
+
+constexpr int32_t kSmall = 0x7C, kTall = 0x1F00;
+
+}  // namespace
+
+BetDecisionPort& Decisions() { return gDecisions ? *gDecisions : gNoDecisions; }
+
+BetDecisionPort* SetDecisionPort(BetDecisionPort* port) {
+    BetDecisionPort* previous = gDecisions;
+    gDecisions = port;
+    return previous;
+}
+
+void UpdateMultiRollMarks() {
+    auto& d = g.dice;
+    if (!g.bets.UseSpecialPropBets) return;
+    const bool makeAll = AnyoneHolds(86);
+    if (!makeAll && !AnyoneHolds(84)) d.AllSmallTallMask &= ~kSmall;
+    else if (d.DiceTotal < 7) d.AllSmallTallMask |= 1 << d.DiceTotal;
+    if (!makeAll && !AnyoneHolds(85)) d.AllSmallTallMask &= ~kTall;
+    else if (d.DiceTotal > 7) d.AllSmallTallMask |= 1 << d.DiceTotal;
+    if (d.DiceTotal == 7 || !AnyoneHolds(87)) d.RollsWithoutSeven = 0;
+    else ++d.RollsWithoutSeven;
+}
+
+void DecideBets() {
+    auto& d = g.dice;
+    const uint16_t total = uint16_t(1u << d.DiceTotal);
+    for (const Row& row : kDecisions)
+        if ((row.totals & total) && Holds(row.when)) Run(row);
+
+    // The multi-roll propositions completed by this roll.
+    if (!g.bets.UseSpecialPropBets) return;
+    if ((d.AllSmallTallMask & (kSmall | kTall)) == (kSmall | kTall)) {
+        d.AllSmallTallMask = 0;
+        for (int bet : {84, 85, 86}) ResolveForEveryPosition(+1, bet);
+    } else {
+        // While a seat holds Make All a completed half stays marked.
+        if ((d.AllSmallTallMask & kSmall) == kSmall) {
+            if (!AnyoneHolds(86)) d.AllSmallTallMask &= ~kSmall;
+            ResolveForEveryPosition(+1, 84);
+        }
+        if ((d.AllSmallTallMask & kTall) == kTall) {
+            if (!AnyoneHolds(86)) d.AllSmallTallMask &= ~kTall;
+            ResolveForEveryPosition(+1, 85);
+        }
+    }
+    if (d.RollsWithoutSeven == 4) {
+        d.RollsWithoutSeven = 0;
+        ResolveForEveryPosition(+1, 87);
+    }
+}

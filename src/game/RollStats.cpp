@@ -1,0 +1,225 @@
+#include "game/RollStats.h"
+
+#include <algorithm>
+
+#include "core/Globals.h"
+#include "core/Ports.h"
+
+namespace {
+
+// Trend events of each ordered pair (row: first die, column: second die).
+constexpr int8_t kPairEvent[6][6] = {
+    {2, 22, 24, 27, 33, 39},  {23, 13, 29, 35, 41, 48}, {25, 30, 14, 43, 50, 54},
+    {28, 36, 44, 15, 56, 60}, {34, 42, 51, 57, 16, 63}, {40, 49, 55, 61, 64, 12},
+};
+// The unordered way of a total that a pair is one of; 0 for pairs and for
+// the totals without such a code.
+constexpr int8_t kWayEvent[6][6] = {
+    {0, 0, 26, 31, 37, 45},  {0, 0, 32, 38, 46, 52}, {26, 32, 0, 47, 53, 58},
+    {31, 38, 47, 0, 59, 62}, {37, 46, 53, 59, 0, 0}, {45, 52, 58, 62, 0, 0},
+};
+// Further events of each total in counting order; kWay stands for the
+// unordered way of the dice (left out when the pair has none).
+constexpr int8_t kWay = -1;
+struct TotalEvents { int8_t events[9]; };
+constexpr TotalEvents kTotalEvents[13] = {
+    {}, {},
+    /* 2 */ {{21, 65, 66, 20, 69, 74}},
+    /* 3 */ {{3, 21, 65, 66, 20, 70, 74, 75}},
+    /* 4 */ {{4, kWay, 21, 17, 19, 67, 71}},
+    /* 5 */ {{5, kWay, 17, 18, 19, 67, 72}},
+    /* 6 */ {{6, kWay, 17, 18, 67, 73}},
+    /* 7 */ {{7, kWay, 65, 76}},
+    /* 8 */ {{8, kWay, 17, 18, 68, 73}},
+    /* 9 */ {{9, kWay, 21, 17, 18, 19, 68, 72}},
+    /* 10 */ {{10, kWay, 21, 17, 19, 68, 71}},
+    /* 11 */ {{11, 21, 65, 66, 70, 76, 77}},
+    /* 12 */ {{21, 65, 66, 20, 69, 75, 77}},
+};
+
+// Adds to the span-0, session and all-sessions columns of a seat.
+template <class Array> void AddToSpans(Array& a, int seat, int64_t by) {
+    a[size_t(seat)] += by;
+    a[size_t(seat + 18)] += by;
+    a[size_t(seat + 36)] += by;
+}
+template <class Array> void RaiseTo(Array& a, size_t i, int64_t v) { a[i] = std::max(a[i], v); }
+
+// The seat whose hand this is, 0 when none (or out of range).
+int HandStarterSeat() {
+    const int s = g.players.HandStarter;
+    return s >= 1 && s <= 8 ? s : 0;
+}
+
+void LogPassMiss(const char* line) {
+    const auto& p = g.players;
+    if (p.RecordEvents && p.RecordPassesMisses) EventsLog().Append(line);
+}
+
+// The columns a hand result counts in: the table's and, when a hand
+// starter is known, the starter's, each for spans 0, 2 and 4.
+template <class F> void ForHandColumns(F f) {
+    const int starter = HandStarterSeat();
+    for (int span : {0, 18, 36}) f(span);
+    if (starter > 0)
+        for (int span : {0, 18, 36}) f(starter + span);
+}
+
+void CountHandResult(int64_t& thisHand, PerSpanSeat<int64_t>& most, int kind, int total) {
+    ++thisHand;
+    ForHandColumns([&](int column) {
+        RaiseTo(most, size_t(column), thisHand);
+        ++g.dice.ComeOutResults[size_t(ComeOutIndex(column, total, kind))];
+    });
+}
+
+void CountPass(int total) {
+    CountHandResult(g.dice.PassesThisHand, g.dice.MostPassesInHand, 2, total);
+    PlayRollCall(13);
+}
+
+void CountMiss(int total, int call) {
+    CountHandResult(g.dice.MissesThisHand, g.dice.MostMissesInHand, 3, total);
+    PlayRollCall(call);
+}
+
+void CountComeOut(int total) {
+    auto& d = g.dice;
+    ++d.ComeOutRollsThisHand;
+    ForHandColumns([&](int column) {
+        ++d.ComeOutResults[size_t(ComeOutIndex(column, total, 1))];
+        RaiseTo(d.MostComeOutRollsInHand, size_t(column), d.ComeOutRollsThisHand);
+    });
+}
+
+}  // namespace
+
+int64_t SessionRollCount() { return g.dice.RollEventCounts[size_t(EventIndex(18, 0))]; }
+
+void PlayRollCall(int slot) {
+    const auto& d = g.dice;
+    if (g.autoplay.HyperDriveActive || d.StickPersonVoice <= 0 || d.DisableAllSound) return;
+    Sound().Stop();
+    Sound().Play(d.StickmanCalls[size_t(slot)], true);
+}
+
+void CountTrendEvent(int event) {
+    if (event < 0 || event >= kRollEvents) return;
+    auto& d = g.dice;
+    const int starter = HandStarterSeat();
+    AddToSpans(d.RollEventCounts, EventIndex(0, event), 1);
+    if (starter > 0) AddToSpans(d.RollEventCounts, EventIndex(starter, event), 1);
+    const int64_t gap = d.RollsSinceEvent[size_t(event)];
+    if (gap < 200) {
+        ++d.EventGapCounts[size_t(event + kRollEvents * gap)];
+    } else {
+        ++d.EventGapCounts[size_t(event + kRollEvents * 200)];
+        d.EventGapCounts[size_t(event)] += gap;
+    }
+    d.RollsSinceEvent[size_t(event)] = 0;
+}
+
+void CountRollStatistics() {
+    auto& d = g.dice;
+    if (d.Die1 < 1 || d.Die1 > 6 || d.Die2 < 1 || d.Die2 > 6) return;
+    const int starter = HandStarterSeat();
+    if (d.RollEventCounts[0] == 0) {
+        // The first roll of a hand: one hand running, one more in the session.
+        ForHandColumns([&](int column) { d.HandCount[size_t(column)] = column < 9 ? 1 : d.HandCount[size_t(column)] + 1; });
+    }
+    AddToSpans(d.RollEventCounts, 0, 1);
+    RaiseTo(d.MostRollsInHand, 18, d.RollEventCounts[0]);
+    RaiseTo(d.MostRollsInHand, 36, d.RollEventCounts[0]);
+    if (starter > 0) {
+        AddToSpans(d.RollEventCounts, starter, 1);
+        const int64_t rolls = d.RollEventCounts[size_t(starter)];
+        RaiseTo(d.MostRollsInHand, size_t(starter + 18), rolls);
+        RaiseTo(d.MostRollsInHand, size_t(starter + 36), rolls);
+    }
+    // Every seat counts the roll, seated or not.
+    for (int span : {0, 2, 4})
+        for (int seat = 0; seat < kSeats; ++seat) ++d.RollCount[size_t(SpanSeat(seat, span))];
+    for (auto& since : d.RollsSinceEvent) ++since;
+
+    const int a = d.Die1 - 1, b = d.Die2 - 1;
+    CountTrendEvent(78 + a);
+    CountTrendEvent(84 + b);
+    CountTrendEvent(kPairEvent[a][b]);
+    for (int8_t e : kTotalEvents[size_t(d.Die1 + d.Die2)].events) {
+        if (e == kWay) e = kWayEvent[a][b];
+        if (e > 0) CountTrendEvent(e);
+    }
+}
+
+void SettlePoint() {
+    auto& d = g.dice;
+    const int t = d.DiceTotal;
+    if (d.Point != 0) {
+        if (t != d.Point && t != 7) return;
+        if (t == d.Point) CountPass(d.Point);
+        else CountMiss(d.Point, 14);
+        d.LastPoint = d.Point;
+        d.Point = 0;
+        LogPassMiss(t == 7 ? "    Miss (seven-out)" : "    Pass (point rolled)");
+        return;
+    }
+    switch (t) {
+        case 7:
+        case 11:
+            CountPass(t);
+            LogPassMiss("    Pass (natural)");
+            break;
+        case 2:
+        case 3:
+        case 12: {
+            // Craps on the number barred for the don't bettors has a call of its own.
+            const bool barred = (t == 2 || t == 12) && t == g.bets.BarDont;
+            CountMiss(t, barred ? 15 : 14);
+            LogPassMiss("    Miss (craps natural)");
+            break;
+        }
+        default:
+            d.Point = t;
+            LogPassMiss("    Point established");
+            break;
+    }
+    CountComeOut(t);
+}
+
+void SaveLastShooterStats() {
+    auto& d = g.dice;
+    auto& p = g.players;
+    auto& st = g.stats;
+    // Span 0 moves to span 1 and starts again from `fresh`.
+    auto shift = [](auto& a, size_t now, auto fresh) {
+        a[now + 9] = a[now];
+        a[now] = fresh;
+    };
+    for (int seat = 0; seat < kSeats; ++seat)
+        for (int e = 0; e < kRollEvents; ++e) shift(d.RollEventCounts, size_t(EventIndex(seat, e)), int64_t(0));
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const bool seated = !p.PlayerNames[size_t(seat)].empty();
+        if (seated) {
+            for (int bet = 1; bet <= kLastBet; ++bet)
+                for (int stat = 1; stat <= 6; ++stat) {
+                    const size_t i = size_t(seat + 45 * bet + 4545 * stat);
+                    shift(st.BetsDecidedStats, i, Money());
+                    shift(st.BetsWonStats, i, Money());
+                    shift(st.BetsLostStats, i, Money());
+                }
+            for (int bet = 19; bet <= 24; ++bet) shift(st.ComePointResults, size_t(seat + 45 * (bet - 19)), Money());
+        }
+        if (!seated && seat != 0) continue;
+        for (int total = 2; total <= 12; ++total)
+            for (int kind = 1; kind <= 3; ++kind) shift(d.ComeOutResults, size_t(ComeOutIndex(seat, total, kind)), int64_t(0));
+        const size_t s0 = size_t(seat);
+        const Money bankroll = p.Bankroll[s0];
+        shift(d.RollCount, s0, int64_t(0));
+        shift(d.HandCount, s0, int64_t(0));
+        shift(p.BeginningBankroll, s0, bankroll);
+        p.Bankroll[s0 + 9] = bankroll;
+        shift(p.BankrollHigh, s0, bankroll);
+        shift(p.BankrollLow, s0, bankroll);
+    }
+    d.ComeOutRollsThisHand = d.PassesThisHand = d.MissesThisHand = 0;
+}

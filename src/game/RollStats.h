@@ -1,0 +1,33 @@
+// Counting a roll: the table's and the hand starter's roll, hand and
+// trend-event counters, the passes and misses, and the move of the current
+// hand's figures to the last hand at a seven-out.
+#pragma once
+#include <cstdint>
+
+inline constexpr int kRollEvents = 91;   // roll events 0..90
+inline constexpr int kStatColumns = 45;  // seat + 9 * span
+
+// Index of RollEventCounts for a column and an event.
+constexpr int EventIndex(int column, int event) { return column + kStatColumns * event; }
+// Index of ComeOutResults: kind 1 come-out rolls, 2 passes, 3 misses.
+constexpr int ComeOutIndex(int column, int total, int kind) {
+    return column + kStatColumns * (total - 2) + 495 * (kind - 1);
+}
+// The table's count of rolls in the current session.
+int64_t SessionRollCount();
+
+// One occurrence of roll event e (0..90): its counts and its gap.
+void CountTrendEvent(int event);
+// Counts the roll of Die1 and Die2 for the table, the hand starter and
+// every seat, with all the events the dice show.
+void CountRollStatistics();
+// Settles the point on DiceTotal: established, made or lost, with the
+// pass, miss and come-out counts, stickman calls and events-log lines.
+void SettlePoint();
+// The current hand's statistics become the last hand's.
+void SaveLastShooterStats();
+
+// Plays one of the stickman's calls of a roll (synchronously, after
+// stopping any sound), only outside Hyper-Drive with a voice chosen and
+// sound on.
+void PlayRollCall(int slot);

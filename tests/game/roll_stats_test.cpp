@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Globals.h"
+#include "game/RollCode.h"
+#include "game/RollStats.h"
+#include "support/FakePorts.h"
+
+namespace {
+
+class RollStatsTest : public ::testing::Test {
+protected:
+    FakePorts fp;
+    void SetUp() override { SetDefaultSettings(); }
+    void Count(int die1, int die2) {
+        g.dice.Die1 = die1;
+        g.dice.Die2 = die2;
+        g.dice.DiceTotal = die1 + die2;
+        CountRollStatistics();
+    }
+    int64_t Events(int column, int event) const { return g.dice.RollEventCounts[size_t(EventIndex(column, event))]; }
+    int64_t ComeOut(int column, int total, int kind) const {
+        return g.dice.ComeOutResults[size_t(ComeOutIndex(column, total, kind))];
+    }
+};
+
+TEST(RollCodeTest, EncodesAndDecodes) {
+    EXPECT_EQ(RollCode(3, 5), 172);
+    EXPECT_EQ(RollCode(1, 1), 36);
+    const struct { int code; bool valid; int die1, die2; } cases[] = {
+        {216, true, 6, 6}, {172, true, 3, 5}, {36, true, 1, 1},
+        {0, false, 0, 0}, {4, false, 0, 0}, {32, false, 0, 0},  // a field of 0
+        {28 + 32, false, 0, 0}, {4 + 224, false, 0, 0},       // a field of 7
+    };
+    for (const auto& c : cases) {
+        int d1 = 0, d2 = 0;
+        EXPECT_EQ(DecodeRollCode(uint8_t(c.code), d1, d2), c.valid) << c.code;
+        EXPECT_EQ(d1, c.die1) << c.code;
+        EXPECT_EQ(d2, c.die2) << c.code;
+    }
+}
+
+TEST_F(RollStatsTest, EventsOfOneRoll) {
+    const struct { int die1, die2; std::set<int> events; } cases[] = {
+        {2, 2, {0, 79, 85, 13, 4, 21, 17, 19, 67, 71}},
+        {6, 6, {0, 83, 89, 12, 21, 65, 66, 20, 69, 75, 77}},
+        {1, 1, {0, 78, 84, 2, 21, 65, 66, 20, 69, 74}},
+        {3, 4, {0, 80, 87, 43, 7, 47, 65, 76}},
+        {5, 3, {0, 82, 86, 51, 8, 53, 17, 18, 68, 73}},
+        {2, 1, {0, 79, 84, 23, 3, 21, 65, 66, 20, 70, 74, 75}},
+    };
+    for (const auto& c : cases) {
+        SetDefaultSettings();
+        Count(c.die1, c.die2);
+        for (int e = 0; e < kRollEvents; ++e)
+            EXPECT_EQ(Events(0, e), c.events.count(e) ? 1 : 0) << c.die1 << "-" << c.die2 << " event " << e;
+    }
+}
+
+TEST_F(RollStatsTest, GapsBetweenOccurrences) {
+    Count(3, 4);
+    const int64_t gapsOfOne = g.dice.EventGapCounts[size_t(7 + 91 * 1)];
+    Count(3, 4);  // 7 again on the next roll: a gap of 1
+    EXPECT_EQ(g.dice.EventGapCounts[size_t(7 + 91 * 1)], gapsOfOne + 1);
+    for (int i = 0; i < 249; ++i) Count(2, 2);
+    Count(3, 4);  // 250 rolls later
+    EXPECT_EQ(g.dice.EventGapCounts[size_t(7 + 91 * 200)], 1);
+    EXPECT_EQ(g.dice.EventGapCounts[size_t(7)], 250);
+    EXPECT_EQ(g.dice.RollsSinceEvent[7], 0);
+    EXPECT_EQ(g.dice.RollsSinceEvent[0], 252);  // any roll is never reset
+}
+
+TEST_F(RollStatsTest, HandsAndRollsByColumn) {
+    g.players.HandStarter = 3;
+    Count(1, 2);
+    Count(5, 5);
+    const struct { int column; int64_t hands, rolls; } cases[] = {
+        {0, 1, 2}, {18, 1, 2}, {36, 1, 2}, {3, 1, 2}, {21, 1, 2}, {39, 1, 2}, {4, 0, 0}, {9, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(g.dice.HandCount[size_t(c.column)], c.hands) << c.column;
+        EXPECT_EQ(Events(c.column, 0), c.rolls) << c.column;
+    }
+    // Every seat counts the roll, seated or not.
+    for (int seat = 0; seat < kSeats; ++seat) EXPECT_EQ(g.dice.RollCount[size_t(seat + 18)], 2) << seat;
+    EXPECT_EQ(g.dice.MostRollsInHand[18], 2);
+    EXPECT_EQ(g.dice.MostRollsInHand[21], 2);
+
+    // After the hand is moved to the last hand, the next roll starts a new one.
+    SaveLastShooterStats();
+    g.players.HandStarter = 0;
+    Count(2, 2);
+    EXPECT_EQ(g.dice.HandCount[0], 1);
+    EXPECT_EQ(g.dice.HandCount[18], 2);
+    EXPECT_EQ(g.dice.HandCount[36], 2);
+    EXPECT_EQ(g.dice.HandCount[21], 1);  // no starter: only the table's columns grow
+    EXPECT_EQ(Events(9, 0), 2);          // the last hand had two rolls
+}
+
+TEST_F(RollStatsTest, SettlingThePoint) {
+    const struct { int point, total, bar; int pointAfter; const char* line; int column, kind; std::string call; } cases[] = {
+        {0, 11, 12, 0, "    Pass (natural)", 11, 2, "call13"},
+        {0, 7, 12, 0, "    Pass (natural)", 7, 2, "call13"},
+        {0, 3, 12, 0, "    Miss (craps natural)", 3, 3, "call14"},
+        {0, 12, 12, 0, "    Miss (craps natural)", 12, 3, "call15"},
+        {0, 2, 12, 0, "    Miss (craps natural)", 2, 3, "call14"},
+        {0, 2, 2, 0, "    Miss (craps natural)", 2, 3, "call15"},
+        {0, 6, 12, 6, "    Point established", 0, 0, ""},
+        {6, 6, 12, 0, "    Pass (point rolled)", 6, 2, "call13"},
+        {6, 7, 12, 0, "    Miss (seven-out)", 6, 3, "call14"},
+        {6, 8, 12, 6, nullptr, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SetDefaultSettings();
+        g.players.RecordEvents = g.players.RecordPassesMisses = kOn;
+        g.dice.StickPersonVoice = 1;
+        for (int slot = 0; slot <= 20; ++slot) g.dice.StickmanCalls[size_t(slot)] = "call" + std::to_string(slot);
+        fp.eventsLog.lines.clear();
+        fp.sound.played.clear();
+        g.bets.BarDont = c.bar;
+        g.dice.Point = c.point;
+        g.dice.DiceTotal = c.total;
+        SettlePoint();
+        const std::string what = std::to_string(c.point) + "/" + std::to_string(c.total);
+        EXPECT_EQ(g.dice.Point, c.pointAfter) << what;
+        if (!c.line) {
+            EXPECT_TRUE(fp.eventsLog.lines.empty()) << what;
+            continue;
+        }
+        EXPECT_EQ(fp.eventsLog.lines, std::vector<std::string>{c.line}) << what;
+        if (c.kind) {
+            EXPECT_EQ(ComeOut(0, c.column, c.kind), 1) << what;
+        }
+        if (c.point) {
+            EXPECT_EQ(g.dice.LastPoint, c.point) << what;
+        } else {
+            EXPECT_EQ(ComeOut(18, c.total, 1), 1) << what;  // a come-out roll
+        }
+        ASSERT_EQ(fp.sound.played.size(), c.call.empty() ? 0u : 1u) << what;
+        if (!c.call.empty()) {
+            EXPECT_EQ(fp.sound.played[0].path, c.call) << what;
+        }
+    }
+}
+
+TEST_F(RollStatsTest, PassesMissesAndTheirLogSwitch) {
+    g.players.RecordEvents = kOn;
+    g.players.RecordPassesMisses = kOff;
+    g.players.HandStarter = 2;
+    const int totals[] = {7, 11, 4, 4, 9, 7};  // two naturals, point 4 made, point 9 sevened out
+    for (int t : totals) {
+        g.dice.DiceTotal = t;
+        SettlePoint();
+    }
+    EXPECT_TRUE(fp.eventsLog.lines.empty());
+    EXPECT_EQ(g.dice.PassesThisHand, 3);
+    EXPECT_EQ(g.dice.MissesThisHand, 1);
+    EXPECT_EQ(g.dice.ComeOutRollsThisHand, 4);
+    for (int column : {18, 20, 38}) {
+        EXPECT_EQ(g.dice.MostPassesInHand[size_t(column)], 3) << column;
+        EXPECT_EQ(g.dice.MostComeOutRollsInHand[size_t(column)], 4) << column;
+        EXPECT_EQ(ComeOut(column, 4, 2), 1) << column;
+        EXPECT_EQ(ComeOut(column, 9, 3), 1) << column;
+    }
+    SaveLastShooterStats();
+    EXPECT_EQ(g.dice.PassesThisHand, 0);
+    EXPECT_EQ(ComeOut(9, 4, 2), 1);  // the table's hand moved to the last hand
+    EXPECT_EQ(ComeOut(0, 4, 2), 0);
+}
+
+}  // namespace
