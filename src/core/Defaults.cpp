@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/Numeric.h"
 #include "core/Tables.h"
+#include "game/ProbabilityMatrix.h"
 #include "table/ChipSpots.h"
 
 Globals g;
@@ -31,9 +32,18 @@ void SetDefaultSettings() {
     g.dice.WinSound = keptDice.WinSound;
     g.dice.CheckSound = keptDice.CheckSound;
     g.dice.MissingRngLibraries = keptDice.MissingRngLibraries;
+    // The generators are seeded before the defaults are set: the choice
+    // seeded last and its seed stay.
+    g.dice.RngChoice = keptDice.RngChoice;
+    g.dice.LcgSeed = keptDice.LcgSeed;
+    g.dice.LastSeed = keptDice.LastSeed;
 
     // Scalars with plain defaults come from the member initialisers of the
     // state structs; what follows is computed or filled element by element.
+    SetTrueOddsMatrix();
+    g.dice.ProbabilityMatrix[ProbCell(0, 0, 1)] = 1;  // the probability editor starts on total 7
+    g.dice.ProbabilityMatrix[ProbCell(0, 0, 2)] = 6;
+
     g.table.TableColors[43] = RGB(110, 180, 255);
     g.table.TableColors[44] = RGB(221, 221, 221);
 

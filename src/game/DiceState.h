@@ -6,6 +6,9 @@
 
 #include "core/Types.h"
 
+// Index of ProbabilityMatrix(kind 0..1, column 0..7, row 0..13).
+inline constexpr int ProbCell(int kind, int column, int row) { return (kind * 8 + column) * 14 + row; }
+
 struct DiceState {
     int32_t Die1 = 3, Die2 = 4, DiceTotal = 7;  // the dice shown before the first roll
     int32_t Point = 0;                          // 0 on the come-out
@@ -28,12 +31,15 @@ struct DiceState {
 
     int32_t RngChoice = 0;            // selected generator, RNG #1..#8
     int32_t MissingRngLibraries = 0;  // 1 mt19937ar missing, 2 cokus missing
+    Flag UserSeedMode = kOff;         // SeedRNG asks the user for the seed
+    int32_t LcgSeed = 0;              // seed last applied, and the running state of LcgRandom
+    int32_t LastSeed = 0;             // seed last applied, shown and offered again
 
     double RollsOutOfN = 36;
-    // ProbabilityMatrix(plane, column, row); plane 0 holds editor flags.
-    // Sized and filled by the probability code; element (0,0,1) = 1 and
-    // (0,0,2) = 6 by default.
-    std::vector<double> ProbabilityMatrix;
+    // ProbabilityMatrix(kind, column, row) at ProbCell(kind, column, row):
+    // kind 1 holds parts of 100000, kind 0 the probability editor's marks.
+    std::array<int32_t, 2 * 8 * 14> ProbabilityMatrix{};
+    Flag UseSkewedProbability = kOff;  // generator rolls go through the matrix
 
     // Sound-set lists: element 0 holds the count as text, entries 1..count.
     std::vector<std::string> StickPersonVoices{"0"};

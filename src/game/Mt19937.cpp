@@ -1,0 +1,34 @@
+#include "game/Mt19937.h"
+
+namespace {
+
+constexpr int kM = 397;
+constexpr uint32_t kMatrixA = 0x9908b0dfu;
+constexpr uint32_t kUpper = 0x80000000u;
+constexpr uint32_t kLower = 0x7fffffffu;
+
+inline uint32_t Twist(uint32_t a, uint32_t b, uint32_t m) {
+    const uint32_t y = (a & kUpper) | (b & kLower);
+    return m ^ (y >> 1) ^ ((y & 1u) ? kMatrixA : 0u);
+}
+
+}  // namespace
+
+void Mt19937::Reload() {
+    if (mti_ == kN + 1) InitGenrand(5489u);
+    int k = 0;
+    for (; k < kN - kM; ++k) mt_[k] = Twist(mt_[k], mt_[k + 1], mt_[k + kM]);
+    for (; k < kN - 1; ++k) mt_[k] = Twist(mt_[k], mt_[k + 1], mt_[k + kM - kN]);
+    mt_[kN - 1] = Twist(mt_[kN - 1], mt_[0], mt_[kM - 1]);
+    mti_ = 0;
+}
+
+Mt19937 referenceMt;
+Mt19937 cokusMt;
+
+void init_genrand(uint32_t seed) { referenceMt.InitGenrand(seed); }
+uint32_t genrand_int32() { return referenceMt.Next(); }
+double genrand_real2() { return referenceMt.NextReal(); }
+void srandMT(uint32_t seed) { cokusMt.SeedOld(seed); }
+uint32_t randomMT32() { return cokusMt.Next(); }
+double randomMT() { return cokusMt.NextReal(); }
