@@ -1,0 +1,17 @@
+// The events-log report written at the start of every roll: what the
+// players changed since the last one (scripts switched, ATM moves, bets and
+// checkstacks), each kind under its own header.
+#pragma once
+#include <string>
+
+#include "core/Types.h"
+
+// Writes the report; call only while the events log records.
+void WriteChangesBeforeRoll();
+
+// Money as the events log writes it: no separators, decimals only as far
+// as needed.
+std::string PlainAmount(Money amount);
+// Appends a line of a section, writing the section's header first when it
+// is not the one open.
+void AppendSectionLine(const char* header, std::string line);

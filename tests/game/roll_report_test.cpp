@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Globals.h"
+#include "game/RollReport.h"
+#include "game/RollStats.h"
+#include "support/FakePorts.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class RollReportTest : public ::testing::Test {
+protected:
+    FakePorts fp;
+    void SetUp() override {
+        SetDefaultSettings();
+        auto& p = g.players;
+        p.PlayerNames[1] = "Ann";
+        p.PlayerNames[2] = "Bob";
+        p.RecordEvents = p.RecordBankrollChanges = p.RecordBetChanges = p.RecordCheckStackChanges = kOn;
+        g.dice.RollEventCounts[size_t(EventIndex(18, 0))] = 12;  // twelve rolls made this session
+    }
+    Money& Now(int bet, int seat = 1) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
+    Money& Before(int bet, int seat = 1) { return g.bets.PrevBetAmount[size_t(BS(bet, seat))]; }
+    void LostOnLastRoll(int bet, int seat = 1) {
+        g.stats.BetsLostStats[size_t(seat + 18 + 45 * bet + 4545 * 5)] = 12;
+    }
+    Lines Report() {
+        fp.eventsLog.lines.clear();
+        WriteChangesBeforeRoll();
+        return fp.eventsLog.lines;
+    }
+};
+
+TEST_F(RollReportTest, SectionsInOrderEachHeaderOnce) {
+    auto& p = g.players;
+    g.autobet.ScriptActive[2] = -1;
+    g.autobet.AutoBetFilePaths[2] = "/home/u/press.bet";
+    g.autobet.ScriptActive[1] = -1;
+    p.Bankroll[1] = 90;
+    p.BankrollLastLogged[1] = 100;
+    p.Bankroll[2] = Money::FromRaw(2125000);
+    p.BankrollLastLogged[2] = 200;
+    Now(43) = 10;
+    Now(49, 2) = 5;
+    Now(31, 2) = 0;
+    Before(31, 2) = 10;
+    Now(107) = 25;
+    EXPECT_EQ(Report(), (Lines{
+                            "    AutoBets:",
+                            "      Ann activated untitled auto-bets",
+                            "      Bob activated (/home/u/press.bet)",
+                            "    Bankroll:",
+                            "      Ann decreased to $90 ($10 ATM deposit)",
+                            "      Bob increased to $212.5 ($12.5 ATM withdrawal)",
+                            "    Bets:",
+                            "      Ann bet $10 on Pass Line",
+                            "      Bob removed $10 bet on Place 4",
+                            "      Bob bet $5 on Field",
+                            "    CheckStacks:",
+                            "      Ann increased CheckStack #7 to $25",
+                        }));
+    EXPECT_EQ(p.EventsLogSection, "");
+    // Scripts are reported even with every other section switched off.
+    p.RecordBankrollChanges = p.RecordBetChanges = p.RecordCheckStackChanges = kOff;
+    g.autobet.LoggedScriptActive[1] = -1;
+    g.autobet.LoggedScriptActive[2] = -1;
+    g.autobet.ScriptActive[2] = 0;
+    EXPECT_EQ(Report(), (Lines{"    AutoBets:", "      Bob deactivated auto-bets"}));
+}
+
+TEST_F(RollReportTest, AmountLines) {
+    const struct {
+        const char* what;
+        int bet;
+        Money now, before, comeBefore, dontComeBefore;
+        int lastTotal;
+        bool lost;
+        const char* line;  // nullptr: no line
+    } cases[] = {
+        {"lost and made again alike", 43, 10, 10, 0, 0, 8, true, "      Ann bet $10 on Pass Line"},
+        {"unchanged", 43, 10, 10, 0, 0, 8, false, nullptr},
+        {"raised", 33, 18, 12, 0, 0, 8, false, "      Ann increased Place 6 to $18"},
+        {"lowered", 33, 6, 12, 0, 0, 8, false, "      Ann decreased Place 6 to $6"},
+        {"taken down", 33, 0, 12, 0, 0, 8, false, "      Ann removed $12 bet on Place 6"},
+        {"lost and not made again", 33, 0, 12, 0, 0, 7, true, nullptr},
+        {"new come bet after one moved", 45, 5, 10, 10, 0, 5, false, "      Ann bet $5 on Come"},
+        {"come bet moved to its number", 20, 10, 0, 10, 0, 5, false, nullptr},
+        {"moved come bet raised", 20, 15, 0, 10, 0, 5, false, "      Ann increased Come 5 to $15"},
+        {"come box emptied by the move", 45, 0, 10, 10, 0, 5, false, nullptr},
+        {"moved don't come taken down", 11, 0, 0, 0, 10, 9, false, "      Ann removed $10 bet on Don't Come 9"},
+        {"moved don't come lowered", 11, 4, 0, 0, 10, 9, false, "      Ann decreased Don't Come 9 to $4"},
+        {"moved don't come kept", 11, 10, 0, 0, 10, 9, false, nullptr},
+        {"don't come lost on the come line", 48, 0, 10, 0, 10, 7, true, nullptr},
+        {"don't come won and left up", 48, 10, 10, 0, 10, 3, false, "      Ann bet $10 on Don't Come"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        g.players.RecordEvents = g.players.RecordBetChanges = kOn;
+        Now(c.bet) = c.now;
+        Before(c.bet) = c.before;
+        if (c.bet != 45) Before(45) = c.comeBefore;
+        if (c.bet != 48) Before(48) = c.dontComeBefore;
+        g.dice.DiceTotal = c.lastTotal;
+        if (c.lost) LostOnLastRoll(c.bet);
+        const Lines got = Report();
+        if (!c.line) {
+            EXPECT_TRUE(got.empty()) << c.what << ": " << (got.empty() ? "" : got.back());
+        } else {
+            EXPECT_EQ(got, (Lines{"    Bets:", c.line})) << c.what;
+        }
+    }
+}
+
+TEST_F(RollReportTest, WorkingStateLines) {
+    const size_t place6 = size_t(BS(33, 1));
+    Now(33) = 12;
+    Before(33) = 12;
+    g.bets.LoggedWorkingState[place6] = 1;
+    g.bets.BetWorkingState[place6] = 2;
+    EXPECT_EQ(Report(), (Lines{"    Bets:", "      Ann called ON Place 6 bet"}));
+    g.bets.LoggedWorkingState[place6] = 2;
+    EXPECT_TRUE(Report().empty());
+    g.bets.BetWorkingState[place6] = 1;
+    EXPECT_EQ(Report(), (Lines{"    Bets:", "      Ann called Place 6 bet working normally again"}));
+    g.bets.BetWorkingState[place6] = -1;
+    Before(33) = 0;  // a new bet made and called off at once
+    EXPECT_EQ(Report(), (Lines{"    Bets:", "      Ann bet $12 on Place 6", "      Ann called OFF Place 6 bet"}));
+}
+
+}  // namespace
