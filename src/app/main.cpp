@@ -2,17 +2,76 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <memory>
 
 #include "core/Globals.h"
+#include "core/Numeric.h"
+#include "core/Startup.h"
+#include "core/ui/frmAbout.h"
+#include "core/ui/frmMsg.h"
+#include "platform/QtPorts.h"
 #include "platform/Text.h"
 #include "table/ui/frmCrapTable.h"
 
+namespace {
+
+class ProgramWindows final : public StartupWindows {
+public:
+    bool LoadPrivateFont(const std::string& path) override {
+        return QFontDatabase::addApplicationFont(ToQt(path)) != -1;
+    }
+    void ReadScreenMetrics() override {
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            g.core.TwipsPerPixelX = double(CLng(1440.0 / s->logicalDotsPerInchX()));
+            g.core.TwipsPerPixelY = double(CLng(1440.0 / s->logicalDotsPerInchY()));
+        }
+        // The printable page height: the default printer's, else A4.
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (!info.isNull()) {
+            QPrinter printer(info);
+            const QRectF page = printer.pageLayout().paintRect(QPageLayout::Point);
+            if (page.height() > 0) g.core.PrinterPageHeightTwips = page.height() * 20;
+        }
+    }
+    void ShowTableWindow() override {
+        table = std::make_unique<frmCrapTable>();
+        table->show();
+    }
+    void ShowAboutBox() override {
+        frmAbout about(table.get());
+        about.exec();
+    }
+    std::unique_ptr<frmCrapTable> table;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    g.core.AppFolder = FromQt(QDir(QCoreApplication::applicationDirPath()).absolutePath()) + "/";
-    SetDefaultSettings();
-    frmCrapTable table;
-    table.show();
+    QtMessagePort messages;
+    QtHelpPort help;
+    QtEventPort events;
+    ports().messages = &messages;
+    ports().help = &help;
+    ports().events = &events;
+
+    StartupOptions options;
+    options.programFolder = FromQt(QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    options.dataFolder = DefaultDataFolder();
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    options.commandLine = FromQt(args.join(' '));
+    // Test switch: a start-up step that fails. (ROLLWISE_MISSING_RNG makes a
+    // generator library count as missing.)
+    options.failAtStep = qEnvironmentVariable("ROLLWISE_FAIL_STARTUP_STEP").toStdString();
+
+    ProgramWindows windows;
+    if (Main(options, windows) == StartupResult::Exit) return 0;  // ends at once, saving nothing
+    if (!windows.table) return 0;
     return app.exec();
 }

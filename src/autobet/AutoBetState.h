@@ -24,4 +24,5 @@ struct AutoBetState {
     PerSeat<int32_t> AllowReset{-1, -1, -1, -1, -1, -1, -1, -1, -1};  // permissions of each seat's script
     PerSeat<int32_t> AllowActivateFiles{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     PerSeat<int32_t> AllowActForOthers{};
+    double ScriptPauseStart = 0;  // seconds since midnight the step pause is measured from
 };

@@ -1,5 +1,6 @@
 #include "core/Colors.h"
 
+#include "core/Globals.h"
 #include "core/Numeric.h"
 
 int ColorBrightness(Color c) {
@@ -11,4 +12,12 @@ int ColorBrightness(Color c) {
 
 Color ContrastTextColor(Color c) {
     return ColorBrightness(c) < 139 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+}
+
+void UpdateFormColors() {
+    auto& t = g.table;
+    t.FormsBgBrightness = ColorBrightness(t.TableColors[43]);
+    t.FormsBgTextColor = ContrastTextColor(t.TableColors[43]);
+    t.FormsBg2Brightness = ColorBrightness(t.TableColors[44]);
+    t.FormsBg2TextColor = ContrastTextColor(t.TableColors[44]);
 }

@@ -15,9 +15,17 @@ struct CoreState {
     std::string MsgInputText;     // text typed into the text input
     Money MsgInputValue;          // first numeric input (also the bet-change request)
     Money MsgInputValue2;         // second numeric input
+    std::array<std::string, 2> MsgInputPreset;  // text the inputs open with (shown selected); one message
+    int32_t MsgInputWidth = 81;      // width of the first input in pixels; one message
+    int32_t MsgInputMaxLength = 19;  // its length limit; one message
 
     std::string LastErrorText;    // last trapped error, "" when none
     std::string AppFolder;        // program folder, ends with "/"
+    std::string ProgramFolder;    // folder of the running executable, ends with "/"
+    std::string HelpFilePath;     // AppFolder + "rollwise.chm"
+    std::string SessionFileFolder, AutoBetFileFolder, RollFileFolder;  // folders the file dialog remembers
+    std::string ProbFileFolder, SessionsLogFolder, EventsLogFolder;
+    int32_t LoopsPer10ms = 0;     // rounds of the calibration loop per 10 ms, measured once
     std::string TableFontName = "Arial";  // family of the table's font
 
     Flag SnapMouse = kOn;         // move the pointer onto each dialog's default button

@@ -5,6 +5,7 @@
 #include "core/Colors.h"
 #include "core/Globals.h"
 #include "core/Numeric.h"
+#include "core/Startup.h"
 #include "core/Tables.h"
 #include "game/ProbabilityMatrix.h"
 #include "table/ChipSpots.h"
@@ -19,6 +20,8 @@ void SetDefaultSettings() {
 
     g = Globals{};
     g.core.AppFolder = std::move(keptCore.AppFolder);
+    g.core.ProgramFolder = std::move(keptCore.ProgramFolder);
+    g.core.LoopsPer10ms = keptCore.LoopsPer10ms;
     g.core.TableFontName = std::move(keptCore.TableFontName);
     g.core.TwipsPerPixelX = keptCore.TwipsPerPixelX;
     g.core.TwipsPerPixelY = keptCore.TwipsPerPixelY;
@@ -37,6 +40,8 @@ void SetDefaultSettings() {
     g.dice.RngChoice = keptDice.RngChoice;
     g.dice.LcgSeed = keptDice.LcgSeed;
     g.dice.LastSeed = keptDice.LastSeed;
+    SetAppFolderPaths();
+    g.players.PlayerNames[0] = "House";
 
     // Scalars with plain defaults come from the member initialisers of the
     // state structs; what follows is computed or filled element by element.
@@ -46,6 +51,7 @@ void SetDefaultSettings() {
 
     g.table.TableColors[43] = RGB(110, 180, 255);
     g.table.TableColors[44] = RGB(221, 221, 221);
+    UpdateFormColors();
 
     for (int i = 0; i < 6; ++i) {
         const Color fill = g.stats.RollTotalsBarColors[size_t(i)];

@@ -5,6 +5,28 @@
 #include <cstdint>
 #include <string>
 
+// 1 shows the box modally and returns once it has closed with the results
+// set; 0 shows it modelessly (a notice without buttons that its caller
+// closes with HideMessage) and returns at once.
 int ShowMessage(int mode = 1);
-// Fills the request and shows it; returns MsgResult.
+// Fills the request and shows it modally; returns MsgResult.
 int ShowMessage(const std::string& text, const std::string& title, int64_t style, int32_t helpContext);
+// Closes a modeless notice.
+void HideMessage();
+
+// The common question before any printout: true to go on printing.
+bool ConfirmPrint();
+
+// What the box does when it is closed by button k (0 OK .. 4 Help) with the
+// Hide box ticked or not: the answer, stopping an interrupted script, the
+// notices switched off.
+void MessageButtonClicked(int button, bool hideTicked);
+// What the box leaves behind when it unloads: the typed text and amounts.
+void MessageUnloaded(const std::string& input0, const std::string& input1);
+// A click on the box or F2 in it while a run or a script goes on: asks
+// whether to stop it. `caption` is the box's own title. Returns true when
+// the box must close (a script's own message after the question).
+bool MessageInterrupt(const std::string& caption);
+
+// Seconds since midnight, local time, with fractions.
+double SecondsSinceMidnight();

@@ -47,7 +47,12 @@ struct NoEventsLog final : EventsLogPort {
     void Flush() override {}
 };
 
+struct NoHelp final : HelpPort {
+    void ShowTopic(int32_t) override {}
+};
+
 SilentMessages silentMessages;
+NoHelp noHelp;
 NoEventsLog noEventsLog;
 SilentSound silentSound;
 SteadyClock steadyClock;
@@ -64,3 +69,4 @@ ClockPort& Clock() { return thePorts.clock ? *thePorts.clock : steadyClock; }
 EventPort& Events() { return thePorts.events ? *thePorts.events : noEvents; }
 ScreenPort& Screens() { return thePorts.screens ? *thePorts.screens : noScreens; }
 EventsLogPort& EventsLog() { return thePorts.eventsLog ? *thePorts.eventsLog : noEventsLog; }
+HelpPort& Help() { return thePorts.help ? *thePorts.help : noHelp; }

@@ -13,6 +13,10 @@ struct CoreState;
 struct MessagePort {
     virtual ~MessagePort() = default;
     virtual void Show(CoreState& msg) = 0;
+    // A notice without buttons that stays up while its caller works and is
+    // closed by HideModeless; it writes no answer.
+    virtual void ShowModeless(CoreState& msg) {}
+    virtual void HideModeless() {}
     // The platform's plain Yes/No box, for questions asked from inside a
     // modal dialog. Returns true for Yes.
     virtual bool AskYesNo(const std::string& title, const std::string& text) = 0;
@@ -38,6 +42,12 @@ struct EventPort {
     virtual void DoEvents() = 0;
 };
 
+// The help topics. The help file is not shipped; the windows say so.
+struct HelpPort {
+    virtual ~HelpPort() = default;
+    virtual void ShowTopic(int32_t context) = 0;
+};
+
 // Screen refresh of the windows.
 struct ScreenPort {
     virtual ~ScreenPort() = default;
@@ -61,6 +71,7 @@ struct Ports {
     ClockPort* clock = nullptr;
     EventPort* events = nullptr;
     ScreenPort* screens = nullptr;
+    HelpPort* help = nullptr;
 };
 
 // The ports in use; unset members fall back to the silent defaults.
@@ -71,3 +82,4 @@ ClockPort& Clock();
 EventPort& Events();
 ScreenPort& Screens();
 EventsLogPort& EventsLog();
+HelpPort& Help();

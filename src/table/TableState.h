@@ -14,6 +14,10 @@ struct LooseChip {
 
 struct TableState {
     std::array<Color, 45> TableColors{};  // 0..42 table colours, 43 and 44 the form backgrounds
+    int32_t FormsBgBrightness = 0;        // brightness of TableColors(43)
+    Color FormsBgTextColor = 0;           // readable text colour on TableColors(43)
+    int32_t FormsBg2Brightness = 0;       // brightness of TableColors(44)
+    Color FormsBg2TextColor = 0;          // readable text colour on TableColors(44)
     int32_t PropPanel = 1;                // centre proposition panel 1..3
     Flag AutoArrangeChips = kOn;
     std::vector<LooseChip> LooseChips;    // every check on the layout, in drawing order (size = LooseChipCount)

@@ -24,6 +24,7 @@ FakePorts::FakePorts() : saved(ports()) {
     ports().clock = &clock;
     ports().eventsLog = &eventsLog;
     ports().screens = &screens;
+    ports().help = &help;
     ports().events = nullptr;
 }
 

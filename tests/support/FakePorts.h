@@ -29,6 +29,12 @@ struct FakeMessages final : MessagePort {
     std::vector<std::string> yesNoAsked;
     std::deque<bool> yesNoAnswers;       // Yes when empty
     void Show(CoreState& msg) override;
+    int modelessOpen = 0;                // modeless notices shown and not yet hidden
+    void ShowModeless(CoreState& msg) override {
+        shown.push_back({msg.MsgText, msg.MsgTitle, msg.MsgStyle, msg.MsgHelpContext});
+        ++modelessOpen;
+    }
+    void HideModeless() override { if (modelessOpen) --modelessOpen; }
     bool AskYesNo(const std::string& title, const std::string& text) override;
 };
 
@@ -63,6 +69,11 @@ struct FakeScreens final : ScreenPort {
     void DrawTable() override { ++tables; }
 };
 
+struct FakeHelp final : HelpPort {
+    std::vector<int32_t> topics;
+    void ShowTopic(int32_t context) override { topics.push_back(context); }
+};
+
 // Installs a full set of fakes for the lifetime of the object and puts the
 // previous ports back afterwards.
 struct FakePorts {
@@ -71,6 +82,7 @@ struct FakePorts {
     FakeClock clock;
     FakeEventsLog eventsLog;
     FakeScreens screens;
+    FakeHelp help;
     Ports saved;
     FakePorts();
     ~FakePorts();

@@ -1,0 +1,199 @@
+#include "core/Startup.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <new>
+
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/Ports.h"
+#include "core/Tables.h"
+#include "game/Rng.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string WithSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+bool FolderWritable(const std::string& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return false;
+    const fs::path probe = fs::path(folder) / ".rollwise-write-probe";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+    }
+    fs::remove(probe, ec);
+    return true;
+}
+
+// Seeds the generator just selected in RngChoice from the clock (the user
+// seed is off at start).
+void SeedSelectedGenerator() {
+    int32_t flag = 0;
+    SeedRNG(flag);
+}
+
+}  // namespace
+
+std::string DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return WithSlash(xdg) + "Rollwise";
+    const char* home = std::getenv("HOME");
+    return WithSlash(home && *home ? home : ".") + ".local/share/Rollwise";
+}
+
+std::string ResolveAppFolder(const std::string& programFolder, const std::string& dataFolder) {
+    if (!programFolder.empty() && FolderWritable(programFolder)) return WithSlash(programFolder);
+    std::error_code ec;
+    fs::create_directories(dataFolder, ec);
+    return WithSlash(dataFolder);
+}
+
+std::string ResourcePath(const std::string& name) {
+    std::error_code ec;
+    if (!g.core.ProgramFolder.empty() && fs::exists(g.core.ProgramFolder + name, ec)) return g.core.ProgramFolder + name;
+    return g.core.AppFolder + name;
+}
+
+void SetAppFolderPaths() {
+    auto& c = g.core;
+    for (std::string* folder : {&c.SessionFileFolder, &c.AutoBetFileFolder, &c.RollFileFolder, &c.ProbFileFolder,
+                                &c.SessionsLogFolder, &c.EventsLogFolder})
+        *folder = c.AppFolder;
+    c.HelpFilePath = c.AppFolder + "rollwise.chm";
+    g.players.EventsLogPath = c.AppFolder + "Events Log.txt";
+}
+
+std::string MissingLibraryNotice(int missing) {
+    std::string text;
+    if (missing & kMissingMt19937ar)
+        text = "Unable to locate a support file called MT19937AR.DLL\r"
+               "This file is needed to operate random number generators #1, #6, and #8.";
+    if (missing & kMissingCokus) {
+        if (!text.empty()) text += "\r\r";
+        text += "Unable to locate a support file called COKUS.DLL\r"
+                "This file is needed to operate random number generators #2 and #7.";
+    }
+    if (missing > 0)
+        text += "\r\rThis problem usually happens when a user drags Rollwise' main game file out of its "
+                "installed location and drops it on the desktop to create a shortcut.\r\r"
+                "Don't worry, you can still play the game with one of the remaining random number generators.  "
+                "However, if the main game file remains isolated then it'll be unable to access "
+                "other support files such as sound files.\r\rA better solution is to return the "
+                "main game file to its originally installed location together with all the other installed files.  "
+                "If you're unable to locate the original files then you can just run the installation program "
+                "rollwise.exe again (it can be downloaded from the Rollwise home page).";
+    return text;
+}
+
+std::string StartupErrorQuestion(const std::string& lastError) {
+    return "The following error occurred while initilizing Rollwise.\r\r" + lastError +
+           "\r\rWould you like to continue initialization?\r";
+}
+
+StartupResult Main(const StartupOptions& o, StartupWindows& windows) {
+    auto& c = g.core;
+    auto& d = g.dice;
+
+    struct Step { const char* name; std::function<void()> run; };
+    const Step steps[] = {
+        {"folder", [&] {
+             c.ProgramFolder = WithSlash(o.programFolder);
+             c.AppFolder = ResolveAppFolder(o.programFolder, o.dataFolder);
+             SetAppFolderPaths();
+         }},
+        {"font", [&] {
+             c.TableFontName = windows.LoadPrivateFont(ResourcePath("CPF Serif Pro-Bold.otf"))
+                                   ? "CheapProFonts Serif Pro" : "Arial";
+         }},
+        {"metrics", [&] { windows.ReadScreenMetrics(); }},
+        {"view", [&] { g.table.ViewCos = 1; g.table.ViewSin = 0; }},
+        {"calibrate", [&] {
+             // Counts 1 ms sleeps for 100 ms; waits themselves go by the clock.
+             const int64_t t0 = Clock().NowMs();
+             c.LoopsPer10ms = 0;
+             do {
+                 ++c.LoopsPer10ms;
+                 Clock().SleepMs(1);
+             } while (Clock().NowMs() - t0 < 100);
+             c.LoopsPer10ms /= 10;
+         }},
+        {"seed", [&] {
+             // Both libraries are built in; DetectMissingRngLibraries reports
+             // one as missing only under its test switch.
+             const int missing = DetectMissingRngLibraries();
+             d.MissingRngLibraries = 0;
+             for (int choice : {2, 4, 3}) { d.RngChoice = choice; SeedSelectedGenerator(); }
+             if (!(missing & kMissingCokus)) { d.RngChoice = 1; SeedSelectedGenerator(); }
+             else d.MissingRngLibraries += kMissingCokus;
+             if (!(missing & kMissingMt19937ar)) { d.RngChoice = 0; SeedSelectedGenerator(); }
+             else d.MissingRngLibraries += kMissingMt19937ar;
+         }},
+        // Every default setting and the shared tables, in the start-up order.
+        {"defaults", [&] {
+             const std::string lastError = c.LastErrorText;
+             SetDefaultSettings();
+             c.LastErrorText = lastError;
+         }},
+        {"sounds", [&] {
+             BuildSoundLists(c.AppFolder);
+             // SetStickPersonSounds of the stickman's calls goes here.
+         }},
+        {"hotkeys", [&] {
+             // LoadHotKeys reads AppFolder + "HotKeys.dta" here once hot-keys
+             // exist; until then the hot-key table stays empty.
+         }},
+        {"gamefile", [&] {
+             // OpenStartupGameFile opens o.commandLine or "default.crp" here
+             // once game files exist; until then the defaults stand.
+         }},
+        {"checkstacks", [&] {
+             // SetCheckStackSpots(seat) for seats 1 to 8 goes here.
+         }},
+        {"table", [&] {
+             Events().DoEvents();
+             windows.ShowTableWindow();
+             Events().DoEvents();
+         }},
+        {"about", [&] {
+             windows.ShowAboutBox();
+             Events().DoEvents();
+         }},
+        {"notice", [&] {
+             if (d.MissingRngLibraries > 0)
+                 ShowMessage(MissingLibraryNotice(d.MissingRngLibraries), "Missing Support File", 1, 0);
+         }},
+        {"comeout", [&] {
+             // PlayComeOutCall plays here when g.players.Shooter > 0 and g.dice.Point == 0.
+         }},
+    };
+
+    for (const Step& step : steps) {
+        int number = 0;
+        std::string description;
+        try {
+            if (o.failAtStep == step.name) throw RunTimeError("Invalid procedure call or argument", 5);
+            step.run();
+            continue;
+        } catch (const RunTimeError& e) {
+            number = e.number;
+            description = e.what();
+        } catch (const std::bad_alloc&) {
+            number = 7;
+            description = "Out of memory";
+        } catch (const std::exception& e) {
+            number = 5;
+            description = e.what();
+        }
+        c.LastErrorText = description + ", Error #" + std::to_string(number) + " occurred at: Sub Main";
+        if (ShowMessage(StartupErrorQuestion(c.LastErrorText), "Warning", 0x206, c.MsgHelpContext) == kAnswerNo)
+            return StartupResult::Exit;
+    }
+    return StartupResult::Running;
+}

@@ -1,0 +1,5 @@
+#include "platform/QtPorts.h"
+
+#include <QCoreApplication>
+
+void QtEventPort::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

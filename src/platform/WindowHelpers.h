@@ -1,0 +1,46 @@
+// Placing windows inside the screen's work area, the raised 3-D look of the
+// windows and framed controls, and fitting a text by its font size.
+// Places and sizes are in twips, as the windows remember them; drawing is
+// in the window's own pixels.
+#pragma once
+#include <QFont>
+#include <QString>
+
+class QPainter;
+class QWidget;
+
+struct TwipsRect {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+// The place FitFormToWorkArea gives a window: `asked` (left, top, width,
+// height) checked against the work area for the mode (0 remembered place,
+// 1 centred on the screen, 2 centred over `owner`, 3 filling the work
+// area). `current` is the window's own size, `frameHeight` its title bar
+// and borders. Returns false when the mode moves nothing.
+bool FitFormRect(int mode, const TwipsRect& work, double frameHeight, const TwipsRect& current,
+                 const TwipsRect& owner, TwipsRect& asked);
+
+// Moves and sizes `window` by FitFormRect; minimised or maximised windows
+// stay as they are. Where the window system ignores a move nothing fails.
+void FitFormToWorkArea(QWidget* window, int mode, QWidget* owner = nullptr, double left = 0, double top = 0,
+                       double width = 0, double height = 0);
+
+// The screen's work area in twips.
+TwipsRect WorkAreaTwips(const QWidget* near = nullptr);
+// A window's outer place in twips.
+TwipsRect FrameTwips(const QWidget* window);
+
+// A frame of `thickness` rings around the rectangle whose inner edges are
+// left, top, left + width, top + height: raised (dark grey bottom and
+// right, white top and left) or sunken.
+void Draw3DFrame(QPainter& p, bool raised, int thickness, int left, int width, int top, int height);
+inline void Draw3DFrameOnForm(QPainter& p, bool raised, int thickness, int left, int width, int top, int height) {
+    Draw3DFrame(p, raised, thickness, left, width, top, height);
+}
+// The one-pixel raised border round the inside of a window of inner size w x h.
+void DrawFormBorder(QPainter& p, int w, int h);
+
+// One point less than the largest size from 12 down to 7 at which `text`
+// fits in `width` pixels in `face`; 6 when it does not fit even at 7.
+int FitFontSize(const QString& text, int width, QFont face);

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+#include "core/Globals.h"
+#include "core/Startup.h"
+#include "game/Rng.h"
+#include "support/FakePorts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records what start-up asked of the windows, and in which order.
+struct RecordingWindows final : StartupWindows {
+    std::vector<std::string> calls;
+    bool fontLoads = false;
+    FakeMessages* messages = nullptr;
+    size_t messagesAtAbout = 0;
+    bool LoadPrivateFont(const std::string& path) override {
+        calls.push_back("font " + fs::path(path).filename().string());
+        return fontLoads;
+    }
+    void ReadScreenMetrics() override { calls.push_back("metrics"); }
+    void ShowTableWindow() override { calls.push_back("table"); }
+    void ShowAboutBox() override {
+        calls.push_back("about");
+        if (messages) messagesAtAbout = messages->shown.size();
+    }
+};
+
+struct StartupTest : testing::Test {
+    FakePorts fp;
+    RecordingWindows windows;
+    fs::path dir;
+    StartupOptions options;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("rollwise-startup-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "Prog Folder");
+        options.programFolder = (dir / "Prog Folder").string();
+        options.dataFolder = (dir / "data" / "Rollwise").string();
+        windows.messages = &fp.messages;
+        g = Globals{};
+    }
+    void TearDown() override {
+        fs::permissions(dir / "Prog Folder", fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+        SetDefaultSettings();
+    }
+};
+
+TEST_F(StartupTest, CleanStartInOrder) {
+    ASSERT_EQ(Main(options, windows), StartupResult::Running);
+    const std::string app = options.programFolder + "/";
+    EXPECT_EQ(g.core.AppFolder, app);
+    EXPECT_EQ(g.core.HelpFilePath, app + "rollwise.chm");
+    EXPECT_EQ(g.players.EventsLogPath, app + "Events Log.txt");
+    EXPECT_EQ(g.core.SessionFileFolder, app);
+    EXPECT_EQ(g.core.EventsLogFolder, app);
+    EXPECT_EQ(g.core.TableFontName, "Arial");
+    EXPECT_EQ(g.core.LoopsPer10ms, 10);   // 100 sleeps of 1 ms on the fake clock
+    EXPECT_EQ(g.dice.RngChoice, 0);       // RNG #1
+    EXPECT_EQ(g.dice.MissingRngLibraries, 0);
+    EXPECT_EQ(g.players.PlayerNames[0], "House");
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"font CPF Serif Pro-Bold.otf", "metrics", "table", "about"}));
+    EXPECT_TRUE(fp.messages.shown.empty());
+    EXPECT_FALSE(fs::exists(app + "default.crp"));
+}
+
+TEST_F(StartupTest, FontThatLoadsNamesItsFamily) {
+    windows.fontLoads = true;
+    Main(options, windows);
+    EXPECT_EQ(g.core.TableFontName, "CheapProFonts Serif Pro");
+}
+
+TEST_F(StartupTest, ReadOnlyProgramFolderFallsBackToTheDataFolder) {
+    fs::permissions(dir / "Prog Folder", fs::perms::owner_read | fs::perms::owner_exec);
+    if (::geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
+    Main(options, windows);
+    EXPECT_EQ(g.core.AppFolder, options.dataFolder + "/");
+    EXPECT_TRUE(fs::is_directory(options.dataFolder));
+    EXPECT_EQ(g.core.ProgramFolder, options.programFolder + "/");
+}
+
+TEST_F(StartupTest, MissingLibraries) {
+    const std::string cokus = "Unable to locate a support file called COKUS.DLL\r"
+                              "This file is needed to operate random number generators #2 and #7.";
+    const std::string mt = "Unable to locate a support file called MT19937AR.DLL\r"
+                           "This file is needed to operate random number generators #1, #6, and #8.";
+    struct { int missing; int rng; std::string begins; } cases[] = {
+        {2, 0, cokus + "\r\rThis problem"},
+        {1, 1, mt + "\r\rThis problem"},
+        {3, 3, mt + "\r\r" + cokus + "\r\rThis problem"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        g = Globals{};
+        fp.messages.shown.clear();
+        windows.calls.clear();
+        SetSimulatedMissingRngLibraries(c.missing);
+        Main(options, windows);
+        SetSimulatedMissingRngLibraries(0);
+        EXPECT_EQ(g.dice.RngChoice, c.rng);
+        EXPECT_EQ(g.dice.MissingRngLibraries, c.missing);
+        ASSERT_EQ(fp.messages.shown.size(), 1u);
+        EXPECT_EQ(fp.messages.shown[0].title, "Missing Support File");
+        EXPECT_EQ(fp.messages.shown[0].style, 1);
+        EXPECT_EQ(fp.messages.shown[0].text.rfind(c.begins, 0), 0u);
+        EXPECT_NE(fp.messages.shown[0].text.find("rollwise.exe again ("), std::string::npos);
+        EXPECT_EQ(windows.messagesAtAbout, 0u);  // shown after the About box
+    }
+}
+
+TEST_F(StartupTest, FaultAsksWhetherToGoOn) {
+    options.failAtStep = "metrics";
+    fp.messages.answers = {{6}};
+    ASSERT_EQ(Main(options, windows), StartupResult::Running);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    const auto& q = fp.messages.shown[0];
+    EXPECT_EQ(q.title, "Warning");
+    EXPECT_EQ(q.style, 0x206);
+    EXPECT_EQ(q.text,
+              "The following error occurred while initilizing Rollwise.\r\r"
+              "Invalid procedure call or argument, Error #5 occurred at: Sub Main\r\r"
+              "Would you like to continue initialization?\r");
+    EXPECT_EQ(g.core.LastErrorText, "Invalid procedure call or argument, Error #5 occurred at: Sub Main");
+    // Yes: the failed step is skipped and the others run.
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"font CPF Serif Pro-Bold.otf", "table", "about"}));
+}
+
+TEST_F(StartupTest, NoEndsAtOnceWritingNothing) {
+    options.failAtStep = "defaults";
+    fp.messages.answers = {{7}};
+    EXPECT_EQ(Main(options, windows), StartupResult::Exit);
+    EXPECT_EQ(windows.calls.size(), 2u);  // font and metrics only: no window shown
+    for (const auto& entry : fs::directory_iterator(dir / "Prog Folder")) ADD_FAILURE() << entry.path();
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/ui/frmMsg.h"
+#include "support/FakePorts.h"
+
+namespace {
+
+// Shows a message through the real box and acts on it once it is open.
+struct MsgBoxTest : testing::Test {
+    QtMessagePort port;
+    Ports saved = ports();
+    void SetUp() override {
+        SetDefaultSettings();
+        g.core.SnapMouse = kOff;
+        ports().messages = &port;
+    }
+    void TearDown() override { ports() = saved; }
+
+    int Show(const std::string& text, int64_t style, const std::function<void(frmMsg&)>& act,
+             const std::string& title = "Title") {
+        QTimer::singleShot(0, [act] {
+            frmMsg* box = frmMsg::Current();
+            ASSERT_NE(box, nullptr);
+            if (const char* dir = std::getenv("ROLLWISE_SHOTS")) box->grab().save(QString(dir) + "/frmMsg.png");
+            act(*box);
+        });
+        return ShowMessage(text, title, style, 0);
+    }
+};
+
+TEST_F(MsgBoxTest, YesNoWithNoAsDefault) {
+    const int answer = Show("Do you want to leave the table?", 0x2406, [](frmMsg& box) {
+        EXPECT_TRUE(box.cmdButton[kBtnYes]->isVisible());
+        EXPECT_TRUE(box.cmdButton[kBtnNo]->isVisible());
+        EXPECT_FALSE(box.cmdButton[kBtnOK]->isVisible());
+        EXPECT_TRUE(box.picDisplay->isVisible());
+        EXPECT_TRUE(box.cmdButton[kBtnNo]->isDefault());
+        EXPECT_EQ(box.cmdButton[kBtnNo]->x() - box.cmdButton[kBtnYes]->x(), 64);
+        EXPECT_EQ(box.windowTitle(), "Title");
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    EXPECT_EQ(answer, 7);
+}
+
+TEST_F(MsgBoxTest, NumericInputWithDecimalsRefusingMinus) {
+    const int answer = Show("How much?", 0xC00479, [](frmMsg& box) {
+        EXPECT_TRUE(box.cmdButton[kBtnOK]->isVisible());
+        EXPECT_TRUE(box.cmdButton[kBtnCancel]->isVisible());
+        EXPECT_TRUE(box.cmdButton[kBtnHelp]->isVisible());
+        EXPECT_TRUE(box.txtInput[0]->isVisible());
+        EXPECT_FALSE(box.txtInput[1]->isVisible());
+        EXPECT_EQ(box.focusWidget(), box.txtInput[0]);
+        QTest::keyClicks(box.txtInput[0], "-12.34567x");
+        EXPECT_EQ(box.txtInput[0]->text(), "12.3456");
+        QTest::keyClick(box.txtInput[0], Qt::Key_Return);
+    });
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(g.core.MsgInputValue, Money::FromRaw(123456));
+    EXPECT_EQ(g.core.MsgInputText, "12.3456");
+}
+
+TEST_F(MsgBoxTest, CancelStillLeavesTheTypedAmount) {
+    const int answer = Show("Bet?", 0xA00469, [](frmMsg& box) {
+        QTest::keyClicks(box.txtInput[0], "7.255");
+        EXPECT_EQ(box.txtInput[0]->text(), "7.25");
+        box.cmdButton[kBtnCancel]->click();
+    });
+    EXPECT_EQ(answer, 2);
+    EXPECT_EQ(g.core.MsgInputValue, Money::FromRaw(72500));
+}
+
+TEST_F(MsgBoxTest, TwoInputsAndAPreset) {
+    g.core.MsgInputPreset = {"5", "9"};
+    Show("Range?", 0xE9, [](frmMsg& box) {
+        EXPECT_TRUE(box.txtInput[1]->isVisible());
+        EXPECT_EQ(box.txtInput[0]->selectedText(), "5");
+        EXPECT_LT(box.txtInput[0]->x(), box.txtInput[1]->x());
+        box.cmdButton[kBtnOK]->click();
+    });
+    EXPECT_EQ(g.core.MsgInputValue, Money(5));
+    EXPECT_EQ(g.core.MsgInputValue2, Money(9));
+    EXPECT_TRUE(g.core.MsgInputPreset[0].empty());
+}
+
+TEST_F(MsgBoxTest, HideSwitchesTheCategoryOff) {
+    struct { int64_t style; int32_t after; } cases[] = {{0x40001, 11}, {0x10001, 14}};
+    for (const auto& c : cases) {
+        g.core.NoticeFlags = 15;
+        Show("Vig charged.", c.style, [](frmMsg& box) {
+            ASSERT_TRUE(box.chkHide->isVisible());
+            EXPECT_EQ(box.chkHide->text(), "Hide");
+            box.chkHide->setChecked(true);
+            box.cmdButton[kBtnOK]->click();
+        });
+        EXPECT_EQ(g.core.NoticeFlags, c.after);
+    }
+}
+
+TEST_F(MsgBoxTest, EscapeDoesNothingAndWidthFollowsTheText) {
+    const int answer = Show("Short.", 0x1, [](frmMsg& box) {
+        EXPECT_EQ(box.width(), 163);  // 2445 twips
+        EXPECT_FALSE(box.chkHide->isVisible());
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_TRUE(box.isVisible());
+        box.cmdButton[kBtnOK]->click();
+    });
+    EXPECT_EQ(answer, 1);
+    std::string longText(200, 'x');
+    for (size_t i = 9; i < longText.size(); i += 10) longText[i] = ' ';
+    Show(longText, 0x1, [](frmMsg& box) {
+        EXPECT_EQ(box.width(), 420);  // 6300 twips
+        EXPECT_TRUE(box.lblMsg->wordWrap());
+        EXPECT_EQ(box.lblMsg->width(), 333);
+        box.cmdButton[kBtnOK]->click();
+    });
+}
+
+TEST_F(MsgBoxTest, ModelessNoticeStaysUntilHidden) {
+    g.core.MsgText = "Printing ...";
+    g.core.MsgTitle = "Print";
+    g.core.MsgStyle = 0;
+    ShowMessage(0);
+    frmMsg* box = frmMsg::Current();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    const int f = box->frame();
+    QTest::qWait(200);
+    EXPECT_NE(box->frame(), f);  // animated while open
+    HideMessage();
+    QApplication::processEvents();
+    EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(MsgBoxTest, ClickOnAScriptMessageAsksToInterrupt) {
+    FakeMessages yesNo;  // answers the plain Yes/No question
+    struct Mixed final : MessagePort {
+        QtMessagePort* box;
+        FakeMessages* plain;
+        void Show(CoreState& m) override { box->Show(m); }
+        bool AskYesNo(const std::string& t, const std::string& x) override { return plain->AskYesNo(t, x); }
+    } mixed;
+    mixed.box = &port;
+    mixed.plain = &yesNo;
+    ports().messages = &mixed;
+    g.players.PlayerNames[2] = "Bo";
+    g.autobet.ScriptPlayer = 2;
+    g.autobet.AutoBetRunning = kOn;
+    yesNo.yesNoAnswers = {false, true};
+    Show("Hello from the script", 0x80001, [](frmMsg& box) {
+        QTest::mouseClick(box.lblMsg, Qt::LeftButton);
+        EXPECT_TRUE(box.isVisible());  // No: stays open
+        QTest::mouseClick(box.lblMsg, Qt::LeftButton);
+    }, "Auto-Bet (Bo)");
+    EXPECT_EQ(g.autobet.AutoBetRunning, kOff);
+    EXPECT_EQ(g.core.MsgResult, 6);
+    ASSERT_EQ(yesNo.yesNoAsked.size(), 2u);
+}
+
+}  // namespace
