@@ -11,6 +11,7 @@
 #include "core/Ports.h"
 #include "core/Tables.h"
 #include "game/Rng.h"
+#include "table/ChipSpots.h"
 
 namespace fs = std::filesystem;
 
@@ -154,7 +155,7 @@ StartupResult Main(const StartupOptions& o, StartupWindows& windows) {
              // once game files exist; until then the defaults stand.
          }},
         {"checkstacks", [&] {
-             // SetCheckStackSpots(seat) for seats 1 to 8 goes here.
+             for (int seat = 1; seat <= 8; ++seat) SetCheckStackSpots(seat);
          }},
         {"table", [&] {
              Events().DoEvents();
