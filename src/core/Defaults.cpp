@@ -7,6 +7,7 @@
 #include "core/Numeric.h"
 #include "core/Startup.h"
 #include "core/Tables.h"
+#include "game/Payoffs.h"
 #include "game/ProbabilityMatrix.h"
 #include "table/ChipSpots.h"
 
@@ -67,6 +68,10 @@ void SetDefaultSettings() {
     g.stats.GraphsPerPage = int32_t(CLng(g.core.PrinterPageHeightTwips - 660) / 4700);
 
     g.table.KeyBetChoices[1] = 1;
+
+    RestoreDefaultDenominations();
+    RestoreDefaultPayoffs();
+    ComputePayoffUnits();
 
     BuildBetNames();
     SetMidwaySpots();

@@ -66,6 +66,26 @@ struct BetState {
     std::array<Money, 6> Denominations{};
     int32_t SelectedCheck = 0;
 
+    // Payoff tables; entry 0 of Payoffs is the working entry of the bet being paid.
+    std::array<PayoffEntry, 101> Payoffs{};           // by bet number 1..91
+    std::array<PayoffEntry, 22> FieldPayoffs{};       // Field dice combinations 1..21
+    std::array<PayoffEntry, 3> SevenPoint7Payoffs{};  // 1 come-out seven, 2 seven right after the point
+    std::array<PayoffEntry, 6> MidwayPayoffs{};       // 1 hard 6, 2 easy 6, 3 seven, 4 easy 8, 5 hard 8
+    std::array<PayoffEntry, 7> FirePayoffs{};         // by number of different points made 0..6
+
+    // Limits and whole-payoff adjustment of the bet being changed.
+    Money BetMaximum;     // largest amount allowed on the bet last examined
+    Money BetMinimum;     // smallest amount the gate allows on the bet being changed
+    Money OddsMultiple;   // odds multiple of the odds bet last examined
+    Money AdjustUp;       // change up to the next whole-payoff amount
+    Money AdjustDown;     // change down to the previous whole-payoff amount
+
+    // Vig on buy and lay bets.
+    int32_t RoundBuyVig = 0;            // 0 rounded normally, 1 down, 2 up
+    int32_t RoundLayVig = 0;
+    Money LastBuyVig;                   // vig last worked out by ComputeBuyVig
+    Money LastLayVig;                   // vig last worked out by ComputeLayVig
+
     // Shared tables built at start-up.
     std::array<std::string, 105> BetName{};   // display name of bets 1..91 and 101..104
     PerSeatBet<int32_t> ChipDrawOrder{};      // rank of each (bet, seat) stack of checks

@@ -1,0 +1,164 @@
+#include "game/BetLimits.h"
+
+#include <algorithm>
+
+#include "core/Globals.h"
+#include "game/Payoffs.h"
+
+namespace {
+
+enum OddsMethod { kAutoSelect, kNoPush, kMinorPush, kColorPush, kSingleOdds, kFlatSingleOddsX };
+
+// amount / base of an entry; a base of 0 or less counts as no payoff.
+Money RatioOf(const PayoffEntry& e) { return e.Base.Raw() > 0 ? e.Amount / e.Base : Money(); }
+Money RatioOf(int bet) { return RatioOf(g.bets.Payoffs[size_t(bet)]); }
+
+// Flat multiple of the odds on a point family (0 4/10, 1 5/9, 2 6/8).
+Money MultipleFor(int pointIndex) {
+    const auto& b = g.bets;
+    switch (pointIndex) {
+        case 0: case 5: return b.OddsAllowed410;
+        case 1: case 4: return b.OddsAllowed59;
+        case 2: case 3: return b.OddsAllowed68;
+        default: return b.OddsMultiple;  // no point: the previous call's multiple
+    }
+}
+
+int OddsPointIndex(int bet) {
+    if (bet >= 13 && bet <= 18) return bet - 13;
+    if (bet >= 25 && bet <= 30) return bet - 25;
+    return PointIndex(g.dice.Point);  // 44 and 47 follow the point
+}
+
+OddsMethod ResolveAutoSelect(Money multiple) {
+    if (!multiple.IsWhole()) return kNoPush;
+    if (multiple == 1) return kSingleOdds;
+    if (multiple == 3) return kFlatSingleOddsX;
+    return kColorPush;
+}
+
+// Smallest amount from `raw` up, in steps of 1, on which the odds pay a
+// whole number of `check`s. The steps repeat with a period, so a search
+// longer than that period finds nothing and keeps raw.
+Money RaiseToWholeChecks(Money raw, Money q, Money r, Money check) {
+    if (IsWholeMultiple(raw, q, r, check)) return raw;
+    constexpr int kMaxSteps = 1000000;
+    Money candidate = raw;
+    for (int step = 0; step < kMaxSteps; ++step) {
+        candidate += 1;
+        if (IsWholeMultiple(candidate, q, r, check)) return candidate;
+    }
+    return raw;
+}
+
+Money ColorPush(Money flat, Money q, Money r, Money raw, Money limit) {
+    const auto& den = g.bets.Denominations;
+    Money candidate[6];
+    for (int i = 5; i >= 1; --i) {
+        candidate[i] = raw;
+        const Money d = den[size_t(i)];
+        if (d.Raw() > 0 && WholeTimes(flat, d) > 1) candidate[i] = RaiseToWholeChecks(raw, q, r, d);
+    }
+    const auto fits = [&](int i) { return candidate[i] > raw && candidate[i] < limit; };
+    if (fits(5) && IsWholeMultiple(flat, 100)) return candidate[5];
+    if (fits(4) && IsWholeMultiple(flat, 25)) return candidate[4];
+    if (fits(3) && IsWholeMultiple(flat, 5)) return candidate[3];
+    if (fits(2)) return candidate[2];
+    return candidate[1];
+}
+
+// Largest check-rounded single-odds amount above raw; raw when none is.
+Money SingleOdds(Money base, Money raw, Money r, Money times) {
+    Money best = raw;
+    for (int i = 1; i <= 5; ++i) {
+        const Money d = g.bets.Denominations[size_t(i)];
+        if (d.Raw() <= 0) continue;
+        const Money checks = WholeTimes(base, d);
+        const Money candidate = RoundUpToUnit(checks, r) * d * times;
+        if (candidate > best) best = candidate;
+    }
+    return best;
+}
+
+// Odds maximum of a don't-side bet: worked on the win, turned into the lay.
+Money LayOdds(int bet, int flatBet, int seat) {
+    const PayoffEntry& e = g.bets.Payoffs[size_t(bet)];
+    MaxOddsAllowed(bet, g.bets.BetAmount[size_t(BS(flatBet, seat))], e.Base, e.Amount);
+    return ChecksIn(g.bets.BetMaximum, e.Base, e.Amount);
+}
+
+}  // namespace
+
+void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
+    auto& b = g.bets;
+    b.OddsMultiple = MultipleFor(OddsPointIndex(bet));
+    const Money check = SmallestCheck();
+    const Money z = check * r;
+    const Money raw = b.OddsMultiple * flat;
+    const Money limit = (b.OddsMultiple + 1) * flat;
+    b.BetMaximum = raw;
+
+    OddsMethod method = OddsMethod(b.OddsCalcMethod);
+    if (method == kAutoSelect) method = ResolveAutoSelect(b.OddsMultiple);
+    switch (method) {
+        case kNoPush: break;
+        case kMinorPush:
+            if (z.Raw() > 0) {
+                Money m = z * WholeTimes(raw, z);
+                if (m < raw && m + z < limit) m += z;
+                if (m.Raw() != 0) b.BetMaximum = m;
+            }
+            break;
+        case kColorPush: b.BetMaximum = ColorPush(flat, q, r, raw, limit); break;
+        case kSingleOdds: b.BetMaximum = SingleOdds(raw, raw, r, 1); break;
+        case kFlatSingleOddsX: b.BetMaximum = SingleOdds(flat, raw, r, b.OddsMultiple); break;
+        default: b.BetMaximum = Money(); break;
+    }
+
+    const Money cap = RoundDownToChecks(b.MaxOddsBet);
+    if (b.BetMaximum > cap) b.BetMaximum = cap;
+    b.BetMaximum = RoundDownToChecks(b.BetMaximum);
+}
+
+Money MaxBetAllowed(int seat, int bet) {
+    auto& b = g.bets;
+    const Money table = RoundDownToChecks(b.MaxPlacardBet);
+    const auto& p = b.Payoffs;
+    // A divisor of 0 or less would give no maximum at all or a negative
+    // one: the table maximum stands instead.
+    Money max = table;
+    const auto propLimit = [&](Money ratio) {
+        if (ratio.Raw() > 0) max = ChecksIn(b.MaxPropBetPayoff, 1, ratio);
+    };
+
+    if (bet >= 1 && bet <= 6) {
+        if (p[size_t(bet)].Amount.Raw() > 0) max = ChecksIn(table, p[size_t(bet)].Base, p[size_t(bet)].Amount);
+    } else if ((bet >= 13 && bet <= 18) || bet == 47) {
+        if (p[size_t(bet)].Amount.Raw() > 0) max = LayOdds(bet, bet == 47 ? 46 : bet - 6, seat);
+    } else if ((bet >= 25 && bet <= 30) || bet == 44) {
+        if (p[size_t(bet)].Base.Raw() > 0) {
+            MaxOddsAllowed(bet, b.BetAmount[size_t(BS(bet == 44 ? 43 : bet - 6, seat))], p[size_t(bet)].Amount,
+                           p[size_t(bet)].Base);
+            max = b.BetMaximum;
+        }
+    } else if (bet >= 62 && bet <= 64) {
+        // One part wins at its ratio while the others lose: limit the net win.
+        static constexpr struct { int parts; int bets[5]; } kSplits[] = {
+            {2, {59, 61}}, {4, {56, 57, 59, 60}}, {5, {56, 57, 58, 59, 60}},
+        };
+        const auto& split = kSplits[bet - 62];
+        Money largest = RatioOf(split.bets[0]);
+        for (int i = 1; i < split.parts; ++i) largest = std::max(largest, RatioOf(split.bets[i]));
+        const Money losing = Money::Ratio(split.parts - 1, split.parts);
+        propLimit(largest / split.parts - losing);
+    } else if ((bet >= 52 && bet <= 61) || (bet >= 65 && bet <= 88)) {
+        propLimit(RatioOf(bet));
+    } else if (bet == 89) {
+        propLimit(std::max(RatioOf(b.SevenPoint7Payoffs[1]), RatioOf(b.SevenPoint7Payoffs[2])));
+    } else if (bet == 91) {
+        max = RoundDownToChecks(b.MaxFireBet);
+    }
+
+    b.BetMaximum = RoundDownToChecks(max);
+    return b.BetMaximum;
+}

@@ -1,0 +1,165 @@
+#include "game/Payoffs.h"
+
+#include <numeric>
+
+#include "core/Globals.h"
+
+namespace {
+
+struct Ratio { int amount; int base; };
+constexpr Ratio kTo(int a, int b) { return {a, b}; }
+
+PayoffEntry To(Money amount, Money base) { return PayoffEntry{Money(), amount, kOn, base}; }
+
+// The six numbers 4, 5, 6, 8, 9, 10 of each family, first bet and payoffs.
+struct Family { int first; Ratio pays[6]; };
+constexpr Family kFamilies[] = {
+    {1, {kTo(1, 2), kTo(2, 3), kTo(5, 6), kTo(5, 6), kTo(2, 3), kTo(1, 2)}},    // Lay
+    {7, {kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1)}},    // Don't Come on a number
+    {13, {kTo(1, 2), kTo(2, 3), kTo(5, 6), kTo(5, 6), kTo(2, 3), kTo(1, 2)}},   // Don't Come Odds
+    {19, {kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1)}},   // Come on a number
+    {25, {kTo(2, 1), kTo(3, 2), kTo(6, 5), kTo(6, 5), kTo(3, 2), kTo(2, 1)}},   // Come Odds
+    {31, {kTo(9, 5), kTo(7, 5), kTo(7, 6), kTo(7, 6), kTo(7, 5), kTo(9, 5)}},   // Place
+    {37, {kTo(2, 1), kTo(3, 2), kTo(6, 5), kTo(6, 5), kTo(3, 2), kTo(2, 1)}},   // Buy
+};
+
+// Single bets whose default is not 1 to 1.
+constexpr struct { int bet; Ratio pays; } kSingles[] = {
+    {52, kTo(7, 1)},   {55, kTo(7, 1)},   // Hard 4, Hard 10
+    {53, kTo(9, 1)},   {54, kTo(9, 1)},   // Hard 6, Hard 8
+    {56, kTo(30, 1)},  {60, kTo(30, 1)},  // Two, Twelve
+    {57, kTo(15, 1)},  {59, kTo(15, 1)},  // Three, Eleven
+    {58, kTo(4, 1)},   {61, kTo(7, 1)},   // Seven, Craps
+    {62, kTo(1, 2)},   {63, kTo(1, 4)},   {64, kTo(1, 5)},  // C and E, Horn, World pay through their parts
+    {67, kTo(15, 1)},  {68, kTo(15, 1)},  {69, kTo(15, 1)}, {70, kTo(15, 1)},  // Hop 13, 14, 15, 16
+    {71, kTo(30, 1)},                                                        // Hop 22
+    {72, kTo(15, 1)},  {73, kTo(15, 1)},  {74, kTo(15, 1)}, {75, kTo(15, 1)},  // Hop 23, 24, 25, 26
+    {76, kTo(30, 1)},                                                        // Hop 33
+    {77, kTo(15, 1)},  {78, kTo(15, 1)},  {79, kTo(15, 1)},                   // Hop 34, 35, 36
+    {80, kTo(30, 1)},                                                        // Hop 44
+    {81, kTo(15, 1)},  {82, kTo(15, 1)},                                      // Hop 45, 46
+    {83, kTo(30, 1)},                                                        // Hop 55
+    {84, kTo(34, 1)},  {85, kTo(34, 1)},  {86, kTo(175, 1)},                  // All Small, All Tall, Make All
+    {88, kTo(7, 1)},                                                         // Point 7
+};
+
+int64_t Abs64(int64_t v) { return v < 0 ? -v : v; }
+__int128 FloorDiv(__int128 n, __int128 d) {
+    if (d < 0) { n = -n; d = -d; }
+    __int128 q = n / d;
+    if (n % d != 0 && n < 0) --q;
+    return q;
+}
+
+}  // namespace
+
+int PointIndex(int point) {
+    switch (point) {
+        case 4: return 0; case 5: return 1; case 6: return 2;
+        case 8: return 3; case 9: return 4; case 10: return 5;
+        default: return -1;
+    }
+}
+static int FamilyEntry(int first, int point) { const int i = PointIndex(point); return i < 0 ? 0 : first + i; }
+int DontComeEntry(int point) { return FamilyEntry(7, point); }
+int DontComeOddsEntry(int point) { return FamilyEntry(13, point); }
+int ComeEntry(int point) { return FamilyEntry(19, point); }
+int ComeOddsEntry(int point) { return FamilyEntry(25, point); }
+
+Money SmallestCheck() { return g.bets.Denominations[1]; }
+
+Money ChecksIn(Money num, Money mul, Money den) {
+    const Money check = SmallestCheck();
+    if (den.Raw() == 0 || check.Raw() <= 0) return Money();
+    // num*mul/den in raw units is num.raw*mul.raw/(den.raw*scale); divide by check.raw more.
+    const __int128 n = __int128(num.Raw()) * mul.Raw();
+    const __int128 d = __int128(den.Raw()) * check.Raw();
+    return check * int64_t(FloorDiv(n, d));
+}
+
+bool IsWholeMultiple(Money x, Money step) {
+    return step.Raw() != 0 && x.Raw() % step.Raw() == 0;
+}
+
+bool IsWholeMultiple(Money num, Money mul, Money den, Money step) {
+    if (den.Raw() == 0 || step.Raw() == 0) return false;
+    const __int128 n = __int128(num.Raw()) * mul.Raw();
+    const __int128 d = __int128(den.Raw()) * step.Raw();
+    return n % d == 0;
+}
+
+int64_t WholeTimes(Money x, Money step) {
+    if (step.Raw() == 0) return 0;
+    return int64_t(FloorDiv(x.Raw(), step.Raw()));
+}
+
+void RestoreDefaultPayoffs() {
+    auto& b = g.bets;
+    for (int bet = 1; bet <= kLastBet; ++bet) b.Payoffs[size_t(bet)] = To(1, 1);
+    for (const auto& f : kFamilies)
+        for (int i = 0; i < 6; ++i) b.Payoffs[size_t(f.first + i)] = To(f.pays[i].amount, f.pays[i].base);
+    for (const auto& s : kSingles) b.Payoffs[size_t(s.bet)] = To(s.pays.amount, s.pays.base);
+
+    b.SevenPoint7Payoffs[1] = To(2, 1);
+    b.SevenPoint7Payoffs[2] = To(3, 1);
+    const int midway[] = {0, 2, 1, 1, 1, 2};  // hard 6, easy 6, seven, easy 8, hard 8
+    for (int i = 1; i <= 5; ++i) b.MidwayPayoffs[size_t(i)] = To(midway[i], 1);
+    const int fire[] = {-1, -1, -1, -1, 24, 249, 999};
+    for (int i = 0; i <= 6; ++i) b.FirePayoffs[size_t(i)] = To(fire[i], 1);
+    // 1-1 and 6-6 pay double; totals 5 to 8 (combinations 5..15) lose.
+    for (int i = 1; i <= 21; ++i) b.FieldPayoffs[size_t(i)] = To(i >= 5 && i <= 15 ? -1 : 1, 1);
+    b.FieldPayoffs[1] = To(2, 1);
+    b.FieldPayoffs[21] = To(2, 1);
+
+    if (g.dice.Point != 0) SetLineOddsPayoffs();
+}
+
+void SetLineOddsPayoffs() {
+    auto& p = g.bets.Payoffs;
+    const int dontOdds = DontComeOddsEntry(g.dice.Point);
+    const int comeOdds = ComeOddsEntry(g.dice.Point);
+    if (dontOdds == 0) return;  // no point number: nothing to copy
+    const auto copy = [&](int to, int from) {
+        p[size_t(to)].Amount = p[size_t(from)].Amount;
+        p[size_t(to)].Form = p[size_t(from)].Form;
+        p[size_t(to)].Base = p[size_t(from)].Base;
+    };
+    copy(47, dontOdds);
+    copy(44, comeOdds);
+}
+
+void ComputePayoffUnits() {
+    const Money check = SmallestCheck();
+    for (int bet = 1; bet <= kLastBet; ++bet) {
+        PayoffEntry& e = g.bets.Payoffs[size_t(bet)];
+        const int64_t d = Abs64(e.Base.Raw());
+        // A base of 0 has no whole-payoff step; one check keeps every
+        // later division by the unit defined.
+        if (d == 0) { e.Unit = check; continue; }
+        e.Unit = check * (d / std::gcd(Abs64(e.Amount.Raw()), d));
+    }
+}
+
+void RestoreDefaultDenominations() {
+    const int values[] = {0, 1, 5, 25, 100, 500};
+    for (int i = 1; i <= 5; ++i) g.bets.Denominations[size_t(i)] = values[i];
+}
+
+void ComputePressUnit(int seat, int bet) {
+    auto& b = g.bets;
+    const Money unit = b.Payoffs[size_t(bet)].Unit;
+    const Money amount = b.BetAmount[size_t(BS(bet, seat))];
+    for (int i = 5; i >= 1; --i) {
+        const Money candidate = Money::MulDiv(unit, b.Denominations[size_t(i)], b.Denominations[1]);
+        b.PressUnit = candidate;
+        if (candidate.Raw() > 0 && candidate < amount && IsWholeMultiple(amount, candidate)) return;
+    }
+}
+
+Money RoundUpToUnit(Money amount, Money unit) {
+    if (unit.Raw() <= 0) return Money();
+    // More than half a unit is needed to count at all.
+    if (__int128(amount.Raw()) * 2 <= unit.Raw()) return Money();
+    if (IsWholeMultiple(amount, unit)) return amount;
+    return unit * (WholeTimes(amount, unit) + 1);
+}

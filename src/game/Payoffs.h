@@ -1,0 +1,42 @@
+// Payoff tables, whole-payoff units, check denominations and the small
+// exact money steps every bet rule shares.
+#pragma once
+#include "core/Types.h"
+
+// The defaults of every payoff table; the line-odds entries follow the
+// point when one is on. Units are left as they are.
+void RestoreDefaultPayoffs();
+// Copies the Come Odds and Don't Come Odds of the point to the Pass Line
+// Odds (44) and Don't Pass Odds (47) entries, unit excepted.
+void SetLineOddsPayoffs();
+// Fills the unit of Payoffs 1..91: the smallest bet paying a whole number
+// of smallest checks.
+void ComputePayoffUnits();
+// Checks of 1, 5, 25, 100 and 500.
+void RestoreDefaultDenominations();
+// PressUnit for the seat's bet: the largest check-multiple of the bet's
+// unit that is smaller than the bet and divides it.
+void ComputePressUnit(int seat, int bet);
+// The amount rounded up to a whole number of units; half a unit or less is 0.
+Money RoundUpToUnit(Money amount, Money unit);
+
+// Entries of the six-bet families for a point number (4, 5, 6, 8, 9, 10);
+// 0 for any other number.
+int PointIndex(int point);  // 0..5, -1 when not a point number
+int DontComeEntry(int point);      // 7..12
+int DontComeOddsEntry(int point);  // 13..18
+int ComeEntry(int point);          // 19..24
+int ComeOddsEntry(int point);      // 25..30
+
+// Exact money steps (no intermediate rounding).
+Money SmallestCheck();
+// Whole smallest checks in num * mul / den, rounded toward minus infinity,
+// as money; den must be positive.
+Money ChecksIn(Money num, Money mul, Money den);
+inline Money RoundDownToChecks(Money x) { return ChecksIn(x, 1, 1); }
+// x is a whole multiple of step (step != 0).
+bool IsWholeMultiple(Money x, Money step);
+// num * mul / den is a whole multiple of step (den, step != 0).
+bool IsWholeMultiple(Money num, Money mul, Money den, Money step);
+// Int(x / step) toward minus infinity (step > 0).
+int64_t WholeTimes(Money x, Money step);

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "core/Globals.h"
+#include "game/BetLimits.h"
+#include "game/Payoffs.h"
+
+namespace {
+
+class BetLimitsTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetDefaultSettings(); }
+    static void Flat(int bet, Money amount) { g.bets.BetAmount[size_t(BS(bet, 2))] = amount; }
+};
+
+TEST_F(BetLimitsTest, DefaultMaximums) {
+    const struct { int bet; int max; } cases[] = {
+        {1, 2000}, {3, 1200}, {5, 1500}, {53, 333}, {56, 100}, {58, 750}, {62, 428}, {63, 444},
+        {64, 576}, {89, 1000}, {91, 5}, {33, 1000}, {49, 1000}, {43, 1000}, {39, 1000}, {90, 1000},
+        {87, 3000}, {84, 88},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MaxBetAllowed(2, c.bet), c.max) << c.bet;
+        EXPECT_EQ(g.bets.BetMaximum, c.max) << c.bet;
+    }
+}
+
+TEST_F(BetLimitsTest, DivisorsOfZeroOrLessKeepTheTableMaximum) {
+    using Edit = void (*)(std::array<PayoffEntry, 101>&);
+    const struct { int bet; Edit edit; } cases[] = {
+        {62, [](auto& p) { p[59].Amount = 1; p[61].Amount = 1; }},                      // L = 0
+        {63, [](auto& p) { for (int b : {56, 57, 59, 60}) p[size_t(b)].Amount = 3; }},  // L = 0
+        {63, [](auto& p) { for (int b : {56, 57, 59, 60}) p[size_t(b)].Amount = 2; }},  // L < 0
+        {64, [](auto& p) { for (int b : {56, 57, 58, 59, 60}) p[size_t(b)].Amount = 4; }},
+        {53, [](auto& p) { p[53].Amount = 0; }},
+        {52, [](auto& p) { p[52].Base = 0; }},
+        {1, [](auto& p) { p[1].Amount = -1; }},
+        {13, [](auto& p) { p[13].Amount = 0; }},
+        {27, [](auto& p) { p[27].Base = 0; }},
+    };
+    for (const auto& c : cases) {
+        SetDefaultSettings();
+        g.bets.MaxPlacardBet = 800;
+        if (c.bet >= 13 && c.bet <= 30) Flat(c.bet - 6, 10);
+        c.edit(g.bets.Payoffs);
+        EXPECT_EQ(MaxBetAllowed(2, c.bet), 800) << c.bet;
+    }
+}
+
+TEST_F(BetLimitsTest, LineOddsOverTheFlatBet) {
+    g.dice.Point = 4;
+    SetLineOddsPayoffs();
+    Flat(43, 10);
+    EXPECT_EQ(MaxBetAllowed(2, 44), 20);
+    Flat(46, 10);
+    EXPECT_EQ(MaxBetAllowed(2, 47), 40);
+}
+
+struct OddsCase {
+    const char* name;
+    int method;
+    int bet;
+    int flat;
+    const char* multiple;  // the odds multiple for this number
+    int maxOdds;
+    int expected;
+};
+void PrintTo(const OddsCase& c, std::ostream* os) { *os << c.name; }
+
+
+class OddsMethodTest : public BetLimitsTest, public ::testing::WithParamInterface<OddsCase> {};
+
+TEST_P(OddsMethodTest, Maximum) {
+    const OddsCase& c = GetParam();
+    auto& b = g.bets;
+    b.OddsCalcMethod = c.method;
+    const Money m = Money::FromDouble(std::stod(c.multiple));
+    b.OddsAllowed410 = b.OddsAllowed59 = b.OddsAllowed68 = m;
+    b.MaxOddsBet = c.maxOdds;
+    Flat(c.bet - 6, c.flat);
+    EXPECT_EQ(MaxBetAllowed(2, c.bet), c.expected);
+    EXPECT_EQ(b.OddsMultiple, m);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, OddsMethodTest, ::testing::Values(
+    OddsCase{"ColorPushFiveChecks", 0, 27, 10, "2", 3000, 25},
+    OddsCase{"ColorPushTwentyFiveChecks", 0, 27, 100, "2", 3000, 250},
+    OddsCase{"ColorPushOnFourIsRaw", 0, 25, 10, "2", 3000, 20},
+    OddsCase{"AutoNotWholeIsNoPush", 0, 27, 10, "2.5", 3000, 25},
+    OddsCase{"NoPush", 1, 27, 15, "2.5", 3000, 37},
+    OddsCase{"MinorPushUp", 2, 27, 11, "2", 3000, 25},
+    OddsCase{"MinorPushZeroUsesRaw", 2, 27, 1, "2", 3000, 2},
+    OddsCase{"AutoSingleOdds", 0, 26, 15, "1", 3000, 20},
+    OddsCase{"SingleOddsNoneAbove", 4, 27, 10, "1", 3000, 10},
+    OddsCase{"FlatSingleOddsX", 5, 26, 15, "3", 3000, 60},
+    OddsCase{"AutoThreeIsFlatSingleOddsX", 0, 26, 15, "3", 3000, 60},
+    OddsCase{"UnknownMethod", 9, 27, 10, "2", 3000, 0},
+    OddsCase{"CapOnTheWin", 0, 27, 100, "2", 150, 150},
+    OddsCase{"DontOddsLayOnTheWin", 0, 13, 10, "2", 3000, 40},
+    OddsCase{"DontOddsCapOnTheWin", 0, 13, 10, "2", 15, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BetLimitsTest, LineOddsWithoutPointKeepThePreviousMultiple) {
+    g.bets.OddsAllowed59 = 3;
+    Flat(20, 10);
+    MaxBetAllowed(2, 26);
+    EXPECT_EQ(g.bets.OddsMultiple, 3);
+    Flat(43, 10);
+    MaxBetAllowed(2, 44);
+    EXPECT_EQ(g.bets.OddsMultiple, 3);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "core/Globals.h"
+#include "game/Payoffs.h"
+#include "game/Payout.h"
+#include "game/Vig.h"
+
+namespace {
+
+Money M(const char* s) { return Money::FromDouble(std::stod(s)); }
+
+struct PayCase {
+    const char* name;
+    int bet;
+    int outcome;
+    int amount;
+    int die1, die2;
+    int pointBefore;
+    const char* exact;
+    const char* net;
+};
+void PrintTo(const PayCase& c, std::ostream* os) { *os << c.name; }
+
+
+class PayoutTest : public ::testing::TestWithParam<PayCase> {
+protected:
+    void SetUp() override { SetDefaultSettings(); }
+};
+
+TEST_P(PayoutTest, Pays) {
+    const PayCase& c = GetParam();
+    g.dice.Die1 = c.die1;
+    g.dice.Die2 = c.die2;
+    g.dice.DiceTotal = c.die1 + c.die2;
+    g.dice.PointBeforeRoll = c.pointBefore;
+    g.dice.FirePointCount = c.pointBefore;  // Fire cases use this column for points made
+    ComputePayoff(4, c.bet, c.outcome, c.amount);
+    EXPECT_EQ(g.bets.ExactPayoff, M(c.exact));
+    EXPECT_EQ(g.bets.NetPayoff, M(c.net));
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultTables, PayoutTest, ::testing::Values(
+    PayCase{"Place6For30", 33, 1, 30, 3, 3, 0, "35", "35"},
+    PayCase{"Place6For10", 33, 1, 10, 3, 3, 0, "11.6667", "11"},
+    PayCase{"Place6Loses", 33, 0, 10, 3, 4, 0, "-10", "-10"},
+    PayCase{"CandEOnEleven", 62, 1, 10, 5, 6, 0, "70", "70"},
+    PayCase{"CandEOnTwo", 62, 1, 10, 1, 1, 0, "30", "30"},
+    PayCase{"HornOnTwelve", 63, 1, 20, 6, 6, 0, "135", "135"},
+    PayCase{"HornOnThree", 63, 1, 20, 1, 2, 0, "60", "60"},
+    PayCase{"WorldOnSeven", 64, 1, 10, 3, 4, 0, "0", "0"},
+    PayCase{"WorldOnTwo", 64, 1, 10, 1, 1, 0, "52", "52"},
+    PayCase{"PassLineOnPoint", 43, 1, 10, 3, 3, 6, "10", "10"},
+    PayCase{"PassLineComeOut", 43, 1, 10, 3, 4, 0, "10", "10"},
+    PayCase{"PassLineOdds", 44, 2, 25, 3, 3, 6, "30", "30"},
+    PayCase{"DontPassOdds", 47, 2, 30, 3, 4, 6, "25", "25"},
+    PayCase{"DontPassOddsOnFour", 47, 2, 30, 3, 4, 4, "15", "15"},
+    PayCase{"FieldTwo", 49, 1, 10, 1, 1, 0, "20", "20"},
+    PayCase{"FieldEleven", 49, 1, 10, 5, 6, 0, "10", "10"},
+    PayCase{"FieldSevenLoses", 49, 0, 10, 3, 4, 0, "-10", "-10"},
+    PayCase{"MidwayHardSix", 90, 1, 10, 3, 3, 0, "20", "20"},
+    PayCase{"MidwayEasySix", 90, 1, 10, 2, 4, 0, "10", "10"},
+    PayCase{"SevenPoint7ComeOut", 89, 1, 10, 3, 4, 0, "20", "20"},
+    PayCase{"SevenPoint7AfterPoint", 89, 2, 10, 3, 4, 0, "30", "30"},
+    PayCase{"FireFourPoints", 91, 1, 5, 3, 4, 4, "120", "120"},
+    PayCase{"FireSixPoints", 91, 1, 5, 3, 4, 6, "4995", "4995"},
+    PayCase{"FireTwoPointsLoses", 91, 1, 5, 3, 4, 2, "-5", "-5"},
+    PayCase{"Hard6", 53, 1, 5, 3, 3, 0, "45", "45"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PayoutVigTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetDefaultSettings(); }
+};
+
+TEST_F(PayoutVigTest, BuyAndLayTakeTheKeptVig) {
+    const struct { int bet; int outcome; int amount; bool allBets; int exact; } cases[] = {
+        {37, 1, 20, true, 39}, {37, 0, 20, true, -21}, {37, 0, 20, false, -20}, {37, 1, 20, false, 39},
+        {1, 1, 40, true, 19}, {1, 0, 40, true, -41}, {1, 0, 40, false, -40},
+    };
+    for (const auto& c : cases) {
+        SetDefaultSettings();
+        g.bets.BuyVigAllBets = g.bets.LayVigAllBets = ToFlag(c.allBets);
+        g.bets.BuyVigUpFront[BuyVigIndex(37, 4)] = 1;
+        g.bets.LayVigUpFront[LayVigIndex(1, 4)] = 1;
+        ComputePayoff(4, c.bet, c.outcome, c.amount);
+        EXPECT_EQ(g.bets.ExactPayoff, c.exact) << c.bet << " " << c.outcome << " " << c.allBets;
+    }
+}
+
+TEST_F(PayoutVigTest, WorkingEntryAndRoundingToChecks) {
+    g.dice.Die1 = 5; g.dice.Die2 = 6; g.dice.DiceTotal = 11;
+    ComputePayoff(1, 62, 1, 10);
+    EXPECT_EQ(g.bets.Payoffs[0].Amount, 15);   // the Eleven part paid
+    ComputePayoff(1, 33, 0, 10);
+    EXPECT_EQ(g.bets.Payoffs[0].Amount, -1);
+    EXPECT_EQ(g.bets.Payoffs[0].Base, 1);
+    g.bets.Denominations[1] = 5;
+    ComputePayoff(1, 33, 1, 12);
+    EXPECT_EQ(g.bets.ExactPayoff, 14);
+    EXPECT_EQ(g.bets.NetPayoff, 10);
+    g.bets.FieldPayoffs[12].Amount = M("-1.5");  // a loss that is not whole checks grows
+    g.dice.Die1 = 3; g.dice.Die2 = 4; g.dice.DiceTotal = 7;
+    ComputePayoff(1, 49, 0, 3);
+    EXPECT_EQ(g.bets.ExactPayoff, M("-4.5"));
+    EXPECT_EQ(g.bets.NetPayoff, -5);
+}
+
+TEST(FieldCombinationTest, ByTotalThenSmallerDie) {
+    const struct { int d1, d2, combination; } cases[] = {
+        {1, 1, 1}, {2, 1, 2}, {2, 2, 4}, {1, 3, 3}, {4, 1, 5}, {3, 2, 6}, {3, 3, 9}, {6, 1, 10},
+        {4, 3, 12}, {4, 4, 15}, {6, 3, 16}, {5, 5, 19}, {6, 5, 20}, {6, 6, 21}, {0, 3, 0}, {7, 1, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FieldCombination(c.d1, c.d2), c.combination) << c.d1 << "-" << c.d2;
+}
+
+}  // namespace
