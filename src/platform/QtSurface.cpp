@@ -1,0 +1,312 @@
+#include "platform/QtSurface.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Text.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// 96 pixels to the inch, so that points convert as the table expects.
+constexpr int kDotsPerMeter = 3780;
+
+double RayAngle(double cx, double cy, double x, double y) {
+    if (x == cx && y == cy) return 0;
+    return std::atan2(-(y - cy), x - cx) * 180 / kPi;
+}
+
+QRgb Combine(QRgb src, QRgb dst, RasterOp op) {
+    return 0xFF000000u | (CombinePixel(src & 0xFFFFFFu, dst & 0xFFFFFFu, op) & 0xFFFFFFu);
+}
+
+}  // namespace
+
+QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+Color FromQRgb(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+
+QtSurface::QtSurface(int width, int height, Color back, bool exact) : exact_(exact) {
+    BackColor = back;
+    pen_ = QPen(Qt::black, 1);
+    brush_ = QBrush(Qt::white);
+    Resize(width, height);
+}
+
+void QtSurface::Resize(int width, int height) {
+    img_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    if (width <= 0 || height <= 0) img_ = QImage();
+    img_.setDotsPerMeterX(kDotsPerMeter);
+    img_.setDotsPerMeterY(kDotsPerMeter);
+    Cls();
+}
+
+void QtSurface::Clear(Color c) {
+    if (!img_.isNull()) img_.fill(ToQColor(c));
+}
+
+void QtSurface::StorePicture() { stored_ = img_.copy(); }
+
+void QtSurface::Cls() {
+    Clear(BackColor);
+    if (stored_.isNull() || img_.isNull()) return;
+    QPainter p(&img_);
+    p.drawImage(0, 0, stored_);
+}
+
+void QtSurface::SetPen(Color c, int width, PenStyle style) {
+    pen_ = QPen(ToQColor(c), std::max(width, 1), style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine,
+                width > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
+}
+void QtSurface::SetNoPen() { pen_ = QPen(Qt::NoPen); }
+void QtSurface::SetBrush(Color c) { brush_ = QBrush(ToQColor(c)); }
+void QtSurface::SetNoBrush() { brush_ = QBrush(Qt::NoBrush); }
+
+void QtSurface::Begin(QPainter& p) const {
+    p.setRenderHint(QPainter::Antialiasing, !exact_);
+    p.setRenderHint(QPainter::TextAntialiasing, !exact_);
+}
+
+// Fills land on the pixels whose centres lie inside; a smoothed line is
+// moved half a pixel so that a line on whole coordinates covers those pixels.
+void QtSurface::StrokeNow(const QPainterPath& path, bool fill, bool stroke) {
+    if (img_.isNull()) return;
+    QPainter p(&img_);
+    Begin(p);
+    if (fill && brush_.style() != Qt::NoBrush) p.fillPath(path, brush_);
+    if (stroke && pen_.style() != Qt::NoPen) {
+        if (!exact_) p.translate(0.5, 0.5);
+        p.strokePath(path, pen_);
+    }
+}
+
+void QtSurface::BeginPath() {
+    path_ = QPainterPath();
+    path_.moveTo(cur_);
+    inPath_ = true;
+}
+
+void QtSurface::MoveTo(double x, double y) {
+    cur_ = QPointF(x, y);
+    if (inPath_) path_.moveTo(cur_);
+}
+
+void QtSurface::LineTo(double x, double y) {
+    const QPointF to(x, y);
+    if (inPath_) {
+        path_.lineTo(to);
+    } else {
+        QPainterPath line(cur_);
+        line.lineTo(to);
+        StrokeNow(line, false, true);
+    }
+    cur_ = to;
+}
+
+QPainterPath QtSurface::ArcPath(double l, double t, double r, double b, double x1, double y1, double x2,
+                                double y2) const {
+    // The ellipse covers columns l..r-1 and rows t..b-1.
+    const double cx = (l + r - 1) / 2, cy = (t + b - 1) / 2;
+    const QRectF box(l, t, std::max(r - l - 1, 0.0), std::max(b - t - 1, 0.0));
+    const double a1 = RayAngle(cx, cy, x1, y1), a2 = RayAngle(cx, cy, x2, y2);
+    double sweep;
+    if (dir_ == ArcDirection::CounterClockwise) {
+        sweep = std::fmod(a2 - a1 + 720, 360);
+        if (sweep == 0) sweep = 360;
+    } else {
+        sweep = std::fmod(a1 - a2 + 720, 360);
+        if (sweep == 0) sweep = 360;
+        sweep = -sweep;
+    }
+    QPainterPath p(cur_);
+    p.arcTo(box, a1, sweep);
+    return p;
+}
+
+void QtSurface::ArcTo(double l, double t, double r, double b, double x1, double y1, double x2, double y2) {
+    QPainterPath arc = ArcPath(l, t, r, b, x1, y1, x2, y2);
+    if (inPath_) path_.connectPath(arc);
+    else StrokeNow(arc, false, true);
+    cur_ = arc.currentPosition();
+}
+
+void QtSurface::BezierTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
+    if (inPath_) {
+        path_.cubicTo(c1x, c1y, c2x, c2y, x, y);
+    } else {
+        QPainterPath curve(cur_);
+        curve.cubicTo(c1x, c1y, c2x, c2y, x, y);
+        StrokeNow(curve, false, true);
+    }
+    cur_ = QPointF(x, y);
+}
+
+void QtSurface::CloseFigure() {
+    if (!inPath_) return;
+    path_.closeSubpath();
+    cur_ = path_.currentPosition();
+}
+
+void QtSurface::StrokePath() {
+    StrokeNow(path_, false, true);
+    path_ = QPainterPath();
+}
+void QtSurface::FillPath() {
+    StrokeNow(path_, true, false);
+    path_ = QPainterPath();
+}
+void QtSurface::StrokeAndFillPath() {
+    StrokeNow(path_, true, true);
+    path_ = QPainterPath();
+}
+
+void QtSurface::Rectangle(int l, int t, int r, int b) {
+    QPainterPath fill, edge;
+    fill.addRect(QRectF(l, t, r - l, b - t));
+    edge.addRect(QRectF(l, t, r - l - 1, b - t - 1));
+    StrokeNow(fill, true, false);
+    StrokeNow(edge, false, true);
+}
+
+void QtSurface::Ellipse(int l, int t, int r, int b) {
+    if (inPath_) {
+        path_.addEllipse(QRectF(l, t, r - l - 1, b - t - 1));
+        return;
+    }
+    QPainterPath fill, edge;
+    fill.addEllipse(QRectF(l, t, r - l, b - t));
+    edge.addEllipse(QRectF(l, t, r - l - 1, b - t - 1));
+    StrokeNow(fill, true, false);
+    StrokeNow(edge, false, true);
+}
+
+void QtSurface::Circle(double cx, double cy, double r, Color line, bool filled, Color fill) {
+    if (img_.isNull()) return;
+    QPainter p(&img_);
+    Begin(p);
+    QPainterPath circle;
+    circle.addEllipse(QPointF(cx, cy), r, r);
+    if (filled) p.fillPath(circle, ToQColor(fill));
+    if (!exact_) p.translate(0.5, 0.5);
+    p.strokePath(circle, QPen(ToQColor(line), 1));
+}
+
+void QtSurface::FillDisc(double cx, double cy, double r, Color c) {
+    const QRgb v = 0xFF000000u | ToQColor(c).rgb();
+    const int y0 = std::max(0, int(std::floor(cy - r))), y1 = std::min(Height() - 1, int(std::ceil(cy + r)));
+    const int x0 = std::max(0, int(std::floor(cx - r))), x1 = std::min(Width() - 1, int(std::ceil(cx + r)));
+    for (int y = y0; y <= y1; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img_.scanLine(y));
+        for (int x = x0; x <= x1; ++x)
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) line[x] = v;
+    }
+}
+
+void QtSurface::FillRect(int x, int y, int w, int h, Color c) {
+    if (img_.isNull() || w <= 0 || h <= 0) return;
+    QPainter p(&img_);
+    p.fillRect(QRect(x, y, w, h), ToQColor(c));
+}
+
+Color QtSurface::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return kNoPixel;
+    return FromQRgb(img_.pixel(x, y));
+}
+
+void QtSurface::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    img_.setPixel(x, y, ToQColor(c).rgb());
+}
+
+void QtSurface::CombineBlock(int dx, int dy, const QImage& block, RasterOp op) {
+    for (int j = 0; j < block.height(); ++j) {
+        const int y = dy + j;
+        if (y < 0 || y >= Height()) continue;
+        const auto* s = reinterpret_cast<const QRgb*>(block.constScanLine(j));
+        auto* d = reinterpret_cast<QRgb*>(img_.scanLine(y));
+        for (int i = 0; i < block.width(); ++i) {
+            const int x = dx + i;
+            if (x >= 0 && x < Width()) d[x] = Combine(s[i], d[x], op);
+        }
+    }
+}
+
+void QtSurface::Blit(int dx, int dy, int w, int h, const Surface& src, int sx, int sy, RasterOp op) {
+    if (img_.isNull() || w <= 0 || h <= 0) return;
+    QImage block;
+    if (const auto* q = dynamic_cast<const QtSurface*>(&src)) {
+        // Outside the source reads as black, as the copy of a smaller picture does.
+        block = QImage(w, h, QImage::Format_RGB32);
+        block.fill(Qt::black);
+        QPainter p(&block);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, q->img_, sx, sy, w, h);
+    } else {
+        block = QImage(w, h, QImage::Format_RGB32);
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) {
+                const Color c = src.GetPixel(sx + i, sy + j);
+                block.setPixel(i, j, ToQColor(c == kNoPixel ? 0 : c).rgb());
+            }
+    }
+    CombineBlock(dx, dy, block, op);
+}
+
+void QtSurface::StretchBlit(int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
+                            RasterOp op) {
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    QtSurface part(sw, sh, 0);
+    part.Blit(0, 0, sw, sh, src, sx, sy, RasterOp::Copy);
+    const QImage scaled = part.img_.scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    CombineBlock(dx, dy, scaled, op);
+}
+
+QString QtSurface::FaceFor(const std::string& face) {
+    QString f = ToQt(face);
+    if (f.compare("Arial", Qt::CaseInsensitive) == 0 && !QFontDatabase::hasFamily("Arial")) return "Liberation Sans";
+    if (!QFontDatabase::hasFamily(f)) return "Liberation Sans";
+    return f;
+}
+
+QFont QtSurface::MakeFont(const FontSpec& spec) const {
+    QFont f(FaceFor(spec.face));
+    f.setWeight(QFont::Weight(std::clamp(spec.weight > 0 ? spec.weight : 400, 1, 1000)));
+    f.setItalic(spec.italic);
+    f.setUnderline(spec.underline);
+    f.setStrikeOut(spec.strikeOut);
+    f.setStyleStrategy(exact_ ? QFont::NoAntialias : QFont::PreferAntialias);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    if (spec.cellHeight > 0) {
+        // The cell height is ascent + descent: scale from a reference size.
+        QFont probe = f;
+        probe.setPixelSize(100);
+        const double cell100 = QFontMetricsF(probe, &img_).height();
+        f.setPointSizeF(std::max(0.1, spec.cellHeight * 100 / (cell100 > 0 ? cell100 : 115)) * 72.0 / 96.0);
+    } else {
+        f.setPointSizeF(spec.pointSize > 0 ? spec.pointSize : 8.25);
+    }
+    return f;
+}
+
+void QtSurface::TextOut(double x, double y, const std::string& text, const FontSpec& font, Color c) {
+    if (img_.isNull() || text.empty()) return;
+    const QFont f = MakeFont(font);
+    QPainter p(&img_);
+    Begin(p);
+    p.setFont(f);
+    p.setPen(ToQColor(c));
+    p.translate(x, y);
+    if (font.escapement != 0) p.rotate(-font.escapement / 10.0);
+    p.drawText(QPointF(0, QFontMetricsF(f, &img_).ascent()), ToQt(text));
+}
+
+TextExtent QtSurface::MeasureText(const std::string& text, const FontSpec& font) const {
+    const QFontMetricsF m(MakeFont(font), &img_);
+    return {m.horizontalAdvance(ToQt(text)), m.height()};
+}
+
+void QtSurface::Refresh() {
+    if (onRefresh) onRefresh();
+}

@@ -1,0 +1,58 @@
+#include "table/Surface.h"
+
+#include <vector>
+
+FontSpec Surface::PictureFont() const {
+    FontSpec f;
+    f.face = FontName;
+    f.pointSize = FontSize;
+    f.weight = FontBold ? 700 : 400;
+    f.italic = FontItalic;
+    return f;
+}
+
+void Surface::Print(const std::string& text) {
+    const FontSpec f = PictureFont();
+    TextOut(CurrentX, CurrentY, text, f, ForeColor);
+    CurrentX += MeasureText(text, f).width;
+}
+
+// Scanline fill: each popped seed fills its whole run, then pushes one seed
+// per run of matching pixels in the rows above and below.
+void Surface::FloodFill(int x, int y, Color c) {
+    const Color target = GetPixel(x, y);
+    if (target == kNoPixel || target == c) return;
+    const int w = Width(), h = Height();
+    std::vector<std::pair<int, int>> seeds{{x, y}};
+    while (!seeds.empty()) {
+        auto [sx, sy] = seeds.back();
+        seeds.pop_back();
+        if (GetPixel(sx, sy) != target) continue;
+        int left = sx, right = sx;
+        while (left > 0 && GetPixel(left - 1, sy) == target) --left;
+        while (right + 1 < w && GetPixel(right + 1, sy) == target) ++right;
+        for (int i = left; i <= right; ++i) SetPixel(i, sy, c);
+        for (int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= h) continue;
+            bool inRun = false;
+            for (int i = left; i <= right; ++i) {
+                const bool match = GetPixel(i, ny) == target;
+                if (match && !inRun) seeds.emplace_back(i, ny);
+                inRun = match;
+            }
+        }
+    }
+}
+
+Color CombinePixel(Color src, Color dst, RasterOp op) {
+    src &= 0xFFFFFF;
+    dst &= 0xFFFFFF;
+    switch (op) {
+    case RasterOp::Copy: return src;
+    case RasterOp::And: return src & dst;
+    case RasterOp::Or: return src | dst;
+    case RasterOp::Xor: return src ^ dst;
+    case RasterOp::Invert: return ~dst & 0xFFFFFF;
+    }
+    return src;
+}
