@@ -68,6 +68,7 @@ void SetDefaultSettings() {
     g.stats.GraphsPerPage = int32_t(CLng(g.core.PrinterPageHeightTwips - 660) / 4700);
 
     g.table.KeyBetChoices[1] = 1;
+    g.players.EventsLogPath = g.core.AppFolder + "Events Log.txt";
 
     RestoreDefaultDenominations();
     RestoreDefaultPayoffs();

@@ -87,6 +87,8 @@ Money CurrencyConversionFunction(const std::string& text) {
     return m;
 }
 
+std::string PlainMoney(Money amount) { return FormatDecimal(amount, 0, 4, false, true); }
+
 std::string FormatNumberWithCommas(Money amount) {
     if (amount.IsWhole()) return FormatDecimal(amount, 0, 0, true, true);
     return FormatDecimal(amount, 2, 4, true, false);

@@ -31,6 +31,10 @@ void FilterNumericKey(const NumericField& box, int& key, int decimals, Flag allo
 // Text colour of a signed amount field: red below 0, blue above, black at 0.
 Color ColorByValue(const std::string& text);
 
+// Money as the events log writes it: the plain decimal text, no grouping,
+// decimals only when the amount has them, a minus sign when negative.
+std::string PlainMoney(Money amount);
+
 // Doubles every "&" so a label shows it literally.
 std::string EscapeAmpersands(std::string_view text);
 

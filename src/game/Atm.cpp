@@ -1,0 +1,128 @@
+#include "game/Atm.h"
+
+#include <random>
+#include <string>
+
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/Numeric.h"
+#include "core/Ports.h"
+#include "core/TextHelpers.h"
+#include "game/SeatPorts.h"
+#include "game/Seats.h"
+
+namespace {
+
+const char kResetHint[] = "\r\rSelect \"New\" from the \"Game\" menu to reset the table.";
+
+std::string Dollars(Money m) { return "$" + FormatNumberWithCommas(m); }
+
+}  // namespace
+
+void AtmTransaction(int seat, int deposit, Money amount) {
+    if (seat < 1 || seat > 8) return;
+    auto& p = g.players;
+    const size_t s = size_t(seat);
+    const std::string& name = p.PlayerNames[s];
+    Money& bankroll = p.Bankroll[s];
+    const Money wagered = g.bets.TotalBetsUp[s];
+    const bool configActive = SeatWindows().ConfigureWindowActive();
+    Money allowed = amount;
+    std::string why, title;
+
+    if (!deposit) {
+        title = "ATM Withdrawal";
+        if (bankroll + amount > kBankrollLimit) {
+            allowed = kBankrollLimit - bankroll;
+            why = "it would've caused " + name + "'s bankroll to exceed the max bank limit of " + Dollars(kBankrollLimit);
+        }
+        p.InvestedBankroll[s] += allowed;
+        bankroll += allowed;
+    } else {
+        title = "ATM Deposit";
+        if (bankroll - wagered - amount < Money() && !p.AllowNegBankroll[s - 1]) {
+            allowed = bankroll - wagered;
+            const bool bets = wagered > Money();
+            why = name + "'s " +
+                  (bets ? "bankroll would've dropped below the amount currently wagered."
+                        : "bankroll would've become negative.") +
+                  "\r\rYou can deposit more by checking the box marked, \"Allow negative bankroll\"" +
+                  (configActive ? "" : " on the Configuration screen") +
+                  (bets ? ", and/or by reducing the amount currently wagered." : ".");
+        } else if (bankroll - amount < -kBankrollLimit) {
+            allowed = bankroll + kBankrollLimit;
+            why = "it would've caused " + name + "'s bankroll to drop below the negative bank limit of " +
+                  Dollars(-kBankrollLimit);
+        }
+        p.InvestedBankroll[s] -= allowed;
+        bankroll -= allowed;
+    }
+    if (!why.empty() &&
+        (configActive || ((g.core.NoticeFlags & 1) && !g.autoplay.HyperDriveActive))) {
+        ShowMessage("Requested amount:  " + Dollars(amount) + "\rAllowed amount:  " + Dollars(allowed) +
+                        "\r\rThe full amount of this transaction was not allowed because " + why,
+                    title, 0x10001, 130);
+    }
+
+    p.Bankroll[size_t(SpanSeat(seat, 2))] = p.Bankroll[size_t(SpanSeat(seat, 4))] = bankroll;
+    if (g.dice.RollEventCounts[18] == 0) {
+        for (int span : {0, 2, 4}) {
+            const size_t e = size_t(SpanSeat(seat, span));
+            p.BankrollHigh[e] = p.BankrollLow[e] = bankroll;
+        }
+    }
+    auto& st = g.stats;
+    const size_t point = size_t(st.GraphPoints) * kSeats + s;
+    if (point < st.BankrollHistory.size()) st.BankrollHistory[point] = bankroll;
+    if (st.GraphPoints == 0) {
+        st.GraphHighBankroll[s] = st.GraphLowBankroll[s] = bankroll;
+    } else {
+        if (bankroll > st.GraphHighBankroll[s]) st.GraphHighBankroll[s] = bankroll;
+        if (bankroll < st.GraphLowBankroll[s]) st.GraphLowBankroll[s] = bankroll;
+    }
+    SeatWindows().RefreshWindow(PlayerWindow::BankrollGraph);
+}
+
+int SeatBeyondBankrollLimits() {
+    for (int seat = 1; seat <= 8; ++seat) {
+        const Money b = g.players.Bankroll[size_t(seat)];
+        if (b > kBankrollLimit || b < -kBankrollLimit) return seat;
+    }
+    return 0;
+}
+
+void CheckBankrollLimits(int seat) {
+    if (seat < 1 || seat > 8) return;
+    const bool negative = g.players.Bankroll[size_t(seat)] <= Money();
+    const std::string& name = g.players.PlayerNames[size_t(seat)];
+    auto& ap = g.autoplay;
+    if (ap.HyperDriveActive) {
+        ap.HyperDriveStopReason = std::string(negative ? "Stopped by exceeding the negative bankroll limit of -$"
+                                                       : "Stopped by breaking the max bankroll limit of $") +
+                                  "9,999,999" + kResetHint;
+        return;
+    }
+    if (negative) {
+        ShowMessage("Sorry ... \r\r" + name + " has exceeded the negative bankroll limit of -$9,999,999" + kResetHint,
+                    "Rollwise", 0x1, 130);
+        return;
+    }
+    const bool sound = !g.dice.DisableAllSound && g.dice.WinSound > 0;
+    if (sound) {
+        Sound().Stop();
+        Sound().Play(g.core.AppFolder + "Chips.win", false);
+    }
+    // A shower of checks over the layout, drawn with the run-time's own
+    // generator so the table's dice generators are not disturbed.
+    static std::mt19937 shower{std::random_device{}()};
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 1000; ++i) {
+        const int x = int(CLng(105 + 1037 * unit(shower)));
+        const int y = int(CLng(86 + 343 * unit(shower)));
+        const int image = 1 + int(5 * unit(shower));
+        SeatWindows().DrawCheckOnLayout(x, y, image > 5 ? 5 : image);
+    }
+    ShowMessage("Congratulations!\r\r" + name + " broke the max bankroll limit of $9,999,999" + kResetHint, "Rollwise",
+                0x1, 130);
+    Sound().Stop();
+}

@@ -1,0 +1,236 @@
+#include "game/NewSession.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "autobet/ScriptSlots.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/Ports.h"
+#include "core/TextHelpers.h"
+#include "game/EventsLog.h"
+#include "game/SeatPorts.h"
+#include "game/Seats.h"
+
+namespace {
+
+template <class C> void Zero(C& c) { std::fill(c.begin(), c.end(), typename C::value_type{}); }
+
+// Copies span `from` into span `to`, or clears a span, for every seat 0..8
+// of an array whose elements are seat + 9 * span + stride * k.
+template <class C> void CopySpan(C& c, int from, int to, int stride, int firstK, int lastK) {
+    for (int k = firstK; k <= lastK; ++k)
+        for (int seat = 0; seat < kSeats; ++seat) {
+            const size_t src = size_t(SpanSeat(seat, from) + stride * k);
+            const size_t dst = size_t(SpanSeat(seat, to) + stride * k);
+            if (src < c.size() && dst < c.size()) c[dst] = c[src];
+        }
+}
+template <class C> void ClearSpan(C& c, int span, int stride, int firstK, int lastK) {
+    for (int k = firstK; k <= lastK; ++k)
+        for (int seat = 0; seat < kSeats; ++seat) {
+            const size_t e = size_t(SpanSeat(seat, span) + stride * k);
+            if (e < c.size()) c[e] = typename C::value_type{};
+        }
+}
+
+// The statistics that a session hands on to the last-session span, each
+// with its stride and range of k (bets, events, totals and kinds).
+template <class F> void ForEachSessionStatistic(F f) {
+    auto& d = g.dice;
+    auto& st = g.stats;
+    f(d.ComeOutResults, 45, 0, 32);   // totals 2..12 of kinds 1..3
+    f(d.HandCount, 45, 0, 0);
+    f(d.RollCount, 45, 0, 0);
+    f(d.MostRollsInHand, 45, 0, 0);
+    f(d.MostComeOutRollsInHand, 45, 0, 0);
+    f(d.MostPassesInHand, 45, 0, 0);
+    f(d.MostMissesInHand, 45, 0, 0);
+    for (int stat = 1; stat <= 6; ++stat) {
+        const int first = 4545 * stat / 45 + 1;   // bet 1 of the statistic
+        f(st.BetsDecidedStats, 45, first, first + 90);
+        f(st.BetsWonStats, 45, first, first + 90);
+        f(st.BetsLostStats, 45, first, first + 90);
+    }
+    f(d.RollEventCounts, 45, 0, 90);
+    f(st.ComePointResults, 45, 0, 5);
+}
+
+void LogSessionHeader(bool logExisted) {
+    auto& p = g.players;
+    if (logExisted) AppendEventsLog("============================================");
+    AppendEventsLog(SessionStartedLine());
+    if (p.PlayerCount <= 0) return;
+    AppendEventsLog("    Players:");
+    for (int seat : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        if (p.PlayerNames[size_t(seat)].empty()) continue;
+        AppendEventsLog("      " + p.PlayerNames[size_t(seat)] + " at stick " + StickName(seat) + " with $" +
+                        PlainMoney(p.BeginningBankroll[size_t(seat)]));
+    }
+}
+
+}  // namespace
+
+std::string SessionStartedLine() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[32], time[32];
+    std::strftime(date, sizeof date, "%m/%d/%Y", &local);
+    std::strftime(time, sizeof time, "%I:%M:%S %p", &local);
+    return std::string(" New session started ") + date + " @ " + time;
+}
+
+void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessionsLogs, int diceRollFileMode) {
+    namespace fs = std::filesystem;
+    auto& p = g.players;
+    auto& b = g.bets;
+    auto& d = g.dice;
+    auto& st = g.stats;
+    std::error_code ec;
+
+    // Steps of the finished session.
+    PerSeat<Money> endingBankroll{};
+    for (int seat = 1; seat <= 8; ++seat) endingBankroll[size_t(seat)] = p.Bankroll[size_t(seat)];
+
+    if (preserveSessionsLogs != -1) {
+        for (int seat = 1; seat <= 8; ++seat) {
+            if (p.PlayerNames[size_t(seat)].empty()) continue;
+            std::string& path = p.SessionsLogPaths[size_t(seat)];
+            path = DefaultSessionsLogPath(p.PlayerNames[size_t(seat)]);
+            if (fs::exists(path, ec)) fs::remove(path, ec);
+        }
+    }
+
+    if (preserveGames == -1) {
+        if (d.RollEventCounts[18] > 0) {
+            ForEachSessionStatistic([](auto& c, int stride, int first, int last) { CopySpan(c, 2, 3, stride, first, last); });
+            for (auto* a : {&p.BeginningBankroll, &p.Bankroll, &p.BankrollHigh, &p.BankrollLow}) CopySpan(*a, 2, 3, 45, 0, 0);
+        }
+        ForEachSessionStatistic([](auto& c, int stride, int first, int last) {
+            ClearSpan(c, 0, stride, first, last);
+            ClearSpan(c, 2, stride, first, last);
+        });
+    } else {
+        for (auto* c : {&d.RollEventCounts, &d.ComeOutResults}) Zero(*c);
+        for (auto* c : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats}) Zero(*c);
+        for (auto* c : {&d.HandCount, &d.RollCount, &d.MostRollsInHand, &d.MostComeOutRollsInHand, &d.MostPassesInHand,
+                        &d.MostMissesInHand})
+            Zero(*c);
+        Zero(st.ComePointResults);
+        for (auto* a : {&p.BeginningBankroll, &p.Bankroll, &p.BankrollHigh, &p.BankrollLow}) Zero(*a);
+    }
+
+    Zero(d.RollsSinceEvent);
+    Zero(d.EventGapCounts);
+    Zero(b.BuyVigUpFront);
+    Zero(b.LayVigUpFront);
+    Zero(b.ComePointFlatAmount);
+    Zero(b.BetStreaks);
+    Zero(g.autobet.LoggedScriptActive);
+    d.ComeOutRollsThisHand = d.PassesThisHand = d.MissesThisHand = 0;
+    d.AllSmallTallMask = d.RollsWithoutSeven = d.FirePointsMade = d.FirePointCount = 0;
+
+    for (int seat = 1; seat <= 8; ++seat) {
+        for (int bet = 0; bet <= kLastBet; ++bet) {
+            const size_t e = size_t(BS(bet, seat));
+            b.BetAmount[e] = b.PrevBetAmount[e] = b.BetAmountAfterRoll[e] = b.EstablishedBets[e] = Money();
+        }
+        if (preserveCheckstacks != -1) {
+            for (int n = 0; n < 100; ++n) {
+                const size_t e = size_t(BS(100 + n, seat));
+                b.BetAmount[e] = b.PrevBetAmount[e] = b.BetAmountAfterRoll[e] = Money();
+                p.CheckStackNames[size_t(seat + 9 * n)].clear();
+            }
+        }
+        b.TotalBetsUp[size_t(seat)] = Money();
+        for (int bet = 1; bet <= kLastBet; ++bet) {
+            const size_t e = size_t(BS(bet, seat));
+            b.BetWorkingState[e] = b.WorkOnComeOut[e];
+            b.LoggedWorkingState[e] = b.BetWorkingState[e];
+        }
+    }
+
+    for (int seat = 1; seat <= 8; ++seat) {
+        const size_t s = size_t(seat);
+        switch (p.BankrollInitType[s - 1]) {
+        case 0: SetBeginningBankroll(seat, p.BankrollInitAmount[s - 1]); break;
+        case 1:
+            g.core.MsgInputText = PlainMoney(p.BankrollInitAmount[s - 1]);
+            ShowMessage("Enter " + p.PlayerNames[s] + "'s beginning bankroll:", "Beginning Bankroll", 0x61, 310);
+            p.BankrollInitAmount[s - 1] = g.core.MsgInputValue;
+            SetBeginningBankroll(seat, g.core.MsgInputValue);
+            break;
+        case 2: SetBeginningBankroll(seat, endingBankroll[s]); break;
+        default: break;
+        }
+    }
+
+    Zero(st.BankrollHistory);
+    for (int seat = 1; seat <= 8 && size_t(seat) < st.BankrollHistory.size(); ++seat) st.BankrollHistory[size_t(seat)] = 1;
+    st.GraphScale = 1;
+    st.GraphTop = 150;
+    st.GraphPoints = 0;
+    g.autoplay.HyperDriveStopReason.clear();
+
+    if (p.ClearLogOnNewSession) {
+        EventsLog().Flush();
+        fs::remove(g.core.AppFolder + "Events Log.ref", ec);
+        fs::remove(p.EventsLogPath, ec);
+        p.EventsLogTopLine = 1;
+    }
+
+    p.HandStarter = p.Shooter;
+    d.Point = d.PointBeforeRoll = d.PointBeforeLastRoll = d.LastPoint = 0;
+
+    auto& rf = g.rollfiles;
+    if (diceRollFileMode == 1) {
+        rf.RecorderState = 2;
+        rf.NextRollNumber = rf.RollSelectionEnd = 1;
+    } else if (diceRollFileMode != 2) {
+        rf.DiceRollFilePath.clear();
+        rf.RecorderState = 0;
+    }
+
+    if (p.RecordEvents) {
+        EventsLog().Flush();
+        LogSessionHeader(fs::exists(p.EventsLogPath, ec));
+    }
+
+    if (p.RecordEvents) {
+        if (rf.RecorderState == 2) AppendEventsLog("    Dice roll file playback active (" + rf.DiceRollFilePath + ")");
+        p.EventsLogSection.clear();
+        auto& a = g.autobet;
+        for (int seat = 1; seat <= 8; ++seat) {
+            const size_t s = size_t(seat);
+            if (!a.ScriptActive[s]) continue;
+            if (p.EventsLogSection != "    AutoBets:") {
+                p.EventsLogSection = "    AutoBets:";
+                AppendEventsLog(p.EventsLogSection);
+            }
+            AppendEventsLog("      " + p.PlayerNames[s] +
+                            (a.AutoBetFilePaths[s].empty() ? " activated untitled auto-bets"
+                                                           : " activated (" + a.AutoBetFilePaths[s] + ")"));
+            a.LoggedScriptActive[s] = a.ScriptActive[s];
+        }
+        if (p.Shooter == 0) AppendEventsLog("----New hand, come-out roll----------");
+        else if (p.RecordShooterChanges)
+            AppendEventsLog("----New shooter (" + p.PlayerNames[size_t(p.Shooter)] + ") coming out----------");
+    }
+
+    Screens().RefreshAllScreens();
+    SeatWindows().RefreshWindow(PlayerWindow::DiceRollsPad);
+    SeatWindows().RefreshWindow(PlayerWindow::Sessions);
+    if (!g.autoplay.HyperDriveActive) Screens().DrawTable();
+}
+
+void StartNewSessionFromDialog(const NewSessionChoices& c) {
+    const int mode = !c.preserveDiceRollFile ? 0 : c.rewind ? 1 : 2;
+    if (!c.preserveAutoBets) {
+        for (int slot = 1; slot <= 8; ++slot) ClearAutoBets(slot);
+        for (auto& active : g.autobet.ScriptActive) active = 0;
+    }
+    NewSession(c.preserveGames ? -1 : 0, c.preserveCheckstacks ? -1 : 0, c.preserveSessionsLogs ? -1 : 0, mode);
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "core/Globals.h"
+#include "core/TextHelpers.h"
+#include "game/Atm.h"
+#include "game/PlayerFixture.h"
+
+namespace {
+
+using AtmTest = PlayerTest;
+
+TEST_F(AtmTest, ClippedTransactions) {
+    const std::string head = "The full amount of this transaction was not allowed because ";
+    const struct {
+        int deposit; Money bankroll, wagered, amount; bool allowNeg; bool fromConfigure; Money allowed; std::string why;
+    } cases[] = {
+        {0, Money(9999500), Money(), Money(600), false, false, Money(499),
+         "it would've caused Ann's bankroll to exceed the max bank limit of $9,999,999"},
+        {1, Money(1000), Money(800), Money(300), false, false, Money(200),
+         "Ann's bankroll would've dropped below the amount currently wagered.\r\rYou can deposit more by checking the "
+         "box marked, \"Allow negative bankroll\" on the Configuration screen, and/or by reducing the amount currently "
+         "wagered."},
+        {1, Money(1000), Money(800), Money(300), false, true, Money(200),
+         "Ann's bankroll would've dropped below the amount currently wagered.\r\rYou can deposit more by checking the "
+         "box marked, \"Allow negative bankroll\", and/or by reducing the amount currently wagered."},
+        {1, Money(200), Money(), Money(300), false, false, Money(200),
+         "Ann's bankroll would've become negative.\r\rYou can deposit more by checking the box marked, \"Allow "
+         "negative bankroll\" on the Configuration screen."},
+        {1, Money(-9999000), Money(), Money(5000), true, false, Money(999),
+         "it would've caused Ann's bankroll to drop below the negative bank limit of $-9,999,999"},
+        {0, Money(100), Money(), Money(50), false, false, Money(50), ""},
+    };
+    for (const auto& c : cases) {
+        SetDefaultSettings();
+        Seat(1, "Ann", c.bankroll);
+        g.players.AllowNegBankroll[0] = ToFlag(c.allowNeg);
+        g.bets.TotalBetsUp[1] = c.wagered;
+        windows.configureActive = c.fromConfigure;
+        fp.messages.shown.clear();
+        const Money invested = g.players.InvestedBankroll[1];
+        AtmTransaction(1, c.deposit, c.amount);
+        const Money moved = c.deposit ? -c.allowed : c.allowed;
+        EXPECT_EQ(g.players.Bankroll[1], c.bankroll + moved) << c.why;
+        EXPECT_EQ(g.players.Bankroll[size_t(SpanSeat(1, 4))], c.bankroll + moved);
+        EXPECT_EQ(g.players.InvestedBankroll[1], invested + moved);
+        if (c.why.empty()) { EXPECT_TRUE(fp.messages.shown.empty()); continue; }
+        ASSERT_EQ(fp.messages.shown.size(), 1u) << c.why;
+        EXPECT_EQ(fp.messages.shown[0].text, "Requested amount:  $" + FormatNumberWithCommas(c.amount) +
+                                                 "\rAllowed amount:  $" + FormatNumberWithCommas(c.allowed) + "\r\r" +
+                                                 head + c.why);
+        EXPECT_EQ(fp.messages.shown[0].title, c.deposit ? "ATM Deposit" : "ATM Withdrawal");
+        EXPECT_EQ(fp.messages.shown[0].style, 0x10001);
+        EXPECT_EQ(fp.messages.shown[0].help, 130);
+    }
+}
+
+TEST_F(AtmTest, SilentClipAndHighLowMarks) {
+    Seat(1, "Ann", 9999500);
+    g.autoplay.HyperDriveActive = kOn;
+    AtmTransaction(1, 0, 600);
+    EXPECT_TRUE(fp.messages.shown.size() == 3u) << "only the three questions of seating";
+    EXPECT_EQ(g.players.Bankroll[1], Money(9999999));
+    EXPECT_EQ(g.players.BankrollHigh[size_t(SpanSeat(1, 2))], Money(9999999));
+
+    g.autoplay.HyperDriveActive = kOff;
+    g.dice.RollEventCounts[18] = 1;   // the session has rolled
+    AtmTransaction(1, 1, 9999);
+    EXPECT_EQ(g.players.BankrollLow[size_t(SpanSeat(1, 0))], Money(9999999)) << "marks stay after the first roll";
+    EXPECT_EQ(g.stats.GraphLowBankroll[1], Money(9990000));
+}
+
+TEST_F(AtmTest, BankrollLimits) {
+    Seat(1, "Ann");
+    Seat(2, "Bob");
+    const std::string hint = "\r\rSelect \"New\" from the \"Game\" menu to reset the table.";
+    EXPECT_EQ(SeatBeyondBankrollLimits(), 0);
+    g.players.Bankroll[2] = Money(9999999);
+    EXPECT_EQ(SeatBeyondBankrollLimits(), 0);
+    g.players.Bankroll[2] = Money(9999999) + Money::FromRaw(100);
+    EXPECT_EQ(SeatBeyondBankrollLimits(), 2);
+
+    g.autoplay.HyperDriveActive = kOn;
+    CheckBankrollLimits(2);
+    EXPECT_EQ(g.autoplay.HyperDriveStopReason, "Stopped by breaking the max bankroll limit of $9,999,999" + hint);
+    g.players.Bankroll[2] = Money(-10000000);
+    CheckBankrollLimits(2);
+    EXPECT_EQ(g.autoplay.HyperDriveStopReason, "Stopped by exceeding the negative bankroll limit of -$9,999,999" + hint);
+    EXPECT_TRUE(fp.sound.played.empty());
+
+    g.autoplay.HyperDriveActive = kOff;
+    fp.messages.shown.clear();
+    CheckBankrollLimits(2);
+    EXPECT_EQ(fp.messages.shown.back().text, "Sorry ... \r\rBob has exceeded the negative bankroll limit of -$9,999,999" + hint);
+    g.players.Bankroll[2] = Money(10000000);
+    g.dice.WinSound = 1;
+    CheckBankrollLimits(2);
+    EXPECT_EQ(fp.messages.shown.back().text, "Congratulations!\r\rBob broke the max bankroll limit of $9,999,999" + hint);
+    EXPECT_EQ(fp.messages.shown.back().title, "Rollwise");
+    EXPECT_EQ(windows.checksDrawn, 1000);
+    ASSERT_EQ(fp.sound.played.size(), 1u);
+    EXPECT_EQ(fp.sound.played[0].path, g.core.AppFolder + "Chips.win");
+    EXPECT_EQ(g.players.Bankroll[2], Money(10000000)) << "the bankroll is left alone";
+}
+
+}  // namespace
