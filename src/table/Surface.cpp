@@ -1,5 +1,6 @@
 #include "table/Surface.h"
 
+#include <utility>
 #include <vector>
 
 FontSpec Surface::PictureFont() const {
@@ -15,6 +16,51 @@ void Surface::Print(const std::string& text) {
     const FontSpec f = PictureFont();
     TextOut(CurrentX, CurrentY, text, f, ForeColor);
     CurrentX += MeasureText(text, f).width;
+}
+
+void Surface::FillBox(int x1, int y1, int x2, int y2, Color c) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    FillRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1, c);
+}
+
+void Surface::FrameBox(int x1, int y1, int x2, int y2, Color c) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    SetPen(c, 1);
+    SetNoBrush();
+    Rectangle(x1, y1, x2 + 1, y2 + 1);
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, Color c) {
+    SetPen(c, 1);
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+}
+
+void Surface::FillEllipse(double left, double top, double right, double bottom, Color pen, Color brush) {
+    SetPen(pen, 1);
+    SetBrush(brush);
+    Ellipse(int(left), int(top), int(right), int(bottom));
+}
+
+void Surface::FillFigure(const PointF* points, int count, Color c) {
+    if (count < 2) return;
+    SetPen(c, 1);
+    SetBrush(c);
+    BeginPath();
+    MoveTo(points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i) LineTo(points[i].x, points[i].y);
+    CloseFigure();
+    EndPath();
+    StrokeAndFillPath();
+}
+
+void Surface::SetFont(const std::string& face, double points, bool bold, bool italic) {
+    FontName = face;
+    FontSize = points;
+    FontBold = bold;
+    FontItalic = italic;
 }
 
 // Scanline fill: each popped seed fills its whole run, then pushes one seed

@@ -128,6 +128,25 @@ public:
     // Shows the persistent image in its window (nothing for hidden pictures).
     virtual void Refresh() {}
 
+    // --- Shorthands over the calls above (the pen and brush they leave set
+    // are the colours they name) -------------------------------------------
+    // Filled box with both corners included.
+    void FillBox(int x1, int y1, int x2, int y2, Color c);
+    // Outline of a box with both corners included, one pixel wide.
+    void FrameBox(int x1, int y1, int x2, int y2, Color c);
+    // A one-pixel line.
+    void Line(double x1, double y1, double x2, double y2, Color c);
+    // Ellipse in the box (right and bottom excluded), outline and interior.
+    void FillEllipse(double left, double top, double right, double bottom, Color pen, Color brush);
+    // Closed figure through the points, outlined one pixel wide and filled in c.
+    struct PointF { double x, y; };
+    void FillFigure(const PointF* points, int count, Color c);
+    // NOT of every pixel of the block.
+    void Invert(int x, int y, int w, int h) { Blit(x, y, w, h, *this, x, y, RasterOp::Invert); }
+    // The picture font in one call, and printing in it at a given point.
+    void SetFont(const std::string& face, double points, bool bold, bool italic);
+    void PrintText(double x, double y, const std::string& text, Color c) { TextOut(x, y, text, PictureFont(), c); }
+
     // --- Picture properties ------------------------------------------------
     Color BackColor = 0;
     Color ForeColor = 0;

@@ -115,3 +115,13 @@ TEST(QtSurface, ArialFallsBackToLiberationSans) {
     EXPECT_EQ(QtSurface::FaceFor("Arial"), QString("Liberation Sans"));
     EXPECT_EQ(QtSurface::FaceFor("arial"), QString("Liberation Sans"));
 }
+
+TEST(QtSurface, BoxShorthandsIncludeBothCorners) {
+    QtSurface s(10, 10, 0, true);
+    s.FillBox(2, 2, 4, 4, 5);
+    s.FrameBox(6, 1, 8, 3, 7);
+    EXPECT_EQ(ColumnsOf(s, 4, 5), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(ColumnsOf(s, 1, 7), (std::vector<int>{6, 7, 8}));
+    EXPECT_EQ(s.GetPixel(7, 2), 0u);
+    EXPECT_EQ(s.GetPixel(8, 3), 7u);
+}

@@ -8,9 +8,9 @@
 #include "platform/QtSurface.h"
 #include "table/Pictures.h"
 
-class TablePictures final : public PicturePort {
+class WindowPictures final : public PicturePort {
 public:
-    TablePictures();
+    WindowPictures();
     Surface& Picture(Pic p) override { return *pics_[size_t(p)]; }
     QtSurface& Get(Pic p) { return *pics_[size_t(p)]; }
     // picTable, picLayoutHotspots and picLayout take the window's client size.

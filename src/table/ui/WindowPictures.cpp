@@ -1,4 +1,4 @@
-#include "table/ui/TablePictures.h"
+#include "table/ui/WindowPictures.h"
 
 namespace {
 
@@ -23,13 +23,13 @@ constexpr PictureSpec kSpecs[] = {
 
 }  // namespace
 
-TablePictures::TablePictures() {
+WindowPictures::WindowPictures() {
     for (const auto& s : kSpecs) pics_[size_t(s.pic)] = std::make_unique<QtSurface>(s.width, s.height, s.back, s.exact);
     // The visible layout writes in the window's font, "Arial" bold.
     Get(Pic::Layout).FontBold = true;
 }
 
-void TablePictures::ResizeTable(int width, int height) {
+void WindowPictures::ResizeTable(int width, int height) {
     for (Pic p : {Pic::Table, Pic::LayoutHotspots, Pic::Layout})
         if (Get(p).Width() != width || Get(p).Height() != height) Get(p).Resize(width, height);
 }
