@@ -11,8 +11,11 @@
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "game/EventsLog.h"
+#include "game/RollStats.h"
+#include "game/Rng.h"
 #include "game/SeatPorts.h"
 #include "game/Seats.h"
+#include "table/ChipStacks.h"
 
 namespace {
 
@@ -105,6 +108,7 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
     }
 
     if (preserveGames == -1) {
+        if (d.RollEventCounts[0] > 0) SaveLastShooterStats();
         if (d.RollEventCounts[18] > 0) {
             ForEachSessionStatistic([](auto& c, int stride, int first, int last) { CopySpan(c, 2, 3, stride, first, last); });
             for (auto* a : {&p.BeginningBankroll, &p.Bankroll, &p.BankrollHigh, &p.BankrollLow}) CopySpan(*a, 2, 3, 45, 0, 0);
@@ -130,6 +134,7 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
     Zero(b.ComePointFlatAmount);
     Zero(b.BetStreaks);
     Zero(g.autobet.LoggedScriptActive);
+    g.table.LooseChips.clear();
     d.ComeOutRollsThisHand = d.PassesThisHand = d.MissesThisHand = 0;
     d.AllSmallTallMask = d.RollsWithoutSeven = d.FirePointsMade = d.FirePointCount = 0;
 
@@ -144,6 +149,8 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
                 b.BetAmount[e] = b.PrevBetAmount[e] = b.BetAmountAfterRoll[e] = Money();
                 p.CheckStackNames[size_t(seat + 9 * n)].clear();
             }
+        } else if (!g.autoplay.HyperDriveActive) {
+            for (int bet = 100; bet < 200; ++bet) ArrangeBetChecks(seat, bet);
         }
         b.TotalBetsUp[size_t(seat)] = Money();
         for (int bet = 1; bet <= kLastBet; ++bet) {
@@ -158,7 +165,7 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
         switch (p.BankrollInitType[s - 1]) {
         case 0: SetBeginningBankroll(seat, p.BankrollInitAmount[s - 1]); break;
         case 1:
-            g.core.MsgInputText = PlainMoney(p.BankrollInitAmount[s - 1]);
+            g.core.MsgInputPreset[0] = PlainMoney(p.BankrollInitAmount[s - 1]);
             ShowMessage("Enter " + p.PlayerNames[s] + "'s beginning bankroll:", "Beginning Bankroll", 0x61, 310);
             p.BankrollInitAmount[s - 1] = g.core.MsgInputValue;
             SetBeginningBankroll(seat, g.core.MsgInputValue);
@@ -197,6 +204,11 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
     if (p.RecordEvents) {
         EventsLog().Flush();
         LogSessionHeader(fs::exists(p.EventsLogPath, ec));
+    }
+
+    if (g.players.ReseedNewSessions) {
+        int32_t askOrClock = 0;
+        SeedRNG(askOrClock);
     }
 
     if (p.RecordEvents) {

@@ -13,6 +13,8 @@
 #include "game/EventsLog.h"
 #include "game/PassDice.h"
 #include "game/SeatPorts.h"
+#include "table/ChipSpots.h"
+#include "table/ChipStacks.h"
 
 namespace {
 
@@ -182,7 +184,7 @@ std::string AskPlayerName(int seat, int except, const std::string& question, con
     int64_t style = 0x449;
     for (;;) {
         text += question + "\r";
-        g.core.MsgInputText = preset;
+        g.core.MsgInputPreset[0] = preset;
         if (ShowMessage(text, title, style, 180) == kAnswerCancel || g.core.MsgInputText.empty()) return "";
         std::string name = Trim(g.core.MsgInputText);
         const int same = SeatNamed(name, except);
@@ -227,6 +229,10 @@ void ResetPlayerSeat(int seat) {
     for (const SeatRow& r : kSeatRecord) ResetRow(r, seat);
     ClearAutoBets(seat);
     for (int slot = 1; slot <= 4; ++slot) g.players.CheckStackSlots[size_t(slot)][size_t(seat)] = 100 + slot;
+    SetCheckStackSpots(seat);
+    for (auto& chip : g.table.LooseChips)
+        if (chip.seat == seat) chip.bet = 0;
+    CompactLooseChips();
     auto& b = g.bets;
     for (int bet = 1; bet <= kLastBet; ++bet) b.WorkOnComeOut[size_t(BS(bet, seat))] = b.WorkOnComeOut[size_t(BS(bet, 0))];
     for (int bet = 1; bet <= kLastBet; ++bet)
@@ -265,7 +271,6 @@ int AddPlayer(int seat) {
     Money buyIn;
     for (;;) {
         text += "How much would " + name + " like to buy-in for?\r";
-        g.core.MsgInputText.clear();
         if (ShowMessage(text, "Bankroll", 0xA00469, 180) == kAnswerCancel) return 0;
         buyIn = g.core.MsgInputValue;
         if (buyIn > kBankrollLimit) text = "The maximum player bankroll is $9,999,999\r\r";
@@ -311,6 +316,12 @@ int MovePlayerToStick(int oldSeat, int newSeat) {
         std::swap(a.ScriptLineBlock[size_t(oldSeat)], a.ScriptLineBlock[size_t(newSeat)]);
         for (int slot = 1; slot <= 4; ++slot)
             std::swap(p.CheckStackSlots[size_t(slot)][size_t(oldSeat)], p.CheckStackSlots[size_t(slot)][size_t(newSeat)]);
+        SetCheckStackSpots(newSeat);
+        SetCheckStackSpots(oldSeat);
+        for (int bet = 1; bet < kBets; ++bet) {
+            ArrangeBetChecks(newSeat, bet);
+            ArrangeBetChecks(oldSeat, bet);
+        }
         for (int32_t* m : kPlayerMasks) {
             const int32_t bo = (*m >> oldSeat) & 1, bn = (*m >> newSeat) & 1;
             *m &= ~((int32_t(1) << oldSeat) | (int32_t(1) << newSeat));

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/Globals.h"
+#include "game/NewSession.h"
+#include "game/PlayerFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NewSessionTest : public PlayerTest {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        PlayerTest::SetUp();
+        dir = fs::temp_directory_path() / ("rollwise-newsession-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        g.core.AppFolder = dir.string() + "/";
+        g.players.EventsLogPath = g.core.AppFolder + "Events Log.txt";
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        PlayerTest::TearDown();
+    }
+    static void Touch(const std::string& path) { std::ofstream(path) << "x"; }
+};
+
+Money& Bet(int bet, int seat) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
+
+TEST_F(NewSessionTest, PreservedStatisticsMoveToTheLastSession) {
+    Seat(1, "Ann", 100);
+    auto& d = g.dice;
+    d.RollEventCounts[size_t(1 + 18 + 45 * 7)] = 6;   // seat 1, current session, event 7
+    d.RollEventCounts[18] = 10;
+    d.HandCount[size_t(SpanSeat(1, 2))] = 3;
+    g.stats.BetsWonStats[size_t(1 + 18 + 45 * 43 + 4545 * 2)] = 40;
+    g.players.Bankroll[size_t(SpanSeat(1, 2))] = 250;
+    NewSession(-1, 0, -1, 0);
+    EXPECT_EQ(d.RollEventCounts[size_t(1 + 27 + 45 * 7)], 6);
+    EXPECT_EQ(d.RollEventCounts[size_t(1 + 18 + 45 * 7)], 0);
+    EXPECT_EQ(d.HandCount[size_t(SpanSeat(1, 3))], 3);
+    EXPECT_EQ(g.stats.BetsWonStats[size_t(1 + 27 + 45 * 43 + 4545 * 2)], Money(40));
+    EXPECT_EQ(g.stats.BetsWonStats[size_t(1 + 18 + 45 * 43 + 4545 * 2)], Money());
+    EXPECT_EQ(g.players.Bankroll[size_t(SpanSeat(1, 3))], Money(250));
+
+    // A session without a roll leaves the last session as it was.
+    d.HandCount[size_t(SpanSeat(1, 2))] = 9;
+    NewSession(-1, 0, -1, 0);
+    EXPECT_EQ(d.HandCount[size_t(SpanSeat(1, 3))], 3);
+
+    NewSession(0, 0, -1, 0);
+    EXPECT_EQ(d.HandCount[size_t(SpanSeat(1, 3))], 0) << "not preserved: every span is wiped";
+    EXPECT_EQ(d.RollEventCounts[size_t(1 + 27 + 45 * 7)], 0);
+}
+
+TEST_F(NewSessionTest, BetsClearedCheckstacksKeptOrCleared) {
+    for (bool keep : {true, false}) {
+        SetDefaultSettings();
+        g.core.AppFolder = dir.string() + "/";
+        Seat(2, "Ann");
+        Bet(43, 2) = 10;
+        Bet(20, 2) = 5;
+        g.bets.TotalBetsUp[2] = 15;
+        Bet(105, 2) = 30;
+        g.players.CheckStackNames[size_t(2 + 9 * 5)] = "Savings";
+        g.dice.Point = 9;
+        g.config.ReturnAbandonedBets = kOn;
+        NewSession(-1, keep ? -1 : 0, -1, 0);
+        EXPECT_EQ(Bet(43, 2), Money());
+        EXPECT_EQ(Bet(20, 2), Money());
+        EXPECT_EQ(g.bets.TotalBetsUp[2], Money());
+        EXPECT_EQ(Bet(105, 2), keep ? Money(30) : Money());
+        EXPECT_EQ(g.players.CheckStackNames[size_t(2 + 9 * 5)], keep ? "Savings" : "");
+        EXPECT_EQ(g.dice.Point, 0);
+        EXPECT_EQ(g.players.HandStarter, g.players.Shooter);
+    }
+}
+
+TEST_F(NewSessionTest, BeginningBankrolls) {
+    Seat(1, "Ann", 100);
+    Seat(2, "Bob", 200);
+    Seat(3, "Cy", 300);
+    auto& p = g.players;
+    p.Bankroll[2] = 450;                  // Bob carries his bankroll forward
+    p.BankrollInitType[1] = 2;
+    p.BankrollInitType[2] = 1;            // Cy is asked
+    p.BankrollInitAmount[0] = 1000;
+    fp.messages.shown.clear();
+    fp.messages.answers = {{kAnswerOK, Money(750)}};
+    NewSession(0, 0, -1, 0);
+    EXPECT_EQ(p.Bankroll[1], Money(1000));
+    EXPECT_EQ(p.Bankroll[2], Money(450)) << "carried forward also when the statistics are wiped";
+    EXPECT_EQ(p.Bankroll[3], Money(750));
+    EXPECT_EQ(p.BankrollInitAmount[2], Money(750)) << "the answer becomes the seat's default";
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].text, "Enter Cy's beginning bankroll:");
+    EXPECT_EQ(fp.messages.shown[0].title, "Beginning Bankroll");
+    EXPECT_EQ(fp.messages.shown[0].style, 0x61);
+    EXPECT_EQ(g.stats.BankrollHistory[1], Money(1));
+    EXPECT_EQ(g.stats.GraphPoints, 0);
+}
+
+TEST_F(NewSessionTest, SessionsLogsBackToTheDefault) {
+    Seat(4, "Ann");
+    const std::string defaultLog = g.core.AppFolder + "ann.slg";
+    const std::string otherLog = g.core.AppFolder + "mine.slg";
+    Touch(defaultLog);
+    Touch(otherLog);
+    g.players.SessionsLogPaths[4] = otherLog;
+    NewSession(-1, 0, -1, 0);
+    EXPECT_EQ(g.players.SessionsLogPaths[4], otherLog) << "preserved";
+    NewSession(-1, 0, 0, 0);
+    EXPECT_EQ(g.players.SessionsLogPaths[4], defaultLog);
+    EXPECT_FALSE(fs::exists(defaultLog));
+    EXPECT_TRUE(fs::exists(otherLog)) << "only the file at the default path is deleted";
+}
+
+TEST_F(NewSessionTest, DiceRollFileModes) {
+    auto& rf = g.rollfiles;
+    const struct { int mode; int recorderBefore; int recorderAfter; bool pathKept; } cases[] = {
+        {1, 1, 2, true}, {2, 1, 1, true}, {0, 2, 0, false}, {3, 2, 0, false},
+    };
+    for (const auto& c : cases) {
+        rf.DiceRollFilePath = "rolls.rol";
+        rf.RecorderState = c.recorderBefore;
+        rf.NextRollNumber = 40;
+        NewSession(-1, 0, -1, c.mode);
+        EXPECT_EQ(rf.RecorderState, c.recorderAfter) << c.mode;
+        EXPECT_EQ(rf.DiceRollFilePath.empty(), !c.pathKept) << c.mode;
+        if (c.mode == 1) EXPECT_EQ(rf.NextRollNumber, 1);
+    }
+}
+
+TEST_F(NewSessionTest, EventsLogHeader) {
+    Seat(2, "Ann", 500);
+    Seat(6, "Bob", 20);
+    g.autobet.ScriptActive[6] = kOn;
+    auto& p = g.players;
+    p.RecordEvents = kOn;
+    const struct { bool logExists; bool shooterChanges; } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        fs::remove(p.EventsLogPath);
+        if (c.logExists) Touch(p.EventsLogPath);
+        p.RecordShooterChanges = ToFlag(c.shooterChanges);
+        fp.eventsLog.lines.clear();
+        NewSession(-1, -1, -1, 0);
+        auto& lines = fp.eventsLog.lines;
+        size_t i = 0;
+        if (c.logExists) EXPECT_EQ(lines[i++], "============================================");
+        EXPECT_EQ(lines[i++].rfind(" New session started ", 0), 0u);
+        std::vector<std::string> rest(lines.begin() + long(i), lines.end());
+        std::vector<std::string> expected = {"    Players:", "      Ann at stick 3-left with $500",
+                                             "      Bob at stick 2-right with $20", "    AutoBets:",
+                                             "      Bob activated untitled auto-bets"};
+        if (c.shooterChanges) expected.push_back("----New shooter (Ann) coming out----------");
+        EXPECT_EQ(rest, expected);
+    }
+}
+
+TEST_F(NewSessionTest, DialogWithoutScriptsClearsThem) {
+    Seat(1, "Ann");
+    g.autobet.ScriptLines[1] = {"bet 5 on passline"};
+    g.autobet.ScriptActive = {-1, -1};
+    NewSessionChoices c;
+    c.preserveAutoBets = false;
+    StartNewSessionFromDialog(c);
+    EXPECT_TRUE(g.autobet.ScriptLines[1].empty());
+    EXPECT_EQ(g.autobet.ScriptActive[0], 0);
+    EXPECT_EQ(g.autobet.ScriptActive[1], 0);
+}
+
+}  // namespace
