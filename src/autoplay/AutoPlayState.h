@@ -9,6 +9,9 @@ struct AutoPlayState {
     Flag AutoRollActive = kOff;      // a run (visible or Hyper-Drive) is going
     Flag HyperDriveActive = kOff;    // the run is a Hyper-Drive run
     std::string HyperDriveStopReason;  // why the run must stop, "" while it goes on
+    int32_t Throttle = 0;            // 12 visible auto-roll, 0..11 Hyper-Drive (0 fastest)
+    Money AutoStopRolls = 0;         // a run stops at each multiple of this session roll count; 0 never
+    int64_t AutoRollWaitStart = 0;   // clock at the start of the wait between visible rolls
 
     // Per-seat automatic handling.
     PerSeat<int32_t> AutoAdjustBetAmounts{2, 2, 2, 2, 2, 2, 2, 2, 2};  // bet rounding

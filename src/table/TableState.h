@@ -58,4 +58,6 @@ struct TableState {
     std::array<double, kSeats> StatusBoxLeft{}, StatusBoxTop{};  // where each seat's box stands, pixels
     float MoveWindowLeft = 90, MoveWindowTop = 810;          // twips
     float DiceRollsWindowLeft = 90, DiceRollsWindowTop = 810;
+    float DiceRollsWindowWidth = 0, DiceRollsWindowHeight = 0;  // the roll pad's size, twips; 0 never stored
+    Flag DiceRollsWindowOpen = kOff;      // the roll pad is loaded
 };

@@ -1,0 +1,95 @@
+#include "game/Pacing.h"
+
+#include <algorithm>
+
+#include "autoplay/AutoRoll.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/Ports.h"
+#include "game/RollStats.h"
+#include "game/Stickman.h"
+
+namespace {
+
+// Hyper-Drive hands the window events a turn at least this often, so a
+// stop click acts at once, without paying for a turn on every one of
+// tens of thousands of rolls a second.
+constexpr int64_t kYieldEveryMs = 10;
+constexpr int kYieldEveryRolls = 256;
+// Waits sleep in slices of this length between turns of the events.
+constexpr int64_t kWaitSliceMs = 10;
+
+int64_t lastYieldMs = INT64_MIN / 2;
+int rollsSinceYield = 0;
+
+void HyperDriveYield() {
+    const int64_t now = Clock().NowMs();
+    if (++rollsSinceYield < kYieldEveryRolls && now - lastYieldMs < kYieldEveryMs && now >= lastYieldMs) return;
+    rollsSinceYield = 0;
+    lastYieldMs = now;
+    Events().DoEvents();
+}
+
+// Waits until `tenthsOfMs` have passed since `start` (re-read on every
+// turn, so activity that moves it restarts the wait), giving the window
+// events a turn in every slice. False when the run stopped meanwhile.
+bool WaitWhileRunning(const int64_t& start, int64_t tenthsOfMs, bool endWhenHyperDriveStarts) {
+    for (;;) {
+        Events().DoEvents();
+        if (!g.autoplay.AutoRollActive) return false;
+        if (endWhenHyperDriveStarts && g.autoplay.HyperDriveActive) return true;
+        const int64_t left = (tenthsOfMs - (Clock().NowMs() - start) * 10 + 9) / 10;
+        if (left <= 0) return true;
+        Clock().SleepMs(std::min(left, kWaitSliceMs));
+    }
+}
+
+}  // namespace
+
+bool AutoStopTest() {
+    const Money n = g.autoplay.AutoStopRolls;
+    const int64_t c = SessionRollCount();
+    if (n <= Money(0) || c <= 0) return false;
+    // c is a whole multiple of n: c * 10000 divides evenly by n's raw count.
+    return (__int128(c) * Money::kScale) % n.Raw() == 0;
+}
+
+bool PacingDispatch() {
+    auto& a = g.autoplay;
+    for (;;) {
+        if (a.HyperDriveActive) {
+            HyperDriveYield();
+            if (!a.AutoRollActive) continue;  // stopped meanwhile: ends through the visible branch
+            if (AutoStopTest()) {
+                if (a.HyperDriveStopReason.empty()) a.HyperDriveStopReason = "Stopped by Auto-Stop.";
+                ToggleAutoRoll();
+                continue;
+            }
+            if (a.Throttle > 0) {
+                const int64_t start = Clock().NowMs();
+                if (!WaitWhileRunning(start, int64_t(a.Throttle) * a.Throttle * 100, false)) continue;
+            }
+            return true;
+        }
+
+        Screens().RefreshLayout();
+        if (!a.AutoRollActive) return false;
+        if (AutoStopTest()) {
+            ToggleAutoRoll();
+            ShowMessage("Stopped by Auto-Stop", "Auto-Roll Stopped", 513, 540);
+        }
+        a.AutoRollWaitStart = Clock().NowMs();
+        if (!WaitWhileRunning(a.AutoRollWaitStart, a.AutoRollDelay.Raw(), true)) return false;
+        if (g.dice.Point == 0) PlayComeOutCall();
+        return true;
+    }
+}
+
+void CommonEndOfCall(bool bankrollLimitExit) {
+    if (!bankrollLimitExit) {
+        if (!RunDisplay().TableMinimized()) g.autoplay.HyperDriveStopReason.clear();
+        if (g.dice.Point == 0) PlayComeOutCall();
+    }
+    g.dice.RollInProgress = kOff;
+    if (g.players.PlayerCount > 0) RunDisplay().SetTableTimers(true);
+}
