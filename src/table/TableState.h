@@ -24,6 +24,19 @@ struct TableState {
     Flag ArrangeChipsOnce = kOff;         // arrange the bet just changed even with AutoArrangeChips off
     PerSeatBet<int32_t> ChipSpotX{};      // layout point of each seat's stack on each bet
     PerSeatBet<int32_t> ChipSpotY{};
+    int32_t CheckRadius = 11;             // pixels, round(11 * ViewScaleX) and at most 50
+    int32_t LammerRadius = 9;             // pixels, round(0.78 * CheckRadius)
+    int32_t DiceSize = 32;                // side of a die on the table, pixels
+    int32_t Die1X = 0, Die1Y = 0;         // centres of the dice on the table, layout units;
+    int32_t Die2X = 0, Die2Y = 0;         //   Die1X 0 while no dice are drawn on the picture
+    int32_t RailSpotX = 0, RailSpotY = 0; // centre of the ring being drawn, layout units
+    int32_t CheckRingTick = 0;            // ring frame 1..4, 0 before the first tick
+    Flag CheckRingEnabled = kOff;         // the ring timer runs (players seated, no Hyper-Drive)
+    Flag FlashBets = kOff;                // "&Flash bets" is checked
+    Flag FlashPhase = kOff;               // -1 while the betting seat's bets are hidden
+    Flag DisplayBetAmounts = kOff;        // "D&isplay bets as numbers" is checked
+    Flag EnterBetVisible = kOff;          // the bet entry box is shown
+    int32_t EnterBetLeft = 0, EnterBetTop = 0;  // its place in the window, pixels
 
     int32_t CheckStyle = 2;               // 1..7
     int32_t DiceStyle = 1;                // 1..5
