@@ -52,4 +52,5 @@ struct DiceState {
     std::array<std::string, 21> StickmanCalls{};  // wave files of the chosen stick person's calls 0..20
     Flag PadRollPending = kOff;                   // the roll pad picked the next roll
     int32_t PadDie1 = 1, PadDie2 = 1;             // the dice picked on the pad
+    std::string SoundFilePath;        // path of the sound file last played
 };

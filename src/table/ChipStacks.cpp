@@ -67,13 +67,15 @@ constexpr float kPanelRowDy[20] = {
 int32_t& Rank(int bet, int seat) { return g.bets.ChipDrawOrder[size_t(BS(bet, seat))]; }
 Money Amount(int bet, int seat) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
 
-// What the Don't Pass Odds of `seat` would win, compared with the flat
-// Don't Pass bet to decide how the odds are stacked. Returns false when
-// there is no win to compare.
+// What the Don't Pass Odds of `seat` would win at the payoff set for the
+// point, compared with the flat Don't Pass bet to decide how the odds are
+// stacked. A payoff whose base rounds to 0 has no win to compare.
 bool DontPassOddsWin(int seat, int64_t& win) {
-    (void)seat;
-    (void)win;
-    return false;
+    const PayoffEntry& p = g.bets.Payoffs[size_t(kDontPassOdds)];
+    const int64_t base = p.Base.RoundToWhole();
+    if (base == 0) return false;
+    win = (Amount(kDontPassOdds, seat) * p.Amount).RoundToWhole() / base;
+    return true;
 }
 
 bool OddsWinEqualsFlat(int seat) {

@@ -40,6 +40,7 @@ struct TableState {
 
     int32_t CheckStyle = 2;               // 1..7
     int32_t DiceStyle = 1;                // 1..5
+    int32_t DiceAction = 0;               // 0 " Normal", 1 " Stationary", 2 " Stationary Ctr"
     Flag UseCentsSymbol = kOn;
 
     Color NegativeAmountColor = RGB(230, 0, 0);

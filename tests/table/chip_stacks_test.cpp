@@ -202,3 +202,57 @@ TEST_F(ChipStacks, ValidEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+// Seat 1, Don't Pass 10 at (158, 170), its odds at (158, 144), the odds paying 1 for 2.
+struct DontPassOdds : ChipStacks {
+    void SetUp() override {
+        ChipStacks::SetUp();
+        auto& p = g.bets.Payoffs[47];
+        p.Amount = 1;
+        p.Base = 2;
+        Bet(1, 46, 10);
+    }
+    static void ArrangeBoth() {
+        ArrangeBetChecks(1, 46);
+        ArrangeBetChecks(1, 47);
+    }
+    static void ExpectChips(const std::vector<Chip>& expected) {
+        const auto chips = ChipsOf(1, 47);
+        ASSERT_EQ(chips.size(), expected.size());
+        for (size_t i = 0; i < chips.size(); ++i) {
+            EXPECT_EQ(chips[i].kind, expected[i].kind) << i;
+            EXPECT_EQ(chips[i].x, expected[i].x) << i;
+            EXPECT_EQ(chips[i].y, expected[i].y) << i;
+        }
+    }
+};
+
+TEST_F(DontPassOdds, WinEqualToTheFlatBetStacksInTwoOverTheDontPass) {
+    Bet(1, 47, 20);  // wins 10, the flat amount
+    ArrangeBoth();
+    ExpectChips({{2, 158, 144}, {2, 156, 143}, {2, 154, 157}, {2, 152, 156}});
+    EXPECT_GT(FirstIndexOf(1, 47), FirstIndexOf(1, 46));
+}
+
+TEST_F(DontPassOdds, OtherWinLiesShiftedUnderTheDontPass) {
+    Bet(1, 47, 40);  // wins 20
+    ArrangeBoth();
+    ExpectChips({{3, 158, 144}, {2, 156, 131}, {2, 154, 131}, {2, 152, 130}});
+    EXPECT_LT(FirstIndexOf(1, 47), FirstIndexOf(1, 46));
+    // Back to an equal win: the ranks swap again.
+    Bet(1, 47, 20);
+    ArrangeBoth();
+    EXPECT_GT(FirstIndexOf(1, 47), FirstIndexOf(1, 46));
+}
+
+TEST_F(DontPassOdds, PayoffBaseOfZeroDoesNotDivide) {
+    g.bets.Payoffs[47].Base = Money::FromRaw(4000);  // 0.4 rounds to 0
+    Bet(1, 47, 20);
+    ArrangeBoth();
+    EXPECT_EQ(ChipsOf(1, 47).size(), 4u);
+    EXPECT_EQ(ChipsOf(1, 47)[1].y, 131);  // stacked as a win unlike the flat bet
+}
+
+}  // namespace
