@@ -14,6 +14,7 @@
 #include "core/Startup.h"
 #include "core/ui/frmAbout.h"
 #include "core/ui/frmMsg.h"
+#include "game/EventsLogFile.h"
 #include "platform/QtPorts.h"
 #include "platform/Text.h"
 #include "table/ui/frmCrapTable.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
     ports().messages = &messages;
     ports().help = &help;
     ports().events = &events;
+    EventsLogFile eventsLog;
+    ports().eventsLog = &eventsLog;
 
     StartupOptions options;
     options.programFolder = FromQt(QDir(QCoreApplication::applicationDirPath()).absolutePath());

@@ -1,0 +1,71 @@
+// The events log on disk: the text file (EventsLogPath) of CR LF lines,
+// only ever appended to, and its index "Events Log.ref" in the program
+// folder, one signed 32-bit little-endian record per line holding the
+// byte position, counted from 1, at which the line starts.
+//
+// EventsLogFile is the writer behind the events-log port. Outside
+// Hyper-Drive it opens both files for each line and closes them again, so
+// other programs can read them between events; in Hyper-Drive it keeps
+// them open and buffered until Flush (end of the run, the viewer shown or
+// closed, a new session).
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/Ports.h"
+
+class EventsLogFile final : public EventsLogPort {
+public:
+    ~EventsLogFile() override;
+    void Append(const std::string& line) override;
+    void Flush() override;   // writes what is buffered and closes both files
+
+private:
+    bool Open();
+    void Close();
+    std::FILE* text_ = nullptr;
+    std::FILE* index_ = nullptr;
+    std::string textPath_, indexPath_;
+    int64_t textLength_ = 0;
+    int64_t lineCount_ = 0;
+    std::string refusedPath_;   // a path that logging stopped for (size limit or not a log)
+};
+
+// The index's path: the program folder and "Events Log.ref".
+std::string EventsLogIndexPath();
+// Largest byte position a 4-byte index record can hold.
+inline constexpr int64_t kMaxEventsLogPosition = 2147483647;
+
+// Rebuilds the index from the current text file; afterwards the index
+// counts as current. An empty text file gives an empty index and is left
+// untouched.
+void BuildEventsLogRef();
+// The index describes the current text file as it is now.
+bool EventsLogIndexCurrent();
+// Number of lines of the log by its index (0 when there is none).
+int64_t EventsLogLineCount();
+// Up to maxLines lines from line `first` (1-based) on, through the index.
+std::vector<std::string> ReadEventsLogLines(int64_t first, int64_t maxLines);
+// Every line of the text file from its start.
+std::vector<std::string> ReadAllEventsLogLines();
+// The first line after `from` (stepping by direction +1 or -1, wrapping,
+// `from` itself tested last) whose lower-cased text holds `lowerText`;
+// 0 when none does or the log is missing.
+int64_t FindInEventsLog(const std::string& lowerText, int direction, int64_t from);
+
+// Deletes the index and the text file at `path` when they exist.
+void DeleteEventsLogFiles(const std::string& path);
+// Gives the current log the new path (a move: content and time stay) and
+// makes it EventsLogPath; onto its own path nothing moves. False, with
+// LastErrorText, when the move failed (the log then stays where it was).
+bool MoveEventsLog(const std::string& newPath);
+
+// The roll and session-start lines are shown in blue; a roll's total is
+// marked. Leading blanks are ignored.
+bool IsHighlightedLogLine(const std::string& line);
+bool IsRollLogLine(const std::string& line);
+// The marked word of a roll line: [begin, end) character positions; false
+// when the line has no ":".
+bool RollTotalSpan(const std::string& line, size_t& begin, size_t& end);

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "core/Globals.h"
+#include "game/EventsLogFile.h"
+#include "support/FakePorts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class EventsLogFileTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    EventsLogFile writer;
+    Ports saved = ports();
+    void SetUp() override {
+        SetDefaultSettings();
+        dir = fs::temp_directory_path() / ("rollwise-eventslog-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        g.core.AppFolder = dir.string() + "/";
+        g.players.EventsLogPath = g.core.AppFolder + "Events Log.txt";
+        ports().eventsLog = &writer;
+    }
+    void TearDown() override {
+        writer.Flush();
+        ports() = saved;
+        fs::remove_all(dir);
+    }
+    static std::string Bytes(const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    std::vector<int32_t> Records() {
+        const std::string b = Bytes(EventsLogIndexPath());
+        std::vector<int32_t> r;
+        for (size_t i = 0; i + 4 <= b.size(); i += 4)
+            r.push_back(int32_t(uint8_t(b[i]) | uint8_t(b[i + 1]) << 8 | uint8_t(b[i + 2]) << 16 | uint8_t(b[i + 3]) << 24));
+        return r;
+    }
+    void WriteText(const std::string& text) { std::ofstream(g.players.EventsLogPath, std::ios::binary) << text; }
+};
+
+TEST_F(EventsLogFileTest, AppendingCreatesBothFilesAndIndexesEveryLine) {
+    EventsLog().Append("0123456789");
+    EXPECT_EQ(Bytes(EventsLogIndexPath()), std::string("\x01\x00\x00\x00", 4));
+    EXPECT_EQ(Bytes(g.players.EventsLogPath), "0123456789\r\n");
+    EventsLog().Append("abcdefghij");
+    EventsLog().Append("");
+    EventsLog().Append("x");
+    EXPECT_EQ(Records(), (std::vector<int32_t>{1, 13, 25, 27}));
+    EXPECT_EQ(EventsLogLineCount(), 4);
+    EXPECT_TRUE(EventsLogIndexCurrent());
+    EXPECT_EQ(ReadEventsLogLines(2, 2), (std::vector<std::string>{"abcdefghij", ""}));
+}
+
+TEST_F(EventsLogFileTest, NewRollLinesScrollToTheTop) {
+    for (int i = 1; i <= 56; ++i) EventsLog().Append("    line " + std::to_string(i));
+    g.players.EventsLogTopLine = 3;
+    EventsLog().Append(" Roll #57:  7 (3.4) from RNG #4");
+    EXPECT_EQ(g.players.EventsLogTopLine, 3) << "the switch is off";
+    g.players.ScrollNewRollsToTop = kOn;
+    EventsLog().Append(" Roll #58:  7 (3.4) from RNG #4");
+    EXPECT_EQ(g.players.EventsLogTopLine, 58);
+    EventsLog().Append("   Rolls since the last seven");
+    EXPECT_EQ(g.players.EventsLogTopLine, 59);
+    EventsLog().Append("    Point established");
+    EXPECT_EQ(g.players.EventsLogTopLine, 59);
+}
+
+TEST_F(EventsLogFileTest, RebuildingTheIndex) {
+    const struct { std::string text; std::vector<int32_t> records; } cases[] = {
+        {"a\rbc\r\nd", {1, 3, 7}},
+        {"one\r\ntwo\r\n", {1, 6}},
+        {"\r\n\r\n", {1, 3}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        WriteText(c.text);
+        const auto before = fs::last_write_time(g.players.EventsLogPath);
+        BuildEventsLogRef();
+        EXPECT_EQ(Records(), c.records) << c.text;
+        EXPECT_EQ(Bytes(g.players.EventsLogPath), c.text);
+        if (c.text.empty()) EXPECT_EQ(fs::last_write_time(g.players.EventsLogPath), before);
+        EXPECT_TRUE(EventsLogIndexCurrent()) << c.text;
+    }
+}
+
+TEST_F(EventsLogFileTest, IndexNotCurrentOnceTheLogChangedOrAnotherWasChosen) {
+    EventsLog().Append("first");
+    ASSERT_TRUE(EventsLogIndexCurrent());
+    std::ofstream(g.players.EventsLogPath, std::ios::binary | std::ios::app) << "typed by hand\r\n";
+    EXPECT_FALSE(EventsLogIndexCurrent()) << "changed within the same second";
+
+    EventsLog().Append("second");   // the writer rebuilds first, so positions stay right
+    EXPECT_EQ(Records(), (std::vector<int32_t>{1, 8, 23}));
+
+    const std::string other = g.core.AppFolder + "other.txt";
+    std::ofstream(other, std::ios::binary) << "x\r\n";
+    g.players.EventsLogPath = other;
+    EXPECT_FALSE(EventsLogIndexCurrent());
+    EventsLog().Append("y");
+    EXPECT_EQ(Records(), (std::vector<int32_t>{1, 4}));
+}
+
+TEST_F(EventsLogFileTest, HyperDriveKeepsTheFilesOpenUntilFlushed) {
+    g.autoplay.HyperDriveActive = kOn;
+    for (int i = 0; i < 100; ++i) EventsLog().Append("    roll line");
+    EventsLog().Flush();
+    EXPECT_EQ(EventsLogLineCount(), 100);
+    EXPECT_EQ(Records()[99], 1 + 99 * 15);
+    EXPECT_TRUE(EventsLogIndexCurrent());
+}
+
+TEST_F(EventsLogFileTest, SavingAsMovesTheLogAndKeepsItsIndexCurrent) {
+    EventsLog().Append("kept");
+    const std::string path = g.players.EventsLogPath;
+    EXPECT_TRUE(MoveEventsLog(path));
+    EXPECT_TRUE(fs::exists(path)) << "onto its own path the log stays";
+    fs::create_directories(dir / "sub");
+    const std::string moved = (dir / "sub" / "mine.txt").string();
+    EXPECT_TRUE(MoveEventsLog(moved));
+    EXPECT_EQ(g.players.EventsLogPath, moved);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(Bytes(moved), "kept\r\n");
+    EXPECT_TRUE(EventsLogIndexCurrent());
+}
+
+TEST_F(EventsLogFileTest, FindWrapsAndTestsTheTopLineLast) {
+    for (const char* l : {" Roll #1:  7 (3.4)", "    Ann joined", "    Bob joined", "    ann again"}) EventsLog().Append(l);
+    const struct { std::string text; int direction; int64_t from; int64_t hit; } cases[] = {
+        {"ann", 1, 2, 4}, {"ann", 1, 4, 2}, {"ann", -1, 2, 4}, {"bob", 1, 3, 3},
+        {"", 1, 4, 1}, {"carl", 1, 1, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FindInEventsLog(c.text, c.direction, c.from), c.hit) << c.text << c.from;
+}
+
+TEST(EventsLogLines, ColoursAndRollTotals) {
+    const struct { std::string line; bool highlighted; bool roll; std::string total; } cases[] = {
+        {" Roll #57:  12 (6.6) from RNG #4", true, true, "12"},
+        {"  Roll #3:  7", true, true, "7"},
+        {" New session started 12/18/2026 @ 08:00:00 PM", true, false, ""},
+        {"    Point established", false, false, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsHighlightedLogLine(c.line), c.highlighted) << c.line;
+        EXPECT_EQ(IsRollLogLine(c.line), c.roll) << c.line;
+        size_t b = 0, e = 0;
+        if (c.roll) {
+            ASSERT_TRUE(RollTotalSpan(c.line, b, e));
+            EXPECT_EQ(c.line.substr(b, e - b), c.total);
+        }
+    }
+}
+
+}  // namespace
