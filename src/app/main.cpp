@@ -16,6 +16,7 @@
 #include "core/ui/frmMsg.h"
 #include "game/EventsLogFile.h"
 #include "platform/QtPorts.h"
+#include "platform/QtSound.h"
 #include "platform/Text.h"
 #include "table/ui/frmCrapTable.h"
 
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
     ports().events = &events;
     EventsLogFile eventsLog;
     ports().eventsLog = &eventsLog;
+    QtSoundPort sound;
+    ports().sound = &sound;
 
     StartupOptions options;
     options.programFolder = FromQt(QDir(QCoreApplication::applicationDirPath()).absolutePath());
