@@ -23,7 +23,7 @@ void PrintAmount(Surface& s, int seat, int bet, Money amount, int size, Color co
     const PixelPoint c = LayoutToPixel(X, Y);
     const double w = s.TextWidth(text), h = s.TextHeight(text);
     const int x = RoundEven(c.x - w / 2), y = RoundEven(c.y - h / 2);
-    FillBox(s, x - 1, y, x + int(w), y + int(h) - 2, kWhite);
+    s.FillBox(x - 1, y, x + int(w), y + int(h) - 2, kWhite);
     s.CurrentX = x;
     s.CurrentY = y;
     s.Print(text);

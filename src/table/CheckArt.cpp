@@ -5,7 +5,6 @@
 
 #include "core/Globals.h"
 #include "core/Numeric.h"
-#include "table/Surface.h"
 #include "table/TableView.h"
 
 int RoundEven(double v) { return int(CLng(v)); }
@@ -78,27 +77,3 @@ PixelCorner SquareCorner(double x, double y, double halfSide) {
     return {RoundEven(p.x - halfSide), RoundEven(p.y - halfSide)};
 }
 
-void FillBox(Surface& s, int x1, int y1, int x2, int y2, Color c) {
-    if (x2 < x1) std::swap(x1, x2);
-    if (y2 < y1) std::swap(y1, y2);
-    s.FillRect(x1, y1, x2 - x1 + 1, y2 - y1 + 1, c);
-}
-
-void FillFigure(Surface& s, std::initializer_list<FigurePoint> corners, Color c) {
-    if (corners.size() == 0) return;
-    s.SetPen(c, 1);
-    s.SetBrush(c);
-    s.BeginPath();
-    s.MoveTo(corners.begin()->x, corners.begin()->y);
-    for (auto it = corners.begin() + 1; it != corners.end(); ++it) s.LineTo(it->x, it->y);
-    s.EndPath();
-    s.StrokeAndFillPath();
-}
-
-void FillCircle(Surface& s, double x, double y, double rho, Color c) { s.Circle(x, y, rho, c, true, c); }
-
-void FillEllipse(Surface& s, int left, int top, int right, int bottom, Color pen, Color brush) {
-    s.SetPen(pen, 1);
-    s.SetBrush(brush);
-    s.Ellipse(left, top, right, bottom);
-}

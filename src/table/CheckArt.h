@@ -3,7 +3,6 @@
 // so the drawing code and the tests share them.
 #pragma once
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -43,14 +42,3 @@ StripSize CheckStripSize(int r);  // also the lammer strip at the lammer radius
 struct PixelCorner { int x, y; };
 PixelCorner SquareCorner(double x, double y, double halfSide);
 
-// Drawing shorthands over the table's surface.
-class Surface;
-struct FigurePoint { double x, y; };
-// A filled box, both corners included.
-void FillBox(Surface& s, int x1, int y1, int x2, int y2, Color c);
-// A closed figure through the corners, outlined one pixel wide and filled, in `c`.
-void FillFigure(Surface& s, std::initializer_list<FigurePoint> corners, Color c);
-// A circle of radius `rho` round (x, y), outline and fill in `c`.
-void FillCircle(Surface& s, double x, double y, double rho, Color c);
-// An ellipse in the box, right and bottom edges excluded, outline `pen`, fill `brush`.
-void FillEllipse(Surface& s, int left, int top, int right, int bottom, Color pen, Color brush);

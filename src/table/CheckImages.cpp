@@ -28,7 +28,9 @@ template <class F> void Step(F&& f) {
     }
 }
 
-void Figure(Surface& s, std::initializer_list<FigurePoint> corners, Color c) { FillFigure(s, corners, c); }
+void Figure(Surface& s, std::initializer_list<Surface::PointF> corners, Color c) {
+    s.FillFigure(corners.begin(), int(corners.size()), c);
+}
 
 // Fits `text` into maxWidth x size in `face`, a point at a time, down to
 // the smallest size the text engine takes.
@@ -41,11 +43,6 @@ void FitLabel(Surface& tools, const std::string& face, const std::string& text, 
     while (tools.TextHeight(text) > size && tools.FontSize > 1) tools.FontSize -= 1;
 }
 
-void Line(Surface& s, double x1, double y1, double x2, double y2, Color c) {
-    s.SetPen(c, 1);
-    s.MoveTo(x1, y1);
-    s.LineTo(x2, y2);
-}
 
 }  // namespace
 
@@ -68,11 +65,19 @@ void DrawCheckLabel(int kind, int maxWidth, int size, Color colour, int cx, int 
     tools.Print(text);
 }
 
+void DrawShadedDisc(Surface& t, int r, int total, int start, int limit, int mainChannels) {
+    for (const ShadeStep& st : ShadeSteps(r, total, start, limit, mainChannels == 0)) {
+        const auto ch = [&](int bit) { return (mainChannels >> bit) & 1 ? st.main : st.side; };
+        const Color c = RGB(ch(0), ch(1), ch(2));
+        t.Circle(0.7 * r, 0.7 * r, st.radius, c, true, c);
+    }
+}
+
 void DrawCheckFace(int style, int kind, int& maxWidth, int& size, Color& labelColour) {
     Surface& t = Picture(Pic::Tools);
     const int r = g.table.CheckRadius;
     const int k = kind - 1;
-    auto box = [&](Color c) { FillBox(t, 1, 1, 2 * r, 2 * r, c); };
+    auto box = [&](Color c) { t.FillBox(1, 1, 2 * r, 2 * r, c); };
     switch (style) {
         case 1: {
             static const Color base[6] = {RGB(255, 255, 255), RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 0), RGB(255, 255, 0), RGB(255, 0, 255)};
@@ -91,8 +96,8 @@ void DrawCheckFace(int style, int kind, int& maxWidth, int& size, Color& labelCo
             static const Color base[6] = {RGB(0, 96, 255), RGB(255, 0, 0), RGB(0, 230, 0), RGB(96, 96, 96), RGB(255, 0, 255), RGB(255, 255, 0)};
             static const Color quarter[6] = {RGB(0, 0, 200), RGB(162, 0, 0), RGB(0, 162, 0), RGB(0, 0, 0), RGB(142, 0, 142), RGB(192, 192, 0)};
             box(base[k]);
-            FillBox(t, r + 1, 1, 2 * r, r, quarter[k]);
-            FillBox(t, 1, r + 1, r, 2 * r, quarter[k]);
+            t.FillBox(r + 1, 1, 2 * r, r, quarter[k]);
+            t.FillBox(1, r + 1, r, 2 * r, quarter[k]);
             maxWidth = RoundEven(1.6 * r), size = RoundEven(1.2 * r), labelColour = kind == 6 ? kBlack : kWhite;
             break;
         }
@@ -101,10 +106,7 @@ void DrawCheckFace(int style, int kind, int& maxWidth, int& size, Color& labelCo
             static const Shade shades[6] = {{180, 150, 130, 4, kWhite}, {255, 180, 160, 1, kBlack}, {295, 100, 200, 2, kBlack},
                                             {75, 0, 100, 0, kWhite},    {295, 100, 200, 3, kBlack}, {295, 100, 200, 5, kBlack}};
             const Shade& s = shades[k];
-            for (const ShadeStep& st : ShadeSteps(r, s.total, s.start, s.limit, s.channels == 0)) {
-                const auto ch = [&](int bit) { return (s.channels >> bit) & 1 ? st.main : st.side; };
-                FillCircle(t, 0.7 * r, 0.7 * r, st.radius, RGB(ch(0), ch(1), ch(2)));
-            }
+            DrawShadedDisc(t, r, s.total, s.start, s.limit, s.channels);
             maxWidth = RoundEven(1.6 * r), size = RoundEven(1.3 * r), labelColour = s.label;
             break;
         }
@@ -127,14 +129,14 @@ void DrawCheckFace(int style, int kind, int& maxWidth, int& size, Color& labelCo
             };
             const double o = RoundEven(0.5 * r), c = RoundEven(2 * r - 0.5 * r), R = r, D = 2.0 * r;
             box(f[k].base);
-            FillBox(t, r + 1, 1, 2 * r, r, f[k].light);
-            FillBox(t, 1, r + 1, r, 2 * r, f[k].light);
+            t.FillBox(r + 1, 1, 2 * r, r, f[k].light);
+            t.FillBox(1, r + 1, r, 2 * r, f[k].light);
             Figure(t, {{1, o}, {o, 1}, {R - 2, R - 2}}, f[k].dark);
             Figure(t, {{D, c}, {c, D}, {R + 3, R + 3}}, f[k].dark);
-            Line(t, D, D, 1, 1, f[k].darker);
+            t.Line(D, D, 1, 1, f[k].darker);
             Figure(t, {{c, 1}, {D, o}, {R + 3, R - 2}}, f[k].pale);
             Figure(t, {{o, D}, {1, c}, {R - 2, R + 3}}, f[k].pale);
-            Line(t, 1, D, D, 1, kWhite);
+            t.Line(1, D, D, 1, kWhite);
             maxWidth = RoundEven(1.6 * r), size = RoundEven(1.2 * r), labelColour = kBlack;
             break;
         }
@@ -144,7 +146,7 @@ void DrawCheckFace(int style, int kind, int& maxWidth, int& size, Color& labelCo
             static const Color label[6] = {kBlack, kWhite, kWhite, kWhite, kBlack, kWhite};
             const int o = RoundEven(0.2 * g.table.CheckRadius);
             box(base[k]);
-            FillEllipse(t, o + 2, o + 2, 2 * r - o, 2 * r - o, inlay[k], inlay[k]);
+            t.FillEllipse(o + 2, o + 2, 2 * r - o, 2 * r - o, inlay[k], inlay[k]);
             maxWidth = RoundEven(1.3 * r), size = RoundEven(1.3 * r), labelColour = label[k];
             break;
         }
@@ -153,7 +155,7 @@ void DrawCheckFace(int style, int kind, int& maxWidth, int& size, Color& labelCo
             static const Color band[6] = {RGB(255, 255, 255), RGB(255, 0, 0), RGB(0, 230, 0), RGB(0, 0, 0), RGB(255, 255, 0), RGB(255, 128, 0)};
             static const Color label[6] = {kBlack, kWhite, kBlack, kWhite, kBlack, kBlack};
             box(base[k]);
-            FillBox(t, 1, RoundEven(r - 0.4 * r), 2 * r, RoundEven(0.4 * r + r + 1), band[k]);
+            t.FillBox(1, RoundEven(r - 0.4 * r), 2 * r, RoundEven(0.4 * r + r + 1), band[k]);
             maxWidth = 2 * r - 6, size = RoundEven(1.2 * r), labelColour = label[k];
             break;
         }
@@ -165,10 +167,10 @@ void BuildRing(Surface& strip, int r) {
     Surface& t = Picture(Pic::Tools);
     const int k = r + 2, top = 2 * r + 1;
     // Ring mask: a white disc filling the cell, the check mask cut out of its middle, inverted.
-    FillBox(strip, 1, top, 2 * r + 4, 4 * r + 4, kBlack);
-    FillEllipse(strip, 1, top, 2 * r + 5, 4 * r + 5, kWhite, kWhite);
+    strip.FillBox(1, top, 2 * r + 4, 4 * r + 4, kBlack);
+    strip.FillEllipse(1, top, 2 * r + 5, 4 * r + 5, kWhite, kWhite);
     strip.Blit(3, top + 2, 2 * r, 2 * r, strip, 1, 1, RasterOp::And);
-    strip.Blit(1, top, 2 * k, 2 * k, strip, 1, top, RasterOp::Invert);
+    strip.Invert(1, top, 2 * k, 2 * k);
     // Four frames: the ring in sixteen wedges, turned one wedge clockwise each.
     for (int n = 2; n <= 8; n += 2) strip.Blit(k * n + 1, top, 2 * k, 2 * k, strip, 1, top, RasterOp::Xor);
     const Color red = RGB(255, 1, 1), yellow = RGB(255, 255, 0), blue = RGB(1, 1, 255), green = RGB(0, 255, 0);
@@ -177,7 +179,7 @@ void BuildRing(Surface& strip, int r) {
     const double K1 = RoundEven(k - k / 2.0), K3 = RoundEven(k + k / 2.0), K = k, S = 2.0 * k;
     for (int m = 1; m <= 4; ++m) {
         const Color A = frames[m - 1][0], B = frames[m - 1][1], C = frames[m - 1][2], D = frames[m - 1][3];
-        FillBox(t, 1, 1, 2 * k, 2 * k, A);
+        t.FillBox(1, 1, 2 * k, 2 * k, A);
         Figure(t, {{1, K1}, {S, K3}, {S, S}, {1, 1}}, B);
         Figure(t, {{1, 1}, {S, S}, {K3, S}, {K1, 1}}, C);
         Figure(t, {{K1, 1}, {K3, S}, {K, S}, {K, 1}}, D);
@@ -194,7 +196,7 @@ void BuildCheckStrip() {
     const int r = g.table.CheckRadius;
     Step([&] {
         DrawFilledDisc(strip, r + 1, r + 1, r, kBlack);
-        FillBox(strip, 2 * r + 1, 1, 16 * r, 2 * r, kBlack);
+        strip.FillBox(2 * r + 1, 1, 16 * r, 2 * r, kBlack);
         for (int c = 3; c <= 15; c += 2) DrawFilledDisc(strip, c * r + 1, r + 1, r - 1, kWhite);
     });
     const int style = g.table.CheckStyle;
@@ -207,7 +209,10 @@ void BuildCheckStrip() {
         Step([&] { strip.Blit(2 * r * kind + 1, 1, 2 * r, 2 * r, t, 1, 1, RasterOp::And); });
     }
     Step([&] {
-        for (const ShadeStep& st : GreyCheckSteps(r)) FillCircle(t, r, r, st.radius, RGB(st.main, st.main, st.main));
+        for (const ShadeStep& st : GreyCheckSteps(r)) {
+            const Color grey = RGB(st.main, st.main, st.main);
+            t.Circle(r, r, st.radius, grey, true, grey);
+        }
         strip.Blit(14 * r + 1, 1, 2 * r, 2 * r, t, 1, 1, RasterOp::And);
     });
     Step([&] { BuildRing(strip, r); });

@@ -26,6 +26,10 @@ void DrawCheckOnLayout(Surface& dc, double x, double y, int kind, int style);
 // The check phase alone, and its seven styles (used by the run above).
 void BuildCheckStrip();
 void DrawCheckFace(int style, int kind, int& maxWidth, int& size, Color& labelColour);
+// Radially shaded circles round (0.7 r, 0.7 r) of the scratch picture:
+// `mainChannels` names the channels that carry the main value (bit 0 red,
+// 1 green, 2 blue; none: every channel rises as the side value).
+void DrawShadedDisc(Surface& tools, int r, int total, int start, int limit, int mainChannels);
 // The ring of sixteen coloured wedges, mask and four frames, in row 2 of
 // `strip` for radius r, round the 2r x 2r disc mask at (1, 1).
 void BuildRing(Surface& strip, int r);

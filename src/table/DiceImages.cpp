@@ -131,7 +131,7 @@ void DrawDrawnDice(Surface& dice, int D, int n, int m) {
     const double C = D / 2.0 - 1;
     for (int k = 0; k <= 1; ++k) {
         const Color body = g.table.TableColors[size_t(5 + 2 * k)], pip = g.table.TableColors[size_t(6 + 2 * k)];
-        FillBox(dice, 0, k * D, 6 * D - 1, k * D + D - 1, body);
+        dice.FillBox(0, k * D, 6 * D - 1, k * D + D - 1, body);
         for (int j = 0; j < 6; ++j) {
             const int x0 = j * D, y0 = k * D;
             dice.SetPen(pip, 1);
@@ -141,7 +141,7 @@ void DrawDrawnDice(Surface& dice, int D, int n, int m) {
             for (const Pip& p : PipsOf(j + 1)) {
                 // The drawn dice run their diagonal from top left to bottom right.
                 const int col = (j + 1 == 2 || j + 1 == 3) ? 2 - p.col : p.col;
-                FillCircle(dice, x0 + at[col], y0 + at[p.row], n, pip);
+                dice.Circle(x0 + at[col], y0 + at[p.row], n, pip, true, pip);
             }
         }
     }
@@ -186,24 +186,24 @@ void BuildDiceImages() {
     }
     if (S != 1) {
         // Tint: (body AND art) XOR (pips AND pattern).
-        FillBox(stock, 0, work1, width - 1, work1 + kCell - 1, tc[5]);
-        FillBox(stock, 0, work2, width - 1, work2 + kCell - 1, tc[7]);
+        stock.FillBox(0, work1, width - 1, work1 + kCell - 1, tc[5]);
+        stock.FillBox(0, work2, width - 1, work2 + kCell - 1, tc[7]);
         stock.Blit(0, work1, width, kCell, stock, 0, RowY(S), RasterOp::And);
         stock.Blit(0, work2, width, kCell, stock, 0, RowY(S), RasterOp::And);
         for (int die = 0; die <= 1; ++die) {
-            FillBox(stock, 0, band, width - 1, band + kCell - 1, tc[size_t(6 + 2 * die)]);
+            stock.FillBox(0, band, width - 1, band + kCell - 1, tc[size_t(6 + 2 * die)]);
             stock.Blit(0, band, width, kCell, stock, 0, RowY(patternRow), RasterOp::And);
             stock.Blit(0, die == 0 ? work1 : work2, width, kCell, stock, 0, band, RasterOp::Xor);
         }
     }
     // The previews of the other styles: faces 1..3 in die 1's colours, 4..6 in die 2's.
     const int half = width / 2;
-    FillBox(stock, 0, band, half - 1, band + kCell - 1, tc[5]);
-    FillBox(stock, half, band, width - 1, band + kCell - 1, tc[7]);
+    stock.FillBox(0, band, half - 1, band + kCell - 1, tc[5]);
+    stock.FillBox(half, band, width - 1, band + kCell - 1, tc[7]);
     for (int row = 2; row <= 5; ++row)
         if (row != S) stock.Blit(0, RowY(row), width, kCell, stock, 0, band, RasterOp::And);
-    FillBox(stock, 0, band, half - 1, band + kCell - 1, tc[6]);
-    FillBox(stock, half, band, width - 1, band + kCell - 1, tc[8]);
+    stock.FillBox(0, band, half - 1, band + kCell - 1, tc[6]);
+    stock.FillBox(half, band, width - 1, band + kCell - 1, tc[8]);
     for (int row = 6; row <= 8; ++row) stock.Blit(0, RowY(row), width, kCell, stock, 0, band, RasterOp::And);
     const int patternOf[6] = {0, 0, 7, 7, 8, 6};
     for (int row = 2; row <= 5; ++row)

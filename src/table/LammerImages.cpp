@@ -39,15 +39,12 @@ void BuildLammerStrip() {
         if (float(1.75 * r) > t.TextWidth("BUY")) break;
     }
     DrawFilledDisc(strip, r + 1, r + 1, r, black);
-    FillBox(strip, 2 * r + 1, 1, 10 * r, 2 * r, black);
+    strip.FillBox(2 * r + 1, 1, 10 * r, 2 * r, black);
     for (int c = 3; c <= 9; c += 2) DrawFilledDisc(strip, c * r + 1, r + 1, r - 1, white);
 
     for (int m = 0; m < 4; ++m) {
         const LammerLook& l = kLammers[m];
-        for (const ShadeStep& st : ShadeSteps(r, l.total, l.start, l.limit)) {
-            const auto ch = [&](int bit) { return (l.mainChannels >> bit) & 1 ? st.main : st.side; };
-            FillCircle(t, 0.7 * r, 0.7 * r, st.radius, RGB(ch(0), ch(1), ch(2)));
-        }
+        DrawShadedDisc(t, r, l.total, l.start, l.limit, l.mainChannels);
         if (l.setsText) t.ForeColor = l.text;
         const double w = t.TextWidth(l.label), h = t.TextHeight(l.label);
         t.CurrentX = r - RoundEven(w / 2) + 1;
