@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "autobet/ScriptSlots.h"
+#include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
@@ -13,8 +14,10 @@
 #include "game/EventsLog.h"
 #include "game/PassDice.h"
 #include "game/SeatPorts.h"
+#include "game/Stickman.h"
 #include "table/ChipSpots.h"
 #include "table/ChipStacks.h"
+#include "table/DiceOnTable.h"
 
 namespace {
 
@@ -296,6 +299,7 @@ int AddPlayer(int seat) {
     SeatWindows().ShowStatusBox(seat);
     Screens().DrawTable();
     Screens().RefreshAllScreens();
+    if (p.PlayerCount == 1 && g.dice.Point == 0) PlayComeOutCall();
     g.files.GameModified = kOn;
     return -1;
 }
@@ -444,7 +448,10 @@ void CashOutBettor() {
     a.ScriptsCompiled = kOff;
     p.PlayerNames[size_t(seat)].clear();
     --p.PlayerCount;
-    if (p.Shooter == seat) PassTheDice(2);
+    if (p.Shooter == seat) {
+        PassTheDice(2);
+        MoveDiceToShooter();
+    }
     if (g.dice.RollEventCounts[0] > 0 && p.HandStarter == seat) p.HandStarter = 0;
     if (p.LastShooter == seat) p.LastShooter = 0;
     ClearMaskBit(seat);
@@ -458,6 +465,7 @@ void CashOutBettor() {
     }
     Screens().DrawTable();
     Screens().RefreshAllScreens();
+    if (p.PlayerCount == 1 && g.dice.Point == 0) PlayComeOutCall();
     g.files.GameModified = kOn;
 }
 
@@ -467,7 +475,23 @@ void StartMovingBettor() {
     g.autobet.ScriptsCompiled = kOff;
 }
 
-PlayersMenuEnabling PlayersMenuEntries() {
+bool AskToStopPlayFirst() {
+    if (g.autoplay.AutoRollActive) {
+        AskToStopRun();
+        return true;
+    }
+    return AskToStopPlay();
+}
+
+bool PlayersMenuOpening(PlayersMenuEnabling& entries) {
+    if (AskToStopPlayFirst()) return false;
     const int n = g.players.PlayerCount;
-    return {n < 8, n >= 1, n >= 1, n >= 1};
+    entries = {n < 8, n >= 1, n >= 1, n >= 1};
+    return true;
+}
+
+void PassDiceCommand() {
+    if (AskToStopPlayFirst()) return;
+    PassTheDice(1);
+    MoveDiceToShooter();
 }

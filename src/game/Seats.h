@@ -38,8 +38,15 @@ void RenameBettor();           // "Re&name"
 void CashOutBettor();          // "&Remove (Cash out)"
 void StartMovingBettor();      // "&Move": the next rail click moves the player
 // Which entries of the Players menu are enabled.
-struct PlayersMenuEnabling { bool add, remove, move, rename; };
-PlayersMenuEnabling PlayersMenuEntries();
+struct PlayersMenuEnabling { bool add = false, remove = false, move = false, rename = false; };
+// Opening the Players menu: while a run or a script goes, asks to stop it
+// and returns false (the entries keep their enabling); else sets them.
+bool PlayersMenuOpening(PlayersMenuEnabling& entries);
+// "Pass the dice" from the menu or its key: asks to stop a run or script
+// first, else passes the dice and puts them before the new shooter.
+void PassDiceCommand();
+// While auto-roll or a script runs, asks to stop it and returns true.
+bool AskToStopPlayFirst();
 
 // Copies the seat's sessions log to `path`, deletes the old file and keeps
 // the new path; choosing the log's own file leaves it untouched. False,

@@ -72,6 +72,7 @@ TEST_F(AtmTest, SilentClipAndHighLowMarks) {
 TEST_F(AtmTest, BankrollLimits) {
     Seat(1, "Ann");
     Seat(2, "Bob");
+    fp.sound.played.clear();
     const std::string hint = "\r\rSelect \"New\" from the \"Game\" menu to reset the table.";
     EXPECT_EQ(SeatBeyondBankrollLimits(), 0);
     g.players.Bankroll[2] = Money(9999999);

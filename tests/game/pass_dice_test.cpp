@@ -115,3 +115,37 @@ TEST_F(PassDiceTest, CashOutAndSevenOutModes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PassDiceTest, CommandAsksToStopPlayFirst) {
+    const struct { bool hyper; bool script; const char* title; } cases[] = {
+        {true, false, "Hyper-Drive Active"}, {false, false, "Auto-Roll Active"}, {false, true, "Auto-Bet Active"},
+    };
+    for (const auto& c : cases) {
+        SetDefaultSettings();
+        Seat(3, "Ann");
+        Seat(6, "Bob");
+        g.autoplay.AutoRollActive = ToFlag(!c.script);
+        g.autoplay.HyperDriveActive = ToFlag(c.hyper);
+        g.autobet.AutoBetRunning = ToFlag(c.script);
+        g.autobet.ScriptPlayer = 3;
+        fp.messages.shown.clear();
+        fp.messages.answers = {{kAnswerNo}};
+        PassDiceCommand();
+        ASSERT_FALSE(fp.messages.shown.empty());
+        EXPECT_EQ(fp.messages.shown[0].title, c.title);
+        EXPECT_EQ(g.players.Shooter, 3) << "the dice are not passed";
+        PlayersMenuEnabling e;
+        fp.messages.answers = {{kAnswerNo}};
+        EXPECT_FALSE(PlayersMenuOpening(e));
+    }
+    g.autoplay.AutoRollActive = g.autoplay.HyperDriveActive = g.autobet.AutoBetRunning = kOff;
+    PlayersMenuEnabling e;
+    EXPECT_TRUE(PlayersMenuOpening(e));
+    EXPECT_TRUE(e.add && e.remove && e.move && e.rename);
+    PassDiceCommand();
+    EXPECT_EQ(g.players.Shooter, 6);
+}
+
+}  // namespace
