@@ -9,6 +9,7 @@
 #include "core/Tables.h"
 #include "game/Payoffs.h"
 #include "game/ProbabilityMatrix.h"
+#include "game/WorkingStates.h"
 #include "table/ChipSpots.h"
 
 Globals g;
@@ -66,6 +67,8 @@ void SetDefaultSettings() {
     g.stats.BankrollHistory.assign(1051 * kSeats, Money());
     for (int seat = 1; seat <= 8; ++seat) g.stats.BankrollHistory[size_t(seat)] = 1;
     g.stats.GraphsPerPage = int32_t(CLng(g.core.PrinterPageHeightTwips - 660) / 4700);
+
+    for (int bet = 1; bet <= kLastBet; ++bet) SetDefaultWorking(bet);
 
     g.table.KeyBetChoices[1] = 1;
     g.players.EventsLogPath = g.core.AppFolder + "Events Log.txt";

@@ -31,6 +31,7 @@ struct BetState {
 
     // Bet change request result and the settlement context.
     Money BetChange;          // change applied by the last PlaceBet, 0 when refused
+    Flag BetMoveInProgress = kOff;  // a come bet is being placed on its number
     int32_t BetInSettlement = 0;
     Money ExactPayoff;
     Money NetPayoff;

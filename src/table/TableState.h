@@ -1,6 +1,7 @@
 // Shared state of the table window and its drawing: colours, options of
 // the layout, checks and dice styles, keyboard betting and window places.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "core/Types.h"
@@ -60,6 +61,9 @@ struct TableState {
     Flag AutoSizeChecked = kOn;    // "&Auto-size/center" re-fits the table after resizes
     Flag MoveWindowOpen = kOff;    // the "Table" pad is open
     int32_t LayoutClickMode = 0;   // seat + 10 while a player is being moved
+    Money DraggedBetAmount;        // amount of a bet being dragged on the layout, 0 when none
+    int32_t EnterBetTag = 0;       // bet the entry box edits (its Tag)
+    std::string EnterBetText;      // amount typed into the entry box
 
     // Keyboard betting.
     int32_t KeyPlaceBet = 31;

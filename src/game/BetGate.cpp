@@ -1,0 +1,412 @@
+#include "game/BetGate.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/MessageStyle.h"
+#include "core/Numeric.h"
+#include "core/TextHelpers.h"
+#include "game/AdjustBet.h"
+#include "game/BetLimits.h"
+#include "game/Payoffs.h"
+#include "game/Vig.h"
+#include "game/WorkingStates.h"
+
+namespace {
+
+constexpr int64_t kRuleStyle = 0x10201;   // rule refusals and the contract-bet notice
+constexpr int64_t kLimitStyle = 0x20001;  // limit and bankroll notices
+constexpr int64_t kVigStyle = 0x40001;    // vig notices
+const std::string CR = "\r";
+
+// What a refused rule does to the request.
+enum class Outcome {
+    Refuse,           // nothing changes
+    Restore,          // back to the established amount at once, no limits
+    RestoreAndCheck,  // back to the established amount, then the limits
+};
+
+// When a rule's message ends with the note that the bet may be restored.
+enum class Note { None, WhenEstablished, WhenBelowEstablished };
+
+enum class Direction { Increase, Decrease, Recheck };
+
+// The request as the rules see it.
+struct Request {
+    int seat, bet;
+    Money amount;       // on the bet now
+    Money established;  // EstablishedBets
+    Money total;        // amount + change
+    Money flatUnder;    // the flat bet under an odds bet (bet - 6), 0 for others
+};
+
+bool PointOn() { return g.dice.Point > 0; }
+bool HyperDrive() { return g.autoplay.HyperDriveActive != 0; }
+const std::string& Name(int bet) { return g.bets.BetName[size_t(bet)]; }
+std::string Prefix(int seat) { return g.players.PlayerNames[size_t(seat)] + "," + CR + CR; }
+std::string Title(int bet) { return Name(bet) + " Bet"; }
+// Established amounts are written as plain numbers.
+std::string Plain(Money v) { return FormatDecimal(v, 0, 4, false, true); }
+std::string Dollars(Money v) { return FormatNumberWithCommas(v); }
+
+std::string PutBetHint() {
+    return CR + CR + "(Unless you check \"Allow Put Bets\" on the" + CR + "Configuration screen.)";
+}
+
+using Test = bool (*)(const Request&);
+using Text = std::string (*)(const Request&);
+
+// One row of the rules: on `first`..`last` in `direction`, when `refused`
+// holds, the message (none when `text` is null) and the outcome.
+struct Rule {
+    int first, last;
+    Direction direction;
+    Test refused;
+    Text text;
+    int help;
+    Outcome outcome;
+    Note note;
+};
+
+std::string OddsNeedFlat(const Request& r) {
+    return "You may not make a " + Name(r.bet) + " bet " + CR + "until you've established a " + Name(r.bet - 6) +
+           " bet.";
+}
+std::string MayNotIncrease(const Request& r, const char* article, const std::string& why) {
+    return std::string("You may not make or increase ") + article + " " + Name(r.bet) + " bet " + CR + why;
+}
+bool Raised(const Request& r) { return r.total > r.established; }
+
+// clang-format off
+const Rule kRules[] = {
+    // Increases.
+    {43, 43, Direction::Increase, [](const Request& r) { return PointOn() && r.total < r.established; },
+     [](const Request&) { return "You may not decrease or remove a Pass Line bet " + CR + "while a point is established."; },
+     250, Outcome::Restore, Note::None},
+    {43, 43, Direction::Increase, [](const Request& r) { return PointOn() && Raised(r) && !g.bets.AllowPutBets; },
+     [](const Request&) { return "You may not make or increase a Pass Line bet " + CR + "while a point is established." + PutBetHint(); },
+     510, Outcome::Restore, Note::None},
+    {43, 43, Direction::Increase, [](const Request& r) { return PointOn() && r.total == r.established && !g.bets.AllowPutBets; },
+     nullptr, 0, Outcome::Restore, Note::None},
+    {45, 45, Direction::Increase, [](const Request&) { return g.dice.Point == 0; },
+     [](const Request&) { return "You may not make a Come bet " + CR + "until a point is established."; },
+     45, Outcome::Refuse, Note::None},
+    {46, 46, Direction::Increase, [](const Request& r) { return PointOn() && Raised(r); },
+     [](const Request&) { return "You may not make or increase a Don't Pass bet " + CR + "while a point is established."; },
+     46, Outcome::Restore, Note::WhenEstablished},
+    {48, 48, Direction::Increase, [](const Request&) { return g.dice.Point == 0; },
+     [](const Request&) { return "You may not make a Don't Come bet " + CR + "until a point is established."; },
+     48, Outcome::Refuse, Note::None},
+    {44, 44, Direction::Increase, [](const Request& r) { return r.flatUnder.Raw() == 0 || g.dice.Point == 0; },
+     [](const Request&) { return "You may not make a Pass Line Odds bet unless " + CR + "you also have a Pass Line bet and a point is established."; },
+     43, Outcome::Refuse, Note::None},
+    {47, 47, Direction::Increase, [](const Request& r) { return r.flatUnder.Raw() == 0 || g.dice.Point == 0; },
+     [](const Request&) { return "You may not make a Don't Pass Odds bet unless " + CR + "you also have a Don't Pass bet and a point is established."; },
+     46, Outcome::Refuse, Note::None},
+    {19, 24, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && Raised(r) && !g.bets.AllowPutBets; },
+     [](const Request&) { return "You may not make or increase a Come bet " + CR + "directly on a point number." + PutBetHint(); },
+     510, Outcome::Restore, Note::None},
+    {19, 24, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && r.total < r.established; },
+     [](const Request&) { return "You may not decrease or remove a Come bet " + CR + "which is established on a point."; },
+     250, Outcome::Restore, Note::None},
+    {19, 24, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && r.total == r.established; },
+     nullptr, 0, Outcome::Restore, Note::None},
+    {25, 30, Direction::Increase, [](const Request& r) { return r.flatUnder.Raw() == 0; }, OddsNeedFlat,
+     45, Outcome::Refuse, Note::None},
+    {7, 12, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && Raised(r); },
+     [](const Request&) { return "You may not make or increase a Don't Come bet " + CR + "directly on a point number."; },
+     48, Outcome::Restore, Note::WhenEstablished},
+    {13, 18, Direction::Increase, [](const Request& r) { return r.flatUnder.Raw() == 0; }, OddsNeedFlat,
+     48, Outcome::Refuse, Note::None},
+    {84, 84, Direction::Increase, [](const Request& r) { return (g.dice.AllSmallTallMask & 124) != 0 && Raised(r); },
+     [](const Request& r) { return MayNotIncrease(r, "an", "while any small numbers are marked."); },
+     510, Outcome::Restore, Note::WhenBelowEstablished},
+    {85, 85, Direction::Increase, [](const Request& r) { return (g.dice.AllSmallTallMask & 7936) != 0 && Raised(r); },
+     [](const Request& r) { return MayNotIncrease(r, "an", "while any tall numbers are marked."); },
+     510, Outcome::Restore, Note::WhenBelowEstablished},
+    {86, 86, Direction::Increase, [](const Request& r) { return g.dice.AllSmallTallMask > 0 && Raised(r); },
+     [](const Request& r) { return MayNotIncrease(r, "a", "while any numbers are marked."); },
+     510, Outcome::Restore, Note::WhenBelowEstablished},
+    {87, 87, Direction::Increase, [](const Request& r) { return g.dice.RollsWithoutSeven > 0 && Raised(r); },
+     [](const Request& r) { return MayNotIncrease(r, "a", "if the count is in progress."); },
+     510, Outcome::Restore, Note::WhenBelowEstablished},
+    {88, 89, Direction::Increase, [](const Request& r) { return PointOn() && Raised(r); },
+     [](const Request& r) { return MayNotIncrease(r, "a", "unless the shooter is on a come-out roll."); },
+     510, Outcome::Restore, Note::WhenBelowEstablished},
+    {91, 91, Direction::Increase, [](const Request& r) { return g.dice.RollEventCounts[0] > 0 && Raised(r); },
+     [](const Request&) { return "You may not make or increase a Fire bet " + CR + "after the shooter has started a hand."; },
+     510, Outcome::Restore, Note::WhenBelowEstablished},
+
+    // Decreases of a contract bet: refused at its established amount,
+    // otherwise they stop there without a word.
+    {43, 43, Direction::Decrease, [](const Request& r) { return PointOn() && r.amount == r.established; },
+     [](const Request&) { return "You may not decrease or remove a Pass Line bet " + CR + "while a point is established."; },
+     250, Outcome::Refuse, Note::None},
+    {19, 24, Direction::Decrease, [](const Request& r) { return r.amount == r.established; },
+     [](const Request&) { return "You may not decrease or remove a Come bet " + CR + "which is established on a point."; },
+     250, Outcome::Refuse, Note::None},
+    {89, 89, Direction::Decrease, [](const Request& r) { return r.amount == r.established; },
+     [](const Request& r) { return "You may not decrease or remove a " + Name(r.bet) + " bet " + CR + "which is established on a point."; },
+     250, Outcome::Refuse, Note::None},
+    {43, 43, Direction::Decrease, [](const Request& r) { return PointOn() && r.total < r.established; },
+     nullptr, 0, Outcome::Restore, Note::None},
+    {19, 24, Direction::Decrease, [](const Request& r) { return r.total < r.established; },
+     nullptr, 0, Outcome::Restore, Note::None},
+    {89, 89, Direction::Decrease, [](const Request& r) { return r.total < r.established; },
+     nullptr, 0, Outcome::Restore, Note::None},
+
+    // Re-checks of a contract bet found below its established amount. A
+    // Come bet on a number is one on the come-out as well.
+    {43, 43, Direction::Recheck, [](const Request& r) { return PointOn() && r.amount < r.established; },
+     [](const Request&) { return "You may not decrease or remove your Pass Line bet " + CR + "while a point is established."; },
+     250, Outcome::RestoreAndCheck, Note::None},
+    {19, 24, Direction::Recheck, [](const Request& r) { return r.amount < r.established; },
+     [](const Request&) { return std::string("You may not decrease or remove an established Come bet."); },
+     250, Outcome::RestoreAndCheck, Note::None},
+    {89, 89, Direction::Recheck, [](const Request& r) { return r.amount < r.established; },
+     [](const Request&) { return std::string("You may not decrease or remove an established Come bet."); },
+     250, Outcome::RestoreAndCheck, Note::None},
+};
+// clang-format on
+
+const Rule* FindRule(Direction d, const Request& r) {
+    for (const Rule& rule : kRules)
+        if (rule.direction == d && r.bet >= rule.first && r.bet <= rule.last && rule.refused(r)) return &rule;
+    return nullptr;
+}
+
+std::string RestoreNote(const Request& r) {
+    return CR + CR + "However, you're allowed to restore up to $" + Plain(r.established) +
+           " here because it was previously established and the dice have not rolled since you " +
+           (r.amount.Raw() > 0 ? "partially " : "") + "removed it.";
+}
+
+// Shows a notice of the gate when its category is on and Hyper-Drive is off.
+void Notice(const std::string& text, const std::string& title, int64_t style, int help) {
+    if (NoticeAllowed(style)) ShowMessage(text, title, style, help);
+}
+
+void SetText(const std::string& text) {
+    if (!HyperDrive()) g.core.MsgText = text;
+}
+
+std::string MinimumText(int bet) { return "The minimum " + Name(bet) + " bet is $" + Dollars(g.bets.BetMinimum); }
+
+// The vig up front on the seat's Buy or Lay bet after a change, and its notice.
+void ChargeVig(int seat, int bet) {
+    auto& b = g.bets;
+    const bool buy = bet >= 37 && bet <= 42;
+    Money& kept = buy ? b.BuyVigUpFront[BuyVigIndex(bet, seat)] : b.LayVigUpFront[LayVigIndex(bet, seat)];
+    const Money amount = b.BetAmount[size_t(BS(bet, seat))];
+    const Money previous = kept;
+    if (buy) ComputeBuyVig(bet, amount);
+    else ComputeLayVig(bet, amount);
+    const Money vig = buy ? b.LastBuyVig : b.LastLayVig;
+    const bool allBets = (buy ? b.BuyVigAllBets : b.LayVigAllBets) != 0;
+    kept = vig;
+    if (allBets) b.TotalBetsUp[size_t(seat)] += vig - previous;
+
+    if (HyperDrive() || vig == previous || !NoticeAllowed(kVigStyle)) return;
+    std::string text = (allBets ? "Total vig charge $" : "If you win, the vig charge will be $") + Dollars(vig);
+    if (previous.Raw() > 0) {
+        if (vig.Raw() == 0 && allBets) text = "Vig charge returned $" + Dollars(previous);
+        else if (vig > previous) text = "Vig increased by $" + Dollars(vig - previous) + CR + CR + text;
+        else text = "Vig decreased by $" + Dollars(previous - vig) + CR + CR + text;
+    }
+    if (vig.Raw() > 0 || allBets) ShowMessage(text, Title(bet), kVigStyle, buy ? 225 : 1);
+}
+
+void Apply(int seat, int bet) {
+    auto& b = g.bets;
+    Money& amount = b.BetAmount[size_t(BS(bet, seat))];
+    if (b.BetChange.Raw() == 0) {  // nothing changes: the kept vig stays as it is too
+        if (amount.Raw() == 0) ResetBetWorking(seat, bet);
+        return;
+    }
+    amount += b.BetChange;
+    if (bet <= kLastBet) b.TotalBetsUp[size_t(seat)] += b.BetChange;
+    if (amount.Raw() == 0) ResetBetWorking(seat, bet);
+    if ((bet >= 1 && bet <= 6) || (bet >= 37 && bet <= 42)) ChargeVig(seat, bet);
+}
+
+// CheckStack values: only their limits.
+void PlaceCheckStack(int seat, int bet) {
+    auto& b = g.bets;
+    SetText("");
+    b.BetMaximum = Money::FromRaw(999999999999999999);  // 99,999,999,999,999.9999
+    const Money amount = b.BetAmount[size_t(BS(bet, seat))];
+    const __int128 total = __int128(amount.Raw()) + b.BetChange.Raw();
+    if ((total < 0 ? -total : total) > b.BetMaximum.Raw()) {
+        if (b.BetChange.Raw() < 0) {
+            b.BetChange = -b.BetMaximum - amount;
+            SetText("The minimum CheckStack value is: $" + Dollars(-b.BetMaximum));
+        } else {
+            b.BetChange = b.BetMaximum - amount;
+            SetText("The maximum CheckStack value is: $" + Dollars(b.BetMaximum));
+        }
+    }
+    if (!g.core.MsgText.empty() && NoticeAllowed(kLimitStyle))
+        ShowMessage(Prefix(seat) + g.core.MsgText + CR +
+                        (b.BetChange.Raw() == 0 ? "which is already stacked." : "which is being stacked."),
+                    "CheckStack #" + std::to_string(bet - 100), kLimitStyle, 130);
+    Apply(seat, bet);
+}
+
+// Need of the seat's rail for the bet at amount + change, with the vig up front.
+bool Affordable(int seat, int bet, Money amount, Money change, Money previousBuyVig, Money previousLayVig) {
+    auto& b = g.bets;
+    b.LastBuyVig = Money();
+    b.LastLayVig = Money();
+    if (b.BuyVigAllBets) ComputeBuyVig(bet, amount + change);
+    if (b.LayVigAllBets) ComputeLayVig(bet, amount + change);
+    const Money need = b.TotalBetsUp[size_t(seat)] + change + b.LastBuyVig - previousBuyVig + b.LastLayVig -
+                       previousLayVig;
+    return need <= g.players.Bankroll[size_t(seat)];
+}
+
+}  // namespace
+
+bool IsContractNow(int bet) { return (bet == 43 && PointOn()) || (bet >= 19 && bet <= 24) || bet == 89; }
+
+namespace {
+
+void Gate(int seat, int bet, Money requested) {
+    auto& b = g.bets;
+    b.BetChange = requested;
+    if (bet > kLastBet) {
+        PlaceCheckStack(seat, bet);
+        return;
+    }
+
+    const size_t at = size_t(BS(bet, seat));
+    const Money amount = b.BetAmount[at];
+    const Money established = b.EstablishedBets[at];
+    const Money check = SmallestCheck();
+
+    // Whole smallest checks, away from zero; never below nothing.
+    if (check.Raw() > 0 && !IsWholeMultiple(b.BetChange, check)) {
+        const int64_t whole = WholeTimes(b.BetChange, check);
+        b.BetChange = check * (b.BetChange.Raw() > 0 ? whole + 1 : whole);
+    }
+    if (b.BetChange < -amount) b.BetChange = -amount;
+
+    // A contract bet never comes below what is established, whatever cuts it.
+    const Money floor = IsContractNow(bet) ? std::min(established - amount, Money()) : -amount;
+    const Money lowest = std::max(floor, -amount);
+
+    Request req{seat, bet, amount, established, amount + b.BetChange, Money()};
+    if ((bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30)) req.flatUnder = b.BetAmount[size_t(BS(bet - 6, seat))];
+    if (bet == 44 || bet == 47) req.flatUnder = b.BetAmount[size_t(BS(bet - 1, seat))];
+    const Direction direction = b.BetChange.Raw() > 0   ? Direction::Increase
+                                : b.BetChange.Raw() < 0 ? Direction::Decrease
+                                                        : Direction::Recheck;
+    if (const Rule* rule = FindRule(direction, req)) {
+        if (rule->text) {
+            std::string text = Prefix(seat) + rule->text(req);
+            if ((rule->note == Note::WhenEstablished && established.Raw() > 0) ||
+                (rule->note == Note::WhenBelowEstablished && amount < established))
+                text += RestoreNote(req);
+            Notice(text, Title(bet), kRuleStyle, rule->help);
+        }
+        if (rule->outcome == Outcome::Refuse) {
+            b.BetChange = Money();
+            return;
+        }
+        b.BetChange = established - amount;
+        if (b.BetChange.Raw() == 0) return;
+        if (rule->outcome == Outcome::Restore) {
+            Apply(seat, bet);
+            return;
+        }
+    }
+
+    // Limits, against the total the caller asked for.
+    const Money asked = amount + requested;
+    SetText("");
+    b.BetMinimum = bet >= 52 ? b.MinPlacardPropBet : b.MinPlacardBet;
+    if (asked.Raw() > 0 && asked < b.BetMinimum) {
+        if (b.BetChange.Raw() > 0) {
+            b.BetChange = b.BetMinimum - amount;
+            SetText(MinimumText(bet));
+        } else {
+            b.BetChange = lowest;
+        }
+    }
+    MaxBetAllowed(seat, bet);
+    // A minimum above the maximum must not lift the bet over it either.
+    if (asked > b.BetMaximum || amount + b.BetChange > b.BetMaximum) {
+        const std::string maximum = "The maximum " + Name(bet) + " bet is $" + Dollars(b.BetMaximum);
+        SetText(maximum);
+        if ((bet == 43 || (bet >= 19 && bet <= 24)) && established > b.BetMaximum) {
+            b.BetChange = established - amount;
+            Notice(Prefix(seat) + maximum + CR + CR + "However, because the " + Name(bet) +
+                       " is a contract bet and you established it at $" + Plain(established) +
+                       " before you recently lowered the maximum allowed on the Configuration screen, it must "
+                       "remain unchanged until it resolves.",
+                   Title(bet), kRuleStyle, 250);
+            Apply(seat, bet);
+            return;
+        }
+        if (b.BetChange > b.BetMaximum - amount) b.BetChange = std::max(b.BetMaximum - amount, lowest);
+    }
+    const std::string limitNote = g.core.MsgText;
+
+    const bool adjusts = g.autoplay.AutoAdjustBetAmounts[size_t(seat)] > 0;
+    if (adjusts) AutoAdjustBetForOddsPayoff(seat, bet);
+    if (b.BetChange < lowest) b.BetChange = lowest;
+
+    const Money previousBuyVig =
+        bet >= 37 && bet <= 42 && b.BuyVigAllBets ? b.BuyVigUpFront[BuyVigIndex(bet, seat)] : Money();
+    const Money previousLayVig =
+        bet >= 1 && bet <= 6 && b.LayVigAllBets ? b.LayVigUpFront[LayVigIndex(bet, seat)] : Money();
+
+    if (!g.players.AllowNegBankroll[size_t(seat - 1)] &&
+        !Affordable(seat, bet, amount, b.BetChange, previousBuyVig, previousLayVig)) {
+        // Never more than was asked, even when a smaller vig frees money.
+        b.BetChange = std::min(g.players.Bankroll[size_t(seat)] - b.TotalBetsUp[size_t(seat)], b.BetChange);
+        if (b.BetChange < lowest) b.BetChange = lowest;
+        while (b.BetChange > lowest && !Affordable(seat, bet, amount, b.BetChange, previousBuyVig, previousLayVig))
+            b.BetChange = std::max(b.BetChange - check, lowest);
+        b.BetMaximum = amount + b.BetChange;
+        SetText(limitNote);
+        if (adjusts) {
+            AutoAdjustBetForOddsPayoff(seat, bet);
+            if (b.BetChange < lowest) b.BetChange = lowest;
+        }
+        if ((amount + b.BetChange).Raw() > 0 && amount + b.BetChange < b.BetMinimum) {
+            SetText(MinimumText(bet));
+            b.BetChange = lowest;
+        }
+        if (NoticeAllowed(kLimitStyle)) {
+            std::string text = Prefix(seat);
+            if (!g.core.MsgText.empty()) text += g.core.MsgText + CR;
+            text += "You don't have enough bankroll remaining to bet the full amount requested." + CR + CR +
+                    "Your options are: " + CR;
+            if (b.TotalBetsUp[size_t(seat)] - amount > 0) text += "      - Bet less on other bets." + CR;
+            text += "      - Make a withdrawal from the ATM." + CR + "      - Allow negative bankroll.";
+            ShowMessage(text, Title(bet), kLimitStyle, 130);
+        }
+        Apply(seat, bet);
+        return;
+    }
+
+    if (!g.core.MsgText.empty() && NoticeAllowed(kLimitStyle)) {
+        std::string text = g.core.MsgText;
+        if (text.find("Unable") == std::string::npos)
+            text = Prefix(seat) + text + CR + (b.BetChange.Raw() != 0 ? "which is being bet." : "which is already bet.");
+        ShowMessage(text, Title(bet), kLimitStyle, 130);
+    }
+    Apply(seat, bet);
+}
+
+}  // namespace
+
+void PlaceBet(int seat, int bet) {
+    // Every close of the message box rewrites the inputs; the request stays
+    // the caller's.
+    const Money requested = g.core.MsgInputValue;
+    Gate(seat, bet, requested);
+    g.core.MsgInputValue = requested;
+}

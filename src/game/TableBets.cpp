@@ -1,0 +1,157 @@
+#include "game/TableBets.h"
+
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/MessageStyle.h"
+#include "core/Numeric.h"
+#include "core/Ports.h"
+#include "game/BetGate.h"
+#include "game/BetLimits.h"
+#include "game/Rng.h"
+#include "table/ChipStacks.h"
+
+namespace {
+
+constexpr int64_t kRefusalStyle = 0x10201;
+
+Money& AmountOf(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
+bool HyperDrive() { return g.autoplay.HyperDriveActive != 0; }
+
+// Runs `work` with every notice switched off, then puts the switches back.
+template <class F> void Silently(F work) {
+    const int32_t saved = g.core.NoticeFlags;
+    g.core.NoticeFlags = 0;
+    work();
+    g.core.NoticeFlags = saved;
+}
+
+void PlayChipSound() {
+    const auto& d = g.dice;
+    const int count = int(Val(d.CheckSounds.empty() ? std::string("0") : d.CheckSounds[0]));
+    int pick = d.CheckSound;
+    if (count < pick) pick = int(Rnd() * count) + 1;
+    if (pick < 1 || size_t(pick) >= d.CheckSounds.size()) return;
+    Sound().Stop();
+    Sound().Play(g.core.AppFolder + d.CheckSounds[size_t(pick)], false);
+}
+
+// The stacks a change of this bet moves: a Lay bet shares its spot with the
+// paired seat, Don't Pass with its odds.
+void ArrangeAfterChange(int seat, int bet) {
+    static constexpr int kLayPartner[kSeats] = {0, 4, 3, 2, 1, 8, 7, 6, 5};
+    if (bet >= 1 && bet <= 6) {
+        if (seat < 1 || seat > 8) return;
+        ArrangeBetChecks(seat, bet);
+        ArrangeBetChecks(kLayPartner[seat], bet);
+    } else if (bet == 46 || bet == 47) {
+        ArrangeBetChecks(seat, 46);
+        ArrangeBetChecks(seat, 47);
+    } else {
+        ArrangeBetChecks(seat, bet);
+    }
+}
+
+// The odds bet that follows a flat bet, and whether the seat keeps it full.
+struct OddsFollow { int odds; bool full; };
+OddsFollow OddsOf(int seat, int bet) {
+    const auto& a = g.autoplay;
+    const bool pointOn = g.dice.Point != 0;
+    if (bet == 43 && pointOn) return {44, a.AutoTakeFullOdds[size_t(seat)] != 0};
+    if (bet == 46 && pointOn) return {47, a.AutoLayFullOdds[size_t(seat)] != 0};
+    if (bet >= 19 && bet <= 24) return {bet + 6, a.AutoTakeFullOdds[size_t(seat)] != 0};
+    if (bet >= 7 && bet <= 12) return {bet + 6, a.AutoLayFullOdds[size_t(seat)] != 0};
+    return {0, false};
+}
+
+void FullOdds(int seat, int lineBet, int lineOdds, int firstOdds) {
+    if (AmountOf(seat, lineBet).Raw() > 0 && g.dice.Point != 0) {
+        if (lineBet == 46 && !HyperDrive()) ArrangeBetChecks(seat, 46);
+        SetBetToMax(seat, lineOdds);
+    }
+    for (int bet = firstOdds; bet < firstOdds + 6; ++bet)
+        if (AmountOf(seat, bet - 6).Raw() > 0) SetBetToMax(seat, bet);
+}
+
+}  // namespace
+
+void PlaceBetAt(int seat, int bet, int x, int y) {
+    auto& b = g.bets;
+    auto& t = g.table;
+    const Money requested = g.core.MsgInputValue;
+    PlaceBet(seat, bet);
+
+    if (!HyperDrive()) {
+        const bool script = g.autobet.AutoBetRunning != 0;
+        if (b.BetChange.Raw() != 0 && !g.dice.DisableAllSound && g.dice.CheckSound > 0 && !script) PlayChipSound();
+        const bool plainDrop = requested.Raw() >= 0 && b.BetChange == requested && bet <= 94 &&
+                               b.SelectedCheck <= 5 && t.DraggedBetAmount.Raw() <= 0;
+        if (script || (bet >= 1 && bet <= 42) || !plainDrop) t.ArrangeChipsOnce = kOn;
+        if (t.AutoArrangeChips || t.ArrangeChipsOnce) {
+            ArrangeAfterChange(seat, bet);
+        } else if (b.BetChange.Raw() > 0) {
+            // The checks lie where they were dropped.
+            AddLooseChip(seat, bet, x, y);
+            Screens().RefreshLayout();
+        }
+        g.files.GameModified = kOn;
+    }
+
+    if (const OddsFollow f = OddsOf(seat, bet); f.odds != 0) {
+        MaxBetAllowed(seat, f.odds);
+        if (f.full || AmountOf(seat, f.odds) > b.BetMaximum) SetBetToMax(seat, f.odds);
+    }
+    t.LayoutClickMode = 0;
+}
+
+void RemoveBet(int seat, int bet) {
+    const Money amount = AmountOf(seat, bet);
+    if (amount.Raw() == 0) return;
+    g.core.MsgInputValue = -amount;
+    const size_t at = size_t(BS(bet, seat));
+    PlaceBetAt(seat, bet, g.table.ChipSpotX[at], g.table.ChipSpotY[at]);
+}
+
+void SetBetToMax(int seat, int bet) {
+    Silently([&] {
+        g.core.MsgInputValue = -AmountOf(seat, bet);
+        PlaceBet(seat, bet);
+        g.core.MsgInputValue = 9999999;
+        PlaceBet(seat, bet);
+        if (!HyperDrive()) ArrangeBetChecks(seat, bet);
+    });
+}
+
+void LayFullOdds(int seat) { FullOdds(seat, 46, 47, 13); }
+
+void TakeFullOdds(int seat) { FullOdds(seat, 43, 44, 25); }
+
+void RecheckPlayerBets(int seat) {
+    Silently([&] {
+        for (int bet = 1; bet <= kLastBet; ++bet) {
+            if (AmountOf(seat, bet).Raw() <= 0) continue;
+            g.core.MsgInputValue = 0;
+            PlaceBet(seat, bet);
+            if (!HyperDrive() && g.bets.BetChange.Raw() != 0) ArrangeBetChecks(seat, bet);
+        }
+    });
+}
+
+void BuyPlaceBet(int seat, int bet) {
+    auto& b = g.bets;
+    if (bet < 31 || bet > 36) {
+        if (NoticeAllowed(kRefusalStyle))
+            ShowMessage("You may only buy Place bets.", "Action not allowed", kRefusalStyle, 225);
+        return;
+    }
+    const Money amount = AmountOf(seat, bet);
+    if (amount.Raw() == 0) return;
+    const int buy = bet + 6;
+    const int32_t state = b.BetWorkingState[size_t(BS(bet, seat))];
+    if (state == 2 || state == -1) b.BetWorkingState[size_t(BS(buy, seat))] = state;
+    RemoveBet(seat, bet);
+    if (g.table.EnterBetTag == bet) g.table.EnterBetTag = buy;
+    g.core.MsgInputValue = amount;
+    const size_t at = size_t(BS(buy, seat));
+    PlaceBetAt(seat, buy, g.table.ChipSpotX[at], g.table.ChipSpotY[at]);
+    g.files.GameModified = kOn;
+}

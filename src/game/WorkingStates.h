@@ -1,0 +1,19 @@
+// Whether each bet works on the next roll: its come-out default per seat,
+// calls ON and OFF, and putting states back to their defaults.
+#pragma once
+
+// Lammer tools of the rail.
+inline constexpr int kOffLammer = 991;
+inline constexpr int kOnLammer = 992;
+
+// The table's default come-out working flag of one bet (seat 0's list).
+void SetDefaultWorking(int bet);
+// The bet's state back to its default: 1 while a point is on, else the
+// seat's come-out default.
+void ResetBetWorking(int seat, int bet);
+// Every seat's states in line with the point and the defaults; bets called
+// ON or OFF keep their call.
+void ApplyWorkingDefaults();
+// Calls the seat's bet ON (kOnLammer) or OFF (kOffLammer); calling it the
+// other way clears the call.
+void CallBetOnOff(int seat, int bet, int tool);

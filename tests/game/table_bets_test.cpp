@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "core/Globals.h"
+#include "game/BetGate.h"
+#include "game/Payoffs.h"
+#include "game/TableBets.h"
+#include "game/Vig.h"
+#include "support/FakePorts.h"
+
+namespace {
+
+constexpr int kSeat = 2;
+
+class TableBetsTest : public ::testing::Test {
+protected:
+    FakePorts fp;
+    void SetUp() override {
+        SetDefaultSettings();
+        g.players.PlayerNames[kSeat] = "Bo";
+        g.players.Bankroll[kSeat] = 5000;
+        g.autoplay.AutoAdjustBetAmounts[kSeat] = 0;
+    }
+    static Money On(int bet) { return g.bets.BetAmount[size_t(BS(bet, kSeat))]; }
+    static void Place(int bet, Money change) {
+        g.core.MsgInputValue = change;
+        PlaceBetAt(kSeat, bet, 100, 100);
+    }
+};
+
+TEST_F(TableBetsTest, OddsFollowTheFlatBet) {
+    g.dice.Point = 4;
+    SetLineOddsPayoffs();
+    g.autoplay.AutoTakeFullOdds[kSeat] = kOn;
+    Place(43, 10);
+    EXPECT_EQ(On(44), 20);
+    // Without full odds, odds above the new maximum come down with the flat bet.
+    g.autoplay.AutoTakeFullOdds[kSeat] = kOff;
+    g.dice.Point = 0;
+    Place(43, -5);
+    g.dice.Point = 4;
+    Place(43, 0);
+    EXPECT_EQ(On(43), 5);
+    EXPECT_EQ(On(44), 10);
+    // A Don't Pass taken down takes its odds down: the gate refuses odds without it.
+    g.dice.Point = 0;
+    Place(46, 10);
+    g.dice.Point = 4;
+    g.core.MsgInputValue = 20;
+    PlaceBet(kSeat, 47);
+    ASSERT_EQ(On(47), 20);
+    Place(46, -10);
+    EXPECT_EQ(On(47), 0);
+    EXPECT_EQ(g.table.LayoutClickMode, 0);
+    EXPECT_EQ(g.files.GameModified, kOn);
+}
+
+TEST_F(TableBetsTest, ChipSoundOnlyForAChange) {
+    g.dice.CheckSounds = {"2", "a.chp", "b.chp"};
+    g.dice.CheckSound = 2;
+    g.core.AppFolder = "/app/";
+    Place(49, 5);
+    ASSERT_EQ(fp.sound.played.size(), 1u);
+    EXPECT_EQ(fp.sound.played[0].path, "/app/b.chp");
+    EXPECT_FALSE(fp.sound.played[0].synchronous);
+    Place(45, 5);  // refused on the come-out
+    g.autobet.AutoBetRunning = kOn;
+    Place(49, 5);
+    g.autobet.AutoBetRunning = kOff;
+    g.autoplay.HyperDriveActive = kOn;
+    Place(49, 5);
+    EXPECT_EQ(fp.sound.played.size(), 1u);
+}
+
+TEST_F(TableBetsTest, LooseChecksOrArrangedStacks) {
+    g.table.AutoArrangeChips = kOff;
+    g.bets.SelectedCheck = 2;
+    Place(49, 5);  // a plain drop lies where it fell
+    ASSERT_EQ(g.table.LooseChips.size(), 1u);
+    EXPECT_EQ(g.table.LooseChips[0].x, 100);
+    EXPECT_EQ(g.table.ArrangeChipsOnce, kOff);
+    g.core.MsgInputValue = 3;
+    PlaceBetAt(kSeat, 1, 100, 100);  // a Lay bet is always stacked: three 1-checks
+    int lay = 0;
+    for (const auto& c : g.table.LooseChips) lay += c.bet == 1 && c.seat == kSeat;
+    EXPECT_EQ(lay, 3);
+}
+
+TEST_F(TableBetsTest, SetBetToMaxAndFullOdds) {
+    g.dice.Point = 6;
+    SetLineOddsPayoffs();
+    g.bets.OddsCalcMethod = 1;  // no push
+    g.core.MsgInputValue = 10;
+    g.bets.EstablishedBets[size_t(BS(43, kSeat))] = 10;
+    g.bets.BetAmount[size_t(BS(43, kSeat))] = 10;
+    g.bets.BetAmount[size_t(BS(21, kSeat))] = 20;   // Come 6
+    g.bets.BetAmount[size_t(BS(10, kSeat))] = 30;   // Don't Come 6
+    g.bets.TotalBetsUp[kSeat] = 60;
+    TakeFullOdds(kSeat);
+    EXPECT_EQ(On(44), 25);
+    EXPECT_EQ(On(27), 50);
+    LayFullOdds(kSeat);
+    EXPECT_EQ(On(16), 90);  // 2.5 times 30 wins 75, laid at 6 to 5
+    EXPECT_TRUE(fp.messages.shown.empty());
+    EXPECT_EQ(g.core.NoticeFlags, 15);
+    SetBetToMax(kSeat, 26);  // no Come 5: stays 0 without a word
+    EXPECT_EQ(On(26), 0);
+    EXPECT_TRUE(fp.messages.shown.empty());
+}
+
+TEST_F(TableBetsTest, RecheckPlayerBets) {
+    g.bets.BetAmount[size_t(BS(49, kSeat))] = 800;
+    g.bets.BetAmount[size_t(BS(33, kSeat))] = 10;
+    g.bets.TotalBetsUp[kSeat] = 810;
+    g.bets.MaxPlacardBet = 500;
+    g.autoplay.AutoAdjustBetAmounts[kSeat] = 1;
+    g.autoplay.PlaceBias[kSeat] = 0;
+    RecheckPlayerBets(kSeat);
+    EXPECT_EQ(On(49), 500);
+    EXPECT_EQ(On(33), 12);
+    EXPECT_EQ(g.bets.TotalBetsUp[kSeat], 512);
+    EXPECT_TRUE(fp.messages.shown.empty());
+    EXPECT_EQ(g.core.NoticeFlags, 15);
+}
+
+TEST_F(TableBetsTest, BuyingAPlaceBet) {
+    g.bets.BetAmount[size_t(BS(34, kSeat))] = 30;  // Place 8, called OFF
+    g.bets.BetWorkingState[size_t(BS(34, kSeat))] = -1;
+    g.bets.TotalBetsUp[kSeat] = 30;
+    g.table.EnterBetTag = 34;
+    BuyPlaceBet(kSeat, 34);
+    EXPECT_EQ(On(34), 0);
+    EXPECT_EQ(On(40), 30);
+    EXPECT_EQ(g.bets.BetWorkingState[size_t(BS(40, kSeat))], -1);
+    EXPECT_EQ(g.bets.TotalBetsUp[kSeat], 31);  // with the vig up front
+    EXPECT_EQ(g.table.EnterBetTag, 40);
+
+    fp.messages.shown.clear();
+    g.bets.BetAmount[size_t(BS(49, kSeat))] = 5;
+    BuyPlaceBet(kSeat, 49);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].text, "You may only buy Place bets.");
+    EXPECT_EQ(fp.messages.shown[0].title, "Action not allowed");
+    EXPECT_EQ(fp.messages.shown[0].help, 225);
+    BuyPlaceBet(kSeat, 31);  // an empty Place bet: nothing
+    EXPECT_EQ(On(37), 0);
+}
+
+TEST_F(TableBetsTest, RemoveBetKeepsAContract) {
+    g.dice.Point = 5;
+    g.bets.BetAmount[size_t(BS(43, kSeat))] = 10;
+    g.bets.EstablishedBets[size_t(BS(43, kSeat))] = 10;
+    g.bets.TotalBetsUp[kSeat] = 10;
+    RemoveBet(kSeat, 43);
+    EXPECT_EQ(On(43), 10);
+    g.bets.BetAmount[size_t(BS(49, kSeat))] = 5;
+    RemoveBet(kSeat, 49);
+    EXPECT_EQ(On(49), 0);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "core/Globals.h"
+#include "game/WorkingStates.h"
+#include "support/FakePorts.h"
+
+namespace {
+
+constexpr int kSeat = 2;
+
+class WorkingTest : public ::testing::Test {
+protected:
+    FakePorts fp;
+    void SetUp() override {
+        SetDefaultSettings();
+        for (int bet = 1; bet <= kLastBet; ++bet)  // the seat takes the table's defaults
+            g.bets.WorkOnComeOut[size_t(BS(bet, kSeat))] = g.bets.WorkOnComeOut[size_t(BS(bet, 0))];
+    }
+    static int32_t& State(int bet) { return g.bets.BetWorkingState[size_t(BS(bet, kSeat))]; }
+    static void Hold(int bet, Money amount) { g.bets.BetAmount[size_t(BS(bet, kSeat))] = amount; }
+};
+
+TEST_F(WorkingTest, TableDefaults) {
+    const struct { int bet; int works; } cases[] = {
+        {1, 1}, {7, 1}, {13, 1}, {19, 1}, {24, 1}, {25, 0}, {30, 0}, {31, 0}, {36, 0}, {37, 0}, {42, 0},
+        {43, 1}, {44, 0}, {45, 0}, {46, 1}, {47, 0}, {48, 0}, {49, 1}, {53, 1}, {62, 1}, {84, 1}, {90, 1}, {91, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(g.bets.WorkOnComeOut[size_t(BS(c.bet, 0))], c.works) << c.bet;
+}
+
+TEST_F(WorkingTest, CallingOnAndOffOnTheComeOut) {
+    Hold(33, 12);
+    ResetBetWorking(kSeat, 33);
+    EXPECT_EQ(State(33), 0);
+    const struct { int tool; int state; } steps[] = {
+        {kOnLammer, 2}, {kOnLammer, 2}, {kOffLammer, 0}, {kOffLammer, -1}, {kOnLammer, 0},
+    };
+    for (const auto& s : steps) {
+        CallBetOnOff(kSeat, 33, s.tool);
+        EXPECT_EQ(State(33), s.state) << s.tool;
+    }
+    EXPECT_EQ(g.files.GameModified, kOn);
+    EXPECT_GT(fp.screens.layouts, 0);
+    EXPECT_TRUE(fp.messages.shown.empty());
+}
+
+TEST_F(WorkingTest, ContractAndMultiRollBetsCannotBeCalled) {
+    for (int bet : {43, 21, 91, 45, 86}) {
+        Hold(bet, 10);
+        CallBetOnOff(kSeat, bet, kOnLammer);
+        ASSERT_FALSE(fp.messages.shown.empty());
+        EXPECT_EQ(fp.messages.shown.back().text, "You may not call the " + g.bets.BetName[size_t(bet)] + " bet ON or OFF.");
+        EXPECT_EQ(fp.messages.shown.back().title, "Action not allowed");
+        EXPECT_EQ(fp.messages.shown.back().help, 508);
+        EXPECT_EQ(State(bet), 0);
+    }
+    Hold(90, 10);  // Midway can be called
+    CallBetOnOff(kSeat, 90, kOffLammer);
+    EXPECT_EQ(State(90), -1);
+    CallBetOnOff(kSeat, 32, kOnLammer);  // no amount: nothing
+    EXPECT_EQ(State(32), 0);
+}
+
+TEST_F(WorkingTest, ScriptCallsSetTheStateWithoutDrawing) {
+    Hold(33, 12);
+    State(33) = -1;
+    g.autobet.AutoBetRunning = kOn;
+    CallBetOnOff(kSeat, 33, kOnLammer);
+    EXPECT_EQ(State(33), 2);
+    EXPECT_EQ(fp.screens.layouts, 0);
+}
+
+TEST_F(WorkingTest, DefaultsFollowThePoint) {
+    g.dice.Point = 6;
+    ResetBetWorking(kSeat, 33);
+    EXPECT_EQ(State(33), 1);
+    State(34) = 2;
+    State(35) = -1;
+    ApplyWorkingDefaults();
+    EXPECT_EQ(State(36), 1);
+    g.dice.Point = 0;
+    ApplyWorkingDefaults();
+    EXPECT_EQ(State(33), 0);
+    EXPECT_EQ(State(36), 0);
+    EXPECT_EQ(State(49), 1);
+    EXPECT_EQ(State(34), 2);
+    EXPECT_EQ(State(35), -1);
+}
+
+}  // namespace
