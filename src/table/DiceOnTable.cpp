@@ -86,6 +86,10 @@ void PlaceDiceAtRest() {
 
 void MoveDiceToShooter() {
     if (g.table.Die1X > 0) EraseDice();
+    DrawDiceAtRest();
+}
+
+void DrawDiceAtRest() {
     PlaceDiceAtRest();
     SaveDiceBackground();
     DrawDieOnTable(Picture(Pic::Layout), g.table.Die1X, g.table.Die1Y, g.dice.Die1, 1);

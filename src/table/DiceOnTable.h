@@ -13,6 +13,8 @@ void EraseDice();
 void PlaceDiceAtRest();
 // Erases the dice, places them at rest and draws the faces of the last roll.
 void MoveDiceToShooter();
+// The same on a picture just composed afresh, where nothing is to be erased.
+void DrawDiceAtRest();
 // Picks a landing spot for each die of a thrown roll: on the half of the
 // table away from the shooter, apart from each other and off the entry box.
 void ThrowDice();

@@ -102,3 +102,33 @@ TEST(CheckArt, StripsHoldEveryImage) {
 }
 
 }  // namespace
+
+#include "table/LayoutDice.h"
+
+namespace {
+
+TEST(LayoutDice, SizesAndPipCellsFollowTheViewWidth) {
+    struct Case { PrintedDie family; int width, scale, side; int start[3], end[3]; };
+    const Case cases[] = {
+        {PrintedDie::White, 999, 1, 9, {2, 4, 6}, {3, 5, 7}},
+        {PrintedDie::White, 1000, 2, 12, {2, 5, 8}, {4, 7, 10}},
+        {PrintedDie::White, 2000, 4, 18, {2, 7, 12}, {6, 11, 16}},
+        {PrintedDie::White, 4499, 8, 30, {2, 11, 20}, {10, 19, 28}},
+        {PrintedDie::White, 4500, 9, 37, {3, 14, 25}, {12, 23, 34}},
+        {PrintedDie::SmallWhite, 799, 0, 6, {2, 4, 6}, {3, 5, 7}},
+        {PrintedDie::Prop, 559, 1, 7, {1, 3, 5}, {2, 4, 6}},
+        {PrintedDie::Prop, 560, 2, 10, {1, 4, 7}, {3, 6, 9}},
+        {PrintedDie::Prop, 5000, 17, 59, {2, 21, 40}, {19, 38, 57}},
+    };
+    for (const auto& c : cases) {
+        const PrintedDieMetrics m = PrintedDieMetricsFor(c.family, c.width);
+        EXPECT_EQ(m.scale, c.scale) << c.width;
+        EXPECT_EQ(m.side, c.side) << c.width;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(m.spanStart[i], c.start[i]) << c.width << " span " << i;
+            EXPECT_EQ(m.spanEnd[i], c.end[i]) << c.width << " span " << i;
+        }
+    }
+}
+
+}  // namespace
