@@ -7,7 +7,10 @@
 #include "core/Ports.h"
 #include "game/BetGate.h"
 #include "game/BetLimits.h"
+#include "core/TextHelpers.h"
 #include "game/Rng.h"
+#include "game/SeatPorts.h"
+#include "table/BetMarkers.h"
 #include "table/ChipStacks.h"
 
 namespace {
@@ -31,8 +34,9 @@ void PlayChipSound() {
     int pick = d.CheckSound;
     if (count < pick) pick = int(Rnd() * count) + 1;
     if (pick < 1 || size_t(pick) >= d.CheckSounds.size()) return;
+    g.dice.SoundFilePath = g.core.AppFolder + d.CheckSounds[size_t(pick)];
     Sound().Stop();
-    Sound().Play(g.core.AppFolder + d.CheckSounds[size_t(pick)], false);
+    Sound().Play(g.dice.SoundFilePath, false);
 }
 
 // The stacks a change of this bet moves: a Lay bet shares its spot with the
@@ -85,13 +89,16 @@ void PlaceBetAt(int seat, int bet, int x, int y) {
         if (b.BetChange.Raw() != 0 && !g.dice.DisableAllSound && g.dice.CheckSound > 0 && !script) PlayChipSound();
         const bool plainDrop = requested.Raw() >= 0 && b.BetChange == requested && bet <= 94 &&
                                b.SelectedCheck <= 5 && t.DraggedBetAmount.Raw() <= 0;
-        if (script || (bet >= 1 && bet <= 42) || !plainDrop) t.ArrangeChipsOnce = kOn;
+        if (t.EnterBetVisible || script || (bet >= 1 && bet <= 42) || !plainDrop) t.ArrangeChipsOnce = kOn;
         if (t.AutoArrangeChips || t.ArrangeChipsOnce) {
             ArrangeAfterChange(seat, bet);
         } else if (b.BetChange.Raw() > 0) {
             // The checks lie where they were dropped.
             AddLooseChip(seat, bet, x, y);
-            Screens().RefreshLayout();
+            if (!t.DisplayBetAmounts) {
+                SeatWindows().DrawCheckOnLayout(x, y, b.SelectedCheck);
+                DrawBetMarkers();
+            }
         }
         g.files.GameModified = kOn;
     }
@@ -101,6 +108,35 @@ void PlaceBetAt(int seat, int bet, int x, int y) {
         if (f.full || AmountOf(seat, f.odds) > b.BetMaximum) SetBetToMax(seat, f.odds);
     }
     t.LayoutClickMode = 0;
+}
+
+void CommitTypedBet() {
+    auto& b = g.bets;
+    auto& t = g.table;
+    const int seat = g.players.Bettor;
+    const int bet = t.EnterBetTag;
+    if (bet < 1 || bet >= kBets || seat < 0 || seat >= kSeats) return;
+    const size_t at = size_t(BS(bet, seat));
+    const Money typed = CurrencyConversionFunction(t.EnterBetText);
+    if (typed == b.BetAmount[at]) return;
+
+    // The typed amount is the bet's new total, checked from nothing; a
+    // request the gate turns down leaves the old bet standing.
+    const Money oldAmount = b.BetAmount[at];
+    const Money oldTotal = b.TotalBetsUp[size_t(seat)];
+    const int32_t oldState = b.BetWorkingState[at];
+    if (bet <= kLastBet) b.TotalBetsUp[size_t(seat)] -= oldAmount;
+    b.BetAmount[at] = Money();
+    g.core.MsgInputValue = typed;
+    PlaceBetAt(seat, bet, t.EnterBetLeft, t.EnterBetTop);
+    if (typed.Raw() != 0 && b.BetChange.Raw() == 0 && b.BetAmount[at].Raw() == 0) {
+        b.BetAmount[at] = oldAmount;
+        b.TotalBetsUp[size_t(seat)] = oldTotal;
+        b.BetWorkingState[at] = oldState;
+        if (!HyperDrive()) ArrangeAfterChange(seat, bet);
+    }
+    t.EnterBetText = FormatDecimal(b.BetAmount[at], 0, 4, false, true);
+    Screens().RefreshLayout();
 }
 
 void RemoveBet(int seat, int bet) {

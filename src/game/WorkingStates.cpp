@@ -4,6 +4,8 @@
 #include "core/Messages.h"
 #include "core/MessageStyle.h"
 #include "core/Ports.h"
+#include "game/SeatPorts.h"
+#include "table/BetMarkers.h"
 
 namespace {
 
@@ -62,11 +64,15 @@ void CallBetOnOff(int seat, int bet, int tool) {
     if (g.autobet.AutoBetRunning) {
         state = call;
     } else {
-        // The marker shows on the next composition of the layout.
-        if (state == opposite) ResetBetWorking(seat, bet);
-        else state = call;
-        if (!g.autoplay.HyperDriveActive) Screens().RefreshLayout();
+        const bool hyperDrive = g.autoplay.HyperDriveActive != 0;
+        if (state == opposite) {
+            ResetBetWorking(seat, bet);
+            if (!hyperDrive) Screens().RefreshLayout();
+        } else {
+            state = call;
+            if (!hyperDrive) DrawOnOffMarker(seat, bet);
+        }
     }
-    if (!g.autoplay.HyperDriveActive) Screens().UpdateOpenScreens();  // repaints the status boxes
+    if (!g.autoplay.HyperDriveActive) SeatWindows().DrawStatusBoxes();
     g.files.GameModified = kOn;
 }

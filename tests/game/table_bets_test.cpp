@@ -157,4 +157,52 @@ TEST_F(TableBetsTest, RemoveBetKeepsAContract) {
     EXPECT_EQ(On(49), 0);
 }
 
+TEST_F(TableBetsTest, CommitTypedBet) {
+    g.players.Bettor = kSeat;
+    g.table.EnterBetTag = 49;
+    g.table.EnterBetText = "15";
+    CommitTypedBet();
+    EXPECT_EQ(On(49), 15);
+    EXPECT_EQ(g.bets.TotalBetsUp[kSeat], 15);
+    const int layouts = fp.screens.layouts;
+    CommitTypedBet();  // the amount it already has: nothing at all
+    EXPECT_EQ(fp.screens.layouts, layouts);
+    g.table.EnterBetText = "7.5";
+    CommitTypedBet();
+    EXPECT_EQ(On(49), 8);
+    EXPECT_EQ(g.table.EnterBetText, "8");
+
+    // Typing 0 on a Pass Line with a point on brings it back.
+    g.dice.Point = 9;
+    g.bets.BetAmount[size_t(BS(43, kSeat))] = 10;
+    g.bets.EstablishedBets[size_t(BS(43, kSeat))] = 10;
+    g.bets.TotalBetsUp[kSeat] += 10;
+    g.table.EnterBetTag = 43;
+    g.table.EnterBetText = "0";
+    CommitTypedBet();
+    EXPECT_EQ(On(43), 10);
+    EXPECT_EQ(g.bets.TotalBetsUp[kSeat], 18);
+    ASSERT_FALSE(fp.messages.shown.empty());
+    EXPECT_EQ(fp.messages.shown.back().text,
+              "Bo,\r\rYou may not decrease or remove your Pass Line bet \rwhile a point is established.");
+    EXPECT_EQ(fp.messages.shown.back().title, "Pass Line Bet");
+    EXPECT_EQ(g.table.EnterBetText, "10");
+}
+
+TEST_F(TableBetsTest, TypedAmountTheGateTurnsDownKeepsTheOldBet) {
+    g.players.Bettor = kSeat;
+    g.bets.MinPlacardBet = 10;
+    g.bets.BetAmount[size_t(BS(49, kSeat))] = 10;
+    g.bets.BetWorkingState[size_t(BS(49, kSeat))] = 2;
+    g.bets.TotalBetsUp[kSeat] = 100;
+    g.players.Bankroll[kSeat] = 95;  // the rail is short after a loss
+    g.table.EnterBetTag = 49;
+    g.table.EnterBetText = "20";
+    CommitTypedBet();
+    EXPECT_EQ(On(49), 10);
+    EXPECT_EQ(g.bets.TotalBetsUp[kSeat], 100);
+    EXPECT_EQ(g.bets.BetWorkingState[size_t(BS(49, kSeat))], 2);
+    EXPECT_EQ(g.table.EnterBetText, "10");
+}
+
 }  // namespace
