@@ -1,0 +1,271 @@
+#include "game/Settle.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "core/Globals.h"
+#include "core/Numeric.h"
+#include "core/Ports.h"
+#include "game/BetGate.h"
+#include "game/BetStats.h"
+#include "game/HandlingChoices.h"
+#include "game/Payoffs.h"
+#include "game/Rng.h"
+#include "game/SettleDialog.h"
+#include "game/TableBets.h"
+#include "table/ChipStacks.h"
+
+namespace {
+
+constexpr int kSettlingOrder[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
+
+std::string Plain(Money v) { return FormatDecimal(v, 0, 4, false, true); }
+
+Money& AmountOf(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
+int32_t& StreakOf(int seat, int bet) { return g.bets.BetStreaks[size_t(seat + kSeats * bet + 909)]; }
+Money& ComePointFlat(int seat, int bet) { return g.bets.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)]; }
+
+// Whether the bet just decided must leave its spot.
+bool CannotStay(int seat, int bet) {
+    const auto& d = g.dice;
+    if (bet == 45 || bet == 48) return d.DiceTotal == 7;
+    if (bet == 44 || bet == 47) return true;
+    if (bet >= 7 && bet <= 18) return true;
+    if (bet >= 19 && bet <= 24) return !g.bets.AllowPutBets;
+    if (bet >= 25 && bet <= 30) return AmountOf(seat, bet - 6) == 0;
+    if (bet == 84) return (d.AllSmallTallMask & 0x7C) != 0;
+    if (bet == 85) return (d.AllSmallTallMask & 0x1F00) != 0;
+    if (bet == 88 || bet == 89) return d.Point > 0;
+    return false;
+}
+
+// The win or loss line of the events log, with the section header first
+// when no section is open.
+void LogResult(int seat, int bet) {
+    auto& p = g.players;
+    if (!p.RecordEvents || !(p.RecordBetsWon || p.RecordBetsLost)) return;
+    if (p.EventsLogSection.empty()) {
+        p.EventsLogSection = p.RecordBetsWon && p.RecordBetsLost ? "    Wins/losses:"
+                             : p.RecordBetsWon                   ? "    Wins:"
+                                                                 : "    Losses:";
+        EventsLog().Append(p.EventsLogSection);
+    }
+    const Money net = g.bets.NetPayoff;
+    const std::string& name = p.PlayerNames[size_t(seat)];
+    if (p.RecordBetsWon && net > 0)
+        p.EventsLogLine = "      " + name + " won $" + Plain(net) + " on " + g.bets.BetName[size_t(bet)];
+    else if (p.RecordBetsLost && net < 0)
+        p.EventsLogLine = "      " + name + " lost $" + Plain(-net) + " on " + g.bets.BetName[size_t(bet)];
+    else
+        return;
+    EventsLog().Append(p.EventsLogLine);
+}
+
+// Plays the win sound: asynchronously while the dialog will wait anyway,
+// synchronously under automatic handling so each win holds the roll.
+void PlayWinSound(int seat) {
+    auto& d = g.dice;
+    if (g.autoplay.HyperDriveActive || d.DisableAllSound || d.WinSound <= 0 || d.WinSounds.empty()) return;
+    const int count = std::atoi(d.WinSounds[0].c_str());
+    int pick = d.WinSound;
+    if (pick > count) pick = int(Rnd() * count) + 1;
+    if (pick < 1 || pick >= int(d.WinSounds.size())) return;
+    d.SoundFilePath = g.core.AppFolder + d.WinSounds[size_t(pick)];
+    Sound().Play(d.SoundFilePath, g.autoplay.HandleWinningBets[size_t(seat)] != 0);
+}
+
+// The vig paid up front no longer counts as money on the table; a win
+// hands it back to the winnings the handling choices work with.
+void ReleaseVig(int seat, int bet, bool addToWinnings) {
+    Money* vig = VigUpFront(seat, bet);
+    if (!vig) return;
+    const bool allBets = bet <= 6 ? g.bets.LayVigAllBets : g.bets.BuyVigAllBets;
+    if (allBets) g.bets.TotalBetsUp[size_t(seat)] -= *vig;
+    if (addToWinnings) g.bets.NetPayoff += *vig;
+    *vig = 0;
+}
+
+// The automatic choice of a seat, Manual counting as "take down" while
+// Hyper-Drive runs.
+int AutoChoice(int32_t choice) { return choice == 0 && g.autoplay.HyperDriveActive ? 1 : choice; }
+
+}  // namespace
+
+int SettlingSeat(int position) { return position >= 1 && position <= 8 ? kSettlingOrder[position] : position; }
+
+Money* VigUpFront(int seat, int bet) {
+    if (bet >= 1 && bet <= 6) return &g.bets.LayVigUpFront[size_t((bet - 1) * kSeats + seat)];
+    if (bet >= 37 && bet <= 42) return &g.bets.BuyVigUpFront[size_t((bet - 37) * kSeats + seat)];
+    return nullptr;
+}
+
+void ResolveBet(int position, int outcome, int bet) {
+    const int seat = SettlingSeat(position);
+    if (seat < 1 || seat > 8 || bet < 1 || bet > kLastBet) return;
+    const Money amount = AmountOf(seat, bet);
+    if (amount == 0) return;
+    auto& b = g.bets;
+    b.BetInSettlement = bet;
+    if (b.BetWorkingState[size_t(BS(bet, seat))] <= 0) {
+        if (std::abs(outcome) > 1) SettleReturnedBet(seat);
+        return;
+    }
+
+    ComputePayoff(seat, bet, outcome, amount);
+    // Rounding a loss down to whole checks never takes more than the bet
+    // and the vig it has paid up front.
+    const Money* vig = VigUpFront(seat, bet);
+    const bool vigKept = vig && (bet <= 6 ? b.LayVigAllBets : b.BuyVigAllBets);
+    const Money mostLost = -(amount + (vigKept ? *vig : Money()));
+    if (b.NetPayoff < mostLost) b.NetPayoff = mostLost;
+
+    // The money, the statistics and the streak move together, before
+    // anything that can fail (the log file, sounds, the dialog).
+    const Money net = b.NetPayoff;
+    const bool settles = !(b.Payoffs[0].Amount == 0 && net == 0);
+    RecordBetResult(seat, bet, amount, net);
+    if (bet >= 19 && bet <= 24) ComePointFlat(seat, bet) = 0;
+    if (settles) {
+        auto& bank = g.players.Bankroll;
+        bank[size_t(seat)] += net;
+        bank[size_t(SpanSeat(seat, 2))] = bank[size_t(seat)];
+        bank[size_t(SpanSeat(seat, 4))] = bank[size_t(seat)];
+        b.EstablishedBets[size_t(BS(bet, seat))] = 0;
+        if (CannotStay(seat, bet)) b.BetCannotStay = kOn;
+        int32_t& streak = StreakOf(seat, bet);
+        if (net > 0) streak = streak < 0 ? 1 : streak + 1;
+        if (net < 0) streak = streak > 0 ? -1 : streak - 1;
+    }
+    LogResult(seat, bet);
+    if (!settles) return;
+
+    if (net < 0) {
+        SettleLostBet(seat);
+        return;
+    }
+    if (!g.autoplay.HyperDriveActive && amount > 0 && g.autoplay.HandleWinningBets[size_t(seat)] == 0)
+        FillWonBetLines(seat);
+    ComputePressUnit(seat, bet);
+    SettleWonBet(seat);
+}
+
+void SettleWonBet(int seat) {
+    const int bet = g.bets.BetInSettlement;
+    PlayWinSound(seat);
+    ReleaseVig(seat, bet, true);
+    const int choice = AutoChoice(g.autoplay.HandleWinningBets[size_t(seat)]);
+    const bool down = g.bets.BetCannotStay != kOff;
+    switch (choice) {
+    case 0:
+        FillSettleModifiers(seat, SettleKind::Won);
+        ArrangeSettleBetButtons(seat);
+        break;
+    case 1: TakeBetDown(seat); break;
+    case 2: down ? TakeBetDown(seat) : ReportBetChange(seat); break;
+    case 3: down ? TakeBetDown(seat) : PressOneUnit(seat); break;
+    case 4: down ? TakeBetDown(seat) : PressDouble(seat); break;
+    case 5: down ? TakeBetDown(seat) : ParlayBet(seat); break;
+    case 6: down ? TakeBetDown(seat) : ModifySameBet(seat, 9); break;
+    case 7: down ? TakeBetDown(seat) : SetBetToAmount(seat, 11); break;
+    default: break;
+    }
+}
+
+void SettleLostBet(int seat) {
+    const int bet = g.bets.BetInSettlement;
+    if (!g.autoplay.HyperDriveActive && g.bets.PrevBetAmount[size_t(BS(bet, seat))] > 0 &&
+        g.autoplay.HandleLosingBets[size_t(seat)] == 0)
+        FillLostBetLines(seat);
+    ReleaseVig(seat, bet, false);
+    ComputePressUnit(seat, bet);
+    const int choice = AutoChoice(g.autoplay.HandleLosingBets[size_t(seat)]);
+    const bool down = g.bets.BetCannotStay != kOff;
+    switch (choice) {
+    case 0:
+        FillSettleModifiers(seat, SettleKind::Lost);
+        ArrangeSettleBetButtons(seat);
+        break;
+    case 1: TakeBetDown(seat); break;
+    case 2: down ? TakeBetDown(seat) : ReportBetChange(seat); break;
+    case 3: down ? TakeBetDown(seat) : BetRemainder(seat); break;
+    case 4: down ? TakeBetDown(seat) : PressOneUnit(seat); break;
+    case 5: down ? TakeBetDown(seat) : PressDouble(seat); break;
+    case 6: down ? TakeBetDown(seat) : ModifySameBet(seat, 10); break;
+    case 7: down ? TakeBetDown(seat) : SetBetToAmount(seat, 12); break;
+    default: break;
+    }
+}
+
+void SettleReturnedBet(int seat) {
+    auto& b = g.bets;
+    const int bet = b.BetInSettlement;
+    b.NetPayoff = 0;
+    // The flat bet the odds belong to: six numbers below for the come and
+    // don't come odds, the line bet for the line odds; 7 Point 7 stands
+    // alone.
+    const int flat = bet == 44 ? 43 : bet == 47 ? 46 : bet == 89 ? 89 : bet - 6;
+    const bool lineOdds = bet == 44 || bet == 47;
+    if (lineOdds || (bet == 89 && g.dice.Point > 0) || flat < 1 || AmountOf(seat, flat) == 0 || !b.AllowPutBets)
+        b.BetCannotStay = kOn;
+    ComputePressUnit(seat, bet);
+    // The flat bet's result on this roll picks the set: won, the winning
+    // choice; lost (or no result), the losing one.
+    const bool flatWon = flat >= 1 && StreakOf(seat, flat) >= 1;
+    const auto& ap = g.autoplay;
+    const int choice = AutoChoice(flatWon ? ap.HandleWinningBets[size_t(seat)] : ap.HandleLosingBets[size_t(seat)]);
+    const bool down = b.BetCannotStay != kOff;
+    switch (choice) {
+    case 0:
+        FillReturnedBetLines(seat);
+        FillSettleModifiers(seat, SettleKind::Returned);
+        ArrangeSettleBetButtons(seat);
+        break;
+    case 1: TakeBetDown(seat); break;
+    case 2: down ? TakeBetDown(seat) : ReportBetChange(seat); break;
+    case 3: down ? TakeBetDown(seat) : PressOneUnit(seat); break;
+    case 4:
+    case 5: down ? TakeBetDown(seat) : PressDouble(seat); break;
+    case 6: down ? TakeBetDown(seat) : ModifySameBet(seat, 10); break;
+    case 7: down ? TakeBetDown(seat) : SetBetToAmount(seat, 12); break;
+    default: break;
+    }
+}
+
+void MoveBet(int seat, int fromBet, int toBet) {
+    if (seat < 1 || seat > 8 || fromBet < 1 || fromBet > kLastBet || toBet < 1 || toBet > kLastBet) return;
+    const Money amount = AmountOf(seat, fromBet);
+    if (amount <= 0) return;
+    auto& d = g.dice;
+    // The move makes no chip sound; the switch and the move flag are put
+    // back however the placing ends.
+    struct Restore {
+        Flag sound;
+        ~Restore() {
+            g.dice.DisableAllSound = sound;
+            g.bets.BetMoveInProgress = kOff;
+        }
+    } restore{d.DisableAllSound};
+    d.DisableAllSound = kOn;
+    g.core.MsgInputValue = -amount;
+    PlaceBet(seat, fromBet);
+    if (!g.autoplay.HyperDriveActive) ArrangeBetChecks(seat, fromBet);
+    g.bets.BetMoveInProgress = kOn;
+    g.core.MsgInputValue = amount;
+    const size_t spot = size_t(BS(toBet, seat));
+    PlaceBetAt(seat, toBet, g.table.ChipSpotX[spot], g.table.ChipSpotY[spot]);
+    g.bets.BetMoveInProgress = kOff;
+    g.bets.EstablishedBets[spot] = amount;
+    if (toBet >= 19 && toBet <= 24) {
+        ComePointFlat(seat, toBet) = amount;
+        if (g.autoplay.AutoDownPlaceBets[size_t(seat)]) {
+            RemoveBet(seat, toBet + 12);
+            RemoveBet(seat, toBet + 18);
+        }
+    }
+    auto& p = g.players;
+    if (p.RecordEvents && p.RecordBetChanges) {
+        p.EventsLogLine = "    " + p.PlayerNames[size_t(seat)] + "'s " + g.bets.BetName[size_t(fromBet)] +
+                          " bet moved to " + g.bets.BetName[size_t(toBet)];
+        EventsLog().Append(p.EventsLogLine);
+    }
+}
