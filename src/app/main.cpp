@@ -15,6 +15,7 @@
 #include "core/ui/frmAbout.h"
 #include "core/ui/frmMsg.h"
 #include "game/EventsLogFile.h"
+#include "game/ui/frmSettleBet.h"
 #include "platform/QtPorts.h"
 #include "platform/QtSound.h"
 #include "platform/Text.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     ports().eventsLog = &eventsLog;
     QtSoundPort sound;
     ports().sound = &sound;
+    QtSettlePort settle;
+    SetSettlePort(&settle);
 
     StartupOptions options;
     options.programFolder = FromQt(QDir(QCoreApplication::applicationDirPath()).absolutePath());

@@ -37,7 +37,6 @@ struct BetState {
     Money NetPayoff;
     Money PressUnit;
     Flag BetCannotStay = kOff;
-    Flag BetMoveInProgress = kOff;  // a come bet is being placed on its number
 
     // Table rules and limits.
     Money MinPlacardBet = 1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/Globals.h"
+#include "game/Settle.h"
 
 namespace {
 
@@ -326,19 +327,19 @@ void Run(const Row& row) {
     }
 }
 
-// Settles nobody: used until the resolver is installed.
-struct NoDecisions final : BetDecisionPort {
-    void Resolve(int, int, int) override {}
-    void Move(int, int, int) override {}
+// The resolver of the game: pays, takes and settles every decided bet.
+struct SettleDecisions final : BetDecisionPort {
+    void Resolve(int position, int outcome, int bet) override { ResolveBet(position, outcome, bet); }
+    void Move(int seat, int fromBet, int toBet) override { MoveBet(seat, fromBet, toBet); }
 };
-NoDecisions gNoDecisions;
+SettleDecisions gSettleDecisions;
 BetDecisionPort* gDecisions = nullptr;
 
 constexpr int32_t kSmall = 0x7C, kTall = 0x1F00;
 
 }  // namespace
 
-BetDecisionPort& Decisions() { return gDecisions ? *gDecisions : gNoDecisions; }
+BetDecisionPort& Decisions() { return gDecisions ? *gDecisions : gSettleDecisions; }
 
 BetDecisionPort* SetDecisionPort(BetDecisionPort* port) {
     BetDecisionPort* previous = gDecisions;

@@ -10,6 +10,7 @@
 #include "game/BetStats.h"
 #include "game/HandlingChoices.h"
 #include "game/Payoffs.h"
+#include "game/Payout.h"
 #include "game/Rng.h"
 #include "game/SettleDialog.h"
 #include "game/TableBets.h"
@@ -85,9 +86,28 @@ void ReleaseVig(int seat, int bet, bool addToWinnings) {
     *vig = 0;
 }
 
-// The automatic choice of a seat, Manual counting as "take down" while
-// Hyper-Drive runs.
-int AutoChoice(int32_t choice) { return choice == 0 && g.autoplay.HyperDriveActive ? 1 : choice; }
+// The automatic choices 1..7 of each set (0 is Manual, the dialog).
+using Handler = void (*)(int seat);
+constexpr Handler kWonChoices[8] = {nullptr, TakeBetDown, ReportBetChange, PressOneUnit, PressDouble, ParlayBet,
+                                    [](int s) { ModifySameBet(s, 9); }, [](int s) { SetBetToAmount(s, 11); }};
+constexpr Handler kLostChoices[8] = {nullptr, TakeBetDown, ReportBetChange, BetRemainder, PressOneUnit, PressDouble,
+                                     [](int s) { ModifySameBet(s, 10); }, [](int s) { SetBetToAmount(s, 12); }};
+constexpr Handler kReturnedChoices[8] = {nullptr, TakeBetDown, ReportBetChange, PressOneUnit, PressDouble, PressDouble,
+                                         [](int s) { ModifySameBet(s, 10); }, [](int s) { SetBetToAmount(s, 12); }};
+
+// Runs the seat's choice: Manual shows the dialog, and
+// counts as "take down" while Hyper-Drive runs; a bet that cannot stay is
+// taken down whatever else was chosen.
+void Handle(int seat, int32_t choice, const Handler (&choices)[8], SettleKind kind) {
+    if (choice == 0 && g.autoplay.HyperDriveActive) choice = 1;
+    if (choice == 0) {
+        FillSettleModifiers(seat, kind);
+        ArrangeSettleBetButtons(seat);
+        return;
+    }
+    if (choice < 1 || choice > 7) return;
+    (choice >= 2 && g.bets.BetCannotStay ? TakeBetDown : choices[choice])(seat);
+}
 
 }  // namespace
 
@@ -153,22 +173,7 @@ void SettleWonBet(int seat) {
     const int bet = g.bets.BetInSettlement;
     PlayWinSound(seat);
     ReleaseVig(seat, bet, true);
-    const int choice = AutoChoice(g.autoplay.HandleWinningBets[size_t(seat)]);
-    const bool down = g.bets.BetCannotStay != kOff;
-    switch (choice) {
-    case 0:
-        FillSettleModifiers(seat, SettleKind::Won);
-        ArrangeSettleBetButtons(seat);
-        break;
-    case 1: TakeBetDown(seat); break;
-    case 2: down ? TakeBetDown(seat) : ReportBetChange(seat); break;
-    case 3: down ? TakeBetDown(seat) : PressOneUnit(seat); break;
-    case 4: down ? TakeBetDown(seat) : PressDouble(seat); break;
-    case 5: down ? TakeBetDown(seat) : ParlayBet(seat); break;
-    case 6: down ? TakeBetDown(seat) : ModifySameBet(seat, 9); break;
-    case 7: down ? TakeBetDown(seat) : SetBetToAmount(seat, 11); break;
-    default: break;
-    }
+    Handle(seat, g.autoplay.HandleWinningBets[size_t(seat)], kWonChoices, SettleKind::Won);
 }
 
 void SettleLostBet(int seat) {
@@ -178,22 +183,7 @@ void SettleLostBet(int seat) {
         FillLostBetLines(seat);
     ReleaseVig(seat, bet, false);
     ComputePressUnit(seat, bet);
-    const int choice = AutoChoice(g.autoplay.HandleLosingBets[size_t(seat)]);
-    const bool down = g.bets.BetCannotStay != kOff;
-    switch (choice) {
-    case 0:
-        FillSettleModifiers(seat, SettleKind::Lost);
-        ArrangeSettleBetButtons(seat);
-        break;
-    case 1: TakeBetDown(seat); break;
-    case 2: down ? TakeBetDown(seat) : ReportBetChange(seat); break;
-    case 3: down ? TakeBetDown(seat) : BetRemainder(seat); break;
-    case 4: down ? TakeBetDown(seat) : PressOneUnit(seat); break;
-    case 5: down ? TakeBetDown(seat) : PressDouble(seat); break;
-    case 6: down ? TakeBetDown(seat) : ModifySameBet(seat, 10); break;
-    case 7: down ? TakeBetDown(seat) : SetBetToAmount(seat, 12); break;
-    default: break;
-    }
+    Handle(seat, g.autoplay.HandleLosingBets[size_t(seat)], kLostChoices, SettleKind::Lost);
 }
 
 void SettleReturnedBet(int seat) {
@@ -212,23 +202,9 @@ void SettleReturnedBet(int seat) {
     // choice; lost (or no result), the losing one.
     const bool flatWon = flat >= 1 && StreakOf(seat, flat) >= 1;
     const auto& ap = g.autoplay;
-    const int choice = AutoChoice(flatWon ? ap.HandleWinningBets[size_t(seat)] : ap.HandleLosingBets[size_t(seat)]);
-    const bool down = b.BetCannotStay != kOff;
-    switch (choice) {
-    case 0:
-        FillReturnedBetLines(seat);
-        FillSettleModifiers(seat, SettleKind::Returned);
-        ArrangeSettleBetButtons(seat);
-        break;
-    case 1: TakeBetDown(seat); break;
-    case 2: down ? TakeBetDown(seat) : ReportBetChange(seat); break;
-    case 3: down ? TakeBetDown(seat) : PressOneUnit(seat); break;
-    case 4:
-    case 5: down ? TakeBetDown(seat) : PressDouble(seat); break;
-    case 6: down ? TakeBetDown(seat) : ModifySameBet(seat, 10); break;
-    case 7: down ? TakeBetDown(seat) : SetBetToAmount(seat, 12); break;
-    default: break;
-    }
+    const int32_t choice = flatWon ? ap.HandleWinningBets[size_t(seat)] : ap.HandleLosingBets[size_t(seat)];
+    if (choice == 0 && !ap.HyperDriveActive) FillReturnedBetLines(seat);
+    Handle(seat, choice, kReturnedChoices, SettleKind::Returned);
 }
 
 void MoveBet(int seat, int fromBet, int toBet) {

@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/Numeric.h"
+#include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "game/HandlingChoices.h"
 #include "game/Settle.h"
@@ -25,6 +26,13 @@ SettleDialogState& Rest() {
     }();
     return dialog;
 }
+
+// The handling each button runs, after a win (or a returned bet) and after a loss.
+using Handler = void (*)(int seat);
+constexpr Handler kWonButtons[kSettleButtons] = {TakeBetDown, ReportBetChange, PressOneUnit, PressDouble, ParlayBet,
+                                                 [](int s) { ModifySameBet(s, 5); }, [](int s) { SetBetToAmount(s, 6); }};
+constexpr Handler kLostButtons[kSettleButtons] = {TakeBetDown, ReportBetChange, BetRemainder, PressOneUnit, PressDouble,
+                                                  [](int s) { ModifySameBet(s, 7); }, [](int s) { SetBetToAmount(s, 8); }};
 
 std::string Plain(Money v) { return FormatDecimal(v, 0, 4, false, true); }
 std::string Dollars(Money v) { return "$" + FormatNumberWithCommas(v); }
@@ -214,15 +222,7 @@ void ArrangeSettleBetButtons(int seat) {
     ap.HandleModifierUnits[first] = d.units[0];
     ap.HandleModifierUnits[second] = d.units[1];
 
-    switch (choice) {
-    case 0: TakeBetDown(seat); break;
-    case 1: ReportBetChange(seat); break;
-    case 2: loss ? BetRemainder(seat) : PressOneUnit(seat); break;
-    case 3: loss ? PressOneUnit(seat) : PressDouble(seat); break;
-    case 4: loss ? PressDouble(seat) : ParlayBet(seat); break;
-    case 5: ModifySameBet(seat, loss ? 7 : 5); break;
-    case 6: SetBetToAmount(seat, loss ? 8 : 6); break;
-    }
+    (loss ? kLostButtons : kWonButtons)[choice](seat);
     (b.NetPayoff < 0 ? b.LastLoseChoice : b.LastWinChoice)[size_t(seat)] = choice;
     ResetSettleDialog();
 }
@@ -244,4 +244,20 @@ std::string UnitsCaption(int32_t tag, int bet) {
     if (tag == 1) return "%";
     if (tag >= 2 && tag <= 6) return "$" + Plain(CheckUnitValue(tag, bet)) + " Units";
     return "$";
+}
+
+Color ModifyAmountColor(const std::string& text, int boxIndex, int32_t mathOperator) {
+    if (Val(text) == 0) return RGB(0, 0, 0);
+    return boxIndex == 5 && mathOperator == 1 ? RGB(255, 0, 0) : RGB(0, 0, 255);
+}
+
+void SettleStopQuestion() {
+    const auto& a = g.autoplay;
+    if (!a.HyperDriveActive && !a.AutoRollActive) return;
+    const bool yes = a.HyperDriveActive
+                         ? Messages().AskYesNo("Hyper-Drive Active", "Do you want to stop the Hyper-Drive?")
+                         : Messages().AskYesNo("Auto-Roll Active", "Do you want to stop Auto-Rolling?");
+    g.core.MsgResult = yes ? kAnswerYes : kAnswerNo;
+    // The run is stopped by the auto-roll toggle (ToggleAutoRoll) once it
+    // exists; until then no run can be going on.
 }

@@ -73,3 +73,10 @@ int32_t NextUnits(int32_t tag, int buttonIndex);
 std::string MathOperatorCaption(int32_t tag);
 // "$", "%" or "$" + unit value + " Units" for the bet.
 std::string UnitsCaption(int32_t tag, int bet);
+// Text colour of an amount box (5 or 6): light red in the "Same Bet" box
+// while the operator is "-", light blue otherwise, black while it reads 0.
+Color ModifyAmountColor(const std::string& text, int boxIndex, int32_t mathOperator);
+
+// The question a stray click or F2 asks while auto-roll or Hyper-Drive
+// runs: Yes stops the run. Nothing is asked while neither runs.
+void SettleStopQuestion();

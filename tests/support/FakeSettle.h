@@ -2,6 +2,8 @@
 // it is given (the default button when the script runs out).
 #pragma once
 #include <deque>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/SettleDialog.h"
@@ -11,6 +13,8 @@ struct FakeSettle final : SettlePort {
         int button = -1;                 // -1 the default button
         std::string amount5, amount6;    // typed amounts, "" keeps what was shown
         int op = -1, units5 = -1, units6 = -1;
+        Press(int b = -1, std::string a5 = "", std::string a6 = "", int o = -1)
+            : button(b), amount5(std::move(a5)), amount6(std::move(a6)), op(o) {}
     };
     std::vector<SettleDialogState> shown;
     std::deque<Press> presses;
