@@ -16,8 +16,6 @@ namespace {
 constexpr int64_t kChangeReportStyle = 0x40001;  // OK, hide "Charges and/or change"
 constexpr int kChangeReportHelp = 500;
 
-std::string Plain(Money v) { return FormatDecimal(v, 0, 4, false, true); }
-
 Money& AmountOf(int seat) { return g.bets.BetAmount[size_t(BS(g.bets.BetInSettlement, seat))]; }
 Money PrevOf(int seat) { return g.bets.PrevBetAmount[size_t(BS(g.bets.BetInSettlement, seat))]; }
 
@@ -129,11 +127,11 @@ void ModifySameBet(int seat, int row) {
     const std::string opText = kSameBetTitles[size_t(op >= 0 && op <= 3 ? op : 0)];
     std::string title;
     if (units == 0) {
-        title = op <= 1 ? opText + "$" + Plain(amount) : opText + Plain(amount);
+        title = op <= 1 ? opText + "$" + PlainMoney(amount) : opText + PlainMoney(amount);
     } else if (units == 1) {
-        title = opText + Plain(amount) + "%";
+        title = opText + PlainMoney(amount) + "%";
     } else {
-        title = opText + Plain(amount) + " $" + Plain(checkUnit) + " units";
+        title = opText + PlainMoney(amount) + " $" + PlainMoney(checkUnit) + " units";
     }
     Report(seat, title);
 }
@@ -147,6 +145,6 @@ void SetBetToAmount(int seat, int row) {
     const Money factor = units >= 2 && units <= 6 ? CheckUnitValue(units, bet) : Money(1);
     Request(seat, amount * factor);
     Rearrange(seat);
-    Report(seat, units >= 2 && units <= 6 ? "Bet " + Plain(amount) + " $" + Plain(factor) + " units"
-                                          : "Bet $" + Plain(amount));
+    Report(seat, units >= 2 && units <= 6 ? "Bet " + PlainMoney(amount) + " $" + PlainMoney(factor) + " units"
+                                          : "Bet $" + PlainMoney(amount));
 }

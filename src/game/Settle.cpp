@@ -1,10 +1,12 @@
 #include "game/Settle.h"
 
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 #include "core/Globals.h"
 #include "core/Numeric.h"
+#include "core/TextHelpers.h"
 #include "core/Ports.h"
 #include "game/BetGate.h"
 #include "game/BetStats.h"
@@ -19,8 +21,6 @@
 namespace {
 
 constexpr int kSettlingOrder[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
-
-std::string Plain(Money v) { return FormatDecimal(v, 0, 4, false, true); }
 
 Money& AmountOf(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
 int32_t& StreakOf(int seat, int bet) { return g.bets.BetStreaks[size_t(seat + kSeats * bet + 909)]; }
@@ -54,9 +54,9 @@ void LogResult(int seat, int bet) {
     const Money net = g.bets.NetPayoff;
     const std::string& name = p.PlayerNames[size_t(seat)];
     if (p.RecordBetsWon && net > 0)
-        p.EventsLogLine = "      " + name + " won $" + Plain(net) + " on " + g.bets.BetName[size_t(bet)];
+        p.EventsLogLine = "      " + name + " won $" + PlainMoney(net) + " on " + g.bets.BetName[size_t(bet)];
     else if (p.RecordBetsLost && net < 0)
-        p.EventsLogLine = "      " + name + " lost $" + Plain(-net) + " on " + g.bets.BetName[size_t(bet)];
+        p.EventsLogLine = "      " + name + " lost $" + PlainMoney(-net) + " on " + g.bets.BetName[size_t(bet)];
     else
         return;
     EventsLog().Append(p.EventsLogLine);
@@ -158,6 +158,15 @@ void ResolveBet(int position, int outcome, int bet) {
     }
     LogResult(seat, bet);
     if (!settles) return;
+
+    // A failure while the spot is settled leaves the bet standing and
+    // paid; it must not leave the next bet marked as unable to stay.
+    struct ClearCannotStayOnFailure {
+        int pending = std::uncaught_exceptions();
+        ~ClearCannotStayOnFailure() {
+            if (std::uncaught_exceptions() > pending) g.bets.BetCannotStay = kOff;
+        }
+    } guard;
 
     if (net < 0) {
         SettleLostBet(seat);

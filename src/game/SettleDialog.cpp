@@ -34,7 +34,6 @@ constexpr Handler kWonButtons[kSettleButtons] = {TakeBetDown, ReportBetChange, P
 constexpr Handler kLostButtons[kSettleButtons] = {TakeBetDown, ReportBetChange, BetRemainder, PressOneUnit, PressDouble,
                                                   [](int s) { ModifySameBet(s, 7); }, [](int s) { SetBetToAmount(s, 8); }};
 
-std::string Plain(Money v) { return FormatDecimal(v, 0, 4, false, true); }
 std::string Dollars(Money v) { return "$" + FormatNumberWithCommas(v); }
 
 void SetLine(int row, const std::string& text, Money amount, bool redAmount = false) {
@@ -50,7 +49,7 @@ void MarkLast(int row) { SettleDialog().lines[size_t(row)].last = true; }
 std::string PayoffLine(const char* lead) {
     const PayoffEntry& e = g.bets.Payoffs[0];
     const bool to = e.Form != 0;
-    return std::string(lead) + Plain(to ? e.Amount : e.Amount + e.Base) + (to ? " to " : " for ") + Plain(e.Base) + ":";
+    return std::string(lead) + PlainMoney(to ? e.Amount : e.Amount + e.Base) + (to ? " to " : " for ") + PlainMoney(e.Base) + ":";
 }
 
 std::string BetLabel(int bet) { return g.bets.BetName[size_t(bet)] + " bet:"; }
@@ -59,7 +58,7 @@ bool IsBuyOrLay(int bet) { return (bet >= 1 && bet <= 6) || (bet >= 37 && bet <=
 
 std::string VigLabel(int bet) {
     const Money pct = bet <= 6 ? g.bets.LayVigPct : g.bets.BuyVigPct;
-    return Plain(pct * -100) + "% vig:";
+    return PlainMoney(pct * -100) + "% vig:";
 }
 
 // The start of a settle showing: the seat's caption and help topic.
@@ -72,7 +71,7 @@ void Begin(int seat, const std::string& suffix, int help) {
 void ShowModifierRow(int seat, int row, int slot) {
     SettleDialogState& d = SettleDialog();
     const size_t m = ModifierIndex(seat, row);
-    d.amountText[size_t(slot)] = Plain(g.autoplay.HandleModifierAmount[m]);
+    d.amountText[size_t(slot)] = PlainMoney(g.autoplay.HandleModifierAmount[m]);
     if (slot == 0) d.mathOperator = NextMathOperator(g.autoplay.HandleModifierOperator[m] - 1);
     d.units[size_t(slot)] = NextUnits(int32_t(g.autoplay.HandleModifierUnits[m].Fix()) - 1, 5 + slot);
 }
@@ -242,7 +241,7 @@ std::string MathOperatorCaption(int32_t tag) {
 
 std::string UnitsCaption(int32_t tag, int bet) {
     if (tag == 1) return "%";
-    if (tag >= 2 && tag <= 6) return "$" + Plain(CheckUnitValue(tag, bet)) + " Units";
+    if (tag >= 2 && tag <= 6) return "$" + PlainMoney(CheckUnitValue(tag, bet)) + " Units";
     return "$";
 }
 

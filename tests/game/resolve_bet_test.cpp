@@ -211,6 +211,23 @@ TEST_F(ResolveBetTest, FailingLogLeavesThePaymentWhole) {
     ports().eventsLog = &fp.eventsLog;
 }
 
+namespace {
+struct FailingDialog final : SettlePort {
+    int Settle(SettleDialogState&) override { throw std::runtime_error("window gone"); }
+};
+}  // namespace
+
+TEST_F(ResolveBetTest, FailingDialogLeavesNoStaleCannotStay) {
+    FailingDialog failing;
+    SetSettlePort(&failing);
+    g.dice.DiceTotal = 7;
+    Bet(1, kDontCome6, 10);
+    EXPECT_THROW(ResolveBet(1, 1, kDontCome6), std::runtime_error);
+    SetSettlePort(&dialog);
+    EXPECT_EQ(g.players.Bankroll[1], 1010);
+    EXPECT_EQ(g.bets.BetCannotStay, kOff);
+}
+
 TEST_F(ResolveBetTest, OutOfRangeArgumentsChangeNothing) {
     Bet(1, kPlace6, 12);
     for (auto [pos, bet] : {std::pair<int, int>{9, kPlace6}, {0, kPlace6}, {1, 0}, {1, 92}, {-3, kPlace6}})
