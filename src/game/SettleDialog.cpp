@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
@@ -257,6 +258,5 @@ void SettleStopQuestion() {
                          ? Messages().AskYesNo("Hyper-Drive Active", "Do you want to stop the Hyper-Drive?")
                          : Messages().AskYesNo("Auto-Roll Active", "Do you want to stop Auto-Rolling?");
     g.core.MsgResult = yes ? kAnswerYes : kAnswerNo;
-    // The run is stopped by the auto-roll toggle (ToggleAutoRoll) once it
-    // exists; until then no run can be going on.
+    if (yes) ToggleAutoRoll();
 }

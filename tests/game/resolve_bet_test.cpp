@@ -174,8 +174,10 @@ TEST_F(ResolveBetTest, LayVigIsReleasedOnAWin) {
     ResolveBet(1, 1, kLay6);
     EXPECT_EQ(g.players.Bankroll[1], 1047);
     EXPECT_EQ(g.bets.NetPayoff, 50);  // the handling sees the whole payoff
-    EXPECT_EQ(*VigUpFront(1, kLay6), 0);
     EXPECT_EQ(Amount(1, kLay6), 110);
+    // The old vig left the table; the gate charged the new bet's own.
+    EXPECT_EQ(*VigUpFront(1, kLay6), 5);
+    EXPECT_EQ(g.bets.TotalBetsUp[1], 115);
 }
 
 TEST_F(ResolveBetTest, LossNeverTakesMoreThanTheBet) {
