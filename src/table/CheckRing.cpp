@@ -75,6 +75,11 @@ void AnimateCheckRing() {
 
 void CheckRingTimerTick() {
     auto& t = g.table;
+    // The ring runs while players are seated and no Hyper-Drive run is going.
+    bool seated = false;
+    for (int seat = 1; seat <= 8; ++seat) seated = seated || !g.players.PlayerNames[size_t(seat)].empty();
+    t.CheckRingEnabled = ToFlag(seated && g.autoplay.HyperDriveActive == 0);
+    if (t.CheckRingEnabled == 0) return;
     if (++t.CheckRingTick > 4) {
         t.CheckRingTick = 1;
         if (t.FlashBets != 0) {

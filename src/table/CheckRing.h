@@ -10,4 +10,5 @@ RailSpot RailSpotOf(int selected, int seat);
 void AnimateCheckRing();
 // One tick of the ring timer: the next frame, and every fourth tick the
 // flash phase flips (while bets flash) and the layout is recomposed.
+// Nothing happens while no player is seated or Hyper-Drive runs.
 void CheckRingTimerTick();

@@ -167,7 +167,7 @@ TEST(CheckRing, RailSpots) {
 TEST(CheckRing, TimerAdvancesTheFrameAndFlashesEveryFourthTick) {
     FakePorts fp;
     SetDefaultSettings();
-    g.table.CheckRingEnabled = kOn;
+    g.players.PlayerNames[3] = "Ann";
     g.table.FlashBets = kOn;
     const int ticks[] = {1, 2, 3, 4, 1, 2};
     const Flag phases[] = {kOff, kOff, kOff, kOff, kOn, kOn};
@@ -182,6 +182,15 @@ TEST(CheckRing, TimerAdvancesTheFrameAndFlashesEveryFourthTick) {
     for (int i = 0; i < 4; ++i) CheckRingTimerTick();
     EXPECT_EQ(fp.screens.layouts, 1);
     EXPECT_EQ(g.table.FlashPhase, kOn);
+    // In Hyper-Drive, or with nobody seated, the ring stands still.
+    for (int stop : {0, 1}) {
+        SetDefaultSettings();
+        g.players.PlayerNames[3] = stop == 0 ? "Ann" : "";
+        g.autoplay.HyperDriveActive = ToFlag(stop == 0);
+        CheckRingTimerTick();
+        EXPECT_EQ(g.table.CheckRingTick, 0);
+        EXPECT_EQ(g.table.CheckRingEnabled, kOff);
+    }
 }
 
 }  // namespace

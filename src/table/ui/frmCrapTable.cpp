@@ -1,6 +1,9 @@
 #include "table/ui/frmCrapTable.h"
 
 #include <QLabel>
+#include <QTimer>
+
+#include "table/CheckRing.h"
 
 frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle("Rollwise");
@@ -13,4 +16,8 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent) {
     picLayout->setPalette(pal);
     setCentralWidget(picLayout);
     resize(1280, 720);
+    tmrCheckRing = new QTimer(this);
+    tmrCheckRing->setInterval(100);
+    connect(tmrCheckRing, &QTimer::timeout, this, [] { CheckRingTimerTick(); });
+    tmrCheckRing->start();
 }
