@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "platform/QtSurface.h"
+#include "table/BetMarkers.h"
 #include "table/CheckImages.h"
 #include "table/DiceImages.h"
 #include "table/DiceOnTable.h"
@@ -127,6 +128,29 @@ TEST_F(ChecksDrawing, DiceRestOnAFreshPictureWithoutOldPatches) {
     g.players.Shooter = 5;
     MoveDiceToShooter();
     EXPECT_EQ(layout.GetPixel(600, 96), RGB(0, 0, 120));
+}
+
+TEST_F(ChecksDrawing, BuyBetCalledOnShowsBothMarkersSideBySide) {
+    DrawChecksNDice();
+    Surface& layout = Pic(Pic::Layout);
+    layout.Clear(kWhite);
+    g.bets.BetAmount[size_t(BS(40, 3))] = 25;  // Buy 8 of seat 3, spot (401, 221)
+    g.bets.BetWorkingState[size_t(BS(40, 3))] = 2;
+    DrawBetMarkers();
+    const auto dominant = [&](int x, int y) {
+        const Color c = layout.GetPixel(x, y);
+        const int r = RedOf(c), gr = GreenOf(c), b = BlueOf(c);
+        return gr > r && gr > b ? 'G' : b > r && b > gr ? 'B' : r > gr && r > b ? 'R' : '-';
+    };
+    // ON centred 7 units left of the spot and 2 below, BUY 7 units right.
+    EXPECT_EQ(dominant(394 + 5, 223 + 5), 'G');
+    EXPECT_EQ(dominant(408 + 5, 223 + 5), 'B');
+    EXPECT_EQ(layout.GetPixel(401 + 5 + 16, 223), kWhite);
+    // While a script runs no marker is drawn.
+    layout.Clear(kWhite);
+    g.autobet.AutoBetRunning = kOn;
+    DrawBetMarkers();
+    EXPECT_EQ(layout.GetPixel(399, 228), kWhite);
 }
 
 TEST_F(ChecksDrawing, PrintedDieUnturnedEqualsItsImage) {
