@@ -351,7 +351,8 @@ void Gate(int seat, int bet, Money requested) {
         }
         if (b.BetChange > b.BetMaximum - amount) b.BetChange = std::max(b.BetMaximum - amount, lowest);
     }
-    const std::string limitNote = g.core.MsgText;
+    std::string limitNote;  // only kept while messages can show
+    if (!HyperDrive()) limitNote = g.core.MsgText;
 
     const bool adjusts = g.autoplay.AutoAdjustBetAmounts[size_t(seat)] > 0;
     if (adjusts) AutoAdjustBetForOddsPayoff(seat, bet);
