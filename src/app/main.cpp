@@ -19,6 +19,7 @@
 #include "platform/QtPorts.h"
 #include "platform/QtSound.h"
 #include "platform/Text.h"
+#include "platform/WindowHelpers.h"
 #include "table/ui/frmCrapTable.h"
 
 namespace {
@@ -43,6 +44,8 @@ public:
     }
     void ShowTableWindow() override {
         table = std::make_unique<frmCrapTable>();
+        // A new game fills the work area (a game file brings its own place).
+        FitFormToWorkArea(table.get(), 3);
         table->show();
     }
     void ShowAboutBox() override {

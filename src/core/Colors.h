@@ -6,5 +6,5 @@
 int ColorBrightness(Color c);
 // White on dark colours (brightness below 139), black on light ones.
 Color ContrastTextColor(Color c);
-// Recomputes the brightness and text colour of the two form backgrounds.
+// Recomputes the brightness, text and accent colours of the two form backgrounds.
 void UpdateFormColors();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/MessageStyle.h"
 #include "core/Ports.h"
@@ -41,16 +42,6 @@ double SecondsSinceMidnight() {
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + frac;
 }
 
-namespace {
-
-// Stops auto-roll or Hyper-Drive as the table's own toggle does.
-void StopRun() {
-    // The auto-roll toggle (ToggleAutoRoll) is called here once it exists;
-    // until then no run can be going on, so there is nothing to stop.
-}
-
-}  // namespace
-
 void MessageButtonClicked(int button, bool hideTicked) {
     auto& c = g.core;
     c.MsgResult = (button >= 0 && button < kMsgButtons) ? kMsgButtonAnswers[button] : kAnswerOK;
@@ -60,7 +51,7 @@ void MessageButtonClicked(int button, bool hideTicked) {
     if (c.MsgResult == kAnswerYes && c.MsgTitle == "Auto-Bet Active" && g.autobet.AutoBetRunning) {
         g.autobet.AutoBetRunning = kOff;
         if (g.autoplay.HyperDriveActive) g.autoplay.HyperDriveStopReason = "Auto-betting interrupted.";
-        if (g.autoplay.AutoRollActive) StopRun();
+        if (g.autoplay.AutoRollActive) ToggleAutoRoll();
     }
     if (hideTicked) {
         c.NoticeFlags = NoticeFlagsAfterHide(c.NoticeFlags, c.MsgStyle, g.autoplay.HyperDriveActive);
@@ -91,7 +82,7 @@ bool MessageInterrupt(const std::string& caption) {
         const bool yes = Messages().AskYesNo(title, hyper ? "Do you want to stop Hyper-Drive?"
                                                           : "Do you want to stop Auto-Rolling?");
         c.MsgResult = yes ? kAnswerYes : kAnswerNo;
-        if (yes) StopRun();
+        if (yes) ToggleAutoRoll();
         return scriptBox;
     }
     if (g.autobet.AutoBetRunning && caption != "Auto-Bet Active") {

@@ -15,10 +15,12 @@ struct LooseChip {
 
 struct TableState {
     std::array<Color, 45> TableColors{};  // 0..42 table colours, 43 and 44 the form backgrounds
-    int32_t FormsBgBrightness = 0;        // brightness of TableColors(43)
-    Color FormsBgTextColor = 0;           // readable text colour on TableColors(43)
-    int32_t FormsBg2Brightness = 0;       // brightness of TableColors(44)
+    double FormsBg1Brightness = 0;        // brightness of TableColors(43)
+    Color FormsBg1TextColor = 0;          // readable text colour on TableColors(43)
+    Color FormsBg1AccentColor = 0;        // accent colour on TableColors(43)
+    double FormsBg2Brightness = 0;        // brightness of TableColors(44)
     Color FormsBg2TextColor = 0;          // readable text colour on TableColors(44)
+    Color FormsBg2AccentColor = 0;        // accent colour on TableColors(44)
     int32_t PropPanel = 1;                // centre proposition panel 1..3
     Flag AutoArrangeChips = kOn;
     std::vector<LooseChip> LooseChips;    // every check on the layout, in drawing order (size = LooseChipCount)
@@ -64,6 +66,10 @@ struct TableState {
     Money DraggedBetAmount;        // amount of a bet being dragged on the layout, 0 when none
     int32_t EnterBetTag = 0;       // bet the entry box edits (its Tag)
     std::string EnterBetText;      // amount typed into the entry box
+    std::array<int32_t, 40> SavedViews{};  // view n: width, angle, origin x, origin y at n + 10 * item
+    Flag HotKeyRunning = kOff;     // a hot-key script is loaded and run
+    float TableWindowLeft = 0, TableWindowTop = 0;      // table window's place and size as last loaded, twips
+    float TableWindowWidth = 0, TableWindowHeight = 0;
 
     // Keyboard betting.
     int32_t KeyPlaceBet = 31;

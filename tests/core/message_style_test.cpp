@@ -182,15 +182,17 @@ TEST(MessageBox, InterruptQuestions) {
     fp.messages.yesNoAnswers = {false};
     EXPECT_TRUE(MessageInterrupt("Auto-Bet (Ann)"));
     EXPECT_EQ(fp.messages.yesNoAsked.back(), "Hyper-Drive Active|Do you want to stop Hyper-Drive?");
+    fp.messages.yesNoAnswers = {false};
     EXPECT_FALSE(MessageInterrupt("Some Notice"));
     // Never asked from the box that asks it.
     const size_t asked = fp.messages.yesNoAsked.size();
     EXPECT_FALSE(MessageInterrupt("Hyper-Drive Active"));
     EXPECT_EQ(fp.messages.yesNoAsked.size(), asked);
-    // Plain auto-roll.
+    // Plain auto-roll: Yes stops the run.
     g.autoplay.HyperDriveActive = kOff;
     MessageInterrupt("Notice");
     EXPECT_EQ(fp.messages.yesNoAsked.back(), "Auto-Roll Active|Do you want to stop Auto-Rolling?");
+    EXPECT_EQ(g.autoplay.AutoRollActive, kOff);
     // Nothing running: nothing asked.
     SetDefaultSettings();
     EXPECT_FALSE(MessageInterrupt("Notice"));

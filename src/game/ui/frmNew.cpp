@@ -93,7 +93,7 @@ frmNew::frmNew(QWidget* owner) : QDialog(owner) {
     setFixedSize(Px(kFormWidth), Py(clientHeight));
 
     const QColor back = ToQColor(g.table.TableColors[43]);
-    const QColor text = ToQColor(g.table.FormsBgTextColor);
+    const QColor text = ToQColor(g.table.FormsBg1TextColor);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, back);
     pal.setColor(QPalette::WindowText, text);

@@ -1,23 +1,497 @@
 #include "table/ui/frmCrapTable.h"
 
-#include <QLabel>
-#include <QTimer>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QWindowStateChangeEvent>
 
+#include "core/Globals.h"
+#include "core/Numeric.h"
+#include "core/ui/frmAbout.h"
+#include "platform/KeyCodes.h"
+#include "platform/Text.h"
+#include "platform/WindowHelpers.h"
 #include "table/CheckRing.h"
+#include "table/StatusBoxes.h"
+#include "table/TableCommands.h"
+#include "table/TableView.h"
+#include "table/ui/WindowPictures.h"
 
-frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle("Rollwise");
+namespace {
+
+// The visible table: shows picLayout's picture and hands its keys and
+// mouse presses to the window.
+class LayoutView final : public QWidget {
+public:
+    LayoutView(frmCrapTable* table, WindowPictures* pics) : QWidget(table), table_(table), pics_(pics) {
+        setObjectName("picLayout");
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 100, 0));
+        p.drawImage(0, 0, pics_->Get(Pic::Layout).Image());
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {  // Tab included: it is a table key here
+            table_->ForwardKey(static_cast<QKeyEvent*>(e));
+            return true;
+        }
+        return QWidget::event(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        const int button = e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4;
+        table_->picLayout_MouseDown(button, ShiftStateFromQt(e->modifiers()), e->position().x(), e->position().y());
+    }
+
+private:
+    frmCrapTable* table_;
+    WindowPictures* pics_;
+};
+
+// One row of the menu bar. Items with a command that is not built yet are
+// present and disabled.
+enum class Kind { Menu, Item, Separator };
+struct MenuRow {
+    Kind kind;
+    const char* name;
+    const char* caption;
+    const char* parent;
+    const char* shortcut = "";  // a real shortcut, or the key hint after a tab
+    bool hint = false;          // the shortcut column is text only
+    bool checkable = false;
+    bool checked = false;
+    bool built = false;         // its command works
+};
+
+const MenuRow kMenu[] = {
+    {Kind::Menu, "mnuGame", "&Game", ""},
+    {Kind::Item, "mnuNew", "&New", "mnuGame"},
+    {Kind::Item, "mnuOpen", "&Open ...", "mnuGame"},
+    {Kind::Item, "mnuSave", "&Save", "mnuGame"},
+    {Kind::Item, "mnuSaveAs", "Sa&ve As ...", "mnuGame"},
+    {Kind::Item, "mnuShowPath", "Show &Path ...", "mnuGame"},
+    {Kind::Separator, "", "", "mnuGame"},
+    {Kind::Item, "mnuHotKeys", "&Hot-Keys ...", "mnuGame"},
+    {Kind::Menu, "mnuTablePosition", "&Table Position", "mnuGame"},
+    {Kind::Item, "mnuAutoSize", "&Auto-size/center", "mnuTablePosition", "", false, true, true, true},
+    {Kind::Item, "mnuTableMove", "&Zoom/rotate/move table", "mnuTablePosition", "Z", true, true},
+    {Kind::Menu, "mnuSaveTableView", "&Save", "mnuTablePosition"},
+    {Kind::Menu, "mnuRestoreTableView", "&Restore", "mnuTablePosition"},
+    {Kind::Item, "mnuConfigure", "&Configure ...", "mnuGame"},
+    {Kind::Separator, "", "", "mnuGame"},
+    {Kind::Item, "mnuExit", "E&xit", "mnuGame", "", false, false, false, true},
+
+    {Kind::Menu, "mnuPlayers", "&Players", ""},
+    {Kind::Item, "mnuPlayerAdd", "&Add (Buy in)", "mnuPlayers"},
+    {Kind::Item, "mnuPlayerDelete", "&Remove (Cash out)", "mnuPlayers"},
+    {Kind::Item, "mnuPlayerMove", "&Move", "mnuPlayers"},
+    {Kind::Item, "mnuPlayerRename", "Re&name", "mnuPlayers"},
+    {Kind::Separator, "", "", "mnuPlayers"},
+    {Kind::Menu, "mnuStatus", "St&atus boxes", "mnuPlayers"},
+    {Kind::Item, "mnuStatusView0", "Align at &top of window", "mnuStatus", "", false, true, false, true},
+    {Kind::Item, "mnuStatusView1", "Align at &bottom of window", "mnuStatus", "", false, true, true, true},
+    {Kind::Item, "mnuStatusView2", "Align at &left-side of window", "mnuStatus", "", false, true, false, true},
+    {Kind::Item, "mnuStatusView3", "Align at &right-side of window", "mnuStatus", "", false, true, false, true},
+    {Kind::Item, "mnuStatusView4", "Place &near individual players", "mnuStatus", "", false, true, false, true},
+    {Kind::Menu, "mnuSizeStatusbox", "&Size", "mnuPlayers"},
+    {Kind::Item, "mnuStatusboxSize0", "&Extra small", "mnuSizeStatusbox", "", false, true, false, true},
+    {Kind::Item, "mnuStatusboxSize1", "&Small", "mnuSizeStatusbox", "", false, true, true, true},
+    {Kind::Item, "mnuStatusboxSize2", "&Medium", "mnuSizeStatusbox", "", false, true, false, true},
+    {Kind::Item, "mnuStatusboxSize3", "&Large", "mnuSizeStatusbox", "", false, true, false, true},
+
+    {Kind::Menu, "mnuAction", "&Action", ""},
+    {Kind::Item, "mnuRollDice", "&Roll the dice  (Right mouse button)", "mnuAction", "F2"},
+    {Kind::Item, "mnuPassDice", "&Pass the dice", "mnuAction", "P", true},
+    {Kind::Item, "mnuDiceRollFiles", "&Dice Roll Files ...", "mnuAction", "F8"},
+    {Kind::Item, "mnuAutoPlay", "Auto-&Play ...", "mnuAction", "F3"},
+    {Kind::Item, "mnuAutoBet", "Auto-&Bet ...", "mnuAction", "F4"},
+    {Kind::Separator, "", "", "mnuAction"},
+    {Kind::Item, "mnuBuyPlaceBet", "\"B&uy\" Place bet", "mnuAction", "F5"},
+    {Kind::Separator, "", "", "mnuAction"},
+    {Kind::Item, "mnuCallBetOn", "Call bet \"O&N\"", "mnuAction", "F6"},
+    {Kind::Item, "mnuCallAllBetsOn", "Call &all bets \"ON\"", "mnuAction", "Shift+F6"},
+    {Kind::Item, "mnuCallBetOff", "Call bet \"O&FF\"", "mnuAction", "F7"},
+    {Kind::Item, "mnuCallAllBetsOff", "Call a&ll bets \"OFF\"", "mnuAction", "Shift+F7"},
+    {Kind::Separator, "", "", "mnuAction"},
+    {Kind::Item, "mnuRemoveBet", "Re&move bet", "mnuAction", "Del"},
+    {Kind::Item, "mnuRemoveAllBets", "Remo&ve all bets", "mnuAction", "Shift+Del"},
+    {Kind::Separator, "", "", "mnuAction"},
+    {Kind::Item, "mnuFlashBets", "&Flash bets", "mnuAction", "Space bar", true, true, false, true},
+    {Kind::Item, "mnuKeyInBetAmounts", "&Key-in bet amounts", "mnuAction", "F9", false, true},
+    {Kind::Item, "mnuDisplayBetAmounts", "D&isplay bets as numbers", "mnuAction", "F11", false, true, false, true},
+    {Kind::Item, "mnuRollYourOwnNumbers", "Roll your o&wn numbers", "mnuAction", "F12", false, true},
+    {Kind::Item, "mnuDisplayPropBets", "Display &center prop bets", "mnuAction", "C", true, false, false, true},
+
+    {Kind::Menu, "mnuStatistics", "&Statistics", ""},
+    {Kind::Item, "mnuSessionsLog", "&Sessions Log ...", "mnuStatistics"},
+    {Kind::Item, "mnuEventsLog", "E&vents Log ...", "mnuStatistics"},
+    {Kind::Separator, "", "", "mnuStatistics"},
+    {Kind::Item, "mnuSummary", "&Summary ...", "mnuStatistics"},
+    {Kind::Item, "mnuHands", "&Hands ...", "mnuStatistics"},
+    {Kind::Item, "mnuBankroll", "&Bankroll ...", "mnuStatistics"},
+    {Kind::Separator, "", "", "mnuStatistics"},
+    {Kind::Item, "mnuRollTotals", "Roll &Totals ...", "mnuStatistics"},
+    {Kind::Item, "mnuRollFreqs", "Roll &Frequencies ...", "mnuStatistics"},
+    {Kind::Separator, "", "", "mnuStatistics"},
+    {Kind::Item, "mnuBetResults", "Bet R&esults ...", "mnuStatistics"},
+    {Kind::Item, "mnuBetTrends", "Bet T&rends ...", "mnuStatistics"},
+    {Kind::Separator, "", "", "mnuStatistics"},
+    {Kind::Item, "mnuCheckStacks", "&CheckStacks ...", "mnuStatistics"},
+
+    {Kind::Menu, "mnuHelp", "&Help", ""},
+    {Kind::Item, "mnuContents", "&Contents ...", "mnuHelp", "", false, false, false, true},
+    {Kind::Item, "mnuAboutCraps", "&About Rollwise ...", "mnuHelp", "", false, false, false, true},
+};
+
+// Which menu item each key command runs.
+struct CommandItem { TableCommand command; const char* item; };
+constexpr CommandItem kCommandItems[] = {
+    {TableCommand::RollDice, "mnuRollDice"},           {TableCommand::AutoPlay, "mnuAutoPlay"},
+    {TableCommand::AutoBet, "mnuAutoBet"},             {TableCommand::BuyPlaceBet, "mnuBuyPlaceBet"},
+    {TableCommand::CallBetOn, "mnuCallBetOn"},         {TableCommand::CallAllBetsOn, "mnuCallAllBetsOn"},
+    {TableCommand::CallBetOff, "mnuCallBetOff"},       {TableCommand::CallAllBetsOff, "mnuCallAllBetsOff"},
+    {TableCommand::DiceRollFiles, "mnuDiceRollFiles"}, {TableCommand::KeyInBetAmounts, "mnuKeyInBetAmounts"},
+    {TableCommand::DisplayBetAmounts, "mnuDisplayBetAmounts"},
+    {TableCommand::RollYourOwnNumbers, "mnuRollYourOwnNumbers"},
+    {TableCommand::RemoveBet, "mnuRemoveBet"},         {TableCommand::RemoveAllBets, "mnuRemoveAllBets"},
+    {TableCommand::PassDice, "mnuPassDice"},           {TableCommand::TableMove, "mnuTableMove"},
+    {TableCommand::FlashBets, "mnuFlashBets"},         {TableCommand::DisplayPropBets, "mnuDisplayPropBets"},
+};
+
+ViewFrame FrameOf(const QWidget* w) {
+    const StatusBoxDims box = StatusBoxDimensions(g.table.StatusBoxSize);
+    return {double(w->width()), double(w->height()), double(box.w), double(box.h)};
+}
+
+}  // namespace
+
+frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent), savedPorts_(ports()) {
     setObjectName("frmCrapTable");
-    auto* picLayout = new QLabel(this);
-    picLayout->setObjectName("picLayout");
-    picLayout->setAutoFillBackground(true);
-    QPalette pal = picLayout->palette();
-    pal.setColor(QPalette::Window, QColor(0, 100, 0));
-    picLayout->setPalette(pal);
-    setCentralWidget(picLayout);
-    resize(1280, 720);
-    tmrCheckRing = new QTimer(this);
-    tmrCheckRing->setInterval(100);
-    connect(tmrCheckRing, &QTimer::timeout, this, [] { CheckRingTimerTick(); });
-    tmrCheckRing->start();
+    setWindowTitle("Rollwise");
+    QFont f("Arial");
+    f.setPointSize(9);
+    f.setBold(true);
+    setFont(f);
+
+    pictures_ = std::make_unique<WindowPictures>();
+    SetPicturePort(pictures_.get());
+    picLayout_ = new LayoutView(this, pictures_.get());
+    setCentralWidget(picLayout_);
+
+    txtEnterBet = new QLineEdit(picLayout_);
+    txtEnterBet->setObjectName("txtEnterBet");
+    txtEnterBet->hide();
+
+    tmrAmt.setInterval(50);
+    tmrCheckRing.setInterval(100);
+    connect(&tmrCheckRing, &QTimer::timeout, this, [] { CheckRingTimerTick(); });
+    tmrCheckRing.start();  // the tick itself stands still with nobody seated or in Hyper-Drive
+    tmrResize.setInterval(200);
+    tmrResize.setSingleShot(true);
+    connect(&tmrResize, &QTimer::timeout, this, &frmCrapTable::tmrResize_Timer);
+    tmrScreens_.setInterval(100);
+    connect(&tmrScreens_, &QTimer::timeout, this, [] { FlushScreenUpdates(); });
+    tmrScreens_.start();
+
+    BuildMenus();
+    Form_Load();
+    ports().screens = this;
+    resize(12528 / 15, 10716 / 15);
+    picLayout_->setFocus();
+}
+
+frmCrapTable::~frmCrapTable() {
+    if (ports().screens == this) ports().screens = savedPorts_.screens;
+    SetPicturePort(nullptr);
+}
+
+void frmCrapTable::BuildMenus() {
+    std::map<QString, QMenu*> menus;
+    for (const MenuRow& row : kMenu) {
+        const QString parent = row.parent;
+        QMenu* into = parent.isEmpty() ? nullptr : menus.at(parent);
+        if (row.kind == Kind::Separator) {
+            into->addSeparator();
+            continue;
+        }
+        if (row.kind == Kind::Menu) {
+            QMenu* m = into ? into->addMenu(row.caption) : menuBar()->addMenu(row.caption);
+            m->setObjectName(row.name);
+            m->menuAction()->setObjectName(row.name);
+            menus[row.name] = m;
+            items_[row.name] = m->menuAction();
+            continue;
+        }
+        QAction* a = into->addAction(row.caption);
+        a->setObjectName(row.name);
+        if (*row.shortcut && !row.hint) a->setShortcut(QKeySequence(row.shortcut));
+        a->setCheckable(row.checkable);
+        a->setChecked(row.checked);
+        a->setEnabled(row.built);
+        items_[row.name] = a;
+    }
+    // The ten saved and restored views.
+    for (int n = 0; n <= 9; ++n) {
+        QAction* save = menus.at("mnuSaveTableView")->addAction(QString("View &%1").arg(n));
+        save->setObjectName(QString("mnuSaveView%1").arg(n));
+        items_[save->objectName()] = save;
+        connect(save, &QAction::triggered, this, [n] { SaveView(n); });
+        QAction* restore = menus.at("mnuRestoreTableView")->addAction(QString("View &%1").arg(n));
+        restore->setObjectName(QString("mnuRestoreView%1").arg(n));
+        items_[restore->objectName()] = restore;
+        connect(restore, &QAction::triggered, this, [this, n] {
+            if (RestoreView(n)) Item("mnuAutoSize")->setChecked(false);
+        });
+    }
+    for (const auto& c : kCommandItems) commands_[c.command] = items_.at(c.item);
+
+    connect(Item("mnuExit"), &QAction::triggered, this, &QWidget::close);
+    connect(Item("mnuRollDice"), &QAction::triggered, this, &frmCrapTable::mnuRollDice_Click);
+    connect(Item("mnuAutoSize"), &QAction::triggered, this, &frmCrapTable::mnuAutoSize_Click);
+    for (int i = 0; i <= 4; ++i)
+        connect(Item(QString("mnuStatusView%1").arg(i)), &QAction::triggered, this, [this, i] { mnuStatusView_Click(i); });
+    for (int i = 0; i <= 3; ++i)
+        connect(Item(QString("mnuStatusboxSize%1").arg(i)), &QAction::triggered, this,
+                [this, i] { mnuStatusboxSize_Click(i); });
+    connect(Item("mnuFlashBets"), &QAction::triggered, this, &frmCrapTable::mnuFlashBets_Click);
+    connect(Item("mnuDisplayBetAmounts"), &QAction::triggered, this, &frmCrapTable::mnuDisplayBetAmounts_Click);
+    connect(Item("mnuDisplayPropBets"), &QAction::triggered, this, [] { NextPropPanel(); });
+    connect(Item("mnuContents"), &QAction::triggered, this, [] { Help().ShowTopic(0); });
+    connect(Item("mnuAboutCraps"), &QAction::triggered, this, &frmCrapTable::mnuAboutCraps_Click);
+
+    // Opening a menu ends a pending click mode; the Game menu first asks to
+    // stop running play.
+    QMenu* game = menus.at("mnuGame");
+    connect(game, &QMenu::aboutToShow, this, [this, game] {
+        if (RunGuard(true)) QTimer::singleShot(0, game, &QMenu::close);
+        else ClearClickMode();
+    });
+    for (const char* name : {"mnuAction", "mnuStatistics", "mnuHelp"})
+        connect(menus.at(name), &QMenu::aboutToShow, this, &frmCrapTable::ClearClickMode);
+}
+
+void frmCrapTable::Form_Load() {
+    txtEnterBet->setFixedHeight(22);
+    // Key hints stand after a tab: the key itself is handled by Form_KeyDown.
+    for (const MenuRow& row : kMenu)
+        if (row.hint) items_.at(row.name)->setText(QString(row.caption) + "\t" + row.shortcut);
+    for (int n = 0; n <= 9; ++n) {
+        Item(QString("mnuSaveView%1").arg(n))->setText(QString("View &%1\tShift+%1").arg(n));
+        Item(QString("mnuRestoreView%1").arg(n))->setText(QString("View &%1\tCtrl+%1").arg(n));
+    }
+}
+
+QAction* frmCrapTable::Item(const QString& name) const {
+    auto it = items_.find(name);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+void frmCrapTable::ClearClickMode() {
+    if (g.table.LayoutClickMode > 0) {
+        g.table.LayoutClickMode = 0;
+        RefreshLayout();
+    }
+}
+
+// ----- keys -----
+
+void frmCrapTable::Form_KeyDown(int& keyCode, int shift) { TableKeyDown(keyCode, shift, *this); }
+
+void frmCrapTable::ForwardKey(QKeyEvent* e) {
+    int key = 0, shift = 0;
+    TranslateKeyEvent(*e, key, shift);
+    if (key) Form_KeyDown(key, shift);
+}
+
+void frmCrapTable::keyPressEvent(QKeyEvent* e) { ForwardKey(e); }
+
+void frmCrapTable::Command(TableCommand c, int index) {
+    if (c == TableCommand::SaveView) return SaveView(index);
+    if (c == TableCommand::RestoreView) {
+        if (RestoreView(index)) Item("mnuAutoSize")->setChecked(false);
+        return;
+    }
+    QAction* a = commands_.at(c);
+    if (a->isEnabled()) a->trigger();
+}
+
+bool frmCrapTable::PadIsActive() {
+    QWidget* w = QApplication::activeWindow();
+    return w && w->objectName() == "frmRYON";
+}
+
+bool frmCrapTable::TableIsActive() { return QApplication::activeWindow() == this || !QApplication::activeWindow(); }
+
+void frmCrapTable::FocusTable() {
+    activateWindow();
+    picLayout_->setFocus();
+}
+
+void frmCrapTable::FocusPadIfVisible() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmRYON" && w->isVisible()) {
+            w->activateWindow();
+            w->setFocus();
+        }
+}
+
+bool frmCrapTable::CommitTypedBet() {
+    // The typed amount is handed to the bet gate here once key-in betting exists.
+    return true;
+}
+
+void frmCrapTable::StopRollFile() {
+    // Playback and recording of dice roll files stop here once they exist.
+}
+
+void frmCrapTable::PositionBetEntryBox() {
+    // The entry box is placed over its bet's spot once key-in betting exists.
+}
+
+// ----- the roll -----
+
+void frmCrapTable::mnuRollDice_Click() {
+    if (RunGuard(true)) return;
+    picLayout_MouseDown(2, 0, 0, 0);
+}
+
+void frmCrapTable::picLayout_MouseDown(int button, int shift, double x, double y) {
+    if (button != 2 || g.dice.RollInProgress) return;
+    // The roll (RollDice) is made here once it exists.
+    if (closeAfterRoll_) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+// ----- menu commands -----
+
+void frmCrapTable::mnuAutoSize_Click(bool checked) {
+    g.table.AutoSizeChecked = ToFlag(checked);
+    if (checked) {
+        AutoSizeTable(FrameOf(picLayout_));
+        DrawTable();
+    }
+}
+
+void frmCrapTable::mnuStatusView_Click(int index) {
+    const bool placed = ToggleStatusPlacement(index);
+    for (int i = 0; i <= 4; ++i)
+        Item(QString("mnuStatusView%1").arg(i))->setChecked(g.table.StatusBoxPlacement == i + 94);
+    if (!placed) return;
+    if (g.table.AutoSizeChecked) {
+        AutoSizeTable(FrameOf(picLayout_));
+        DrawTable();
+    }
+    ArrangeStatusBoxes(FrameOf(picLayout_));
+}
+
+void frmCrapTable::mnuStatusboxSize_Click(int index) {
+    if (index < 0 || index > 3) return;
+    g.table.StatusBoxSize = index;
+    for (int i = 0; i <= 3; ++i) Item(QString("mnuStatusboxSize%1").arg(i))->setChecked(i == index);
+    if (g.table.AutoSizeChecked) {
+        AutoSizeTable(FrameOf(picLayout_));
+        DrawTable();
+    }
+    ArrangeStatusBoxes(FrameOf(picLayout_));
+    UpdateOpenScreens();
+}
+
+void frmCrapTable::mnuFlashBets_Click(bool checked) {
+    g.table.FlashBets = ToFlag(checked);
+    if (!checked) {
+        g.table.FlashPhase = 0;
+        RefreshLayout();
+    }
+}
+
+void frmCrapTable::mnuDisplayBetAmounts_Click(bool checked) {
+    g.table.DisplayBetAmounts = ToFlag(checked);
+    RefreshLayout();
+    g.files.GameModified = kOn;
+}
+
+void frmCrapTable::mnuAboutCraps_Click() {
+    frmAbout about(this);
+    about.exec();
+}
+
+// ----- screens -----
+
+void frmCrapTable::UpdateOpenScreens() { ::UpdateOpenScreens(); }
+void frmCrapTable::RefreshAllScreens() { ::RefreshAllScreens(); }
+void frmCrapTable::RefreshLayout() {
+    // The bets, checks and dice are composed over the table here once the
+    // layout drawing exists; the window shows the picture as it stands.
+    picLayout_->update();
+}
+void frmCrapTable::DrawTable() {
+    // The table is rendered into picTable here once the layout drawing exists.
+    RefreshLayout();
+}
+
+// ----- life cycle -----
+
+void frmCrapTable::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    Form_Resize();
+}
+
+void frmCrapTable::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    Form_Resize();
+}
+
+void frmCrapTable::Form_Resize() {
+    const TwipsRect r = FrameTwips(this);
+    NoteTableWindowPlace(r.left, r.top, r.width, r.height);
+    tmrResize.start();  // restarted: one tick 200 ms after the last resize
+}
+
+void frmCrapTable::tmrResize_Timer() {
+    tmrResize.stop();
+    if (isMinimized()) {
+        setWindowTitle(ToQt(TableCaption(true)));
+        return;
+    }
+    pictures_->ResizeTable(picLayout_->width(), picLayout_->height());
+    setWindowTitle(ToQt(TableCaption(false)));
+    if (ReportHyperDriveStop()) StopRollFile();
+    if (Item("mnuAutoSize")->isChecked()) AutoSizeTable(FrameOf(picLayout_));
+    DrawTable();
+    ArrangeStatusBoxes(FrameOf(picLayout_));
+}
+
+void frmCrapTable::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) Form_Resize();
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) ClearClickMode();  // Form_Deactivate
+}
+
+void frmCrapTable::closeEvent(QCloseEvent* e) {
+    if (closing_) return e->accept();
+    if (!closeAfterRoll_) {
+        if (!StopPlayBeforeClose()) return e->ignore();
+        // A roll still under way finishes first; the close comes after it.
+        if (g.dice.RollInProgress) {
+            closeAfterRoll_ = true;
+            return e->ignore();
+        }
+    }
+    closeAfterRoll_ = false;
+    if (!RunShutdownSequence()) return e->ignore();
+    closing_ = true;
+    tmrAmt.stop();
+    tmrCheckRing.stop();
+    tmrScreens_.stop();
+    e->accept();
+    // The program ends with its main window: every other window goes too.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->close();
 }

@@ -1,12 +1,86 @@
-// The table window: the program's main window.
+// The table window: the program's main window. It carries the menu bar,
+// takes every key through one Form_KeyDown, redraws the table after
+// resizes, refreshes the open screens after changes and runs the closing
+// sequence.
 #pragma once
 #include <QMainWindow>
+#include <QTimer>
+#include <map>
+#include <memory>
 
-class QTimer;
+#include "core/Ports.h"
+#include "table/KeyMap.h"
+#include "table/ScreenRefresh.h"
 
-class frmCrapTable : public QMainWindow {
+class QAction;
+class QLineEdit;
+class QMenu;
+class WindowPictures;
+
+class frmCrapTable : public QMainWindow, public ScreenPort, public TableKeyTarget {
     Q_OBJECT
 public:
     explicit frmCrapTable(QWidget* parent = nullptr);
-    QTimer* tmrCheckRing = nullptr;  // 100 ms: the ring round the selected check, the flash of bets
+    ~frmCrapTable() override;
+
+    // Every key of the table, its controls and its pads comes here, in
+    // virtual-key codes and shift bits.
+    void Form_KeyDown(int& keyCode, int shift);
+    // A pad or control hands on a Qt key event.
+    void ForwardKey(QKeyEvent* e);
+    // The layout's mouse press (button 1 left, 2 right); the right button rolls.
+    void picLayout_MouseDown(int button, int shift, double x, double y);
+
+    // A menu item by its name ("mnuRollDice", "mnuSaveView3").
+    QAction* Item(const QString& name) const;
+    QWidget* picLayout() const { return picLayout_; }
+    QLineEdit* txtEnterBet = nullptr;
+    QTimer tmrAmt, tmrCheckRing, tmrResize;
+
+    // ScreenPort
+    void UpdateOpenScreens() override;
+    void RefreshAllScreens() override;
+    void RefreshLayout() override;
+    void DrawTable() override;
+
+    // TableKeyTarget
+    void Command(TableCommand c, int index) override;
+    bool PadIsActive() override;
+    bool TableIsActive() override;
+    void FocusTable() override;
+    void FocusPadIfVisible() override;
+    bool CommitTypedBet() override;
+    void StopRollFile() override;
+    void PositionBetEntryBox() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool focusNextPrevChild(bool) override { return false; }  // Tab is a table key
+
+private:
+    void Form_Load();
+    void BuildMenus();
+    void Form_Resize();
+    void tmrResize_Timer();
+    void ClearClickMode();
+    void mnuRollDice_Click();
+    void mnuAutoSize_Click(bool checked);
+    void mnuStatusView_Click(int index);
+    void mnuStatusboxSize_Click(int index);
+    void mnuFlashBets_Click(bool checked);
+    void mnuDisplayBetAmounts_Click(bool checked);
+    void mnuAboutCraps_Click();
+
+    std::unique_ptr<WindowPictures> pictures_;
+    QWidget* picLayout_ = nullptr;
+    std::map<QString, QAction*> items_;
+    std::map<TableCommand, QAction*> commands_;
+    QTimer tmrScreens_;            // makes the refresh held back during Hyper-Drive
+    bool closeAfterRoll_ = false;  // the window was closed during a roll
+    bool closing_ = false;
+    Ports savedPorts_;
 };

@@ -1,0 +1,69 @@
+#include "table/ScreenRefresh.h"
+
+#include <array>
+
+#include "core/Colors.h"
+#include "core/Globals.h"
+#include "core/Ports.h"
+
+namespace {
+
+std::array<SecondaryScreen*, size_t(ScreenId::Count)> screens{};
+int64_t lastHyperUpdate = -1000;
+bool pending = false;
+constexpr int64_t kHyperDriveUpdateMs = 50;
+
+constexpr ScreenId kUpdateOrder[] = {
+    ScreenId::Bankroll, ScreenId::BetResults, ScreenId::CheckStacks, ScreenId::RollTotals, ScreenId::RollFreqs,
+    ScreenId::Summary, ScreenId::BetTrends, ScreenId::RollFiles, ScreenId::AutoPlay, ScreenId::Hands,
+    ScreenId::EventsLog,
+};
+constexpr ScreenId kReloadOrder[] = {
+    ScreenId::HotKeys, ScreenId::DiceRolls, ScreenId::Bankroll, ScreenId::Sessions, ScreenId::EventsLog,
+    ScreenId::RollTotals, ScreenId::RollFreqs, ScreenId::CheckStacks, ScreenId::RollFiles, ScreenId::AutoBet,
+    ScreenId::AutoPlay, ScreenId::Hands, ScreenId::Summary, ScreenId::BetResults, ScreenId::BetTrends,
+};
+
+SecondaryScreen* Open(ScreenId id) {
+    SecondaryScreen* s = screens[size_t(id)];
+    return s && s->IsOpen() ? s : nullptr;
+}
+
+void UpdateNow() {
+    pending = false;
+    for (ScreenId id : kUpdateOrder)
+        if (SecondaryScreen* s = Open(id)) s->Update();
+    if (!g.autoplay.HyperDriveActive)
+        if (SecondaryScreen* s = Open(ScreenId::StatusBoxes)) s->Update();
+}
+
+}  // namespace
+
+void RegisterScreen(ScreenId id, SecondaryScreen* screen) { screens[size_t(id)] = screen; }
+
+void UpdateOpenScreens() {
+    if (g.autoplay.HyperDriveActive) {
+        const int64_t now = Clock().NowMs();
+        if (now - lastHyperUpdate < kHyperDriveUpdateMs) {
+            pending = true;
+            return;
+        }
+        lastHyperUpdate = now;
+    }
+    UpdateNow();
+}
+
+void RefreshAllScreens() {
+    UpdateFormColors();
+    for (ScreenId id : kReloadOrder)
+        if (SecondaryScreen* s = Open(id)) s->Reload();
+    if (SecondaryScreen* s = Open(ScreenId::StatusBoxes)) s->Reload();
+    pending = false;
+    UpdateNow();
+}
+
+void FlushScreenUpdates() {
+    if (pending && !g.autoplay.HyperDriveActive) UpdateNow();
+}
+
+bool ScreenUpdatePending() { return pending; }

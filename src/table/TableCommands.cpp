@@ -1,0 +1,155 @@
+#include "table/TableCommands.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/Numeric.h"
+#include "core/Ports.h"
+#include "autoplay/AutoRoll.h"
+#include "core/TextHelpers.h"
+#include "table/TableView.h"
+
+bool RunGuard(bool anyAutoRoll) {
+    if (anyAutoRoll && g.autoplay.AutoRollActive) {
+        AskToStopRun();
+        return true;
+    }
+    return AskToStopPlay();
+}
+
+bool StopPlayBeforeClose() {
+    if (g.autoplay.AutoRollActive) return AskToStopRun();
+    if (g.autobet.AutoBetRunning) {
+        if (!AskToInterruptScript()) return false;
+        g.autobet.AutoBetRunning = kOff;
+    }
+    return true;
+}
+
+void ChangeBettor(int dir) {
+    auto& p = g.players;
+    auto& t = g.table;
+    int slot = 0;
+    if (t.EnterBetTag > 99 && p.Bettor >= 1 && p.Bettor <= 8) {
+        slot = 4;
+        for (int s = 1; s <= 3; ++s)
+            if (p.CheckStackSlots[size_t(s)][size_t(p.Bettor)] == t.EnterBetTag) { slot = s; break; }
+    }
+    for (int i = 0; i < 8; ++i) {
+        p.Bettor += dir;
+        if (p.Bettor < 1) p.Bettor = 8;
+        if (p.Bettor > 8) p.Bettor = 1;
+        if (!p.PlayerNames[size_t(p.Bettor)].empty()) break;
+    }
+    if (slot) t.EnterBetTag = p.CheckStackSlots[size_t(slot)][size_t(p.Bettor)];
+}
+
+int NextRailSelection(int sel, bool left) {
+    // Left runs along these rings, Right the other way.
+    static constexpr int kChecks[] = {5, 4, 3, 2, 1, 7, 8, 9, 10};
+    static constexpr int kTools[] = {990, 991, 992};
+    auto step = [&](const int* ring, int n) {
+        for (int i = 0; i < n; ++i)
+            if (ring[i] == sel) return ring[(i + (left ? 1 : n - 1)) % n];
+        return sel;
+    };
+    if (sel >= 990) return step(kTools, 3);
+    return step(kChecks, 9);
+}
+
+void SaveView(int n) {
+    if (n < 0 || n > 9) return;
+    auto& t = g.table;
+    t.SavedViews[size_t(n)] = t.ViewWidth;
+    t.SavedViews[size_t(n + 10)] = t.ViewAngle;
+    t.SavedViews[size_t(n + 20)] = t.ViewOriginX;
+    t.SavedViews[size_t(n + 30)] = t.ViewOriginY;
+}
+
+bool RestoreView(int n) {
+    if (n < 0 || n > 9) return false;
+    auto& t = g.table;
+    if (t.SavedViews[size_t(n)] < kMinViewWidth) return false;
+    t.AutoSizeChecked = kOff;
+    t.ViewWidth = t.SavedViews[size_t(n)];
+    t.ViewOriginX = t.SavedViews[size_t(n + 20)];
+    t.ViewOriginY = t.SavedViews[size_t(n + 30)];
+    SetViewAngle(t.SavedViews[size_t(n + 10)]);
+    UpdateViewScales();
+    Screens().DrawTable();
+    return true;
+}
+
+void NextPropPanel() {
+    auto& t = g.table;
+    const bool big68 = g.bets.UseBig68;
+    t.PropPanel = t.PropPanel >= 3 || (t.PropPanel == 2 && !g.bets.UseSpecialPropBets) ? 1 : t.PropPanel + 1;
+    int& b = t.EnterBetTag;
+    switch (t.PropPanel) {
+    case 1:
+        if ((b >= 64 && b <= 89) || (b == 90 && big68)) b = 63;
+        break;
+    case 2:
+        if ((b >= 52 && b <= 63 && b != 62) || (b >= 84 && b != 90 && b <= 91)) b = 64;
+        break;
+    case 3:
+        if ((b >= 52 && b <= 83 && b != 62) || b == 91 || (b == 90 && big68)) b = 88;
+        break;
+    }
+    Screens().DrawTable();
+    g.files.GameModified = kOn;
+}
+
+bool ToggleStatusPlacement(int index) {
+    if (index < 0 || index > 4) return false;
+    auto& t = g.table;
+    if (t.StatusBoxPlacement == index + 94) {
+        t.StatusBoxPlacement = 0;  // unchecked: the boxes stay where they are
+        return false;
+    }
+    t.StatusBoxPlacement = index + 94;
+    g.files.GameModified = kOn;
+    return true;
+}
+
+std::string TableCaption(bool minimised) {
+    if (minimised) return g.autoplay.HyperDriveActive ? "Rollwise Hyper-Drive Active" : "Rollwise";
+    const std::string name = FileNameOf(g.files.GameFilePath);
+    if (g.files.GameFilePath.empty() || EqualsNoCase(name, "default.crp")) return "Rollwise";
+    return "Rollwise (" + ToLower(name) + ")";
+}
+
+bool ReportHyperDriveStop() {
+    auto& reason = g.autoplay.HyperDriveStopReason;
+    if (reason.empty()) return false;
+    const std::string shown = reason;
+    reason.clear();
+    ShowMessage(shown, "Hyper-Drive Stopped", 1, 540);
+    return shown == "Stopped due to end of Dice Roll File reached.";
+}
+
+void NoteTableWindowPlace(double left, double top, double width, double height) {
+    const auto& t = g.table;
+    if (std::lround(top) != std::lround(t.TableWindowTop) || std::lround(left) != std::lround(t.TableWindowLeft) ||
+        std::lround(height) != std::lround(t.TableWindowHeight) || std::lround(width) != std::lround(t.TableWindowWidth))
+        g.files.GameModified = kOn;
+}
+
+bool RunShutdownSequence() {
+    Events().DoEvents();
+    // Offers to save each seat's script (PromptToSaveAutoBets, seats 1..8),
+    // the probabilities and the session come here once the game-file work
+    // exists; a Cancel from any of them keeps the program open.
+    // The whole game is then written to AppFolder + "default.crp"
+    // (SaveGameFile) and the hot-key table to "HotKeys.dta" (SaveHotKeys).
+
+    // The roll clipboard file goes.
+    std::error_code ec;
+    const std::string clip = g.core.AppFolder + "rollcopyfile.rll";
+    if (std::filesystem::exists(clip, ec)) std::filesystem::remove(clip, ec);
+    // A part-filled page of auto-printed bankroll graphs is printed and the
+    // print job ended here once the bankroll graph prints.
+    return true;
+}

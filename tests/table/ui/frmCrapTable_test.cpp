@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "core/Globals.h"
+#include "platform/KeyCodes.h"
+#include "support/FakePorts.h"
+#include "table/ui/frmCrapTable.h"
+
+namespace {
+
+struct TableWindowTest : testing::Test {
+    FakePorts fp;
+    std::unique_ptr<frmCrapTable> table;
+    void SetUp() override {
+        SetDefaultSettings();
+        table = std::make_unique<frmCrapTable>();
+        table->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+    }
+    void TearDown() override { table.reset(); }
+    // The menu path of an item, captions joined by " > ".
+    QString PathOf(QAction* a) {
+        QStringList parts{a->text()};
+        for (QObject* w = a->parent(); w; w = w->parent())
+            if (auto* m = qobject_cast<QMenu*>(w)) parts.prepend(m->title());
+        return parts.join(" > ");
+    }
+};
+
+TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
+    struct { const char* name; const char* path; const char* shortcut; bool enabled; } cases[] = {
+        {"mnuNew", "&Game > &New", "", false},
+        {"mnuOpen", "&Game > &Open ...", "", false},
+        {"mnuSave", "&Game > &Save", "", false},
+        {"mnuSaveAs", "&Game > Sa&ve As ...", "", false},
+        {"mnuShowPath", "&Game > Show &Path ...", "", false},
+        {"mnuHotKeys", "&Game > &Hot-Keys ...", "", false},
+        {"mnuAutoSize", "&Game > &Table Position > &Auto-size/center", "", true},
+        {"mnuTableMove", "&Game > &Table Position > &Zoom/rotate/move table\tZ", "", false},
+        {"mnuSaveView0", "&Game > &Table Position > &Save > View &0\tShift+0", "", true},
+        {"mnuSaveView9", "&Game > &Table Position > &Save > View &9\tShift+9", "", true},
+        {"mnuRestoreView4", "&Game > &Table Position > &Restore > View &4\tCtrl+4", "", true},
+        {"mnuConfigure", "&Game > &Configure ...", "", false},
+        {"mnuExit", "&Game > E&xit", "", true},
+        {"mnuPlayerAdd", "&Players > &Add (Buy in)", "", false},
+        {"mnuPlayerDelete", "&Players > &Remove (Cash out)", "", false},
+        {"mnuPlayerMove", "&Players > &Move", "", false},
+        {"mnuPlayerRename", "&Players > Re&name", "", false},
+        {"mnuStatusView0", "&Players > St&atus boxes > Align at &top of window", "", true},
+        {"mnuStatusView1", "&Players > St&atus boxes > Align at &bottom of window", "", true},
+        {"mnuStatusView2", "&Players > St&atus boxes > Align at &left-side of window", "", true},
+        {"mnuStatusView3", "&Players > St&atus boxes > Align at &right-side of window", "", true},
+        {"mnuStatusView4", "&Players > St&atus boxes > Place &near individual players", "", true},
+        {"mnuStatusboxSize0", "&Players > &Size > &Extra small", "", true},
+        {"mnuStatusboxSize1", "&Players > &Size > &Small", "", true},
+        {"mnuStatusboxSize2", "&Players > &Size > &Medium", "", true},
+        {"mnuStatusboxSize3", "&Players > &Size > &Large", "", true},
+        {"mnuRollDice", "&Action > &Roll the dice  (Right mouse button)", "F2", false},
+        {"mnuPassDice", "&Action > &Pass the dice\tP", "", false},
+        {"mnuDiceRollFiles", "&Action > &Dice Roll Files ...", "F8", false},
+        {"mnuAutoPlay", "&Action > Auto-&Play ...", "F3", false},
+        {"mnuAutoBet", "&Action > Auto-&Bet ...", "F4", false},
+        {"mnuBuyPlaceBet", "&Action > \"B&uy\" Place bet", "F5", false},
+        {"mnuCallBetOn", "&Action > Call bet \"O&N\"", "F6", false},
+        {"mnuCallAllBetsOn", "&Action > Call &all bets \"ON\"", "Shift+F6", false},
+        {"mnuCallBetOff", "&Action > Call bet \"O&FF\"", "F7", false},
+        {"mnuCallAllBetsOff", "&Action > Call a&ll bets \"OFF\"", "Shift+F7", false},
+        {"mnuRemoveBet", "&Action > Re&move bet", "Del", false},
+        {"mnuRemoveAllBets", "&Action > Remo&ve all bets", "Shift+Del", false},
+        {"mnuFlashBets", "&Action > &Flash bets\tSpace bar", "", true},
+        {"mnuKeyInBetAmounts", "&Action > &Key-in bet amounts", "F9", false},
+        {"mnuDisplayBetAmounts", "&Action > D&isplay bets as numbers", "F11", true},
+        {"mnuRollYourOwnNumbers", "&Action > Roll your o&wn numbers", "F12", false},
+        {"mnuDisplayPropBets", "&Action > Display &center prop bets\tC", "", true},
+        {"mnuSessionsLog", "&Statistics > &Sessions Log ...", "", false},
+        {"mnuEventsLog", "&Statistics > E&vents Log ...", "", false},
+        {"mnuSummary", "&Statistics > &Summary ...", "", false},
+        {"mnuHands", "&Statistics > &Hands ...", "", false},
+        {"mnuBankroll", "&Statistics > &Bankroll ...", "", false},
+        {"mnuRollTotals", "&Statistics > Roll &Totals ...", "", false},
+        {"mnuRollFreqs", "&Statistics > Roll &Frequencies ...", "", false},
+        {"mnuBetResults", "&Statistics > Bet R&esults ...", "", false},
+        {"mnuBetTrends", "&Statistics > Bet T&rends ...", "", false},
+        {"mnuCheckStacks", "&Statistics > &CheckStacks ...", "", false},
+        {"mnuContents", "&Help > &Contents ...", "", true},
+        {"mnuAboutCraps", "&Help > &About Rollwise ...", "", true},
+    };
+    for (const auto& c : cases) {
+        QAction* a = table->Item(c.name);
+        ASSERT_NE(a, nullptr) << c.name;
+        EXPECT_EQ(PathOf(a), QString(c.path)) << c.name;
+        EXPECT_EQ(a->shortcut().toString(), QString(c.shortcut)) << c.name;
+        EXPECT_EQ(a->isEnabled(), c.enabled) << c.name;
+    }
+    QStringList top;
+    for (QAction* a : table->menuBar()->actions()) top << a->text();
+    EXPECT_EQ(top, (QStringList{"&Game", "&Players", "&Action", "&Statistics", "&Help"}));
+    // Checked at design.
+    EXPECT_TRUE(table->Item("mnuAutoSize")->isChecked());
+    EXPECT_TRUE(table->Item("mnuStatusView1")->isChecked());
+    EXPECT_TRUE(table->Item("mnuStatusboxSize1")->isChecked());
+    EXPECT_EQ(table->windowTitle(), "Rollwise");
+}
+
+TEST_F(TableWindowTest, SeparatorsStandWhereTheyShould) {
+    auto* action = qobject_cast<QMenu*>(table->Item("mnuAction")->menu());
+    ASSERT_NE(action, nullptr);
+    QStringList seq;
+    for (QAction* a : action->actions()) seq << (a->isSeparator() ? "-" : a->objectName());
+    EXPECT_EQ(seq.join(","), "mnuRollDice,mnuPassDice,mnuDiceRollFiles,mnuAutoPlay,mnuAutoBet,-,mnuBuyPlaceBet,-,"
+                             "mnuCallBetOn,mnuCallAllBetsOn,mnuCallBetOff,mnuCallAllBetsOff,-,mnuRemoveBet,"
+                             "mnuRemoveAllBets,-,mnuFlashBets,mnuKeyInBetAmounts,mnuDisplayBetAmounts,"
+                             "mnuRollYourOwnNumbers,mnuDisplayPropBets");
+}
+
+TEST(KeyCodes, QtKeysBecomeVirtualKeys) {
+    struct { int qt; bool shifted; bool keypad; int vk; } cases[] = {
+        {Qt::Key_F2, false, false, 113}, {Qt::Key_F12, false, false, 123}, {Qt::Key_Tab, false, false, 9},
+        {Qt::Key_Backtab, true, false, 9}, {Qt::Key_Left, false, false, 37}, {Qt::Key_Down, false, false, 40},
+        {Qt::Key_Delete, false, false, 46}, {Qt::Key_Escape, false, false, 27}, {Qt::Key_Space, false, false, 32},
+        {Qt::Key_P, false, false, 'P'}, {Qt::Key_5, false, false, '5'}, {Qt::Key_5, false, true, 101},
+        {Qt::Key_Exclam, true, false, '1'}, {Qt::Key_ParenRight, true, false, '0'},
+        {Qt::Key_Shift, false, false, 16}, {Qt::Key_Control, false, false, 17}, {Qt::Key_Alt, false, false, 18},
+    };
+    for (const auto& c : cases) EXPECT_EQ(VirtualKeyFromQt(c.qt, c.shifted, c.keypad), c.vk) << c.qt;
+    EXPECT_EQ(ShiftStateFromQt(Qt::ShiftModifier | Qt::AltModifier), 5);
+    EXPECT_EQ(ShiftStateFromQt(Qt::ControlModifier), 2);
+}
+
+TEST_F(TableWindowTest, KeysOnTheLayoutReachTheKeyMap) {
+    table->picLayout()->setFocus();
+    QTest::keyClick(table->picLayout(), Qt::Key_3);
+    EXPECT_EQ(g.bets.SelectedCheck, 3);
+    for (int s : {2, 6}) g.players.PlayerNames[size_t(s)] = "P";
+    g.players.PlayerCount = 2;
+    g.players.Bettor = 2;
+    QTest::keyClick(table->picLayout(), Qt::Key_Tab);  // Tab is a table key, not focus movement
+    EXPECT_EQ(g.players.Bettor, 6);
+    QTest::keyClick(table->picLayout(), Qt::Key_C);
+    EXPECT_EQ(g.table.PropPanel, 2);
+    QTest::keyClick(table->picLayout(), Qt::Key_Space);
+    EXPECT_TRUE(table->Item("mnuFlashBets")->isChecked());
+    g.table.ViewWidth = 800;
+    QTest::keyClick(table->picLayout(), Qt::Key_At, Qt::ShiftModifier);  // Shift+2 saves view 2
+    EXPECT_EQ(g.table.SavedViews[2], 800);
+}
+
+TEST_F(TableWindowTest, KeysFromThePad) {
+    QWidget pad;
+    pad.setObjectName("frmRYON");
+    pad.show();
+    pad.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pad));
+    g.bets.SelectedCheck = 1;
+    int key = '4', shift = 0;
+    table->Form_KeyDown(key, shift);  // digits stay with the pad
+    key = 39;
+    table->Form_KeyDown(key, shift);
+    EXPECT_EQ(g.bets.SelectedCheck, 1);
+    key = 'C';
+    table->Form_KeyDown(key, shift);  // the panel key acts
+    EXPECT_EQ(g.table.PropPanel, 2);
+}
+
+TEST_F(TableWindowTest, HyperDriveCloseAsks) {
+    g.autoplay.AutoRollActive = g.autoplay.HyperDriveActive = kOn;
+    fp.messages.answers = {{7}};
+    table->close();
+    EXPECT_TRUE(table->isVisible());
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].text, "Do you want to stop the Hyper-Drive?");
+    EXPECT_EQ(fp.messages.shown[0].title, "Hyper-Drive Active");
+    fp.messages.answers = {{6}};
+    table->close();
+    EXPECT_FALSE(table->isVisible());
+}
+
+TEST_F(TableWindowTest, CloseDuringARollWaitsForItsEnd) {
+    g.dice.RollInProgress = kOn;
+    table->close();
+    EXPECT_TRUE(table->isVisible());
+    g.dice.RollInProgress = kOff;
+    table->picLayout_MouseDown(2, 0, 0, 0);  // the roll path ends
+    QTest::qWait(20);
+    EXPECT_FALSE(table->isVisible());
+}
+
+TEST_F(TableWindowTest, ResizeTickSetsCaptionAndReportsTheStopReason) {
+    g.files.GameFilePath = "/games/Big Night.crp";
+    g.autoplay.HyperDriveStopReason = "Bankroll limit reached.";
+    table->resize(900, 700);
+    table->resize(910, 700);
+    EXPECT_TRUE(table->tmrResize.isActive());
+    EXPECT_TRUE(table->tmrResize.isSingleShot());
+    QTest::qWait(400);
+    EXPECT_FALSE(table->tmrResize.isActive());
+    EXPECT_EQ(table->windowTitle(), "Rollwise (big night.crp)");
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Hyper-Drive Stopped");
+    EXPECT_TRUE(g.autoplay.HyperDriveStopReason.empty());
+    EXPECT_EQ(g.files.GameModified, kOn);
+}
+
+TEST_F(TableWindowTest, StatusBoxMenus) {
+    table->Item("mnuStatusView0")->trigger();
+    EXPECT_EQ(g.table.StatusBoxPlacement, 94);
+    EXPECT_TRUE(table->Item("mnuStatusView0")->isChecked());
+    EXPECT_FALSE(table->Item("mnuStatusView1")->isChecked());
+    table->Item("mnuStatusView0")->trigger();
+    EXPECT_EQ(g.table.StatusBoxPlacement, 0);
+    EXPECT_FALSE(table->Item("mnuStatusView0")->isChecked());
+    table->Item("mnuStatusboxSize3")->trigger();
+    EXPECT_EQ(g.table.StatusBoxSize, 3);
+    EXPECT_TRUE(table->Item("mnuStatusboxSize3")->isChecked());
+    EXPECT_FALSE(table->Item("mnuStatusboxSize1")->isChecked());
+}
+
+}  // namespace
