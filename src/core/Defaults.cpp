@@ -11,6 +11,7 @@
 #include "game/ProbabilityMatrix.h"
 #include "game/WorkingStates.h"
 #include "table/ChipSpots.h"
+#include "table/TableRender.h"
 
 Globals g;
 
@@ -51,6 +52,7 @@ void SetDefaultSettings() {
     g.dice.ProbabilityMatrix[ProbCell(0, 0, 1)] = 1;  // the probability editor starts on total 7
     g.dice.ProbabilityMatrix[ProbCell(0, 0, 2)] = 6;
 
+    SetDefaultTableColors();
     g.table.TableColors[43] = RGB(110, 180, 255);
     g.table.TableColors[44] = RGB(221, 221, 221);
     UpdateFormColors();

@@ -105,8 +105,10 @@ void QtSurface::LineTo(double x, double y) {
     cur_ = to;
 }
 
-QPainterPath QtSurface::ArcPath(double l, double t, double r, double b, double x1, double y1, double x2,
-                                double y2) const {
+// Appends the arc to `path`; arcTo joins the path's current point to the
+// arc's start with a straight line, as the arc calls of the table expect.
+void QtSurface::AddArc(QPainterPath& path, double l, double t, double r, double b, double x1, double y1, double x2,
+                       double y2) const {
     // The ellipse covers columns l..r-1 and rows t..b-1.
     const double cx = (l + r - 1) / 2, cy = (t + b - 1) / 2;
     const QRectF box(l, t, std::max(r - l - 1, 0.0), std::max(b - t - 1, 0.0));
@@ -120,15 +122,18 @@ QPainterPath QtSurface::ArcPath(double l, double t, double r, double b, double x
         if (sweep == 0) sweep = 360;
         sweep = -sweep;
     }
-    QPainterPath p(cur_);
-    p.arcTo(box, a1, sweep);
-    return p;
+    path.arcTo(box, a1, sweep);
 }
 
 void QtSurface::ArcTo(double l, double t, double r, double b, double x1, double y1, double x2, double y2) {
-    QPainterPath arc = ArcPath(l, t, r, b, x1, y1, x2, y2);
-    if (inPath_) path_.connectPath(arc);
-    else StrokeNow(arc, false, true);
+    if (inPath_) {
+        AddArc(path_, l, t, r, b, x1, y1, x2, y2);
+        cur_ = path_.currentPosition();
+        return;
+    }
+    QPainterPath arc(cur_);
+    AddArc(arc, l, t, r, b, x1, y1, x2, y2);
+    StrokeNow(arc, false, true);
     cur_ = arc.currentPosition();
 }
 

@@ -66,7 +66,8 @@ private:
     void Begin(QPainter& p) const;
     void StrokeNow(const QPainterPath& path, bool fill, bool stroke);
     void CombineBlock(int dx, int dy, const QImage& block, RasterOp op);
-    QPainterPath ArcPath(double l, double t, double r, double b, double x1, double y1, double x2, double y2) const;
+    void AddArc(QPainterPath& path, double l, double t, double r, double b, double x1, double y1, double x2,
+                double y2) const;
 
     QImage img_, stored_;
     bool exact_ = false;

@@ -12,8 +12,9 @@ int WorkingState(int seat, int bet) { return g.bets.BetWorkingState[size_t(BS(be
 
 }  // namespace
 
-void PasteLammer(double x, double y, int image) {
-    Surface& layout = Picture(Pic::Layout);
+void PasteLammer(double x, double y, int image) { PasteLammer(Picture(Pic::Layout), x, y, image); }
+
+void PasteLammer(Surface& layout, double x, double y, int image) {
     const Surface& strip = Picture(Pic::Lammers);
     const int r = g.table.LammerRadius;
     const PixelCorner c = SquareCorner(x, y, r);

@@ -10,5 +10,8 @@ void DrawLayMarker(int seat, int bet);
 void DrawOnOffMarker(int seat, int bet);
 // Pastes lammer image `image` (LammerImage) centred on layout point (x, y) of picLayout.
 void PasteLammer(double x, double y, int image);
+// The same onto any picture.
+class Surface;
+void PasteLammer(Surface& dc, double x, double y, int image);
 // Every seat's markers, as the layout is composed.
 void DrawBetMarkers();

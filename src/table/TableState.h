@@ -22,6 +22,11 @@ struct TableState {
     Color FormsBg2TextColor = 0;          // readable text colour on TableColors(44)
     Color FormsBg2AccentColor = 0;        // accent colour on TableColors(44)
     int32_t PropPanel = 1;                // centre proposition panel 1..3
+    std::array<int32_t, 5> TableTextures{};  // texture 0..15 of felt, -, rail, -, floor; 0 none
+    int32_t SpotlightLevel = 1;           // felt spotlight 0 off, 1 low, 2 med, 3 hi
+    Flag DrawTableBusy = kOff;            // a render of the table is under way
+    std::array<int32_t, 4> PuckCentres{}; // pixel centres of the pucks last drawn: x1, y1, x2, y2
+    Flag HotKeyRunning = kOff;            // the running script was started by a hot-key
     Flag AutoArrangeChips = kOn;
     std::vector<LooseChip> LooseChips;    // every check on the layout, in drawing order (size = LooseChipCount)
     Flag ArrangeChipsOnce = kOff;         // arrange the bet just changed even with AutoArrangeChips off
