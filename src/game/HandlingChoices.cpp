@@ -28,9 +28,13 @@ void Rearrange(int seat) {
     if (!g.autoplay.HyperDriveActive) ArrangeBetChecks(seat, g.bets.BetInSettlement);
 }
 
+// Change reports show outside Hyper-Drive while "Charges and/or change"
+// notices are on.
+bool Reporting() { return !g.autoplay.HyperDriveActive && (g.core.NoticeFlags & 4); }
+
 // Tells the player how the bet changed against the amount rolled.
 void Report(int seat, const std::string& title) {
-    if (g.autoplay.HyperDriveActive || !(g.core.NoticeFlags & 4)) return;
+    if (!Reporting()) return;
     const Money now = AmountOf(seat), prev = PrevOf(seat);
     std::string text = g.players.PlayerNames[size_t(seat)] + ",\r\r" +
                        g.bets.BetName[size_t(g.bets.BetInSettlement)] + " bet ";
@@ -124,6 +128,7 @@ void ModifySameBet(int seat, int row) {
     if (units >= 2 && units <= 6) checkUnit = g.bets.Denominations[size_t(units - 1)] * g.bets.Payoffs[size_t(bet)].Base;
     Request(seat, SameBetRequest(op, amount, units, PrevOf(seat), checkUnit));
     Rearrange(seat);
+    if (!Reporting()) return;
     const std::string opText = kSameBetTitles[size_t(op >= 0 && op <= 3 ? op : 0)];
     std::string title;
     if (units == 0) {
@@ -145,6 +150,7 @@ void SetBetToAmount(int seat, int row) {
     const Money factor = units >= 2 && units <= 6 ? CheckUnitValue(units, bet) : Money(1);
     Request(seat, amount * factor);
     Rearrange(seat);
+    if (!Reporting()) return;
     Report(seat, units >= 2 && units <= 6 ? "Bet " + PlainMoney(amount) + " $" + PlainMoney(factor) + " units"
                                           : "Bet $" + PlainMoney(amount));
 }

@@ -190,6 +190,16 @@ TEST_F(ResolveBetTest, LossNeverTakesMoreThanTheBet) {
     EXPECT_EQ(g.bets.NetPayoff, -12);
     EXPECT_EQ(g.players.Bankroll[1], 988);
     EXPECT_EQ(Stat(g.stats.BetsLostStats, 1, 0, kPlace6, kStatTotal), 12);
+
+    // A Lay bet with its vig charged up front loses both, and no more.
+    g.dice.DiceTotal = 6;
+    Bet(2, kLay6, 40, 2);
+    ResolveBet(3, -1, kLay6);
+    EXPECT_EQ(g.bets.NetPayoff, -42);
+    EXPECT_EQ(g.players.Bankroll[2], 958);
+    EXPECT_EQ(Stat(g.stats.BetsDecidedStats, 2, 0, kLay6, kStatTotal), 42);
+    EXPECT_EQ(Stat(g.stats.BetsLostStats, 2, 0, kLay6, kStatTotal), 42);
+    EXPECT_EQ(g.bets.TotalBetsUp[2], 0);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "core/Globals.h"
+#include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "game/SeatPorts.h"
 #include "platform/QtSurface.h"
@@ -122,6 +123,7 @@ frmSettleBet& frmSettleBet::Instance() {
 
 void frmSettleBet::Fill(const SettleDialogState& d) {
     setWindowTitle(ToQt(d.caption));
+    helpContext_ = d.helpContext;
     for (int r = 0; r < kSettleRows; ++r) {
         const SettleLine& line = d.lines[size_t(r)];
         lblWonBet[size_t(r)]->setText(ToQt(line.text));
@@ -279,6 +281,7 @@ void frmSettleBet::txtModifyAmount_Change(int k) {
 
 void frmSettleBet::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F2) { SettleStopQuestion(); return; }
+    if (e->key() == Qt::Key_F1) { Help().ShowTopic(helpContext_); return; }
     QDialog::keyPressEvent(e);
 }
 

@@ -59,6 +59,7 @@ private:
     bool cannotStay_ = false;
     int choice_ = 0;
     int lastLineBottom_ = 0;
+    int helpContext_ = 500;
 };
 
 // The settle port of the windows.
