@@ -6,7 +6,6 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/MessageStyle.h"
-#include "core/Numeric.h"
 #include "core/TextHelpers.h"
 #include "game/AdjustBet.h"
 #include "game/BetLimits.h"
@@ -48,7 +47,7 @@ const std::string& Name(int bet) { return g.bets.BetName[size_t(bet)]; }
 std::string Prefix(int seat) { return g.players.PlayerNames[size_t(seat)] + "," + CR + CR; }
 std::string Title(int bet) { return Name(bet) + " Bet"; }
 // Established amounts are written as plain numbers.
-std::string Plain(Money v) { return FormatDecimal(v, 0, 4, false, true); }
+std::string Plain(Money v) { return PlainMoney(v); }
 std::string Dollars(Money v) { return FormatNumberWithCommas(v); }
 
 std::string PutBetHint() {

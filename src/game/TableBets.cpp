@@ -95,7 +95,7 @@ void PlaceBetAt(int seat, int bet, int x, int y) {
         } else if (b.BetChange.Raw() > 0) {
             // The checks lie where they were dropped.
             AddLooseChip(seat, bet, x, y);
-            if (!t.DisplayBetAmounts) {
+            if (!t.DisplayBetAmounts && b.SelectedCheck >= 1) {
                 SeatWindows().DrawCheckOnLayout(x, y, b.SelectedCheck);
                 DrawBetMarkers();
             }
@@ -135,7 +135,7 @@ void CommitTypedBet() {
         b.BetWorkingState[at] = oldState;
         if (!HyperDrive()) ArrangeAfterChange(seat, bet);
     }
-    t.EnterBetText = FormatDecimal(b.BetAmount[at], 0, 4, false, true);
+    t.EnterBetText = PlainMoney(b.BetAmount[at]);
     Screens().RefreshLayout();
 }
 
