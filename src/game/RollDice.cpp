@@ -1,0 +1,442 @@
+#include "game/RollDice.h"
+
+#include <exception>
+#include <string>
+
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/Ports.h"
+#include "core/TextHelpers.h"
+#include "game/Decisions.h"
+#include "game/RollCode.h"
+#include "game/RollPacing.h"
+#include "game/RollReport.h"
+#include "game/RollStats.h"
+#include "game/Rng.h"
+#include "rollfiles/DiceRollFile.h"
+#include "table/ChipStacks.h"
+
+namespace {
+
+constexpr char kCR[] = "\r";
+const Money kBankrollBound = 9999999;
+constexpr int64_t kRollLimit = 100000000;
+const std::string kResetHint = "Select \"New\" from the \"Game\" menu to reset the table.";
+const std::string kBetsTabNote = "Note: This requirement can be changed on the 'Bets tab' of the configuration screen.";
+const std::string kEndOfRollFile = "Stopped due to end of Dice Roll File reached.";
+
+RollWindowPort gSilentWindow;
+RollWindowPort* gWindow = nullptr;
+ScriptPort gNoScripts;
+ScriptPort* gScripts = nullptr;
+
+// The services of the seats, the bet routines, the stickman and the run
+// control that the roll calls. Each does nothing until its routine is part
+// of the table; StopRun keeps the one promise its callers rely on: no run
+// is active afterwards.
+namespace pending {
+void CommitTypedBet() {}
+void CheckBankrollLimits(int) {}
+void PassTheDice(int) {}
+void ApplyWorkingDefaults() {}
+void SetLineOddsPayoffs() {}
+void SetBetToMax(int, int) {}
+void RemoveBet(int, int) {}
+void PlayComeOutCall() {}
+}  // namespace pending
+
+bool Hyper() { return g.autoplay.HyperDriveActive != 0; }
+
+void StopRun() {
+    auto& a = g.autoplay;
+    if (!a.AutoRollActive) return;
+    const bool hyper = a.HyperDriveActive != 0;
+    a.AutoRollActive = a.HyperDriveActive = kOff;
+    if (hyper && !a.HyperDriveStopReason.empty()) ShowMessage(a.HyperDriveStopReason, "Hyper-Drive Stopped", 513, 540);
+}
+
+// A refusal before the roll: a box, or in Hyper-Drive the stop reason.
+void Refuse(const std::string& text, const std::string& title, const std::string& hyperReason) {
+    if (Hyper()) g.autoplay.HyperDriveStopReason = hyperReason;
+    else ShowMessage(text, title, 513, 130);
+}
+
+// The first seat whose bankroll is beyond the table's bound, 0 when none.
+int SeatBeyondBankrollBound() {
+    for (int seat = 1; seat <= 8; ++seat)
+        if (g.players.Bankroll[size_t(seat)].Abs() > kBankrollBound) return seat;
+    return 0;
+}
+
+bool HasBet(int seat, int firstBet, int lastBet) {
+    for (int bet = firstBet; bet <= lastBet; ++bet)
+        if (g.bets.BetAmount[size_t(BS(bet, seat))] > Money()) return true;
+    return false;
+}
+
+// The bet needed to shoot and the session's roll limit; false refuses.
+bool MayRoll() {
+    const auto& p = g.players;
+    const int needed = g.bets.BetNeededToShoot;
+    const int shooter = p.Shooter >= 0 && p.Shooter < kSeats ? p.Shooter : 0;
+    const std::string& name = p.PlayerNames[size_t(shooter)];
+    if (needed > 0 && p.PlayerCount == 0) {
+        Refuse(std::string("No players are available to bet.") + kCR + kCR +
+                   "Please enter a player or change the requirement to make a bet on the 'Bets tab' of the configuration screen.",
+               "Bet Required", "No players are available to bet.");
+        return false;
+    }
+    if (needed == 1 && !HasBet(shooter, 43, 43) && !HasBet(shooter, 46, 46)) {
+        const char* ending = p.PlayerCount == 1      ? " must make a Pass Line bet or a Don't Pass bet."
+                             : g.dice.Point != 0 ? " must make a Pass Line bet or pass the dice."
+                                                 : " must make a Pass Line bet, a Don't Pass bet, or pass the dice.";
+        Refuse(std::string("A line bet is required to shoot.") + kCR + kCR + name + ending + kCR + kCR + kBetsTabNote,
+               "Line Bet Required", "Shooter has no line bet.");
+        return false;
+    }
+    if (needed == 2 && !HasBet(shooter, 1, kLastBet)) {
+        Refuse(std::string("A bet is required to shoot.") + kCR + kCR + name + " must make any bet or pass the dice." + kCR +
+                   kCR + kBetsTabNote,
+               "Any Bet Required", "Shooter has no bet.");
+        return false;
+    }
+    if (SessionRollCount() >= kRollLimit) {
+        const std::string limit = FormatNumberWithCommas(Money(kRollLimit));
+        Refuse("Sorry ... the maximum limit of " + limit + " rolls has been reached." + kCR + kCR + kResetHint,
+               "Reached Maximum Roll Limit",
+               "Stopped due to reaching the maximum limit of " + limit + " rolls." + kCR + kCR + kResetHint);
+        return false;
+    }
+    return true;
+}
+
+// The copies of the table taken before the dice are drawn.
+void KeepStateBeforeRoll() {
+    auto& b = g.bets;
+    auto& p = g.players;
+    for (int seat = 1; seat <= 8; ++seat) {
+        p.BankrollOffTable[size_t(seat)] = p.Bankroll[size_t(seat)] - b.TotalBetsUp[size_t(seat)];
+    }
+    if (p.RecordEvents) WriteChangesBeforeRoll();
+    for (int seat = 1; seat <= 8; ++seat) {
+        p.BankrollBeforeRoll[size_t(seat)] = p.Bankroll[size_t(seat)];
+        for (int bet = 1; bet < kBets; ++bet) b.PrevBetAmount[size_t(BS(bet, seat))] = b.BetAmount[size_t(BS(bet, seat))];
+        for (int bet = 1; bet <= kLastBet; ++bet) {
+            b.BetStreaks[size_t(seat + 9 * bet)] = b.BetStreaks[size_t(seat + 9 * bet + 909)];
+            b.EstablishedBets[size_t(BS(bet, seat))] = b.BetAmount[size_t(BS(bet, seat))];
+        }
+    }
+}
+
+void WriteRollLine(int die1, int die2, const char* source, const std::string& more = {}) {
+    const auto& p = g.players;
+    if (!p.RecordEvents || !p.RecordRolls) return;
+    EventsLog().Append(" Roll #" + std::to_string(SessionRollCount() + 1) + ":  " + std::to_string(die1 + die2) + " (" +
+                       std::to_string(die1) + "." + std::to_string(die2) + ")" + source + more);
+}
+
+// Step 12: the dice from the pad, the dice roll file or the generator.
+// False stops the roll before anything of it is counted.
+bool TakeTheDice() {
+    auto& d = g.dice;
+    auto& r = g.rollfiles;
+    if (d.PadRollPending) {
+        WriteRollLine(d.PadDie1, d.PadDie2, " from manual roll pad");
+        d.PadRollPending = kOff;
+        d.Die1 = d.PadDie1;
+        d.Die2 = d.PadDie2;
+        return true;
+    }
+    if (r.RecorderState == 2) {
+        if (!ReadRollRecord(r.NextRollNumber)) {
+            g.autoplay.HyperDriveStopReason = kEndOfRollFile;
+            return false;
+        }
+        if (CheckRollFileValue() != -1) {
+            g.autoplay.HyperDriveStopReason = "Stopped due to Dice Roll File value out of limits.";
+            return false;
+        }
+        DecodeRollCode(r.RollByte, d.Die1, d.Die2);
+        r.LastRollNumber = r.NextRollNumber;
+        r.RollSelectionEnd = ++r.NextRollNumber;
+        WriteRollLine(d.Die1, d.Die2, " from roll file");
+        return true;
+    }
+    if (!DrawDiceFromGenerator(SessionRollCount())) return false;
+    if (!g.players.RecordEvents || !g.players.RecordRolls) return true;
+    std::string source = " from RNG #" + std::to_string(d.RngChoice + 1);
+    if (d.UseSkewedProbability) {
+        const std::string& file = g.files.ProbFilePath;
+        source += file.empty() ? " using untitled probability matrix" : " using probability matrix: " + file;
+    }
+    WriteRollLine(d.Die1, d.Die2, source.c_str());
+    return true;
+}
+
+// Step 13: recording and announcing the roll.
+void RecordAndAnnounce() {
+    auto& d = g.dice;
+    auto& r = g.rollfiles;
+    d.DiceTotal = d.Die1 + d.Die2;
+    if (r.RecorderState == 1) {
+        if (WriteRollRecord(r.NextRollNumber, RollCode(d.Die1, d.Die2))) {
+            r.LastRollNumber = r.NextRollNumber;
+            r.RollSelectionEnd = ++r.NextRollNumber;
+        } else {
+            // A file that cannot take the roll stops recording; the roll itself goes on.
+            r.RecorderState = 0;
+            ShowMessage(std::string("This roll could not be written to the Dice Roll File.") + kCR + kCR +
+                            "Recording has ceased so that you can check the file or continue without it.",
+                        "Dice Roll File Error", 513, 210);
+        }
+    }
+    if (Hyper()) return;
+    RollWindow().AnimateDiceRoll();
+    PlayRollCall(d.DiceTotal);
+    if (d.Die1 == d.Die2 && d.DiceTotal != 2 && d.DiceTotal != 12) PlayRollCall(16);
+}
+
+void KeepBankrollStatistics() {
+    auto& p = g.players;
+    for (int seat = 1; seat <= 8; ++seat) {
+        const Money bankroll = p.Bankroll[size_t(seat)];
+        p.BankrollRollSum[size_t(seat)] += bankroll;
+        for (int span : {0, 2, 4})
+            if (bankroll > p.BankrollHigh[size_t(SpanSeat(seat, span))]) p.BankrollHigh[size_t(SpanSeat(seat, span))] = bankroll;
+        for (int span : {0, 2, 4})
+            if (bankroll < p.BankrollLow[size_t(SpanSeat(seat, span))]) p.BankrollLow[size_t(SpanSeat(seat, span))] = bankroll;
+    }
+}
+
+void HandTheDiceOn() {
+    auto& p = g.players;
+    SaveLastShooterStats();
+    p.LastShooter = p.HandStarter;
+    if (p.Shooter == p.HandStarter) pending::PassTheDice(0);
+    else p.HandStarter = p.Shooter;
+}
+
+// A new point: automatic full odds and place bets down for the line bettors.
+void ActOnNewPoint() {
+    auto& b = g.bets;
+    const auto& a = g.autoplay;
+    const int point = g.dice.Point;
+    pending::SetLineOddsPayoffs();
+    for (int seat = 1; seat <= 8; ++seat) {
+        const size_t s = size_t(seat);
+        if (b.BetAmount[size_t(BS(43, seat))] > Money()) {
+            if (a.AutoTakeFullOdds[s]) pending::SetBetToMax(seat, 44);
+            if (a.AutoDownPlaceBets[s]) {
+                pending::RemoveBet(seat, point + 27 - point / 7);
+                pending::RemoveBet(seat, point + 33 - point / 7);
+            }
+        }
+        if (b.BetAmount[size_t(BS(46, seat))] > Money() && a.AutoLayFullOdds[s]) {
+            if (!Hyper()) ArrangeBetChecks(seat, 46);
+            pending::SetBetToMax(seat, 47);
+        }
+    }
+}
+
+void LogResultOfRoll(bool sevenOut) {
+    auto& p = g.players;
+    if (!p.RecordEvents) return;
+    if (p.RecordBankrollChanges) {
+        p.EventsLogSection.clear();
+        for (int seat = 1; seat <= 8; ++seat) {
+            const Money now = p.Bankroll[size_t(seat)], before = p.BankrollBeforeRoll[size_t(seat)];
+            if (now == before) continue;
+            const bool gain = now > before;
+            AppendSectionLine("    Bankroll:", "      " + p.PlayerNames[size_t(seat)] +
+                                                 (gain ? " increased to $" : " decreased to $") + PlainAmount(now) +
+                                                 " ($" + PlainAmount((now - before).Abs()) + (gain ? " gain)" : " loss)"));
+        }
+    }
+    if (p.RecordShooterChanges && sevenOut) {
+        const int shooter = p.Shooter >= 0 && p.Shooter < kSeats ? p.Shooter : 0;
+        const std::string& name = p.PlayerNames[size_t(shooter)];
+        if (shooter != p.LastShooter) EventsLog().Append("----New shooter (" + name + ") coming out----------");
+        else if (shooter == 0) EventsLog().Append("----New hand, come-out roll----------");
+        else EventsLog().Append("----Same shooter (" + name + ") coming out----------");
+    }
+}
+
+void AddBankrollGraphPoint() {
+    auto& st = g.stats;
+    const auto& p = g.players;
+    auto history = [&](int point, int seat) -> Money& { return st.BankrollHistory[size_t(point * kSeats + seat)]; };
+    auto average = [&](int point, int seat) -> Money& { return st.BankrollAverageHistory[size_t(point * kSeats + seat)]; };
+    const int64_t sessionRolls = SessionRollCount();
+    if (st.GraphPoints >= 525) {
+        // The shown graph is full: a new page, or a shift by one point.
+        for (int seat = 1; seat <= 8; ++seat) {
+            const Money bankroll = p.Bankroll[size_t(seat)];
+            Money& high = st.GraphHighBankroll[size_t(seat)];
+            Money& low = st.GraphLowBankroll[size_t(seat)];
+            high = low = bankroll;
+            if (st.GraphPlotType == 0) {
+                history(0, seat) = Money(sessionRolls);
+                for (int point = 1; point <= 525; ++point) history(point + 525, seat) = history(point, seat);
+                continue;
+            }
+            history(0, seat) = history(1, seat);
+            for (int point = 1; point <= 524; ++point) {
+                history(point, seat) = history(point + 1, seat);
+                average(point, seat) = average(point + 1, seat);
+                if (history(point, seat) > high) high = history(point, seat);
+                if (history(point, seat) < low) low = history(point, seat);
+            }
+            for (int point = 526; point <= 1049; ++point) history(point, seat) = history(point + 1, seat);
+            history(1050, seat) = history(0, seat);
+            history(0, seat) = Money(sessionRolls - 524);
+        }
+        st.GraphPoints = st.GraphPlotType == 0 ? 0 : 524;
+        BankrollGraph().Reset();
+    }
+    ++st.GraphPoints;
+    for (int seat = 1; seat <= 8; ++seat) {
+        history(st.GraphPoints, seat) = p.Bankroll[size_t(seat)];
+        if (st.BankrollWindowOpen && st.DisplayAverage)
+            average(st.GraphPoints, seat) = BankrollGraph().Average(seat, st.GraphPoints, st.BankrollAverageRolls);
+    }
+    if (st.GraphPoints == 525 && st.BankrollAutoPrint) BankrollGraph().Print(st.BankrollGraphPlayer);
+}
+
+// Everything after the decision; false when a bankroll beyond the bound
+// ends the call at once.
+bool AfterTheDecision() {
+    auto& d = g.dice;
+    auto& p = g.players;
+    auto& b = g.bets;
+    auto& st = g.stats;
+    KeepBankrollStatistics();
+    const bool sevenOut = d.DiceTotal == 7 && d.PointBeforeRoll > 0;
+    if (sevenOut) HandTheDiceOn();
+    if (d.Point != d.PointBeforeRoll) {
+        pending::ApplyWorkingDefaults();
+        if (d.Point != 0) ActOnNewPoint();
+    }
+    LogResultOfRoll(sevenOut);
+    for (int seat = 1; seat <= 8; ++seat) {
+        const Money bankroll = p.Bankroll[size_t(seat)];
+        if (bankroll > st.GraphHighBankroll[size_t(seat)]) st.GraphHighBankroll[size_t(seat)] = bankroll;
+        if (bankroll < st.GraphLowBankroll[size_t(seat)]) st.GraphLowBankroll[size_t(seat)] = bankroll;
+    }
+    AddBankrollGraphPoint();
+    for (int seat = 1; seat <= 8; ++seat)
+        for (int bet = 1; bet <= kLastBet; ++bet) b.LoggedWorkingState[size_t(BS(bet, seat))] = b.BetWorkingState[size_t(BS(bet, seat))];
+    if (g.autobet.ScriptActive[0]) Scripts().RunAutoBet();
+    for (int seat = 1; seat <= 8; ++seat) {
+        p.BankrollLastLogged[size_t(seat)] = p.Bankroll[size_t(seat)];
+        for (int bet = 1; bet < kBets; ++bet) b.BetAmountAfterRoll[size_t(BS(bet, seat))] = b.BetAmount[size_t(BS(bet, seat))];
+        g.autobet.LoggedScriptActive[size_t(seat)] = g.autobet.ScriptActive[size_t(seat)];
+    }
+    Screens().UpdateOpenScreens();
+    if (const int seat = SeatBeyondBankrollBound()) {
+        pending::CheckBankrollLimits(seat);
+        return false;
+    }
+    return true;
+}
+
+enum class RollEnd { Rolled, Stopped, BankrollBound };
+
+// One roll of the call, from the bet needed to shoot to the refresh.
+RollEnd RollOnce() {
+    auto& d = g.dice;
+    if (!MayRoll()) return RollEnd::Stopped;
+    KeepStateBeforeRoll();
+    const int pointBeforeRoll = d.PointBeforeRoll, pointBeforeLastRoll = d.PointBeforeLastRoll;
+    d.PointBeforeLastRoll = d.PointBeforeRoll;
+    d.PointBeforeRoll = d.Point;
+    if (!TakeTheDice()) {
+        // No roll was made: the next one follows the last roll that was.
+        d.PointBeforeRoll = pointBeforeRoll;
+        d.PointBeforeLastRoll = pointBeforeLastRoll;
+        return RollEnd::Stopped;
+    }
+    RecordAndAnnounce();
+    CountRollStatistics();
+    RollWindow().RepaintPad();
+    UpdateMultiRollMarks();
+    SettlePoint();
+    g.players.EventsLogSection.clear();
+    DecideBets();
+    return AfterTheDecision() ? RollEnd::Rolled : RollEnd::BankrollBound;
+}
+
+void EndOfCall(bool visible) {
+    auto& a = g.autoplay;
+    if (visible) {
+        if (!RollWindow().TableMinimized()) {
+            if (a.HyperDriveStopReason == kEndOfRollFile) StopRollFile();
+            a.HyperDriveStopReason.clear();
+        }
+        if (g.dice.Point == 0) pending::PlayComeOutCall();
+    }
+    g.dice.RollInProgress = kOff;
+    if (g.players.PlayerCount > 0) RollWindow().SetTableTimers(true);
+}
+
+}  // namespace
+
+RollWindowPort& RollWindow() { return gWindow ? *gWindow : gSilentWindow; }
+RollWindowPort* SetRollWindowPort(RollWindowPort* port) {
+    RollWindowPort* previous = gWindow;
+    gWindow = port;
+    return previous;
+}
+
+void ScriptPort::CompileALLAutobets() { g.autobet.ScriptsCompiled = kOn; }
+ScriptPort& Scripts() { return gScripts ? *gScripts : gNoScripts; }
+ScriptPort* SetScriptPort(ScriptPort* port) {
+    ScriptPort* previous = gScripts;
+    gScripts = port;
+    return previous;
+}
+
+void RollDice() {
+    ApplyRngFallback();
+    if (RollWindow().EntryBoxVisible()) {
+        g.core.MsgText.clear();
+        pending::CommitTypedBet();
+    }
+    if (const int seat = SeatBeyondBankrollBound()) {
+        pending::CheckBankrollLimits(seat);
+        return;
+    }
+    auto& ab = g.autobet;
+    if (ab.ScriptActive[0] && ab.ScriptsCompiled != kOn) {
+        Scripts().CompileALLAutobets();
+        if (ab.ScriptsCompiled != kOn) {
+            StopRun();
+            return;
+        }
+    }
+    g.files.GameModified = kOn;
+    g.autoplay.HyperDriveStopReason.clear();
+    g.dice.RollInProgress = kOn;
+    if (Hyper()) RollWindow().SetTableTimers(false);
+
+    bool visibleEnd = true;
+    try {
+        for (;;) {
+            const RollEnd end = RollOnce();
+            if (end == RollEnd::BankrollBound) {
+                visibleEnd = false;
+                break;
+            }
+            if (end == RollEnd::Stopped) {
+                StopRun();
+                if (!Hyper()) Screens().RefreshLayout();
+                break;
+            }
+            if (!PaceNextRoll()) break;
+        }
+    } catch (const std::exception& e) {
+        // A failure inside a roll ends it; the table can roll again.
+        SetLastError(e.what(), 0, "Roll Dice");
+        StopRun();
+    }
+    EndOfCall(visibleEnd);
+}

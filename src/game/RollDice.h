@@ -1,0 +1,31 @@
+// The roll: RollDice makes one roll, or keeps rolling while auto-roll or
+// Hyper-Drive runs, from the checks before the dice to the refresh after
+// every bet has been decided.
+#pragma once
+
+// What the roll needs of the table window. The silent default suits a
+// headless table: no entry box, nothing to animate or repaint.
+struct RollWindowPort {
+    virtual ~RollWindowPort() = default;
+    virtual bool EntryBoxVisible() { return false; }   // a bet amount is being typed
+    virtual void SetTableTimers(bool enabled) {}       // the check-ring and amount timers
+    virtual void AnimateDiceRoll() {}                  // the dice tumbling onto the layout
+    virtual void RepaintPad() {}                       // the roll pad, when it is open
+    virtual bool TableMinimized() { return false; }
+};
+RollWindowPort& RollWindow();
+RollWindowPort* SetRollWindowPort(RollWindowPort* port);  // nullptr puts the default back
+
+// The players' scripts as the roll runs them. Until the script language
+// is there, compiling links nothing (and succeeds) and running does
+// nothing.
+struct ScriptPort {
+    virtual ~ScriptPort() = default;
+    virtual void CompileALLAutobets();  // sets ScriptsCompiled, -1 on success
+    virtual void RunAutoBet() {}
+};
+ScriptPort& Scripts();
+ScriptPort* SetScriptPort(ScriptPort* port);
+
+// Makes a roll; the callers test RollInProgress first.
+void RollDice();
