@@ -245,10 +245,11 @@ bool AnyoneHolds(int bet) {
     return false;
 }
 
-// Sign of the Fire payoff entry for the number of points made; 0 (Fire
-// neither wins nor loses) while the payoff tables hold no Fire entries.
+// Sign of the Fire payoff entry for the number of points made.
 int FireEntrySign() {
-    return 0;
+    const int count = g.dice.FirePointCount;
+    if (count < 0 || count >= int(g.bets.FirePayoffs.size())) return 0;
+    return g.bets.FirePayoffs[size_t(count)].Amount.Sign();
 }
 
 bool Holds(When w) {

@@ -8,6 +8,7 @@
 #include "core/Ports.h"
 #include "game/RollStats.h"
 #include "game/Stickman.h"
+#include "rollfiles/DiceRollFile.h"
 
 namespace {
 
@@ -87,7 +88,10 @@ bool PacingDispatch() {
 
 void CommonEndOfCall(bool bankrollLimitExit) {
     if (!bankrollLimitExit) {
-        if (!RunDisplay().TableMinimized()) g.autoplay.HyperDriveStopReason.clear();
+        if (!RunDisplay().TableMinimized()) {
+            if (g.autoplay.HyperDriveStopReason == "Stopped due to end of Dice Roll File reached.") StopRollFile();
+            g.autoplay.HyperDriveStopReason.clear();
+        }
         if (g.dice.Point == 0) PlayComeOutCall();
     }
     g.dice.RollInProgress = kOff;

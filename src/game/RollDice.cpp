@@ -7,19 +7,24 @@
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
+#include "autoplay/AutoRoll.h"
+#include "game/Atm.h"
 #include "game/Decisions.h"
+#include "game/Pacing.h"
+#include "game/PassDice.h"
+#include "game/Payoffs.h"
+#include "game/Rng.h"
 #include "game/RollCode.h"
-#include "game/RollPacing.h"
 #include "game/RollReport.h"
 #include "game/RollStats.h"
-#include "game/Rng.h"
 #include "rollfiles/DiceRollFile.h"
+#include "stats/BankrollGraph.h"
 #include "table/ChipStacks.h"
+#include "table/DiceOnTable.h"
 
 namespace {
 
 constexpr char kCR[] = "\r";
-const Money kBankrollBound = 9999999;
 constexpr int64_t kRollLimit = 100000000;
 const std::string kResetHint = "Select \"New\" from the \"Game\" menu to reset the table.";
 const std::string kBetsTabNote = "Note: This requirement can be changed on the 'Bets tab' of the configuration screen.";
@@ -30,42 +35,25 @@ RollWindowPort* gWindow = nullptr;
 ScriptPort gNoScripts;
 ScriptPort* gScripts = nullptr;
 
-// The services of the seats, the bet routines, the stickman and the run
-// control that the roll calls. Each does nothing until its routine is part
-// of the table; StopRun keeps the one promise its callers rely on: no run
-// is active afterwards.
+// The bet routines the roll calls that the table does not have yet; each
+// does nothing until it is there.
 namespace pending {
 void CommitTypedBet() {}
-void CheckBankrollLimits(int) {}
-void PassTheDice(int) {}
 void ApplyWorkingDefaults() {}
-void SetLineOddsPayoffs() {}
 void SetBetToMax(int, int) {}
 void RemoveBet(int, int) {}
-void PlayComeOutCall() {}
 }  // namespace pending
 
 bool Hyper() { return g.autoplay.HyperDriveActive != 0; }
 
 void StopRun() {
-    auto& a = g.autoplay;
-    if (!a.AutoRollActive) return;
-    const bool hyper = a.HyperDriveActive != 0;
-    a.AutoRollActive = a.HyperDriveActive = kOff;
-    if (hyper && !a.HyperDriveStopReason.empty()) ShowMessage(a.HyperDriveStopReason, "Hyper-Drive Stopped", 513, 540);
+    if (g.autoplay.AutoRollActive) ToggleAutoRoll();
 }
 
 // A refusal before the roll: a box, or in Hyper-Drive the stop reason.
 void Refuse(const std::string& text, const std::string& title, const std::string& hyperReason) {
     if (Hyper()) g.autoplay.HyperDriveStopReason = hyperReason;
     else ShowMessage(text, title, 513, 130);
-}
-
-// The first seat whose bankroll is beyond the table's bound, 0 when none.
-int SeatBeyondBankrollBound() {
-    for (int seat = 1; seat <= 8; ++seat)
-        if (g.players.Bankroll[size_t(seat)].Abs() > kBankrollBound) return seat;
-    return 0;
 }
 
 bool HasBet(int seat, int firstBet, int lastBet) {
@@ -191,7 +179,7 @@ void RecordAndAnnounce() {
         }
     }
     if (Hyper()) return;
-    RollWindow().AnimateDiceRoll();
+    AnimateDiceRoll();
     PlayRollCall(d.DiceTotal);
     if (d.Die1 == d.Die2 && d.DiceTotal != 2 && d.DiceTotal != 12) PlayRollCall(16);
 }
@@ -212,7 +200,7 @@ void HandTheDiceOn() {
     auto& p = g.players;
     SaveLastShooterStats();
     p.LastShooter = p.HandStarter;
-    if (p.Shooter == p.HandStarter) pending::PassTheDice(0);
+    if (p.Shooter == p.HandStarter) PassTheDice(0);
     else p.HandStarter = p.Shooter;
 }
 
@@ -221,7 +209,7 @@ void ActOnNewPoint() {
     auto& b = g.bets;
     const auto& a = g.autoplay;
     const int point = g.dice.Point;
-    pending::SetLineOddsPayoffs();
+    SetLineOddsPayoffs();
     for (int seat = 1; seat <= 8; ++seat) {
         const size_t s = size_t(seat);
         if (b.BetAmount[size_t(BS(43, seat))] > Money()) {
@@ -332,8 +320,8 @@ bool AfterTheDecision() {
         g.autobet.LoggedScriptActive[size_t(seat)] = g.autobet.ScriptActive[size_t(seat)];
     }
     Screens().UpdateOpenScreens();
-    if (const int seat = SeatBeyondBankrollBound()) {
-        pending::CheckBankrollLimits(seat);
+    if (const int seat = SeatBeyondBankrollLimits()) {
+        CheckBankrollLimits(seat);
         return false;
     }
     return true;
@@ -357,25 +345,12 @@ RollEnd RollOnce() {
     }
     RecordAndAnnounce();
     CountRollStatistics();
-    RollWindow().RepaintPad();
+    if (g.table.DiceRollsWindowOpen) RollWindow().RepaintPad();
     UpdateMultiRollMarks();
     SettlePoint();
     g.players.EventsLogSection.clear();
     DecideBets();
     return AfterTheDecision() ? RollEnd::Rolled : RollEnd::BankrollBound;
-}
-
-void EndOfCall(bool visible) {
-    auto& a = g.autoplay;
-    if (visible) {
-        if (!RollWindow().TableMinimized()) {
-            if (a.HyperDriveStopReason == kEndOfRollFile) StopRollFile();
-            a.HyperDriveStopReason.clear();
-        }
-        if (g.dice.Point == 0) pending::PlayComeOutCall();
-    }
-    g.dice.RollInProgress = kOff;
-    if (g.players.PlayerCount > 0) RollWindow().SetTableTimers(true);
 }
 
 }  // namespace
@@ -397,12 +372,12 @@ ScriptPort* SetScriptPort(ScriptPort* port) {
 
 void RollDice() {
     ApplyRngFallback();
-    if (RollWindow().EntryBoxVisible()) {
+    if (g.table.EnterBetVisible) {
         g.core.MsgText.clear();
         pending::CommitTypedBet();
     }
-    if (const int seat = SeatBeyondBankrollBound()) {
-        pending::CheckBankrollLimits(seat);
+    if (const int seat = SeatBeyondBankrollLimits()) {
+        CheckBankrollLimits(seat);
         return;
     }
     auto& ab = g.autobet;
@@ -416,27 +391,22 @@ void RollDice() {
     g.files.GameModified = kOn;
     g.autoplay.HyperDriveStopReason.clear();
     g.dice.RollInProgress = kOn;
-    if (Hyper()) RollWindow().SetTableTimers(false);
+    if (Hyper()) RunDisplay().SetTableTimers(false);
 
-    bool visibleEnd = true;
     try {
         for (;;) {
             const RollEnd end = RollOnce();
             if (end == RollEnd::BankrollBound) {
-                visibleEnd = false;
-                break;
+                CommonEndOfCall(true);
+                return;
             }
-            if (end == RollEnd::Stopped) {
-                StopRun();
-                if (!Hyper()) Screens().RefreshLayout();
-                break;
-            }
-            if (!PaceNextRoll()) break;
+            if (end == RollEnd::Stopped) StopRun();
+            if (!PacingDispatch()) break;
         }
     } catch (const std::exception& e) {
         // A failure inside a roll ends it; the table can roll again.
         SetLastError(e.what(), 0, "Roll Dice");
         StopRun();
     }
-    EndOfCall(visibleEnd);
+    CommonEndOfCall();
 }

@@ -3,15 +3,11 @@
 // every bet has been decided.
 #pragma once
 
-// What the roll needs of the table window. The silent default suits a
-// headless table: no entry box, nothing to animate or repaint.
+// What the roll needs of the windows besides the refresh: the roll pad
+// shows the counts of the roll just made.
 struct RollWindowPort {
     virtual ~RollWindowPort() = default;
-    virtual bool EntryBoxVisible() { return false; }   // a bet amount is being typed
-    virtual void SetTableTimers(bool enabled) {}       // the check-ring and amount timers
-    virtual void AnimateDiceRoll() {}                  // the dice tumbling onto the layout
-    virtual void RepaintPad() {}                       // the roll pad, when it is open
-    virtual bool TableMinimized() { return false; }
+    virtual void RepaintPad() {}
 };
 RollWindowPort& RollWindow();
 RollWindowPort* SetRollWindowPort(RollWindowPort* port);  // nullptr puts the default back

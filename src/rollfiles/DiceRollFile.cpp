@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "game/RollCode.h"
@@ -27,7 +28,7 @@ bool OpenDiceRollFile(const std::string& path, int recorderState) {
     }
     const long length = std::ftell(gFile);
     gRolls = length > 0 ? length : 0;
-    r.RollFilePath = path;
+    r.DiceRollFilePath = path;
     r.RecorderState = recorderState;
     r.NextRollNumber = 1;
     r.RollSelectionEnd = 1;
@@ -72,8 +73,7 @@ int CheckRollFileValue() {
 
 void StopRollFile() {
     auto& r = g.rollfiles;
-    g.autoplay.AutoRollActive = kOff;
-    g.autoplay.HyperDriveActive = kOff;
+    if (g.autoplay.AutoRollActive) ToggleAutoRoll();
     const bool playing = r.RecorderState == 2;
     const int answer = ShowMessage(std::string(playing ? "Playback stopped." : "Recording stopped.") + kCR + kCR +
                                        "Rewind for playback?",

@@ -5,7 +5,7 @@
 #include <string>
 
 // Opens `path` for the recorder (RecorderState 1 records, creating the
-// file when it is missing; 2 plays back) and sets RollFilePath,
+// file when it is missing; 2 plays back) and sets DiceRollFilePath,
 // RecorderState and NextRollNumber 1. False when it cannot be opened; the
 // recorder is then off.
 bool OpenDiceRollFile(const std::string& path, int recorderState);

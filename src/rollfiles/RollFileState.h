@@ -13,10 +13,12 @@ struct RollFileState {
     int32_t RollColumns = 1;
     int32_t RollDisplayFlags = 31;
     int32_t RollAutoScroll = 2;
-    std::string RollFilePath;             // dice roll file in use, "" when none
+
+    // The dice roll file being recorded or played back.
     int32_t RecorderState = 0;            // 0 off, 1 recording, 2 playing back
-    int64_t NextRollNumber = 0;           // roll positions counted from 1
-    int64_t RollSelectionEnd = 0;
+    int64_t NextRollNumber = 1;           // record of the next roll to play or record (from 1)
     int64_t LastRollNumber = 0;           // record last played or recorded
-    uint8_t RollByte = 0;                 // one-record buffer of the dice roll file
+    int64_t RollSelectionEnd = 1;         // other end of the selection in the roll file window
+    uint8_t RollByte = 0;                 // one-record buffer
+    std::string DiceRollFilePath;         // the file open for the recorder, "" when none
 };
