@@ -9,6 +9,8 @@
 #include "core/Ports.h"
 #include "autoplay/AutoRoll.h"
 #include "core/TextHelpers.h"
+#include "game/TableBets.h"
+#include "game/WorkingStates.h"
 #include "table/TableView.h"
 
 bool RunGuard(bool anyAutoRoll) {
@@ -152,4 +154,58 @@ bool RunShutdownSequence() {
     // A part-filled page of auto-printed bankroll graphs is printed and the
     // print job ended here once the bankroll graph prints.
     return true;
+}
+
+bool CommitForCommand() {
+    if (!g.table.EnterBetVisible) return true;
+    g.core.MsgText.clear();
+    CommitTypedBet();
+    return g.core.MsgText.empty();
+}
+
+void CallAllBets(bool on) {
+    const int seat = g.players.Bettor;
+    if (seat < 1 || seat > 8) return;
+    auto& b = g.bets;
+    for (int bet = 1; bet <= kLastBet; ++bet) {
+        if ((bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24) || bet == 43 || bet == 46 || bet == 48) continue;
+        const size_t at = size_t(BS(bet, seat));
+        if (b.BetAmount[at].Raw() == 0) continue;
+        const int32_t calledOtherWay = on ? -1 : 2;
+        if (b.BetWorkingState[at] == calledOtherWay) ResetBetWorking(seat, bet);
+        else b.BetWorkingState[at] = on ? 2 : -1;
+    }
+    Screens().RefreshLayout();
+    g.files.GameModified = kOn;
+}
+
+void RemoveAllBets() {
+    const int seat = g.players.Bettor;
+    if (seat < 1 || seat > 8) return;
+    const int32_t kept = g.core.NoticeFlags;
+    g.core.NoticeFlags = 0;
+    for (int bet = 1; bet <= kLastBet; ++bet) RemoveBet(seat, bet);
+    g.core.NoticeFlags = kept;
+    Screens().RefreshLayout();
+    g.files.GameModified = kOn;
+}
+
+namespace {
+bool HasBet(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))].Raw() != 0; }
+}  // namespace
+
+int RemoveTargetOf(int area) {
+    const int seat = g.players.Bettor;
+    if (seat < 1 || seat > 8) return 0;
+    if (area == 0 || (area > kLastBet && (area < 101 || area > 104))) return 0;
+    if (area >= 13 && area <= 18 && !HasBet(seat, area)) return area - 6;
+    if (area == 47 && !HasBet(seat, 47)) return 46;
+    if (area >= 101) return g.players.CheckStackSlots[size_t(area - 100)][size_t(seat)];
+    return area;
+}
+
+int BuyTargetOf(int area) {
+    const int seat = g.players.Bettor;
+    if (seat < 1 || seat > 8 || area < 1 || area > kLastBet) return 0;
+    return area == 47 && !HasBet(seat, 47) ? 46 : area;
 }

@@ -45,3 +45,17 @@ void NoteTableWindowPlace(double left, double top, double width, double height);
 // default game file, the hot-key table, the roll clipboard file and the
 // print job. False when the user cancelled.
 bool RunShutdownSequence();
+
+// In key-in mode, commits the typed amount; false when the bet gate
+// refused it (its refusal text stands in MsgText).
+bool CommitForCommand();
+// Calls every bet of the betting seat ON or OFF (not the line, come and
+// don't come flat bets); a bet called the other way goes back to its default.
+void CallAllBets(bool on);
+// Takes every bet 1..91 of the betting seat down without notices.
+void RemoveAllBets();
+// The bet "Remove bet" takes for the area under the pointer; 0 for none.
+int RemoveTargetOf(int area);
+// The bet "Buy" takes for the area under the pointer (Don't Pass Odds
+// without a bet counts as Don't Pass); 0 for none.
+int BuyTargetOf(int area);

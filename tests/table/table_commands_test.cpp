@@ -210,3 +210,46 @@ TEST(FormColors, Accents) {
 }
 
 }  // namespace
+
+namespace {
+
+struct BetCommandsTest : testing::Test {
+    FakePorts fp;
+    void SetUp() override {
+        SetDefaultSettings();
+        g.players.PlayerNames[3] = "Ann";
+        g.players.PlayerCount = 1;
+        g.players.Bettor = 3;
+    }
+    Money& Bet(int bet) { return g.bets.BetAmount[size_t(BS(bet, 3))]; }
+    int32_t& State(int bet) { return g.bets.BetWorkingState[size_t(BS(bet, 3))]; }
+};
+
+TEST_F(BetCommandsTest, RemoveTargets) {
+    struct { int area; int target; } cases[] = {
+        {0, 0}, {996, 0}, {998, 0}, {15, 9}, {47, 46}, {33, 33}, {91, 91}, {102, 102},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RemoveTargetOf(c.area), c.target) << c.area;
+    Bet(15) = 10;
+    EXPECT_EQ(RemoveTargetOf(15), 15);  // odds with an amount stay themselves
+    g.players.CheckStackSlots[2][3] = 117;
+    EXPECT_EQ(RemoveTargetOf(102), 117);
+    EXPECT_EQ(BuyTargetOf(47), 46);
+    EXPECT_EQ(BuyTargetOf(996), 0);
+}
+
+TEST_F(BetCommandsTest, CallAllBetsOffLeavesTheFlatBets) {
+    for (int bet : {43, 46, 21, 9, 33, 49, 52}) Bet(bet) = 5;
+    State(52) = 2;  // called ON: back to its default
+    CallAllBets(false);
+    for (int bet : {43, 46, 21, 9}) EXPECT_NE(State(bet), -1) << bet;
+    EXPECT_EQ(State(33), -1);
+    EXPECT_EQ(State(49), -1);
+    EXPECT_TRUE(State(52) == 0 || State(52) == 1) << State(52);
+    EXPECT_EQ(g.files.GameModified, kOn);
+    CallAllBets(true);
+    EXPECT_NE(State(33), -1);
+    EXPECT_NE(State(33), 2);  // back to its default
+}
+
+}  // namespace

@@ -15,6 +15,9 @@
 #include "platform/KeyCodes.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
+#include "game/Seats.h"
+#include "game/TableBets.h"
+#include "game/WorkingStates.h"
 #include "table/CheckRing.h"
 #include "table/StatusBoxes.h"
 #include "table/TableCommands.h"
@@ -40,6 +43,12 @@ protected:
         p.drawImage(0, 0, pics_->Get(Pic::Layout).Image());
     }
     bool event(QEvent* e) override {
+        // The menu shortcuts come here as keys too, so every key takes the
+        // one key handler (which runs the items' commands).
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();
+            return true;
+        }
         if (e->type() == QEvent::KeyPress) {  // Tab included: it is a table key here
             table_->ForwardKey(static_cast<QKeyEvent*>(e));
             return true;
@@ -90,10 +99,10 @@ const MenuRow kMenu[] = {
     {Kind::Item, "mnuExit", "E&xit", "mnuGame", "", false, false, false, true},
 
     {Kind::Menu, "mnuPlayers", "&Players", ""},
-    {Kind::Item, "mnuPlayerAdd", "&Add (Buy in)", "mnuPlayers"},
-    {Kind::Item, "mnuPlayerDelete", "&Remove (Cash out)", "mnuPlayers"},
-    {Kind::Item, "mnuPlayerMove", "&Move", "mnuPlayers"},
-    {Kind::Item, "mnuPlayerRename", "Re&name", "mnuPlayers"},
+    {Kind::Item, "mnuPlayerAdd", "&Add (Buy in)", "mnuPlayers", "", false, false, false, true},
+    {Kind::Item, "mnuPlayerDelete", "&Remove (Cash out)", "mnuPlayers", "", false, false, false, true},
+    {Kind::Item, "mnuPlayerMove", "&Move", "mnuPlayers", "", false, false, false, true},
+    {Kind::Item, "mnuPlayerRename", "Re&name", "mnuPlayers", "", false, false, false, true},
     {Kind::Separator, "", "", "mnuPlayers"},
     {Kind::Menu, "mnuStatus", "St&atus boxes", "mnuPlayers"},
     {Kind::Item, "mnuStatusView0", "Align at &top of window", "mnuStatus", "", false, true, false, true},
@@ -109,20 +118,20 @@ const MenuRow kMenu[] = {
 
     {Kind::Menu, "mnuAction", "&Action", ""},
     {Kind::Item, "mnuRollDice", "&Roll the dice  (Right mouse button)", "mnuAction", "F2"},
-    {Kind::Item, "mnuPassDice", "&Pass the dice", "mnuAction", "P", true},
+    {Kind::Item, "mnuPassDice", "&Pass the dice", "mnuAction", "P", true, false, false, true},
     {Kind::Item, "mnuDiceRollFiles", "&Dice Roll Files ...", "mnuAction", "F8"},
     {Kind::Item, "mnuAutoPlay", "Auto-&Play ...", "mnuAction", "F3"},
     {Kind::Item, "mnuAutoBet", "Auto-&Bet ...", "mnuAction", "F4"},
     {Kind::Separator, "", "", "mnuAction"},
-    {Kind::Item, "mnuBuyPlaceBet", "\"B&uy\" Place bet", "mnuAction", "F5"},
+    {Kind::Item, "mnuBuyPlaceBet", "\"B&uy\" Place bet", "mnuAction", "F5", false, false, false, true},
     {Kind::Separator, "", "", "mnuAction"},
-    {Kind::Item, "mnuCallBetOn", "Call bet \"O&N\"", "mnuAction", "F6"},
-    {Kind::Item, "mnuCallAllBetsOn", "Call &all bets \"ON\"", "mnuAction", "Shift+F6"},
-    {Kind::Item, "mnuCallBetOff", "Call bet \"O&FF\"", "mnuAction", "F7"},
-    {Kind::Item, "mnuCallAllBetsOff", "Call a&ll bets \"OFF\"", "mnuAction", "Shift+F7"},
+    {Kind::Item, "mnuCallBetOn", "Call bet \"O&N\"", "mnuAction", "F6", false, false, false, true},
+    {Kind::Item, "mnuCallAllBetsOn", "Call &all bets \"ON\"", "mnuAction", "Shift+F6", false, false, false, true},
+    {Kind::Item, "mnuCallBetOff", "Call bet \"O&FF\"", "mnuAction", "F7", false, false, false, true},
+    {Kind::Item, "mnuCallAllBetsOff", "Call a&ll bets \"OFF\"", "mnuAction", "Shift+F7", false, false, false, true},
     {Kind::Separator, "", "", "mnuAction"},
-    {Kind::Item, "mnuRemoveBet", "Re&move bet", "mnuAction", "Del"},
-    {Kind::Item, "mnuRemoveAllBets", "Remo&ve all bets", "mnuAction", "Shift+Del"},
+    {Kind::Item, "mnuRemoveBet", "Re&move bet", "mnuAction", "Del", false, false, false, true},
+    {Kind::Item, "mnuRemoveAllBets", "Remo&ve all bets", "mnuAction", "Shift+Del", false, false, false, true},
     {Kind::Separator, "", "", "mnuAction"},
     {Kind::Item, "mnuFlashBets", "&Flash bets", "mnuAction", "Space bar", true, true, false, true},
     {Kind::Item, "mnuKeyInBetAmounts", "&Key-in bet amounts", "mnuAction", "F9", false, true},
@@ -264,6 +273,22 @@ void frmCrapTable::BuildMenus() {
     connect(Item("mnuFlashBets"), &QAction::triggered, this, &frmCrapTable::mnuFlashBets_Click);
     connect(Item("mnuDisplayBetAmounts"), &QAction::triggered, this, &frmCrapTable::mnuDisplayBetAmounts_Click);
     connect(Item("mnuDisplayPropBets"), &QAction::triggered, this, [] { NextPropPanel(); });
+    connect(Item("mnuPassDice"), &QAction::triggered, this, [] { PassDiceCommand(); });
+    connect(Item("mnuPlayerAdd"), &QAction::triggered, this, [] { ShowAddPlayerHint(); });
+    connect(Item("mnuPlayerDelete"), &QAction::triggered, this, [] { CashOutBettor(); });
+    connect(Item("mnuPlayerMove"), &QAction::triggered, this, [] { StartMovingBettor(); });
+    connect(Item("mnuPlayerRename"), &QAction::triggered, this, [] { RenameBettor(); });
+    connect(Item("mnuBuyPlaceBet"), &QAction::triggered, this, &frmCrapTable::mnuBuyPlaceBet_Click);
+    connect(Item("mnuCallBetOn"), &QAction::triggered, this, [this] { mnuCallBet_Click(true); });
+    connect(Item("mnuCallBetOff"), &QAction::triggered, this, [this] { mnuCallBet_Click(false); });
+    connect(Item("mnuCallAllBetsOn"), &QAction::triggered, this, [this] { mnuCallAllBets_Click(true); });
+    connect(Item("mnuCallAllBetsOff"), &QAction::triggered, this, [this] { mnuCallAllBets_Click(false); });
+    connect(Item("mnuRemoveBet"), &QAction::triggered, this, &frmCrapTable::mnuRemoveBet_Click);
+    connect(Item("mnuRemoveAllBets"), &QAction::triggered, this, [this] {
+        if (RunGuard(false)) return;
+        RemoveAllBets();
+        Refocus();
+    });
     connect(Item("mnuContents"), &QAction::triggered, this, [] { Help().ShowTopic(0); });
     connect(Item("mnuAboutCraps"), &QAction::triggered, this, &frmCrapTable::mnuAboutCraps_Click);
 
@@ -273,6 +298,15 @@ void frmCrapTable::BuildMenus() {
     connect(game, &QMenu::aboutToShow, this, [this, game] {
         if (RunGuard(true)) QTimer::singleShot(0, game, &QMenu::close);
         else ClearClickMode();
+    });
+    QMenu* players = menus.at("mnuPlayers");
+    connect(players, &QMenu::aboutToShow, this, [this, players] {
+        PlayersMenuEnabling e;
+        if (!PlayersMenuOpening(e)) return (void)QTimer::singleShot(0, players, &QMenu::close);
+        Item("mnuPlayerAdd")->setEnabled(e.add);
+        Item("mnuPlayerDelete")->setEnabled(e.remove);
+        Item("mnuPlayerMove")->setEnabled(e.move);
+        Item("mnuPlayerRename")->setEnabled(e.rename);
     });
     for (const char* name : {"mnuAction", "mnuStatistics", "mnuHelp"})
         connect(menus.at(name), &QMenu::aboutToShow, this, &frmCrapTable::ClearClickMode);
@@ -320,7 +354,10 @@ void frmCrapTable::Command(TableCommand c, int index) {
         return;
     }
     QAction* a = commands_.at(c);
-    if (a->isEnabled()) a->trigger();
+    if (!a->isEnabled()) return;
+    pressedKey_ = true;  // the command acts on the bet under the pointer
+    a->trigger();
+    pressedKey_ = false;
 }
 
 bool frmCrapTable::PadIsActive() {
@@ -343,10 +380,7 @@ void frmCrapTable::FocusPadIfVisible() {
         }
 }
 
-bool frmCrapTable::CommitTypedBet() {
-    // The typed amount is handed to the bet gate here once key-in betting exists.
-    return true;
-}
+bool frmCrapTable::CommitTypedBet() { return CommitForCommand(); }
 
 void frmCrapTable::StopRollFile() {
     // Playback and recording of dice roll files stop here once they exist.
@@ -370,6 +404,70 @@ void frmCrapTable::picLayout_MouseDown(int button, int shift, double x, double y
 }
 
 // ----- menu commands -----
+
+void frmCrapTable::Refocus() {
+    if (g.table.EnterBetVisible) txtEnterBet->setFocus();
+}
+
+void frmCrapTable::mnuBuyPlaceBet_Click() {
+    if (RunGuard(false)) return;
+    if (g.table.EnterBetVisible) {
+        ClearClickMode();
+        if (!CommitForCommand()) return;
+        BuyPlaceBet(g.players.Bettor, g.table.EnterBetTag);
+    } else if (pressedKey_) {
+        ClearClickMode();
+        if (const int bet = BuyTargetOf(HoverArea)) BuyPlaceBet(g.players.Bettor, bet);
+    } else {
+        g.table.LayoutClickMode = 3;  // the next click on a bet buys it
+    }
+    RefreshLayout();
+    Refocus();
+}
+
+void frmCrapTable::mnuCallBet_Click(bool on) {
+    if (RunGuard(false)) return;
+    const int tool = on ? kOnLammer : kOffLammer;
+    if (g.table.EnterBetVisible) {
+        ClearClickMode();
+        if (!CommitForCommand()) return;
+        CallBetOnOff(g.players.Bettor, g.table.EnterBetTag, tool);
+    } else if (pressedKey_) {
+        ClearClickMode();
+        if (HoverArea >= 1 && HoverArea <= kLastBet && g.players.Bettor >= 1)
+            CallBetOnOff(g.players.Bettor, HoverArea, tool);
+    } else {
+        g.table.LayoutClickMode = on ? 1 : 2;
+    }
+    RefreshLayout();
+    Refocus();
+}
+
+void frmCrapTable::mnuCallAllBets_Click(bool on) {
+    if (RunGuard(false) || !CommitForCommand()) return;
+    CallAllBets(on);
+    Refocus();
+}
+
+void frmCrapTable::mnuRemoveBet_Click() {
+    if (RunGuard(false)) return;
+    const int seat = g.players.Bettor;
+    if (g.table.EnterBetVisible) {
+        ClearClickMode();
+        int bet = g.table.EnterBetTag;
+        if (bet == 47 && g.bets.BetAmount[size_t(BS(47, seat))].Raw() == 0) bet = 46;
+        if (seat >= 1 && seat <= 8) RemoveBet(seat, bet);
+    } else if (pressedKey_) {
+        const int bet = RemoveTargetOf(HoverArea);
+        if (bet == 0) return;  // over nothing: no redraw
+        ClearClickMode();
+        RemoveBet(seat, bet);
+    } else {
+        g.table.LayoutClickMode = 4;
+    }
+    RefreshLayout();
+    Refocus();
+}
 
 void frmCrapTable::mnuAutoSize_Click(bool checked) {
     g.table.AutoSizeChecked = ToFlag(checked);

@@ -35,6 +35,7 @@ public:
     QAction* Item(const QString& name) const;
     QWidget* picLayout() const { return picLayout_; }
     QLineEdit* txtEnterBet = nullptr;
+    int HoverArea = 0;  // area code under the pointer, kept by the pointer-move handler
     QTimer tmrAmt, tmrCheckRing, tmrResize;
 
     // ScreenPort
@@ -68,6 +69,11 @@ private:
     void tmrResize_Timer();
     void ClearClickMode();
     void mnuRollDice_Click();
+    void Refocus();
+    void mnuBuyPlaceBet_Click();
+    void mnuCallBet_Click(bool on);
+    void mnuCallAllBets_Click(bool on);
+    void mnuRemoveBet_Click();
     void mnuAutoSize_Click(bool checked);
     void mnuStatusView_Click(int index);
     void mnuStatusboxSize_Click(int index);
@@ -80,6 +86,7 @@ private:
     std::map<QString, QAction*> items_;
     std::map<TableCommand, QAction*> commands_;
     QTimer tmrScreens_;            // makes the refresh held back during Hyper-Drive
+    bool pressedKey_ = false;      // a command runs from its key, not from the menu
     bool closeAfterRoll_ = false;  // the window was closed during a roll
     bool closing_ = false;
     Ports savedPorts_;
