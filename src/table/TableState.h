@@ -72,7 +72,6 @@ struct TableState {
     int32_t EnterBetTag = 0;       // bet the entry box edits (its Tag)
     std::string EnterBetText;      // amount typed into the entry box
     std::array<int32_t, 40> SavedViews{};  // view n: width, angle, origin x, origin y at n + 10 * item
-    Flag HotKeyRunning = kOff;     // a hot-key script is loaded and run
     float TableWindowLeft = 0, TableWindowTop = 0;      // table window's place and size as last loaded, twips
     float TableWindowWidth = 0, TableWindowHeight = 0;
 
