@@ -11,6 +11,7 @@
 #include "core/Ports.h"
 #include "core/Tables.h"
 #include "game/Rng.h"
+#include "game/Stickman.h"
 #include "table/ChipSpots.h"
 
 namespace fs = std::filesystem;
@@ -144,7 +145,7 @@ StartupResult Main(const StartupOptions& o, StartupWindows& windows) {
          }},
         {"sounds", [&] {
              BuildSoundLists(c.AppFolder);
-             // SetStickPersonSounds of the stickman's calls goes here.
+             SetStickPersonSounds();
          }},
         {"hotkeys", [&] {
              // LoadHotKeys reads AppFolder + "HotKeys.dta" here once hot-keys
@@ -171,7 +172,7 @@ StartupResult Main(const StartupOptions& o, StartupWindows& windows) {
                  ShowMessage(MissingLibraryNotice(d.MissingRngLibraries), "Missing Support File", 1, 0);
          }},
         {"comeout", [&] {
-             // PlayComeOutCall plays here when g.players.Shooter > 0 and g.dice.Point == 0.
+             if (g.players.Shooter > 0 && g.dice.Point == 0) PlayComeOutCall();
          }},
     };
 
