@@ -60,6 +60,7 @@ QFont PadFont(int points) {
 }  // namespace
 
 frmRYON::frmRYON(QWidget* table) : QWidget(table, Qt::Tool), table_(table) {
+    setObjectName("frmRYON");
     setWindowTitle("Dice Rolls");
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
