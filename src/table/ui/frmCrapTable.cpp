@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QWindowStateChangeEvent>
 
 #include "core/Globals.h"
@@ -22,48 +21,11 @@
 #include "table/StatusBoxes.h"
 #include "table/TableCommands.h"
 #include "table/TableView.h"
-#include "table/ui/WindowPictures.h"
+#include "game/RollDice.h"
+#include "table/TableRender.h"
+#include "table/ui/LayoutPicture.h"
 
 namespace {
-
-// The visible table: shows picLayout's picture and hands its keys and
-// mouse presses to the window.
-class LayoutView final : public QWidget {
-public:
-    LayoutView(frmCrapTable* table, WindowPictures* pics) : QWidget(table), table_(table), pics_(pics) {
-        setObjectName("picLayout");
-        setFocusPolicy(Qt::StrongFocus);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), QColor(0, 100, 0));
-        p.drawImage(0, 0, pics_->Get(Pic::Layout).Image());
-    }
-    bool event(QEvent* e) override {
-        // The menu shortcuts come here as keys too, so every key takes the
-        // one key handler (which runs the items' commands).
-        if (e->type() == QEvent::ShortcutOverride) {
-            e->accept();
-            return true;
-        }
-        if (e->type() == QEvent::KeyPress) {  // Tab included: it is a table key here
-            table_->ForwardKey(static_cast<QKeyEvent*>(e));
-            return true;
-        }
-        return QWidget::event(e);
-    }
-    void mousePressEvent(QMouseEvent* e) override {
-        const int button = e->button() == Qt::RightButton ? 2 : e->button() == Qt::LeftButton ? 1 : 4;
-        table_->picLayout_MouseDown(button, ShiftStateFromQt(e->modifiers()), e->position().x(), e->position().y());
-    }
-
-private:
-    frmCrapTable* table_;
-    WindowPictures* pics_;
-};
 
 // One row of the menu bar. Items with a command that is not built yet are
 // present and disabled.
@@ -117,7 +79,7 @@ const MenuRow kMenu[] = {
     {Kind::Item, "mnuStatusboxSize3", "&Large", "mnuSizeStatusbox", "", false, true, false, true},
 
     {Kind::Menu, "mnuAction", "&Action", ""},
-    {Kind::Item, "mnuRollDice", "&Roll the dice  (Right mouse button)", "mnuAction", "F2"},
+    {Kind::Item, "mnuRollDice", "&Roll the dice  (Right mouse button)", "mnuAction", "F2", false, false, false, true},
     {Kind::Item, "mnuPassDice", "&Pass the dice", "mnuAction", "P", true, false, false, true},
     {Kind::Item, "mnuDiceRollFiles", "&Dice Roll Files ...", "mnuAction", "F8"},
     {Kind::Item, "mnuAutoPlay", "Auto-&Play ...", "mnuAction", "F3"},
@@ -190,10 +152,14 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent), savedPorts_(p
     f.setBold(true);
     setFont(f);
 
-    pictures_ = std::make_unique<WindowPictures>();
-    SetPicturePort(pictures_.get());
-    picLayout_ = new LayoutView(this, pictures_.get());
+    picLayout_ = new LayoutPicture(this);
+    picLayout_->installEventFilter(this);
     setCentralWidget(picLayout_);
+    connect(picLayout_, &LayoutPicture::mousePressed, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers mods, double x, double y) {
+                const int button = b == Qt::RightButton ? 2 : b == Qt::LeftButton ? 1 : 4;
+                picLayout_MouseDown(button, ShiftStateFromQt(mods), x, y);
+            });
 
     txtEnterBet = new QLineEdit(picLayout_);
     txtEnterBet->setObjectName("txtEnterBet");
@@ -213,13 +179,28 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent), savedPorts_(p
     BuildMenus();
     Form_Load();
     ports().screens = this;
+    SetRunDisplay(this);
     resize(12528 / 15, 10716 / 15);
     picLayout_->setFocus();
 }
 
 frmCrapTable::~frmCrapTable() {
     if (ports().screens == this) ports().screens = savedPorts_.screens;
-    SetPicturePort(nullptr);
+    SetRunDisplay(nullptr);
+}
+
+bool frmCrapTable::eventFilter(QObject* watched, QEvent* e) {
+    // The menu shortcuts reach the layout as keys, so every key takes the
+    // one key handler (which runs the items' commands).
+    if (watched == picLayout_ && e->type() == QEvent::ShortcutOverride) {
+        e->accept();
+        return true;
+    }
+    if (watched == picLayout_ && e->type() == QEvent::KeyPress) {  // Tab included: a table key here
+        ForwardKey(static_cast<QKeyEvent*>(e));
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void frmCrapTable::BuildMenus() {
@@ -399,7 +380,7 @@ void frmCrapTable::mnuRollDice_Click() {
 
 void frmCrapTable::picLayout_MouseDown(int button, int shift, double x, double y) {
     if (button != 2 || g.dice.RollInProgress) return;
-    // The roll (RollDice) is made here once it exists.
+    RollDice();
     if (closeAfterRoll_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -524,15 +505,28 @@ void frmCrapTable::mnuAboutCraps_Click() {
 
 void frmCrapTable::UpdateOpenScreens() { ::UpdateOpenScreens(); }
 void frmCrapTable::RefreshAllScreens() { ::RefreshAllScreens(); }
-void frmCrapTable::RefreshLayout() {
-    // The bets, checks and dice are composed over the table here once the
-    // layout drawing exists; the window shows the picture as it stands.
-    picLayout_->update();
+void frmCrapTable::RefreshLayout() { ::RefreshLayout(); }
+void frmCrapTable::DrawTable() { ::DrawTable(); }
+
+// ----- what a run changes on the table window -----
+
+void frmCrapTable::SetTableTimers(bool enabled) {
+    if (enabled) {
+        tmrAmt.start();
+        tmrCheckRing.start();
+    } else {
+        tmrAmt.stop();
+        tmrCheckRing.stop();
+    }
 }
-void frmCrapTable::DrawTable() {
-    // The table is rendered into picTable here once the layout drawing exists.
-    RefreshLayout();
+void frmCrapTable::ShowBareTableWithBanner(const std::string& banner) {
+    Surface& layout = Picture(Pic::Layout);
+    layout.Blit(0, 0, layout.Width(), layout.Height(), Picture(Pic::Table), 0, 0, RasterOp::Copy);
+    DrawBannerText(banner);
+    layout.Refresh();
 }
+bool frmCrapTable::TableMinimized() { return isMinimized(); }
+void frmCrapTable::SetTableCaption(const std::string& caption) { setWindowTitle(ToQt(caption)); }
 
 // ----- life cycle -----
 
@@ -558,7 +552,7 @@ void frmCrapTable::tmrResize_Timer() {
         setWindowTitle(ToQt(TableCaption(true)));
         return;
     }
-    pictures_->ResizeTable(picLayout_->width(), picLayout_->height());
+    picLayout_->FitPictures();
     setWindowTitle(ToQt(TableCaption(false)));
     if (ReportHyperDriveStop()) StopRollFile();
     if (Item("mnuAutoSize")->isChecked()) AutoSizeTable(FrameOf(picLayout_));

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "autoplay/AutoRoll.h"
 #include "core/Ports.h"
 #include "table/KeyMap.h"
 #include "table/ScreenRefresh.h"
@@ -15,9 +16,9 @@
 class QAction;
 class QLineEdit;
 class QMenu;
-class WindowPictures;
+class LayoutPicture;
 
-class frmCrapTable : public QMainWindow, public ScreenPort, public TableKeyTarget {
+class frmCrapTable : public QMainWindow, public ScreenPort, public TableKeyTarget, public RunDisplayPort {
     Q_OBJECT
 public:
     explicit frmCrapTable(QWidget* parent = nullptr);
@@ -33,7 +34,7 @@ public:
 
     // A menu item by its name ("mnuRollDice", "mnuSaveView3").
     QAction* Item(const QString& name) const;
-    QWidget* picLayout() const { return picLayout_; }
+    LayoutPicture* picLayout() const { return picLayout_; }
     QLineEdit* txtEnterBet = nullptr;
     int HoverArea = 0;  // area code under the pointer, kept by the pointer-move handler
     QTimer tmrAmt, tmrCheckRing, tmrResize;
@@ -54,6 +55,16 @@ public:
     void StopRollFile() override;
     void PositionBetEntryBox() override;
 
+    // RunDisplayPort: what a run changes on the table window. The run
+    // buttons and throttle bars live on the pads and the bankroll graph.
+    void SetRunButtonCaptions(const std::string&) override {}
+    void SetTableTimers(bool enabled) override;
+    void ShowBareTableWithBanner(const std::string& banner) override;
+    void BringStatusBoxToFront(int) override {}
+    bool TableMinimized() override;
+    void SetTableCaption(const std::string& caption) override;
+    void SetThrottleBars(int) override {}
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -61,6 +72,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool focusNextPrevChild(bool) override { return false; }  // Tab is a table key
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Form_Load();
@@ -81,8 +93,7 @@ private:
     void mnuDisplayBetAmounts_Click(bool checked);
     void mnuAboutCraps_Click();
 
-    std::unique_ptr<WindowPictures> pictures_;
-    QWidget* picLayout_ = nullptr;
+    LayoutPicture* picLayout_ = nullptr;
     std::map<QString, QAction*> items_;
     std::map<TableCommand, QAction*> commands_;
     QTimer tmrScreens_;            // makes the refresh held back during Hyper-Drive

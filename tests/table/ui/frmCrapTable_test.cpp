@@ -9,6 +9,8 @@
 #include "core/Globals.h"
 #include "platform/KeyCodes.h"
 #include "support/FakePorts.h"
+#include "game/RollStats.h"
+#include "table/ui/LayoutPicture.h"
 #include "table/ui/frmCrapTable.h"
 
 namespace {
@@ -60,7 +62,7 @@ TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
         {"mnuStatusboxSize1", "&Players > &Size > &Small", "", true},
         {"mnuStatusboxSize2", "&Players > &Size > &Medium", "", true},
         {"mnuStatusboxSize3", "&Players > &Size > &Large", "", true},
-        {"mnuRollDice", "&Action > &Roll the dice  (Right mouse button)", "F2", false},
+        {"mnuRollDice", "&Action > &Roll the dice  (Right mouse button)", "F2", true},
         {"mnuPassDice", "&Action > &Pass the dice\tP", "", true},
         {"mnuDiceRollFiles", "&Action > &Dice Roll Files ...", "F8", false},
         {"mnuAutoPlay", "&Action > Auto-&Play ...", "F3", false},
@@ -218,6 +220,31 @@ TEST_F(TableWindowTest, StatusBoxMenus) {
     EXPECT_EQ(g.table.StatusBoxSize, 3);
     EXPECT_TRUE(table->Item("mnuStatusboxSize3")->isChecked());
     EXPECT_FALSE(table->Item("mnuStatusboxSize1")->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TableWindowTest, F2RollsThroughTheRightButtonPath) {
+    QTest::keyClick(table->picLayout(), Qt::Key_F2);  // nobody at the table
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Bet Required");
+
+    g.players.PlayerNames[1] = "Ann";
+    g.players.Bankroll[1] = 500;
+    g.players.PlayerCount = 1;
+    g.players.Shooter = g.players.Bettor = 1;
+    g.bets.BetNeededToShoot = 0;
+    g.players.RecordEvents = g.players.RecordRolls = kOn;
+    const int64_t before = SessionRollCount();
+    QTest::keyClick(table->picLayout(), Qt::Key_F2);
+    EXPECT_EQ(SessionRollCount(), before + 1);
+    bool rollLine = false;
+    for (const auto& line : fp.eventsLog.lines) rollLine |= line.rfind(" Roll #1:", 0) == 0;
+    EXPECT_TRUE(rollLine);
+    table->Item("mnuRollDice")->trigger();  // the menu item takes the same path
+    EXPECT_EQ(SessionRollCount(), before + 2);
 }
 
 }  // namespace
