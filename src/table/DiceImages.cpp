@@ -147,6 +147,15 @@ void DrawDrawnDice(Surface& dice, int D, int n, int m) {
     }
 }
 
+// Brings back the stored art, drawing and storing it first when the
+// picture holds none (a body pixel of style 2's face 1 must be white).
+void RestoreDiceArt(Surface& stock) {
+    stock.Cls();
+    if (stock.GetPixel(5, RowY(2) + 5) == kWhite) return;
+    DrawDiceArt(stock);
+    stock.StorePicture();
+}
+
 }  // namespace
 
 void DrawDiceArt(Surface& art) {
@@ -171,7 +180,7 @@ void BuildDiceImages() {
     g.table.DiceSize = D;
 
     // The stock art comes back whole; the tint band under it is black.
-    DrawDiceArt(stock);
+    RestoreDiceArt(stock);
     if (dice.Width() < 6 * D || dice.Height() < 2 * D) {
         dice.BackColor = kWhite;
         dice.Resize(std::max(800, 6 * D), std::max(280, 2 * D));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Globals.h"
 #include "platform/QtSurface.h"
 #include "table/BetMarkers.h"
@@ -81,6 +83,21 @@ TEST_F(ChecksDrawing, RadiiBeyondTheStripsDefaultSizeStayInside) {
     EXPECT_GE(Pic(Pic::Lammers).Width(), 10 * 39 + 20);
     EXPECT_GE(Pic(Pic::Dice).Width(), 6 * g.table.DiceSize);
     EXPECT_GE(Pic(Pic::Dice).Height(), 2 * g.table.DiceSize);
+}
+
+TEST_F(ChecksDrawing, EveryStyleBuildsAtTheSmallestAndLargestRadii) {
+    for (int r : {1, 2, 4, 50})
+        for (int style = 1; style <= 7; ++style) {
+            g.table.CheckRadius = r;
+            g.table.LammerRadius = std::max(1, int(std::lround(0.78 * r)));
+            g.table.CheckStyle = style;
+            g.table.DiceStyle = 1 + style % 5;
+            g.core.LastErrorText.clear();
+            DrawChecksNDice();
+            EXPECT_EQ(g.core.LastErrorText, "") << r << "/" << style;
+            // The rim of image 1 is black and its middle is not.
+            EXPECT_EQ(Pic(Pic::Checks).GetPixel(2 * r + 1, r + 1), kBlack) << r << "/" << style;
+        }
 }
 
 TEST_F(ChecksDrawing, DicePreviewsAndTints) {
