@@ -26,6 +26,7 @@ struct TableState {
     int32_t SpotlightLevel = 1;           // felt spotlight 0 off, 1 low, 2 med, 3 hi
     Flag DrawTableBusy = kOff;            // a render of the table is under way
     std::array<int32_t, 4> PuckCentres{}; // pixel centres of the pucks last drawn: x1, y1, x2, y2
+    Flag HotKeyRunning = kOff;            // the running script was started by a hot-key
     Flag AutoArrangeChips = kOn;
     std::vector<LooseChip> LooseChips;    // every check on the layout, in drawing order (size = LooseChipCount)
     Flag ArrangeChipsOnce = kOff;         // arrange the bet just changed even with AutoArrangeChips off
