@@ -12,6 +12,7 @@
 #include "core/Tables.h"
 #include "game/Rng.h"
 #include "game/Stickman.h"
+#include "game/Stickman.h"
 #include "table/ChipSpots.h"
 
 namespace fs = std::filesystem;

@@ -22,6 +22,7 @@
 #include "table/TableCommands.h"
 #include "table/TableView.h"
 #include "game/RollDice.h"
+#include "game/ui/frmRYON.h"
 #include "table/TableRender.h"
 #include "table/ui/LayoutPicture.h"
 
@@ -98,7 +99,7 @@ const MenuRow kMenu[] = {
     {Kind::Item, "mnuFlashBets", "&Flash bets", "mnuAction", "Space bar", true, true, false, true},
     {Kind::Item, "mnuKeyInBetAmounts", "&Key-in bet amounts", "mnuAction", "F9", false, true},
     {Kind::Item, "mnuDisplayBetAmounts", "D&isplay bets as numbers", "mnuAction", "F11", false, true, false, true},
-    {Kind::Item, "mnuRollYourOwnNumbers", "Roll your o&wn numbers", "mnuAction", "F12", false, true},
+    {Kind::Item, "mnuRollYourOwnNumbers", "Roll your o&wn numbers", "mnuAction", "F12", false, true, false, true},
     {Kind::Item, "mnuDisplayPropBets", "Display &center prop bets", "mnuAction", "C", true, false, false, true},
 
     {Kind::Menu, "mnuStatistics", "&Statistics", ""},
@@ -187,6 +188,7 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent), savedPorts_(p
 frmCrapTable::~frmCrapTable() {
     if (ports().screens == this) ports().screens = savedPorts_.screens;
     SetRunDisplay(nullptr);
+    frmRYON::tableMenuCheck = nullptr;
 }
 
 bool frmCrapTable::eventFilter(QObject* watched, QEvent* e) {
@@ -270,6 +272,12 @@ void frmCrapTable::BuildMenus() {
         RemoveAllBets();
         Refocus();
     });
+    // The roll-your-own pad checks and unchecks its item as it opens and closes.
+    connect(Item("mnuRollYourOwnNumbers"), &QAction::triggered, this, [this] {
+        frmRYON::ToggleRollPad(this);
+        Item("mnuRollYourOwnNumbers")->setChecked(frmRYON::OpenPad() != nullptr);
+    });
+    frmRYON::tableMenuCheck = [this](bool open) { Item("mnuRollYourOwnNumbers")->setChecked(open); };
     connect(Item("mnuContents"), &QAction::triggered, this, [] { Help().ShowTopic(0); });
     connect(Item("mnuAboutCraps"), &QAction::triggered, this, &frmCrapTable::mnuAboutCraps_Click);
 
@@ -326,7 +334,13 @@ void frmCrapTable::ForwardKey(QKeyEvent* e) {
     if (key) Form_KeyDown(key, shift);
 }
 
-void frmCrapTable::keyPressEvent(QKeyEvent* e) { ForwardKey(e); }
+void frmCrapTable::keyPressEvent(QKeyEvent* e) {
+    // The roll pad hands its keys on as copies sent to this window; the
+    // table's own keys come from the window system.
+    keyFromPad_ = !e->spontaneous() && frmRYON::OpenPad() != nullptr;
+    ForwardKey(e);
+    keyFromPad_ = false;
+}
 
 void frmCrapTable::Command(TableCommand c, int index) {
     if (c == TableCommand::SaveView) return SaveView(index);
@@ -343,7 +357,7 @@ void frmCrapTable::Command(TableCommand c, int index) {
 
 bool frmCrapTable::PadIsActive() {
     QWidget* w = QApplication::activeWindow();
-    return w && w->objectName() == "frmRYON";
+    return keyFromPad_ || (w && w->objectName() == "frmRYON");
 }
 
 bool frmCrapTable::TableIsActive() { return QApplication::activeWindow() == this || !QApplication::activeWindow(); }

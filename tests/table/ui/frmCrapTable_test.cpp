@@ -10,6 +10,7 @@
 #include "platform/KeyCodes.h"
 #include "support/FakePorts.h"
 #include "game/RollStats.h"
+#include "game/ui/frmRYON.h"
 #include "table/ui/LayoutPicture.h"
 #include "table/ui/frmCrapTable.h"
 
@@ -77,7 +78,7 @@ TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
         {"mnuFlashBets", "&Action > &Flash bets\tSpace bar", "", true},
         {"mnuKeyInBetAmounts", "&Action > &Key-in bet amounts", "F9", false},
         {"mnuDisplayBetAmounts", "&Action > D&isplay bets as numbers", "F11", true},
-        {"mnuRollYourOwnNumbers", "&Action > Roll your o&wn numbers", "F12", false},
+        {"mnuRollYourOwnNumbers", "&Action > Roll your o&wn numbers", "F12", true},
         {"mnuDisplayPropBets", "&Action > Display &center prop bets\tC", "", true},
         {"mnuSessionsLog", "&Statistics > &Sessions Log ...", "", false},
         {"mnuEventsLog", "&Statistics > E&vents Log ...", "", false},
@@ -245,6 +246,29 @@ TEST_F(TableWindowTest, F2RollsThroughTheRightButtonPath) {
     EXPECT_TRUE(rollLine);
     table->Item("mnuRollDice")->trigger();  // the menu item takes the same path
     EXPECT_EQ(SessionRollCount(), before + 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TableWindowTest, RealPadHandsItsKeysToTheTable) {
+    table->Item("mnuRollYourOwnNumbers")->trigger();
+    frmRYON* pad = frmRYON::OpenPad();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_TRUE(table->Item("mnuRollYourOwnNumbers")->isChecked());
+    pad->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pad));
+    g.bets.SelectedCheck = 1;
+    QTest::keyClick(pad, Qt::Key_3);
+    QTest::keyClick(pad, Qt::Key_Right);
+    EXPECT_EQ(g.bets.SelectedCheck, 1);  // the pad's digits and arrows stay with it
+    QTest::keyClick(pad, Qt::Key_C);
+    EXPECT_EQ(g.table.PropPanel, 2);     // the panel key reaches the table
+    table->Item("mnuRollYourOwnNumbers")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(frmRYON::OpenPad(), nullptr);
+    EXPECT_FALSE(table->Item("mnuRollYourOwnNumbers")->isChecked());
 }
 
 }  // namespace
