@@ -45,6 +45,11 @@ struct TableState {
     Flag DisplayBetAmounts = kOff;        // "D&isplay bets as numbers" is checked
     Flag EnterBetVisible = kOff;          // the bet entry box is shown
     int32_t EnterBetLeft = 0, EnterBetTop = 0;  // its place in the window, pixels
+    int32_t EnterBetWidth = 50;           // its width, pixels
+    int32_t HoverArea = 0;                // remapped area code under the pointer
+    int32_t AmountPopupArea = 0;          // area the amount pop-up last settled on
+    int32_t TableDragStartX = 0, TableDragStartY = 0;  // where a drag of the table began; 0, 0 when none
+    int32_t TableHelpContext = 0;         // help topic under the pointer (F1)
 
     int32_t CheckStyle = 2;               // 1..7
     int32_t DiceStyle = 1;                // 1..5
