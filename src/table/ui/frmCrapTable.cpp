@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QWindowStateChangeEvent>
 
+#include "autoplay/ui/RunDisplayHub.h"
 #include "core/Globals.h"
 #include "core/Numeric.h"
 #include "core/ui/frmAbout.h"
@@ -180,14 +181,22 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent), savedPorts_(p
     BuildMenus();
     Form_Load();
     ports().screens = this;
-    SetRunDisplay(this);
+    RunDisplayHub& hub = RunDisplayHub::Instance();
+    hub.tableTimers = [this](bool on) { SetTableTimers(on); };
+    hub.bareTableWithBanner = [this](const std::string& banner) { ShowBareTableWithBanner(banner); };
+    hub.tableMinimized = [this] { return isMinimized(); };
+    hub.tableCaption = [this](const std::string& caption) { setWindowTitle(ToQt(caption)); };
     resize(12528 / 15, 10716 / 15);
     picLayout_->setFocus();
 }
 
 frmCrapTable::~frmCrapTable() {
     if (ports().screens == this) ports().screens = savedPorts_.screens;
-    SetRunDisplay(nullptr);
+    RunDisplayHub& hub = RunDisplayHub::Instance();
+    hub.tableTimers = nullptr;
+    hub.bareTableWithBanner = nullptr;
+    hub.tableMinimized = nullptr;
+    hub.tableCaption = nullptr;
     frmRYON::tableMenuCheck = nullptr;
 }
 
@@ -539,8 +548,7 @@ void frmCrapTable::ShowBareTableWithBanner(const std::string& banner) {
     DrawBannerText(banner);
     layout.Refresh();
 }
-bool frmCrapTable::TableMinimized() { return isMinimized(); }
-void frmCrapTable::SetTableCaption(const std::string& caption) { setWindowTitle(ToQt(caption)); }
+
 
 // ----- life cycle -----
 

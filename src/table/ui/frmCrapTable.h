@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 
-#include "autoplay/AutoRoll.h"
 #include "core/Ports.h"
 #include "table/KeyMap.h"
 #include "table/ScreenRefresh.h"
@@ -18,7 +17,7 @@ class QLineEdit;
 class QMenu;
 class LayoutPicture;
 
-class frmCrapTable : public QMainWindow, public ScreenPort, public TableKeyTarget, public RunDisplayPort {
+class frmCrapTable : public QMainWindow, public ScreenPort, public TableKeyTarget {
     Q_OBJECT
 public:
     explicit frmCrapTable(QWidget* parent = nullptr);
@@ -55,15 +54,9 @@ public:
     void StopRollFile() override;
     void PositionBetEntryBox() override;
 
-    // RunDisplayPort: what a run changes on the table window. The run
-    // buttons and throttle bars live on the pads and the bankroll graph.
-    void SetRunButtonCaptions(const std::string&) override {}
-    void SetTableTimers(bool enabled) override;
-    void ShowBareTableWithBanner(const std::string& banner) override;
-    void BringStatusBoxToFront(int) override {}
-    bool TableMinimized() override;
-    void SetTableCaption(const std::string& caption) override;
-    void SetThrottleBars(int) override {}
+    // What a run changes on the table window (lent to the run display).
+    void SetTableTimers(bool enabled);
+    void ShowBareTableWithBanner(const std::string& banner);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

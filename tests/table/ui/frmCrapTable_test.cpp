@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "platform/KeyCodes.h"
 #include "support/FakePorts.h"
+#include "autoplay/AutoRoll.h"
 #include "game/RollStats.h"
 #include "game/ui/frmRYON.h"
 #include "table/ui/LayoutPicture.h"
@@ -269,6 +270,21 @@ TEST_F(TableWindowTest, RealPadHandsItsKeysToTheTable) {
     QApplication::processEvents();
     EXPECT_EQ(frmRYON::OpenPad(), nullptr);
     EXPECT_FALSE(table->Item("mnuRollYourOwnNumbers")->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TableWindowTest, LendsItsCaptionAndTimersToARun) {
+    RunDisplay().SetTableCaption("Rollwise Hyper-Drive Active");
+    EXPECT_EQ(table->windowTitle(), "Rollwise Hyper-Drive Active");
+    EXPECT_FALSE(RunDisplay().TableMinimized());
+    RunDisplay().SetTableTimers(false);
+    EXPECT_FALSE(table->tmrCheckRing.isActive());
+    EXPECT_FALSE(table->tmrAmt.isActive());
+    RunDisplay().SetTableTimers(true);
+    EXPECT_TRUE(table->tmrCheckRing.isActive());
 }
 
 }  // namespace
