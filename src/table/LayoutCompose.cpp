@@ -106,7 +106,8 @@ void RefreshLayout() {
         DrawLooseChips(layout);
         DrawBetMarkers();
     }
-    MoveDiceToShooter();
+    // The picture was just composed afresh: the dice are drawn, not erased first.
+    DrawDiceAtRest();
     Banners();
     HeldTool();
     layout.Refresh();

@@ -8,6 +8,7 @@
 #include "table/BetMarkers.h"
 #include "table/CheckImages.h"
 #include "table/LammerImages.h"
+#include "table/LayoutDice.h"
 #include "table/LayoutShapes.h"
 #include "table/LayoutText.h"
 #include "table/Pictures.h"
@@ -195,6 +196,7 @@ void DrawTable() {
         if (t.TableTextures[2] > 0) TilePicture(scratch, t.TableTextures[2]);
     });
     Step([&] { table.Blit(0, 0, scratch.Width(), scratch.Height(), scratch, 0, 0, RasterOp::Or); });
+    Step([] { DrawLayoutDice(); });
     Step([&] { DrawLayoutLines(1, colours[1]); });
     // The hit-test map is painted here, after the scratch picture's last use.
     Step([] { DrawLeftEndTexts(); });
