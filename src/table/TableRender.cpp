@@ -1,4 +1,5 @@
 #include "table/TableRender.h"
+#include "table/Hotspots.h"
 
 #include <exception>
 
@@ -199,6 +200,7 @@ void DrawTable() {
     Step([] { DrawLayoutDice(); });
     Step([&] { DrawLayoutLines(1, colours[1]); });
     // The hit-test map is painted here, after the scratch picture's last use.
+    Step([] { DrawTableHotspots(); });
     Step([] { DrawLeftEndTexts(); });
     Step([] { DrawCentrePanelTexts(); });
     Step([] { DrawRightEndTexts(); });
