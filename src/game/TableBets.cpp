@@ -9,8 +9,6 @@
 #include "game/BetLimits.h"
 #include "core/TextHelpers.h"
 #include "game/Rng.h"
-#include "game/SeatPorts.h"
-#include "table/BetMarkers.h"
 #include "table/ChipStacks.h"
 
 namespace {
@@ -95,10 +93,8 @@ void PlaceBetAt(int seat, int bet, int x, int y) {
         } else if (b.BetChange.Raw() > 0) {
             // The checks lie where they were dropped.
             AddLooseChip(seat, bet, x, y);
-            if (!t.DisplayBetAmounts && b.SelectedCheck >= 1) {
-                SeatWindows().DrawCheckOnLayout(x, y, b.SelectedCheck);
-                DrawBetMarkers();
-            }
+            // The new check and the markers show with the next composition.
+            if (!t.DisplayBetAmounts) Screens().RefreshLayout();
         }
         g.files.GameModified = kOn;
     }

@@ -5,7 +5,6 @@
 #include "core/MessageStyle.h"
 #include "core/Ports.h"
 #include "game/SeatPorts.h"
-#include "table/BetMarkers.h"
 
 namespace {
 
@@ -64,14 +63,10 @@ void CallBetOnOff(int seat, int bet, int tool) {
     if (g.autobet.AutoBetRunning) {
         state = call;
     } else {
-        const bool hyperDrive = g.autoplay.HyperDriveActive != 0;
-        if (state == opposite) {
-            ResetBetWorking(seat, bet);
-            if (!hyperDrive) Screens().RefreshLayout();
-        } else {
-            state = call;
-            if (!hyperDrive) DrawOnOffMarker(seat, bet);
-        }
+        // The marker (or its absence) shows with the next composition.
+        if (state == opposite) ResetBetWorking(seat, bet);
+        else state = call;
+        if (!g.autoplay.HyperDriveActive) Screens().RefreshLayout();
     }
     if (!g.autoplay.HyperDriveActive) SeatWindows().DrawStatusBoxes();
     g.files.GameModified = kOn;
