@@ -3,13 +3,14 @@
 #include <exception>
 #include <string>
 
+#include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
-#include "autoplay/AutoRoll.h"
 #include "game/Atm.h"
 #include "game/Decisions.h"
+#include "game/EventsLog.h"
 #include "game/Pacing.h"
 #include "game/PassDice.h"
 #include "game/Payoffs.h"
@@ -17,6 +18,8 @@
 #include "game/RollCode.h"
 #include "game/RollReport.h"
 #include "game/RollStats.h"
+#include "game/TableBets.h"
+#include "game/WorkingStates.h"
 #include "rollfiles/DiceRollFile.h"
 #include "stats/BankrollGraph.h"
 #include "table/ChipStacks.h"
@@ -34,15 +37,6 @@ RollWindowPort gSilentWindow;
 RollWindowPort* gWindow = nullptr;
 ScriptPort gNoScripts;
 ScriptPort* gScripts = nullptr;
-
-// The bet routines the roll calls that the table does not have yet; each
-// does nothing until it is there.
-namespace pending {
-void CommitTypedBet() {}
-void ApplyWorkingDefaults() {}
-void SetBetToMax(int, int) {}
-void RemoveBet(int, int) {}
-}  // namespace pending
 
 bool Hyper() { return g.autoplay.HyperDriveActive != 0; }
 
@@ -119,7 +113,7 @@ void KeepStateBeforeRoll() {
 void WriteRollLine(int die1, int die2, const char* source, const std::string& more = {}) {
     const auto& p = g.players;
     if (!p.RecordEvents || !p.RecordRolls) return;
-    EventsLog().Append(" Roll #" + std::to_string(SessionRollCount() + 1) + ":  " + std::to_string(die1 + die2) + " (" +
+    AppendEventsLog(" Roll #" + std::to_string(SessionRollCount() + 1) + ":  " + std::to_string(die1 + die2) + " (" +
                        std::to_string(die1) + "." + std::to_string(die2) + ")" + source + more);
 }
 
@@ -213,15 +207,15 @@ void ActOnNewPoint() {
     for (int seat = 1; seat <= 8; ++seat) {
         const size_t s = size_t(seat);
         if (b.BetAmount[size_t(BS(43, seat))] > Money()) {
-            if (a.AutoTakeFullOdds[s]) pending::SetBetToMax(seat, 44);
+            if (a.AutoTakeFullOdds[s]) SetBetToMax(seat, 44);
             if (a.AutoDownPlaceBets[s]) {
-                pending::RemoveBet(seat, point + 27 - point / 7);
-                pending::RemoveBet(seat, point + 33 - point / 7);
+                RemoveBet(seat, point + 27 - point / 7);
+                RemoveBet(seat, point + 33 - point / 7);
             }
         }
         if (b.BetAmount[size_t(BS(46, seat))] > Money() && a.AutoLayFullOdds[s]) {
             if (!Hyper()) ArrangeBetChecks(seat, 46);
-            pending::SetBetToMax(seat, 47);
+            SetBetToMax(seat, 47);
         }
     }
 }
@@ -236,16 +230,16 @@ void LogResultOfRoll(bool sevenOut) {
             if (now == before) continue;
             const bool gain = now > before;
             AppendSectionLine("    Bankroll:", "      " + p.PlayerNames[size_t(seat)] +
-                                                 (gain ? " increased to $" : " decreased to $") + PlainAmount(now) +
-                                                 " ($" + PlainAmount((now - before).Abs()) + (gain ? " gain)" : " loss)"));
+                                                 (gain ? " increased to $" : " decreased to $") + PlainMoney(now) +
+                                                 " ($" + PlainMoney((now - before).Abs()) + (gain ? " gain)" : " loss)"));
         }
     }
     if (p.RecordShooterChanges && sevenOut) {
         const int shooter = p.Shooter >= 0 && p.Shooter < kSeats ? p.Shooter : 0;
         const std::string& name = p.PlayerNames[size_t(shooter)];
-        if (shooter != p.LastShooter) EventsLog().Append("----New shooter (" + name + ") coming out----------");
-        else if (shooter == 0) EventsLog().Append("----New hand, come-out roll----------");
-        else EventsLog().Append("----Same shooter (" + name + ") coming out----------");
+        if (shooter != p.LastShooter) AppendEventsLog("----New shooter (" + name + ") coming out----------");
+        else if (shooter == 0) AppendEventsLog("----New hand, come-out roll----------");
+        else AppendEventsLog("----Same shooter (" + name + ") coming out----------");
     }
 }
 
@@ -301,7 +295,7 @@ bool AfterTheDecision() {
     const bool sevenOut = d.DiceTotal == 7 && d.PointBeforeRoll > 0;
     if (sevenOut) HandTheDiceOn();
     if (d.Point != d.PointBeforeRoll) {
-        pending::ApplyWorkingDefaults();
+        ApplyWorkingDefaults();
         if (d.Point != 0) ActOnNewPoint();
     }
     LogResultOfRoll(sevenOut);
@@ -374,7 +368,7 @@ void RollDice() {
     ApplyRngFallback();
     if (g.table.EnterBetVisible) {
         g.core.MsgText.clear();
-        pending::CommitTypedBet();
+        CommitTypedBet();
     }
     if (const int seat = SeatBeyondBankrollLimits()) {
         CheckBankrollLimits(seat);

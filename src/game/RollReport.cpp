@@ -1,8 +1,8 @@
 #include "game/RollReport.h"
 
 #include "core/Globals.h"
-#include "core/Numeric.h"
-#include "core/Ports.h"
+#include "core/TextHelpers.h"
+#include "game/EventsLog.h"
 #include "game/RollStats.h"
 
 namespace {
@@ -49,8 +49,8 @@ void ReportBankrolls() {
         const Money now = p.Bankroll[size_t(seat)], logged = p.BankrollLastLogged[size_t(seat)];
         if (now == logged) continue;
         const bool down = now < logged;
-        AppendSectionLine("    Bankroll:", SeatLine(seat, down ? " decreased to $" : " increased to $") + PlainAmount(now) +
-                                             " ($" + PlainAmount((now - logged).Abs()) +
+        AppendSectionLine("    Bankroll:", SeatLine(seat, down ? " decreased to $" : " increased to $") + PlainMoney(now) +
+                                             " ($" + PlainMoney((now - logged).Abs()) +
                                              (down ? " ATM deposit)" : " ATM withdrawal)"));
     }
 }
@@ -65,9 +65,9 @@ std::string AmountLine(int seat, int bet) {
     const bool dontComeMoved = bet == DontComeBetOn(lastTotal) && prevDontCome > Money();
     const bool hadBoxBet = (bet == kCome && prevCome > Money()) || (bet == kDontCome && prevDontCome > Money());
     const std::string& name = b.BetName[size_t(bet)];
-    auto made = [&] { return SeatLine(seat, " bet $") + PlainAmount(c) + " on " + name; };
-    auto changed = [&](const char* how) { return SeatLine(seat, how) + name + " to $" + PlainAmount(c); };
-    auto removed = [&](Money was) { return SeatLine(seat, " removed $") + PlainAmount(was) + " bet on " + name; };
+    auto made = [&] { return SeatLine(seat, " bet $") + PlainMoney(c) + " on " + name; };
+    auto changed = [&](const char* how) { return SeatLine(seat, how) + name + " to $" + PlainMoney(c); };
+    auto removed = [&](Money was) { return SeatLine(seat, " removed $") + PlainMoney(was) + " bet on " + name; };
 
     if (c != Money()) {
         if (hadBoxBet) return made();
@@ -115,22 +115,20 @@ void ReportCheckStacks() {
             const Money c = Amount(b.BetAmount, value, seat), p = Amount(b.PrevBetAmount, value, seat);
             if (c == p) continue;
             AppendSectionLine("    CheckStacks:", SeatLine(seat, c > p ? " increased CheckStack #" : " decreased CheckStack #") +
-                                                   std::to_string(value - 100) + " to $" + PlainAmount(c));
+                                                   std::to_string(value - 100) + " to $" + PlainMoney(c));
         }
 }
 
 }  // namespace
 
-std::string PlainAmount(Money amount) { return FormatDecimal(amount, 0, 4, false, true); }
-
 void AppendSectionLine(const char* header, std::string line) {
     auto& p = g.players;
     if (p.EventsLogSection != header) {
         p.EventsLogSection = header;
-        EventsLog().Append(p.EventsLogSection);
+        AppendEventsLog(p.EventsLogSection);
     }
     p.EventsLogLine = std::move(line);
-    EventsLog().Append(p.EventsLogLine);
+    AppendEventsLog(p.EventsLogLine);
 }
 
 void WriteChangesBeforeRoll() {

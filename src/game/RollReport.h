@@ -9,9 +9,6 @@
 // Writes the report; call only while the events log records.
 void WriteChangesBeforeRoll();
 
-// Money as the events log writes it: no separators, decimals only as far
-// as needed.
-std::string PlainAmount(Money amount);
 // Appends a line of a section, writing the section's header first when it
 // is not the one open.
 void AppendSectionLine(const char* header, std::string line);

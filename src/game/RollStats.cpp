@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/Ports.h"
+#include "game/EventsLog.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ int HandStarterSeat() {
 
 void LogPassMiss(const char* line) {
     const auto& p = g.players;
-    if (p.RecordEvents && p.RecordPassesMisses) EventsLog().Append(line);
+    if (p.RecordEvents && p.RecordPassesMisses) AppendEventsLog(line);
 }
 
 // The columns a hand result counts in: the table's and, when a hand
