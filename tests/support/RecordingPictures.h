@@ -14,6 +14,7 @@ struct RecordingPictures final : PicturePort {
         for (Pic p : {Pic::Table, Pic::LayoutHotspots, Pic::Layout}) Get(p).Resize(width, height);
         Get(Pic::Checks).Resize(801, 210);
         Get(Pic::Lammers).Resize(400, 170);
+        ClearOps();
         SetPicturePort(this);
     }
     ~RecordingPictures() override { SetPicturePort(nullptr); }
