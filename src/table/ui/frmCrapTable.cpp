@@ -10,7 +10,9 @@
 
 #include "autoplay/ui/RunDisplayHub.h"
 #include "core/Globals.h"
+#include "core/Messages.h"
 #include "core/Numeric.h"
+#include "core/TextHelpers.h"
 #include "core/ui/frmAbout.h"
 #include "platform/KeyCodes.h"
 #include "platform/Text.h"
@@ -19,6 +21,7 @@
 #include "game/TableBets.h"
 #include "game/WorkingStates.h"
 #include "table/CheckRing.h"
+#include "table/LayoutMouse.h"
 #include "table/StatusBoxes.h"
 #include "table/TableCommands.h"
 #include "table/TableView.h"
@@ -98,7 +101,7 @@ const MenuRow kMenu[] = {
     {Kind::Item, "mnuRemoveAllBets", "Remo&ve all bets", "mnuAction", "Shift+Del", false, false, false, true},
     {Kind::Separator, "", "", "mnuAction"},
     {Kind::Item, "mnuFlashBets", "&Flash bets", "mnuAction", "Space bar", true, true, false, true},
-    {Kind::Item, "mnuKeyInBetAmounts", "&Key-in bet amounts", "mnuAction", "F9", false, true},
+    {Kind::Item, "mnuKeyInBetAmounts", "&Key-in bet amounts", "mnuAction", "F9", false, true, false, true},
     {Kind::Item, "mnuDisplayBetAmounts", "D&isplay bets as numbers", "mnuAction", "F11", false, true, false, true},
     {Kind::Item, "mnuRollYourOwnNumbers", "Roll your o&wn numbers", "mnuAction", "F12", false, true, false, true},
     {Kind::Item, "mnuDisplayPropBets", "Display &center prop bets", "mnuAction", "C", true, false, false, true},
@@ -162,10 +165,21 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent), savedPorts_(p
                 const int button = b == Qt::RightButton ? 2 : b == Qt::LeftButton ? 1 : 4;
                 picLayout_MouseDown(button, ShiftStateFromQt(mods), x, y);
             });
+    connect(picLayout_, &LayoutPicture::mouseMoved, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) {
+        LayoutMouseMove(Picture(Pic::LayoutHotspots).GetPixel(int(x), int(y)), x, y, LayoutWindow());
+    });
+    connect(picLayout_, &LayoutPicture::mouseReleased, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
+        if (!dragging_) return;
+        dragging_ = false;
+        LayoutDragDrop(x, y, LayoutWindow());
+    });
 
     txtEnterBet = new QLineEdit(picLayout_);
     txtEnterBet->setObjectName("txtEnterBet");
+    txtEnterBet->setFixedWidth(750 / 15);
     txtEnterBet->hide();
+    txtEnterBet->installEventFilter(this);
+    connect(txtEnterBet, &QLineEdit::textChanged, this, &frmCrapTable::txtEnterBet_Change);
 
     tmrAmt.setInterval(50);
     tmrCheckRing.setInterval(100);
@@ -190,6 +204,32 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent), savedPorts_(p
     picLayout_->setFocus();
 }
 
+// What the layout's mouse handling asks of the window.
+class frmCrapTable::LayoutWindowAdapter final : public LayoutWindowPort {
+public:
+    explicit LayoutWindowAdapter(frmCrapTable& w) : w_(w) {}
+    void FocusEntryBox() override { w_.txtEnterBet->setFocus(); }
+    void BeginTableDrag() override { w_.dragging_ = true; }
+    void BeginBetDrag() override { w_.dragging_ = true; }
+    void NextPropPanel() override { ::NextPropPanel(); }
+    void StartCheckRing() override { w_.tmrCheckRing.start(); }
+    void HideAmountPopup() override {}
+    void UncheckAutoSize() override {
+        g.table.AutoSizeChecked = kOff;
+        w_.Item("mnuAutoSize")->setChecked(false);
+    }
+    void DrawTable() override { w_.DrawTable(); }
+    void RefreshLayout() override { w_.RefreshLayout(); }
+
+private:
+    frmCrapTable& w_;
+};
+
+LayoutWindowPort& frmCrapTable::LayoutWindow() {
+    if (!layoutWindow_) layoutWindow_ = std::make_unique<LayoutWindowAdapter>(*this);
+    return *layoutWindow_;
+}
+
 frmCrapTable::~frmCrapTable() {
     if (ports().screens == this) ports().screens = savedPorts_.screens;
     RunDisplayHub& hub = RunDisplayHub::Instance();
@@ -210,6 +250,14 @@ bool frmCrapTable::eventFilter(QObject* watched, QEvent* e) {
     if (watched == picLayout_ && e->type() == QEvent::KeyPress) {  // Tab included: a table key here
         ForwardKey(static_cast<QKeyEvent*>(e));
         return true;
+    }
+    if (watched == txtEnterBet) {
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress) return txtEnterBet_KeyDown(static_cast<QKeyEvent*>(e));
+        if (e->type() == QEvent::FocusIn) QTimer::singleShot(0, txtEnterBet, &QLineEdit::selectAll);
     }
     return QMainWindow::eventFilter(watched, e);
 }
@@ -270,6 +318,7 @@ void frmCrapTable::BuildMenus() {
     connect(Item("mnuPlayerDelete"), &QAction::triggered, this, [] { CashOutBettor(); });
     connect(Item("mnuPlayerMove"), &QAction::triggered, this, [] { StartMovingBettor(); });
     connect(Item("mnuPlayerRename"), &QAction::triggered, this, [] { RenameBettor(); });
+    connect(Item("mnuKeyInBetAmounts"), &QAction::triggered, this, &frmCrapTable::mnuKeyInBetAmounts_Click);
     connect(Item("mnuBuyPlaceBet"), &QAction::triggered, this, &frmCrapTable::mnuBuyPlaceBet_Click);
     connect(Item("mnuCallBetOn"), &QAction::triggered, this, [this] { mnuCallBet_Click(true); });
     connect(Item("mnuCallBetOff"), &QAction::triggered, this, [this] { mnuCallBet_Click(false); });
@@ -391,7 +440,77 @@ void frmCrapTable::StopRollFile() {
 }
 
 void frmCrapTable::PositionBetEntryBox() {
-    // The entry box is placed over its bet's spot once key-in betting exists.
+    ::PositionBetEntryBox(txtEnterBet->width());
+    txtEnterBet->move(g.table.EnterBetLeft, g.table.EnterBetTop);
+    txtEnterBet->setText(ToQt(g.table.EnterBetText));
+    if (txtEnterBet->isVisible()) txtEnterBet->selectAll();
+}
+
+void frmCrapTable::txtEnterBet_Change() {
+    g.table.EnterBetText = FromQt(txtEnterBet->text());
+    // The largest of 9 down to 4 points at which the amount fits the box.
+    QFont f("Arial");
+    for (int n = 9; n >= 4; --n) {
+        f.setPointSize(n);
+        f.setBold(n >= 8);
+        if (QFontMetrics(f).horizontalAdvance(txtEnterBet->text()) + 12 < txtEnterBet->width()) break;
+    }
+    txtEnterBet->setFont(f);
+    const Color c = ColorByValue(g.table.EnterBetText);
+    QPalette pal = txtEnterBet->palette();
+    pal.setColor(QPalette::Text, c == RGB(0, 0, 255) ? QColor(0, 120, 255) : QColor(RedOf(c), GreenOf(c), BlueOf(c)));
+    txtEnterBet->setPalette(pal);
+}
+
+bool frmCrapTable::txtEnterBet_KeyDown(QKeyEvent* e) {
+    int key = 0, shift = 0;
+    TranslateKeyEvent(*e, key, shift);
+    const bool typed = shift == 0 && ((key >= '0' && key <= '9') || (key >= 96 && key <= 105) || key == 190 ||
+                                      key == 110 || key == 8 || key == 189 || key == 109);
+    if (key == kKeyF1) return true;  // help: the context is the bet being edited
+    if (!typed) {
+        if (key) Form_KeyDown(key, shift);
+        return true;
+    }
+    // A character for the box itself.
+    if (RunGuard(false)) return true;
+    if (g.autoplay.AutoRollActive) RestartAutoRollWait();
+    if (key == 8) return false;
+    NumericField box{FromQt(txtEnterBet->text()),
+                     txtEnterBet->hasSelectedText() ? txtEnterBet->selectionStart() : txtEnterBet->cursorPosition(),
+                     int(txtEnterBet->selectedText().size()), txtEnterBet->maxLength()};
+    int ch = e->text().isEmpty() ? 0 : e->text()[0].unicode();
+    FilterNumericKey(box, ch, EntryBoxDecimals(), EntryBoxAllowsMinus());
+    return ch == 0;  // a refused character is dropped
+}
+
+void frmCrapTable::mnuKeyInBetAmounts_Click() {
+    QAction* item = Item("mnuKeyInBetAmounts");
+    item->setChecked(g.table.EnterBetVisible != 0);  // the mark follows the box, not the click
+    if (g.players.PlayerCount == 0) {
+        ShowMessage("Unable to use this feature at this time because there are no players at the table.",
+                    "Key-in Bet Amounts", 513, 540);
+        return;
+    }
+    if (g.table.EnterBetVisible) {
+        g.core.MsgText.clear();
+        ::CommitTypedBet();
+        txtEnterBet->setFocus();
+        if (!g.core.MsgText.empty()) return;
+    }
+    const bool on = !item->isChecked();
+    item->setChecked(on);
+    g.table.EnterBetVisible = ToFlag(on);
+    txtEnterBet->setVisible(on);
+    if (on) {
+        PositionBetEntryBox();
+        txtEnterBet->setFocus();
+        txtEnterBet->selectAll();
+    } else {
+        picLayout_->setFocus();
+    }
+    RefreshLayout();
+    g.files.GameModified = kOn;
 }
 
 // ----- the roll -----
@@ -402,9 +521,8 @@ void frmCrapTable::mnuRollDice_Click() {
 }
 
 void frmCrapTable::picLayout_MouseDown(int button, int shift, double x, double y) {
-    if (button != 2 || g.dice.RollInProgress) return;
-    RollDice();
-    if (closeAfterRoll_) QTimer::singleShot(0, this, &QWidget::close);
+    LayoutMouseDown(button, shift, x, y, LayoutWindow());
+    if (closeAfterRoll_ && !g.dice.RollInProgress) QTimer::singleShot(0, this, &QWidget::close);
 }
 
 // ----- menu commands -----
@@ -421,7 +539,7 @@ void frmCrapTable::mnuBuyPlaceBet_Click() {
         BuyPlaceBet(g.players.Bettor, g.table.EnterBetTag);
     } else if (pressedKey_) {
         ClearClickMode();
-        if (const int bet = BuyTargetOf(HoverArea)) BuyPlaceBet(g.players.Bettor, bet);
+        if (const int bet = BuyTargetOf(g.table.HoverArea)) BuyPlaceBet(g.players.Bettor, bet);
     } else {
         g.table.LayoutClickMode = 3;  // the next click on a bet buys it
     }
@@ -438,8 +556,8 @@ void frmCrapTable::mnuCallBet_Click(bool on) {
         CallBetOnOff(g.players.Bettor, g.table.EnterBetTag, tool);
     } else if (pressedKey_) {
         ClearClickMode();
-        if (HoverArea >= 1 && HoverArea <= kLastBet && g.players.Bettor >= 1)
-            CallBetOnOff(g.players.Bettor, HoverArea, tool);
+        if (g.table.HoverArea >= 1 && g.table.HoverArea <= kLastBet && g.players.Bettor >= 1)
+            CallBetOnOff(g.players.Bettor, g.table.HoverArea, tool);
     } else {
         g.table.LayoutClickMode = on ? 1 : 2;
     }
@@ -462,7 +580,7 @@ void frmCrapTable::mnuRemoveBet_Click() {
         if (bet == 47 && g.bets.BetAmount[size_t(BS(47, seat))].Raw() == 0) bet = 46;
         if (seat >= 1 && seat <= 8) RemoveBet(seat, bet);
     } else if (pressedKey_) {
-        const int bet = RemoveTargetOf(HoverArea);
+        const int bet = RemoveTargetOf(g.table.HoverArea);
         if (bet == 0) return;  // over nothing: no redraw
         ClearClickMode();
         RemoveBet(seat, bet);
@@ -528,7 +646,10 @@ void frmCrapTable::mnuAboutCraps_Click() {
 
 void frmCrapTable::UpdateOpenScreens() { ::UpdateOpenScreens(); }
 void frmCrapTable::RefreshAllScreens() { ::RefreshAllScreens(); }
-void frmCrapTable::RefreshLayout() { ::RefreshLayout(); }
+void frmCrapTable::RefreshLayout() {
+    ::RefreshLayout();
+    if (g.table.EnterBetVisible) PositionBetEntryBox();  // every redraw puts the box back over its bet
+}
 void frmCrapTable::DrawTable() { ::DrawTable(); }
 
 // ----- what a run changes on the table window -----

@@ -35,7 +35,6 @@ public:
     QAction* Item(const QString& name) const;
     LayoutPicture* picLayout() const { return picLayout_; }
     QLineEdit* txtEnterBet = nullptr;
-    int HoverArea = 0;  // area code under the pointer, kept by the pointer-move handler
     QTimer tmrAmt, tmrCheckRing, tmrResize;
 
     // ScreenPort
@@ -75,6 +74,9 @@ private:
     void ClearClickMode();
     void mnuRollDice_Click();
     void Refocus();
+    void txtEnterBet_Change();
+    bool txtEnterBet_KeyDown(QKeyEvent* e);  // true when the key is not the box's
+    void mnuKeyInBetAmounts_Click();
     void mnuBuyPlaceBet_Click();
     void mnuCallBet_Click(bool on);
     void mnuCallAllBets_Click(bool on);
@@ -86,6 +88,10 @@ private:
     void mnuDisplayBetAmounts_Click(bool checked);
     void mnuAboutCraps_Click();
 
+    class LayoutWindowAdapter;
+    struct LayoutWindowPort& LayoutWindow();
+    std::unique_ptr<LayoutWindowAdapter> layoutWindow_;
+    bool dragging_ = false;        // a drag of the table or of a bet is under way
     LayoutPicture* picLayout_ = nullptr;
     std::map<QString, QAction*> items_;
     std::map<TableCommand, QAction*> commands_;

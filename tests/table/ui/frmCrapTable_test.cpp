@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -77,7 +78,7 @@ TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
         {"mnuRemoveBet", "&Action > Re&move bet", "Del", true},
         {"mnuRemoveAllBets", "&Action > Remo&ve all bets", "Shift+Del", true},
         {"mnuFlashBets", "&Action > &Flash bets\tSpace bar", "", true},
-        {"mnuKeyInBetAmounts", "&Action > &Key-in bet amounts", "F9", false},
+        {"mnuKeyInBetAmounts", "&Action > &Key-in bet amounts", "F9", true},
         {"mnuDisplayBetAmounts", "&Action > D&isplay bets as numbers", "F11", true},
         {"mnuRollYourOwnNumbers", "&Action > Roll your o&wn numbers", "F12", true},
         {"mnuDisplayPropBets", "&Action > Display &center prop bets\tC", "", true},
@@ -285,6 +286,38 @@ TEST_F(TableWindowTest, LendsItsCaptionAndTimersToARun) {
     EXPECT_FALSE(table->tmrAmt.isActive());
     RunDisplay().SetTableTimers(true);
     EXPECT_TRUE(table->tmrCheckRing.isActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TableWindowTest, KeyInBetAmounts) {
+    QTest::keyClick(table->picLayout(), Qt::Key_F9);  // nobody seated
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Key-in Bet Amounts");
+    EXPECT_EQ(fp.messages.shown[0].text,
+              "Unable to use this feature at this time because there are no players at the table.");
+    EXPECT_EQ(fp.messages.shown[0].style, 513);
+    EXPECT_FALSE(table->Item("mnuKeyInBetAmounts")->isChecked());
+    EXPECT_FALSE(table->txtEnterBet->isVisible());
+
+    g.players.PlayerNames[1] = "Ann";
+    g.players.Bankroll[1] = 500;
+    g.players.PlayerCount = 1;
+    g.players.Shooter = g.players.Bettor = 1;
+    g.table.EnterBetTag = 33;  // Place 6
+    QTest::keyClick(table->picLayout(), Qt::Key_F9);
+    EXPECT_TRUE(table->Item("mnuKeyInBetAmounts")->isChecked());
+    ASSERT_TRUE(table->txtEnterBet->isVisible());
+    EXPECT_EQ(table->txtEnterBet->text(), "0");
+    table->txtEnterBet->selectAll();
+    QTest::keyClicks(table->txtEnterBet, "12.345");
+    EXPECT_EQ(table->txtEnterBet->text(), "12.34");  // two decimals on a bet
+    EXPECT_EQ(g.table.EnterBetText, "12.34");
+    QTest::keyClick(table->txtEnterBet, Qt::Key_F9);  // goes to the key map: commits, then leaves key-in mode
+    EXPECT_FALSE(table->txtEnterBet->isVisible());
+    EXPECT_FALSE(table->Item("mnuKeyInBetAmounts")->isChecked());
 }
 
 }  // namespace
