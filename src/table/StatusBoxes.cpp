@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "core/Numeric.h"
+#include "table/Pictures.h"
 
 namespace {
 
@@ -49,6 +50,12 @@ constexpr Sector kSectors[] = {
 StatusBoxDims StatusBoxDimensions(int size) {
     static constexpr StatusBoxDims kDims[4] = {{135, 62}, {187, 89}, {245, 116}, {297, 140}};
     return kDims[std::clamp(size, 0, 3)];
+}
+
+ViewFrame TableViewFrame() {
+    const Surface& layout = Picture(Pic::Layout);
+    const StatusBoxDims box = StatusBoxDimensions(g.table.StatusBoxSize);
+    return {double(layout.Width()), double(layout.Height()), double(box.w), double(box.h)};
 }
 
 void PlaceStatusBoxes(const ViewFrame& frame) {

@@ -10,6 +10,10 @@ struct StatusBoxDims { int w, h; };
 // Width and height of every box for StatusBoxSize 0..3.
 StatusBoxDims StatusBoxDimensions(int size);
 
+// The table picture's size and the status boxes' size, as the view
+// commands need them.
+ViewFrame TableViewFrame();
+
 // Applies StatusBoxPlacement (frame.W and frame.H are the box size).
 void ArrangeStatusBoxes(const ViewFrame& frame);
 // Puts every box next to its seat for the current view.
