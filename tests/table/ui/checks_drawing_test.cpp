@@ -55,6 +55,30 @@ TEST_F(ChecksDrawing, CheckStripCells) {
                 if (s.GetPixel(1 + x, top + y) == kWhite) ASSERT_EQ(s.GetPixel(1 + m * side + x, top + y), kBlack) << m;
 }
 
+TEST_F(ChecksDrawing, LammerStripCells) {
+    g.table.LammerRadius = 10;
+    DrawChecksNDice();
+    const Surface& s = Pic(Pic::Lammers);
+    // The mask reaches its cell's edges; each lammer disc stays a pixel inside its cell.
+    EXPECT_EQ(s.GetPixel(1, 11), kBlack);
+    EXPECT_EQ(s.GetPixel(20, 11), kBlack);
+    for (int cell = 1; cell <= 4; ++cell) {
+        const int left = 20 * cell + 1;
+        EXPECT_EQ(s.GetPixel(left, 11), kBlack) << cell;
+        EXPECT_NE(s.GetPixel(left + 1, 11), kBlack) << cell;
+    }
+    // Dark rims by their main channel: ON green, OFF red, BUY and LAY blue.
+    const auto rim = [&](int cell) { return s.GetPixel(20 * cell + 16, 17); };
+    EXPECT_GT(GreenOf(rim(1)), RedOf(rim(1)));
+    EXPECT_GT(RedOf(rim(2)), GreenOf(rim(2)));
+    EXPECT_GT(BlueOf(rim(3)), RedOf(rim(3)));
+    EXPECT_GT(BlueOf(rim(4)), GreenOf(rim(4)));
+    // The ring row: mask at (1, 21), frames at x 25, 49, 73 and 97.
+    EXPECT_EQ(s.GetPixel(1, 21), kWhite);
+    EXPECT_EQ(s.GetPixel(12, 32), kWhite);
+    EXPECT_EQ(s.GetPixel(25 + 11, 21 + 11), kBlack);
+}
+
 TEST_F(ChecksDrawing, UnknownStyleLeavesPlainWhiteChecks) {
     for (int style : {0, 8}) {
         g.table.CheckStyle = style;
