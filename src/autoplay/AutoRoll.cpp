@@ -7,6 +7,7 @@
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
+#include "game/RollDice.h"
 #include "table/ChipStacks.h"
 
 namespace {
@@ -118,6 +119,8 @@ void ToggleAutoRoll() {
     } else {
         Step([] { RunDisplay().SetRunButtonCaptions("Stop &Auto-Roll"); });
     }
+    // The run's rolls: RollDice keeps rolling while AutoRollActive stays set.
+    RollDice();
 }
 
 bool AskToStopPlay() {
