@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "core/Globals.h"
+#include "game/SeatPorts.h"
 #include "platform/Text.h"
 
 RunDisplayHub& RunDisplayHub::Instance() {
@@ -46,6 +47,7 @@ void RunDisplayHub::ShowBareTableWithBanner(const std::string& banner) {
 }
 void RunDisplayHub::BringStatusBoxToFront(int seat) {
     if (statusBoxToFront) statusBoxToFront(seat);
+    else SeatWindows().BringStatusBoxToFront(seat);
 }
 bool RunDisplayHub::TableMinimized() { return tableMinimized && tableMinimized(); }
 void RunDisplayHub::SetTableCaption(const std::string& caption) {

@@ -28,6 +28,12 @@ namespace {
 
 QPointer<frmRYON> openPad;
 
+// The roll repaints the open pad after every roll.
+struct PadRepaint final : RollWindowPort {
+    void RepaintPad() override { frmRYON::RepaintOpenPad(); }
+};
+PadRepaint padRepaint;
+
 const char* const kLayoutCaptions[4] = {
     "&11 basic numbers", "&36 combos (triangle)", "&36 combos (box)", "&Individual dice faces",
 };
@@ -126,6 +132,7 @@ void frmRYON::RepaintOpenPad() {
 
 void frmRYON::Form_Load() {
     openPad = this;
+    SetRollWindowPort(&padRepaint);
     if (tableMenuCheck) tableMenuCheck(true);
     int32_t& flags = g.rollfiles.RyonDisplayFlags;
     if ((flags & (kRyonTotals | kRyonTriangle | kRyonBox | kRyonFaces)) == 0) flags = 0;
@@ -188,6 +195,7 @@ void frmRYON::closeEvent(QCloseEvent* e) {
     g.table.DiceRollsWindowOpen = kOff;
     g.files.GameModified = kOn;
     if (openPad == this) openPad = nullptr;
+    if (&RollWindow() == &padRepaint) SetRollWindowPort(nullptr);
     e->accept();
 }
 
