@@ -191,6 +191,14 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent), savedPorts_(p
     tmrScreens_.setInterval(100);
     connect(&tmrScreens_, &QTimer::timeout, this, [] { FlushScreenUpdates(); });
     tmrScreens_.start();
+    // A close asked for during a roll comes once the roll has ended,
+    // whichever way the roll was started.
+    tmrCloseAfterRoll_.setInterval(50);
+    connect(&tmrCloseAfterRoll_, &QTimer::timeout, this, [this] {
+        if (g.dice.RollInProgress) return;
+        tmrCloseAfterRoll_.stop();
+        close();
+    });
 
     BuildMenus();
     Form_Load();
@@ -418,7 +426,9 @@ bool frmCrapTable::PadIsActive() {
     return keyFromPad_ || (w && w->objectName() == "frmRYON");
 }
 
-bool frmCrapTable::TableIsActive() { return QApplication::activeWindow() == this || !QApplication::activeWindow(); }
+bool frmCrapTable::TableIsActive() {
+    return !keyFromPad_ && (QApplication::activeWindow() == this || !QApplication::activeWindow());
+}
 
 void frmCrapTable::FocusTable() {
     activateWindow();
@@ -522,7 +532,6 @@ void frmCrapTable::mnuRollDice_Click() {
 
 void frmCrapTable::picLayout_MouseDown(int button, int shift, double x, double y) {
     LayoutMouseDown(button, shift, x, y, LayoutWindow());
-    if (closeAfterRoll_ && !g.dice.RollInProgress) QTimer::singleShot(0, this, &QWidget::close);
 }
 
 // ----- menu commands -----
@@ -716,6 +725,7 @@ void frmCrapTable::closeEvent(QCloseEvent* e) {
         // A roll still under way finishes first; the close comes after it.
         if (g.dice.RollInProgress) {
             closeAfterRoll_ = true;
+            tmrCloseAfterRoll_.start();
             return e->ignore();
         }
     }

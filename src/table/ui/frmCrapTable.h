@@ -95,7 +95,8 @@ private:
     LayoutPicture* picLayout_ = nullptr;
     std::map<QString, QAction*> items_;
     std::map<TableCommand, QAction*> commands_;
-    QTimer tmrScreens_;            // makes the refresh held back during Hyper-Drive
+    QTimer tmrScreens_;
+    QTimer tmrCloseAfterRoll_;            // makes the refresh held back during Hyper-Drive
     bool keyFromPad_ = false;      // the key being handled came from the roll pad
     bool pressedKey_ = false;      // a command runs from its key, not from the menu
     bool closeAfterRoll_ = false;  // the window was closed during a roll

@@ -9,6 +9,7 @@
 
 #include "core/Globals.h"
 #include "core/ui/frmAbout.h"
+#include "support/WaitFor.h"
 
 namespace {
 
@@ -50,10 +51,9 @@ TEST_F(AboutBoxTest, ShowsVersionAndSpins) {
     EXPECT_EQ(about.lblVersion->text(), "Zyn version 2.0f");
     EXPECT_EQ(about.lblTM->x(), about.imgRollwise->x() + about.imgRollwise->width());
     about.show();
-    QTest::qWait(250);
+    EXPECT_TRUE(WaitFor([&] { return about.frame() != 0; }));  // spinning
     EXPECT_TRUE(about.TimerAbout.isActive());
     EXPECT_EQ(about.TimerAbout.interval(), 80);
-    EXPECT_NE(about.frame(), 0);
     if (const char* dir = std::getenv("ROLLWISE_SHOTS")) about.grab().save(QString(dir) + "/frmAbout.png");
     QTest::keyClick(&about, Qt::Key_Return);
     EXPECT_FALSE(about.isVisible());
@@ -74,8 +74,8 @@ int LastErrorBoxesAfter(frmAbout& about, Qt::KeyboardModifiers mods) {
             }
     });
     poll.start(10);
-    QTest::keyClick(&about, Qt::Key_E, mods);
-    QTest::qWait(50);
+    QTest::keyClick(&about, Qt::Key_E, mods);  // the box, when one opens, is modal: the poll closes it
+    QCoreApplication::processEvents();
     return seen;
 }
 

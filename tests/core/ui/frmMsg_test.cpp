@@ -14,6 +14,7 @@
 #include "core/Messages.h"
 #include "core/ui/frmMsg.h"
 #include "support/FakePorts.h"
+#include "support/WaitFor.h"
 
 namespace {
 
@@ -136,8 +137,7 @@ TEST_F(MsgBoxTest, ModelessNoticeStaysUntilHidden) {
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     const int f = box->frame();
-    QTest::qWait(200);
-    EXPECT_NE(box->frame(), f);  // animated while open
+    EXPECT_TRUE(WaitFor([&] { return box->frame() != f; }));  // animated while open
     HideMessage();
     QApplication::processEvents();
     EXPECT_FALSE(box->isVisible());

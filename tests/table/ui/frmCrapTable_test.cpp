@@ -10,6 +10,7 @@
 #include "core/Globals.h"
 #include "platform/KeyCodes.h"
 #include "support/FakePorts.h"
+#include "support/WaitFor.h"
 #include "autoplay/AutoRoll.h"
 #include "game/RollStats.h"
 #include "game/ui/frmRYON.h"
@@ -189,10 +190,10 @@ TEST_F(TableWindowTest, CloseDuringARollWaitsForItsEnd) {
     g.dice.RollInProgress = kOn;
     table->close();
     EXPECT_TRUE(table->isVisible());
-    g.dice.RollInProgress = kOff;
-    table->picLayout_MouseDown(2, 0, 0, 0);  // the roll path ends
-    QTest::qWait(20);
-    EXPECT_FALSE(table->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(table->isVisible());  // still rolling
+    g.dice.RollInProgress = kOff;     // the roll ends
+    EXPECT_TRUE(WaitFor([&] { return !table->isVisible(); }));
 }
 
 TEST_F(TableWindowTest, ResizeTickSetsCaptionAndReportsTheStopReason) {
@@ -202,8 +203,7 @@ TEST_F(TableWindowTest, ResizeTickSetsCaptionAndReportsTheStopReason) {
     table->resize(910, 700);
     EXPECT_TRUE(table->tmrResize.isActive());
     EXPECT_TRUE(table->tmrResize.isSingleShot());
-    QTest::qWait(400);
-    EXPECT_FALSE(table->tmrResize.isActive());
+    EXPECT_TRUE(WaitFor([&] { return !table->tmrResize.isActive(); }));
     EXPECT_EQ(table->windowTitle(), "Rollwise (big night.crp)");
     ASSERT_EQ(fp.messages.shown.size(), 1u);
     EXPECT_EQ(fp.messages.shown[0].title, "Hyper-Drive Stopped");
