@@ -63,6 +63,27 @@ TEST_F(SettleDialogTest, LostLines) {
     EXPECT_EQ(dialog.shown[0].buttons[2], "Bet &Remainder");
 }
 
+TEST_F(SettleDialogTest, LostBuyBetLines) {
+    // Vig charged on every bet is part of the loss; vig taken only from
+    // winners is not, and the remainder of a lost bet is nothing.
+    struct Case { Flag allBets; const char *vig, *net; } cases[] = {{kOn, "$-1", "$-21"}, {kOff, "$0", "$-20"}};
+    for (const Case& c : cases) {
+        SetUp();
+        g.bets.BuyVigAllBets = c.allBets;
+        g.dice.DiceTotal = 7;
+        g.autoplay.HandleLosingBets[1] = 0;
+        Bet(1, kBuy4, 20, 1);
+        ResolveBet(1, -1, kBuy4);
+        ASSERT_EQ(dialog.shown.size(), 1u);
+        ExpectRows(dialog.shown[0], {{"Buy 4 bet:", "$20", false},
+                                     {"Loss at -1 to 1:", "$-20", true},
+                                     {"-5% vig:", c.vig, true},
+                                     {"Net loss: ", c.net, true},
+                                     {"Remainder: ", "$0", false}});
+        dialog.shown.clear();
+    }
+}
+
 TEST_F(SettleDialogTest, DontComePointOffersOnlyTakeDown) {
     g.bets.LastWinChoice[1] = 4;
     Bet(1, kDontCome6, 10);

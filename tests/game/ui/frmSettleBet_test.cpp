@@ -151,6 +151,7 @@ TEST_F(SettleWindowTest, F2AsksToStopAutoRollAndKeepsWaiting) {
     ASSERT_EQ(fp.messages.yesNoAsked.size(), 2u);
     EXPECT_EQ(fp.messages.yesNoAsked[0], "Auto-Roll Active|Do you want to stop Auto-Rolling?");
     EXPECT_EQ(g.core.MsgResult, kAnswerYes);
+    EXPECT_EQ(g.autoplay.AutoRollActive, kOff);  // Yes stopped the run
 }
 
 }  // namespace
