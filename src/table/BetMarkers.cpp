@@ -35,7 +35,7 @@ bool Hidden(int seat) {
     return g.table.FlashBets != 0 && g.table.FlashPhase != 0 && seat == g.players.Bettor;
 }
 
-int Amount(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))] > Money() ? 1 : 0; }
+bool HasAmount(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))] > Money(); }
 
 }  // namespace
 
@@ -61,11 +61,11 @@ void DrawBetMarkers() {
     for (int seat = 1; seat <= 8; ++seat) {
         if (Hidden(seat)) continue;
         for (int bet = 37; bet <= 42; ++bet)
-            if (Amount(seat, bet)) DrawBuyMarker(seat, bet);
+            if (HasAmount(seat, bet)) DrawBuyMarker(seat, bet);
         for (int bet = 1; bet <= 6; ++bet)
-            if (Amount(seat, bet)) DrawLayMarker(seat, bet);
+            if (HasAmount(seat, bet)) DrawLayMarker(seat, bet);
         for (int bet = 1; bet <= 91; ++bet) {
-            if (!Amount(seat, bet) || !ShowsOnOffMarker(seat, bet)) continue;
+            if (!HasAmount(seat, bet) || !ShowsOnOffMarker(seat, bet)) continue;
             const bool shown = bet <= 51 || (bet == 90 && (g.bets.UseBig68 == 0 || panel == 2)) ||
                                (bet >= 52 && bet <= 63 && panel == 1) || (bet >= 64 && bet <= 83 && panel == 2);
             if (shown) DrawOnOffMarker(seat, bet);
