@@ -144,6 +144,7 @@ void RecorderMark() {
     const int state = g.rollfiles.RecorderState;
     if (state != 1 && state != 2) return;
     const PixelXY p = MapPoint(624, 492);
+    Picture(Pic::Tools).Cls();  // the marks are the stored picture under the image work
     Picture(Pic::Table).Blit(p.x - 26, p.y - 13, 51, 26, Picture(Pic::Tools), 403, state == 1 ? 428 : 403,
                              RasterOp::Copy);
 }
