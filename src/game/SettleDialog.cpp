@@ -204,6 +204,10 @@ void ArrangeSettleBetButtons(int seat) {
     if (d.cannotStay || def < 0 || def >= kSettleButtons) def = 0;
     d.defaultChoice = def;
 
+    // However this showing ends, the next one starts from the rest state.
+    struct RestAfter {
+        ~RestAfter() { ResetSettleDialog(); }
+    } rest;
     int choice = Settle().Settle(d);
     if (choice < 0 || choice >= kSettleButtons) choice = def;
     if (d.cannotStay) choice = 0;
@@ -224,7 +228,6 @@ void ArrangeSettleBetButtons(int seat) {
 
     (loss ? kLostButtons : kWonButtons)[choice](seat);
     (b.NetPayoff < 0 ? b.LastLoseChoice : b.LastWinChoice)[size_t(seat)] = choice;
-    ResetSettleDialog();
 }
 
 int32_t NextMathOperator(int32_t tag) { return tag + 1 > 3 ? 0 : tag + 1; }

@@ -235,9 +235,16 @@ TEST_F(ResolveBetTest, FailingDialogLeavesNoStaleCannotStay) {
     g.dice.DiceTotal = 7;
     Bet(1, kDontCome6, 10);
     EXPECT_THROW(ResolveBet(1, 1, kDontCome6), std::runtime_error);
-    SetSettlePort(&dialog);
     EXPECT_EQ(g.players.Bankroll[1], 1010);
     EXPECT_EQ(g.bets.BetCannotStay, kOff);
+
+    // The four lines of a Buy bet do not outlive a failed showing.
+    g.dice.DiceTotal = 4;
+    Bet(2, kBuy4, 20, 1);
+    EXPECT_THROW(ResolveBet(3, 1, kBuy4), std::runtime_error);
+    EXPECT_FALSE(SettleDialog().lines[3].last);
+    EXPECT_FALSE(SettleDialog().lines[3].visible);
+    SetSettlePort(&dialog);
 }
 
 TEST_F(ResolveBetTest, OutOfRangeArgumentsChangeNothing) {
