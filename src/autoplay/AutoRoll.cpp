@@ -163,7 +163,7 @@ void SetThrottle(int value) {
 
 void SetAutoStop() {
     auto& a = g.autoplay;
-    g.core.MsgInputText = FormatDecimal(a.AutoStopRolls, 0, 4, false, true);
+    g.core.MsgInputPreset[0] = FormatDecimal(a.AutoStopRolls, 0, 4, false, true);
     ShowMessage("How often (number of rolls) would you like Auto-Roll / Hyper-Drive to automatically stop?  \r\r"
                 "(This is in addition to any auto-stops commanded through auto-betting.  "
                 "Enter 0 for no automatic stopping.)\r",
@@ -176,7 +176,7 @@ void SetAutoStop() {
 
 void SetAutoRollDelay() {
     auto& a = g.autoplay;
-    g.core.MsgInputText = FormatDecimal(a.AutoRollDelay, 0, 4, false, true);
+    g.core.MsgInputPreset[0] = FormatDecimal(a.AutoRollDelay, 0, 4, false, true);
     ShowMessage("How many seconds would you like between rolls?\r\r(min 0, max 300, fractional amounts allowed)\r",
                 "Set Auto-Roll Time Delay", 0xC00479, kRunHelp);
     if (g.core.MsgResult == kAnswerCancel) return;

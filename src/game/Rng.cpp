@@ -212,8 +212,7 @@ bool PromptSeed(int64_t limit, Money& v) {
                        " to seed the random number generator:\r";
     int64_t style = 97;
     for (int ask = 0; ask < 1000; ++ask) {
-        g.core.MsgInputText = std::to_string(g.dice.LastSeed);
-        g.core.MsgInputValue = Money(g.dice.LastSeed);
+        g.core.MsgInputPreset[0] = std::to_string(g.dice.LastSeed);
         ShowMessage(text, "RNG Seed", style, 130);
         v = g.core.MsgInputValue;
         if (v >= Money(1) && v <= Money(limit)) return true;

@@ -195,6 +195,7 @@ TEST_F(AutoRollTest, SetAutoStop) {
               "stopping.)\r");
     EXPECT_EQ(m.style, 0x800469);
     EXPECT_EQ(m.help, 540);
+    EXPECT_EQ(g.core.MsgInputPreset[0], "77") << "the box opens with the current count";
     EXPECT_FALSE(g.files.GameModified);
 }
 
@@ -213,6 +214,9 @@ TEST_F(AutoRollTest, SetAutoRollDelay) {
     EXPECT_EQ(m.title, "Set Auto-Roll Time Delay");
     EXPECT_EQ(m.text, "How many seconds would you like between rolls?\r\r(min 0, max 300, fractional amounts allowed)\r");
     EXPECT_EQ(m.style, 0xC00479);
+    g.autoplay.AutoRollDelay = Money::FromDouble(0.25);
+    SetAutoRollDelay();
+    EXPECT_EQ(g.core.MsgInputPreset[0], "0.25") << "the box opens with the current delay";
     EXPECT_EQ(m.help, 540);
 }
 

@@ -238,6 +238,7 @@ TEST_F(RngTest, UserSeedPrompt) {
     EXPECT_EQ(ask.title, "RNG Seed");
     EXPECT_EQ(ask.style, 97);
     EXPECT_EQ(ask.help, 130);
+    EXPECT_EQ(g.core.MsgInputPreset[0], "31") << "each box opens with the seed last applied";
     for (int i = 1; i < 3; ++i) {
         EXPECT_EQ(fp.messages.shown[size_t(i)].text,
                   "Your seed value is out of limits.\r\rPlease enter a value between 1 and 999,999 to seed the "
