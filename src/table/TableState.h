@@ -74,7 +74,7 @@ struct TableState {
     Flag MoveWindowOpen = kOff;    // the "Table" pad is open
     int32_t LayoutClickMode = 0;   // seat + 10 while a player is being moved
     Money DraggedBetAmount;        // amount of a bet being dragged on the layout, 0 when none
-    int32_t EnterBetTag = 0;       // bet the entry box edits (its Tag)
+    int32_t EnterBetTag = 43;      // bet the entry box edits (its Tag), Pass Line at first
     std::string EnterBetText;      // amount typed into the entry box
     std::array<int32_t, 40> SavedViews{};  // view n: width, angle, origin x, origin y at n + 10 * item
     float TableWindowLeft = 0, TableWindowTop = 0;      // table window's place and size as last loaded, twips
