@@ -351,8 +351,9 @@ void frmCrapTable::BuildMenus() {
     // stop running play.
     QMenu* game = menus.at("mnuGame");
     connect(game, &QMenu::aboutToShow, this, [this, game] {
-        if (RunGuard(true)) QTimer::singleShot(0, game, &QMenu::close);
-        else ClearClickMode();
+        if (RunGuard(true)) return (void)QTimer::singleShot(0, game, &QMenu::close);
+        ClearClickMode();
+        CommitForCommand();
     });
     QMenu* players = menus.at("mnuPlayers");
     connect(players, &QMenu::aboutToShow, this, [this, players] {
@@ -364,7 +365,10 @@ void frmCrapTable::BuildMenus() {
         Item("mnuPlayerRename")->setEnabled(e.rename);
     });
     for (const char* name : {"mnuAction", "mnuStatistics", "mnuHelp"})
-        connect(menus.at(name), &QMenu::aboutToShow, this, &frmCrapTable::ClearClickMode);
+        connect(menus.at(name), &QMenu::aboutToShow, this, [this] {
+            ClearClickMode();
+            CommitForCommand();  // an amount being typed counts before any command
+        });
 }
 
 void frmCrapTable::Form_Load() {

@@ -321,3 +321,24 @@ TEST_F(TableWindowTest, KeyInBetAmounts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableWindowTest, OpeningAMenuEndsAClickModeAndTheGameMenuAsksFirst) {
+    g.table.LayoutClickMode = 4;
+    QMenu* action = table->Item("mnuAction")->menu();
+    action->popup(QPoint(10, 10));
+    EXPECT_EQ(g.table.LayoutClickMode, 0);
+    action->close();
+
+    g.autoplay.AutoRollActive = kOn;  // plain auto-roll
+    fp.messages.answers = {{7}};
+    QMenu* game = table->Item("mnuGame")->menu();
+    game->popup(QPoint(10, 10));
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Auto-Roll Active");
+    EXPECT_TRUE(WaitFor([&] { return !game->isVisible(); }));
+    EXPECT_EQ(g.autoplay.AutoRollActive, kOn);  // No: the run goes on
+}
+
+}  // namespace
