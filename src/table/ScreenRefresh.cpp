@@ -41,6 +41,13 @@ void UpdateNow() {
 
 void RegisterScreen(ScreenId id, SecondaryScreen* screen) { screens[size_t(id)] = screen; }
 
+void RefreshScreen(ScreenId id) {
+    if (SecondaryScreen* s = Open(id)) {
+        s->Reload();
+        s->Update();
+    }
+}
+
 void UpdateOpenScreens() {
     if (g.autoplay.HyperDriveActive) {
         const int64_t now = Clock().NowMs();

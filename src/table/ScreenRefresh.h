@@ -21,6 +21,8 @@ struct SecondaryScreen {
 // Registers (or, with nullptr, removes) the screen for an id.
 void RegisterScreen(ScreenId id, SecondaryScreen* screen);
 
+// Reloads and updates one screen when it is open.
+void RefreshScreen(ScreenId id);
 // Updates the open statistics screens and the status boxes (not during
 // Hyper-Drive). During Hyper-Drive updates come at most every 50 ms; one
 // held back is made by FlushScreenUpdates.

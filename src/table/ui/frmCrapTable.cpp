@@ -1,4 +1,5 @@
 #include "table/ui/frmCrapTable.h"
+#include "table/ui/TableSeatWindows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -173,6 +174,16 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent), savedPorts_(p
         dragging_ = false;
         LayoutDragDrop(x, y, LayoutWindow());
     });
+
+    StatusBoxHost boxHost;
+    boxHost.commitTypedBet = [this] { return CommitForCommand(); };
+    boxHost.refreshLayout = [this] { RefreshLayout(); };
+    boxHost.focusLayout = [this] { picLayout_->setFocus(); };
+    boxHost.playersMenu = [this](QPoint at) { Item("mnuPlayers")->menu()->popup(at); };
+    boxHost.placementCleared = [this] {
+        for (int i = 0; i <= 4; ++i) Item(QString("mnuStatusView%1").arg(i))->setChecked(false);
+    };
+    seatWindows_ = std::make_unique<TableSeatWindows>(this, picLayout_, boxHost);
 
     txtEnterBet = new QLineEdit(picLayout_);
     txtEnterBet->setObjectName("txtEnterBet");
@@ -621,7 +632,7 @@ void frmCrapTable::mnuStatusView_Click(int index) {
         AutoSizeTable(FrameOf(picLayout_));
         DrawTable();
     }
-    ArrangeStatusBoxes(FrameOf(picLayout_));
+    seatWindows_->ArrangeStatusBoxes();
 }
 
 void frmCrapTable::mnuStatusboxSize_Click(int index) {
@@ -632,7 +643,7 @@ void frmCrapTable::mnuStatusboxSize_Click(int index) {
         AutoSizeTable(FrameOf(picLayout_));
         DrawTable();
     }
-    ArrangeStatusBoxes(FrameOf(picLayout_));
+    seatWindows_->ArrangeStatusBoxes();
     UpdateOpenScreens();
 }
 
@@ -661,6 +672,9 @@ void frmCrapTable::UpdateOpenScreens() { ::UpdateOpenScreens(); }
 void frmCrapTable::RefreshAllScreens() { ::RefreshAllScreens(); }
 void frmCrapTable::RefreshLayout() {
     ::RefreshLayout();
+    // Boxes near the players follow every render of the table.
+    if (g.table.StatusBoxPlacement == 98 || g.table.StatusBoxPlacement == 99) seatWindows_->Boxes().MoveBoxes();
+    seatWindows_->DrawStatusBoxes();
     if (g.table.EnterBetVisible) PositionBetEntryBox();  // every redraw puts the box back over its bet
 }
 void frmCrapTable::DrawTable() { ::DrawTable(); }
@@ -713,7 +727,7 @@ void frmCrapTable::tmrResize_Timer() {
     if (ReportHyperDriveStop()) StopRollFile();
     if (Item("mnuAutoSize")->isChecked()) AutoSizeTable(FrameOf(picLayout_));
     DrawTable();
-    ArrangeStatusBoxes(FrameOf(picLayout_));
+    seatWindows_->ArrangeStatusBoxes();
 }
 
 void frmCrapTable::changeEvent(QEvent* e) {

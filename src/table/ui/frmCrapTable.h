@@ -93,6 +93,7 @@ private:
     std::unique_ptr<LayoutWindowAdapter> layoutWindow_;
     bool dragging_ = false;        // a drag of the table or of a bet is under way
     LayoutPicture* picLayout_ = nullptr;
+    std::unique_ptr<class TableSeatWindows> seatWindows_;  // the status boxes and the players' windows
     std::map<QString, QAction*> items_;
     std::map<TableCommand, QAction*> commands_;
     QTimer tmrScreens_;
