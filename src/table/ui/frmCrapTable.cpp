@@ -30,6 +30,7 @@
 #include "game/ui/frmRYON.h"
 #include "table/TableRender.h"
 #include "table/ui/LayoutPicture.h"
+#include "table/ui/frmMove.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ const MenuRow kMenu[] = {
     {Kind::Item, "mnuHotKeys", "&Hot-Keys ...", "mnuGame"},
     {Kind::Menu, "mnuTablePosition", "&Table Position", "mnuGame"},
     {Kind::Item, "mnuAutoSize", "&Auto-size/center", "mnuTablePosition", "", false, true, true, true},
-    {Kind::Item, "mnuTableMove", "&Zoom/rotate/move table", "mnuTablePosition", "Z", true, true},
+    {Kind::Item, "mnuTableMove", "&Zoom/rotate/move table", "mnuTablePosition", "Z", true, true, false, true},
     {Kind::Menu, "mnuSaveTableView", "&Save", "mnuTablePosition"},
     {Kind::Menu, "mnuRestoreTableView", "&Restore", "mnuTablePosition"},
     {Kind::Item, "mnuConfigure", "&Configure ...", "mnuGame"},
@@ -355,6 +356,7 @@ void frmCrapTable::BuildMenus() {
         Item("mnuRollYourOwnNumbers")->setChecked(frmRYON::OpenPad() != nullptr);
     });
     frmRYON::tableMenuCheck = [this](bool open) { Item("mnuRollYourOwnNumbers")->setChecked(open); };
+    connect(Item("mnuTableMove"), &QAction::triggered, this, &frmCrapTable::mnuTableMove_Click);
     connect(Item("mnuContents"), &QAction::triggered, this, [] { Help().ShowTopic(0); });
     connect(Item("mnuAboutCraps"), &QAction::triggered, this, &frmCrapTable::mnuAboutCraps_Click);
 
@@ -613,6 +615,23 @@ void frmCrapTable::mnuRemoveBet_Click() {
     }
     RefreshLayout();
     Refocus();
+}
+
+void frmCrapTable::mnuTableMove_Click() {
+    g.files.GameModified = kOn;
+    if (movePad_) {
+        movePad_->close();  // the pad clears the check mark as it closes
+        return;
+    }
+    Item("mnuTableMove")->setChecked(false);  // the pad sets it as it loads
+    movePad_ = new frmMove(
+        this, [this](int& key, int shift) { Form_KeyDown(key, shift); },
+        [this](bool open) { Item("mnuTableMove")->setChecked(open); },
+        [this] {
+            g.table.AutoSizeChecked = kOff;
+            Item("mnuAutoSize")->setChecked(false);
+        });
+    movePad_->show();
 }
 
 void frmCrapTable::mnuAutoSize_Click(bool checked) {

@@ -4,6 +4,7 @@
 // sequence.
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -81,6 +82,7 @@ private:
     void mnuCallBet_Click(bool on);
     void mnuCallAllBets_Click(bool on);
     void mnuRemoveBet_Click();
+    void mnuTableMove_Click();
     void mnuAutoSize_Click(bool checked);
     void mnuStatusView_Click(int index);
     void mnuStatusboxSize_Click(int index);
@@ -94,6 +96,7 @@ private:
     bool dragging_ = false;        // a drag of the table or of a bet is under way
     LayoutPicture* picLayout_ = nullptr;
     std::unique_ptr<class TableSeatWindows> seatWindows_;  // the status boxes and the players' windows
+    QPointer<QWidget> movePad_;    // the "Table" pad while it is open
     std::map<QString, QAction*> items_;
     std::map<TableCommand, QAction*> commands_;
     QTimer tmrScreens_;

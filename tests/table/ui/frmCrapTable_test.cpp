@@ -47,7 +47,7 @@ TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
         {"mnuShowPath", "&Game > Show &Path ...", "", false},
         {"mnuHotKeys", "&Game > &Hot-Keys ...", "", false},
         {"mnuAutoSize", "&Game > &Table Position > &Auto-size/center", "", true},
-        {"mnuTableMove", "&Game > &Table Position > &Zoom/rotate/move table\tZ", "", false},
+        {"mnuTableMove", "&Game > &Table Position > &Zoom/rotate/move table\tZ", "", true},
         {"mnuSaveView0", "&Game > &Table Position > &Save > View &0\tShift+0", "", true},
         {"mnuSaveView9", "&Game > &Table Position > &Save > View &9\tShift+9", "", true},
         {"mnuRestoreView4", "&Game > &Table Position > &Restore > View &4\tCtrl+4", "", true},
@@ -339,6 +339,26 @@ TEST_F(TableWindowTest, OpeningAMenuEndsAClickModeAndTheGameMenuAsksFirst) {
     EXPECT_EQ(fp.messages.shown[0].title, "Auto-Roll Active");
     EXPECT_TRUE(WaitFor([&] { return !game->isVisible(); }));
     EXPECT_EQ(g.autoplay.AutoRollActive, kOn);  // No: the run goes on
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TableWindowTest, ZOpensAndClosesTheTablePad) {
+    QTest::keyClick(table->picLayout(), Qt::Key_Z);
+    EXPECT_TRUE(table->Item("mnuTableMove")->isChecked());
+    EXPECT_EQ(g.table.MoveWindowOpen, kOn);
+    QWidget* pad = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmMove" && w->isVisible()) pad = w;
+    ASSERT_NE(pad, nullptr);
+    g.bets.SelectedCheck = 1;
+    QTest::keyClick(pad, Qt::Key_Left);  // the pad's keys act on the table (arrows too)
+    EXPECT_EQ(g.bets.SelectedCheck, 7);
+    QTest::keyClick(table->picLayout(), Qt::Key_Z);
+    EXPECT_TRUE(WaitFor([&] { return g.table.MoveWindowOpen == kOff; }));
+    EXPECT_FALSE(table->Item("mnuTableMove")->isChecked());
 }
 
 }  // namespace
