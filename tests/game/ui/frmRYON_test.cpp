@@ -102,6 +102,23 @@ TEST_F(RyonWindowTest, GridStartsBelowTheCounterAndTheRunControls) {
     EXPECT_EQ(pad->RunButton()->text(), "Start &Auto-Roll");
 }
 
+TEST_F(RyonWindowTest, TheRunButtonRunsUntilAutoStop) {
+    frmRYON* pad = Open(kRyonBox | kRyonCounter | kRyonRunButton | kRyonRandomButton, 300, 400);
+    g.autoplay.AutoRollDelay = 0;
+    g.autoplay.AutoStopRolls = 5;
+    for (int throttle : {12, 0}) {
+        pad->ThrottleBar()->setValue(throttle);
+        const int64_t before = SessionRollCount();
+        pad->RunButton()->click();
+        EXPECT_EQ(SessionRollCount(), before + 5) << throttle;
+        EXPECT_FALSE(g.autoplay.AutoRollActive);
+        EXPECT_EQ(pad->RunButton()->text(), throttle == 12 ? "Start &Auto-Roll" : "Start &Hyper-Drive");
+    }
+    const int64_t before = SessionRollCount();
+    pad->RandomButton()->click();
+    EXPECT_EQ(SessionRollCount(), before + 1);
+}
+
 TEST_F(RyonWindowTest, AClickDuringARunOnlyOffersToStopIt) {
     frmRYON* pad = Open(kRyonBox, 300, 300);
     g.autoplay.AutoRollActive = kOn;
