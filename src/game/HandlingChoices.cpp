@@ -47,6 +47,18 @@ void Report(int seat, const std::string& title) {
     ShowMessage(text, title, kChangeReportStyle, kChangeReportHelp);
 }
 
+// A product of typed amounts held within the largest amount the table
+// knows (99,999,999,999,999.9999), so a huge modifier asks for the most
+// rather than wrapping round to a small or negative request.
+Money Times(Money a, Money b) {
+    constexpr __int128 kMost = __int128(999999999999999999LL);
+    __int128 p = __int128(a.Raw()) * b.Raw();
+    const __int128 limit = kMost * Money::kScale;
+    if (p > limit) p = limit;
+    if (p < -limit) p = -limit;
+    return Money::FromRaw(int64_t(DivRoundHalfEven(p, Money::kScale)));
+}
+
 constexpr std::array<const char*, 4> kSameBetTitles{"Same bet plus ", "Same bet minus ", "Same bet times ",
                                                     "Same bet divided by "};
 
@@ -56,12 +68,12 @@ Money SameBetRequest(int32_t op, Money amount, int32_t units, Money prev, Money 
     Money u = units == 1 ? prev / 100 : units >= 2 && units <= 6 ? checkUnit : Money(1);
     if ((op == 2 || op == 3) && units == 1) u = Money::FromRaw(100);  // 0.01
     switch (op) {
-    case 0: return amount * u;
-    case 1: return -(amount * u);
-    case 2: return prev * amount * u - prev;
+    case 0: return Times(amount, u);
+    case 1: return -Times(amount, u);
+    case 2: return Times(Times(prev, amount), u) - prev;
     case 3:
         if (amount <= 0) return 0;
-        return prev / (amount * u) - prev;
+        return prev / Times(amount, u) - prev;
     default: return 0;
     }
 }
@@ -148,7 +160,7 @@ void SetBetToAmount(int seat, int row) {
     const int32_t units = int32_t(g.autoplay.HandleModifierUnits[m].Fix());
     Request(seat, -AmountOf(seat));
     const Money factor = units >= 2 && units <= 6 ? CheckUnitValue(units, bet) : Money(1);
-    Request(seat, amount * factor);
+    Request(seat, Times(amount, factor));
     Rearrange(seat);
     if (!Reporting()) return;
     Report(seat, units >= 2 && units <= 6 ? "Bet " + PlainMoney(amount) + " $" + PlainMoney(factor) + " units"

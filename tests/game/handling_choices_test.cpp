@@ -15,6 +15,8 @@ TEST_F(HandlingChoices, SameBetRequests) {
         {0, 10, 1, 20, 0, 2},                      // plus 10 %
         {0, 2, 3, 20, 10, 20},                     // plus two $10 units
         {2, 2, 3, 20, 10, 380},                    // times two $10 units
+        // A 14-digit modifier asks for the most, never a wrapped amount.
+        {2, Money(99999999999999LL), 0, 1000, 0, Money::FromRaw(999999999999999999LL) - 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.op << " " << c.amount.ToDouble() << " " << c.units);
