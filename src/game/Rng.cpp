@@ -1,5 +1,6 @@
 #include "game/Rng.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -57,8 +58,16 @@ const char* const kRngNames[kRngChoices] = {
 };
 
 // Splitmix64: the platform generator behind Rnd, started from the system's
-// entropy source.
-uint64_t rndState = (uint64_t(std::random_device{}()) << 32) ^ std::random_device{}();
+// entropy source (or the clock where there is none).
+uint64_t StartingRndState() {
+    try {
+        std::random_device device;
+        return (uint64_t(device()) << 32) ^ device();
+    } catch (...) {
+        return uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+}
+uint64_t rndState = StartingRndState();
 
 }  // namespace
 
