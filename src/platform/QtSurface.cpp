@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Text.h"
 
@@ -17,10 +18,6 @@ constexpr int kDotsPerMeter = 3780;
 double RayAngle(double cx, double cy, double x, double y) {
     if (x == cx && y == cy) return 0;
     return std::atan2(-(y - cy), x - cx) * 180 / kPi;
-}
-
-QRgb Combine(QRgb src, QRgb dst, RasterOp op) {
-    return 0xFF000000u | (CombinePixel(src & 0xFFFFFFu, dst & 0xFFFFFFu, op) & 0xFFFFFFu);
 }
 
 }  // namespace
@@ -193,7 +190,16 @@ void QtSurface::Circle(double cx, double cy, double r, Color line, bool filled, 
     Begin(p);
     QPainterPath circle;
     circle.addEllipse(QPointF(cx, cy), r, r);
-    if (filled) p.fillPath(circle, ToQColor(fill));
+    if (filled) {
+        // A disc in one colour: its outline lies on its own edge.
+        if (fill == line) {
+            circle = QPainterPath();
+            circle.addEllipse(QPointF(cx, cy), r + 0.5, r + 0.5);
+            p.fillPath(circle, ToQColor(fill));
+            return;
+        }
+        p.fillPath(circle, ToQColor(fill));
+    }
     if (!exact_) p.translate(0.5, 0.5);
     p.strokePath(circle, QPen(ToQColor(line), 1));
 }
@@ -215,25 +221,64 @@ void QtSurface::FillRect(int x, int y, int w, int h, Color c) {
     p.fillRect(QRect(x, y, w, h), ToQColor(c));
 }
 
+namespace {
+QRgb ToQRgb(Color c) { return 0xFF000000u | (uint32_t(RedOf(c)) << 16) | (uint32_t(GreenOf(c)) << 8) | uint32_t(BlueOf(c)); }
+}  // namespace
+
 Color QtSurface::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return kNoPixel;
-    return FromQRgb(img_.pixel(x, y));
+    return FromQRgb(reinterpret_cast<const QRgb*>(img_.constScanLine(y))[x]);
 }
 
 void QtSurface::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-    img_.setPixel(x, y, ToQColor(c).rgb());
+    reinterpret_cast<QRgb*>(img_.scanLine(y))[x] = ToQRgb(c);
+}
+
+// The scanline fill of the base, on the image's rows directly.
+void QtSurface::FloodFill(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    const int w = Width(), h = Height();
+    auto row = [&](int j) { return reinterpret_cast<QRgb*>(img_.scanLine(j)); };
+    const QRgb target = row(y)[x] | 0xFF000000u, fill = ToQRgb(c);
+    if (target == fill) return;
+    auto matches = [&](QRgb v) { return (v | 0xFF000000u) == target; };
+    std::vector<std::pair<int, int>> seeds{{x, y}};
+    while (!seeds.empty()) {
+        auto [sx, sy] = seeds.back();
+        seeds.pop_back();
+        QRgb* line = row(sy);
+        if (!matches(line[sx])) continue;
+        int left = sx, right = sx;
+        while (left > 0 && matches(line[left - 1])) --left;
+        while (right + 1 < w && matches(line[right + 1])) ++right;
+        for (int i = left; i <= right; ++i) line[i] = fill;
+        for (int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= h) continue;
+            const QRgb* next = row(ny);
+            bool inRun = false;
+            for (int i = left; i <= right; ++i) {
+                const bool m = matches(next[i]);
+                if (m && !inRun) seeds.emplace_back(i, ny);
+                inRun = m;
+            }
+        }
+    }
 }
 
 void QtSurface::CombineBlock(int dx, int dy, const QImage& block, RasterOp op) {
-    for (int j = 0; j < block.height(); ++j) {
-        const int y = dy + j;
-        if (y < 0 || y >= Height()) continue;
-        const auto* s = reinterpret_cast<const QRgb*>(block.constScanLine(j));
-        auto* d = reinterpret_cast<QRgb*>(img_.scanLine(y));
-        for (int i = 0; i < block.width(); ++i) {
-            const int x = dx + i;
-            if (x >= 0 && x < Width()) d[x] = Combine(s[i], d[x], op);
+    const int i0 = std::max(0, -dx), i1 = std::min(block.width(), Width() - dx);
+    if (i1 <= i0) return;
+    for (int j = std::max(0, -dy); j < block.height() && dy + j < Height(); ++j) {
+        const auto* src = reinterpret_cast<const QRgb*>(block.constScanLine(j)) + i0;
+        auto* dst = reinterpret_cast<QRgb*>(img_.scanLine(dy + j)) + dx + i0;
+        const int n = i1 - i0;
+        switch (op) {
+        case RasterOp::Copy: std::copy(src, src + n, dst); break;
+        case RasterOp::And: for (int i = 0; i < n; ++i) dst[i] &= src[i] | 0xFF000000u; break;
+        case RasterOp::Or: for (int i = 0; i < n; ++i) dst[i] |= src[i]; break;
+        case RasterOp::Xor: for (int i = 0; i < n; ++i) dst[i] = (dst[i] ^ src[i]) | 0xFF000000u; break;
+        case RasterOp::Invert: for (int i = 0; i < n; ++i) dst[i] = ~dst[i] | 0xFF000000u; break;
         }
     }
 }

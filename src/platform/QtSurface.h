@@ -50,6 +50,7 @@ public:
     void FillRect(int x, int y, int w, int h, Color c) override;
     Color GetPixel(int x, int y) const override;
     void SetPixel(int x, int y, Color c) override;
+    void FloodFill(int x, int y, Color c) override;
     void Blit(int dx, int dy, int w, int h, const Surface& src, int sx, int sy, RasterOp op) override;
     void StretchBlit(int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy, int sw, int sh,
                      RasterOp op) override;

@@ -1,5 +1,6 @@
 #include "table/LayoutShapes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Globals.h"
@@ -181,6 +182,7 @@ void DrawLayoutBands(int target) {
 int RailCurveY(int x) {
     const bool corner = g.bets.UseBig68 != 0 || g.bets.UseMidwayBet != 0;
     const int c = corner ? (x <= 623 ? 343 : 889) : (x <= 623 ? 325 : 907);
-    const int d = x > c ? x - c : c - x;
+    // Beyond the circle's half-width the arc has no height: hold it at its end.
+    const int d = std::min(x > c ? x - c : c - x, 300);
     return 607 - Round(std::sqrt(double(90000 - d * d)));
 }

@@ -39,5 +39,5 @@ void DrawLayoutBands(int target);
 // The border lines of the bet areas. Target 1: picTable; 2: picLayoutHotspots
 // (with the fences the flood fills need, the tab in 999); other: nothing.
 void DrawLayoutLines(int target, Color colour);
-// y of the Field's arc at the whole layout x (|x - centre| <= 300).
+// y of the Field's arc at the whole layout x; 607 beyond 300 units from its centre.
 int RailCurveY(int x);

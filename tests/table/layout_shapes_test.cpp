@@ -101,6 +101,7 @@ TEST(LayoutShapes, RailCurve) {
     const Case cases[] = {
         {kOff, kOff, 325, 307}, {kOff, kOff, 623, 572}, {kOn, kOff, 623, 499}, {kOff, kOn, 623, 499},
         {kOff, kOff, 624, 507}, {kOn, kOn, 624, 466}, {kOn, kOn, 236, 327}, {kOff, kOff, 907, 307},
+        {kOn, kOn, 1200, 607}, {kOn, kOn, 0, 607},  // outside the arc: held at its ends, no failure
     };
     for (const auto& c : cases) {
         g.bets.UseBig68 = c.big;
