@@ -261,12 +261,43 @@ void LayoutDragDrop(double x, double y, LayoutWindowPort& w) {
     }
 }
 
+namespace {
+// The bet the pop-up shows for the area under the pointer.
+int PopupBet(int seat, int area) {
+    if (area == 47 && Amount(47, seat) == Money()) return 46;
+    if (area >= 13 && area <= 18 && Amount(area, seat) == Money()) return area - 6;
+    if (area >= 101 && area <= 104) return SlotBet(area - 100, seat);
+    return area;
+}
+}  // namespace
+
+AmountPopupView AmountPopupTick() {
+    auto& t = g.table;
+    const int seat = g.players.Bettor;
+    const int h = t.HoverArea;
+    AmountPopupView view;
+    if (t.EnterBetVisible) {
+        const bool sameBet = t.EnterBetTag == h ||
+                             (t.EnterBetTag > 99 && h >= 101 && h <= 104 && SlotBet(h - 100, seat) == t.EnterBetTag);
+        if (sameBet) return view;  // the entry box already shows that amount
+    }
+    if (h == t.AmountPopupArea && IsBetArea(h)) {
+        view.text = AmountPopupText(seat, h);
+        if (!view.text.empty()) {
+            const size_t i = size_t(BS(PopupBet(seat, h), seat));
+            const PixelPoint p = LayoutToPixel(t.ChipSpotX[i], t.ChipSpotY[i]);
+            view.shown = true;
+            view.px = p.x;
+            view.py = p.y;
+        }
+    }
+    if (h >= 1) t.AmountPopupArea = h;
+    return view;
+}
+
 std::string AmountPopupText(int seat, int area) {
     if (!IsBetArea(area)) return "";
-    int b = area;
-    if (area == 47 && Amount(47, seat) == Money()) b = 46;
-    else if (area >= 13 && area <= 18 && Amount(area, seat) == Money()) b = area - 6;
-    else if (area >= 101 && area <= 104) b = SlotBet(area - 100, seat);
+    const int b = PopupBet(seat, area);
     const Money v = Amount(b, seat);
     if (v == Money()) return "";
     auto flatOdds = [&](int flat, int odds) {

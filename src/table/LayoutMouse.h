@@ -44,6 +44,15 @@ LayoutPoint PixelToLayout(double x, double y);
 // "" when there is nothing to show.
 std::string AmountPopupText(int seat, int area);
 
+// One 50 ms tick of the amount pop-up: what it shows and where (the pixel
+// of the bet's chip spot), or that it is hidden.
+struct AmountPopupView {
+    bool shown = false;
+    std::string text;
+    double px = 0, py = 0;
+};
+AmountPopupView AmountPopupTick();
+
 // Adjusts the entry box's bet to the one in play, places it over its chip
 // spot (box of the given width) and shows the seat's amount.
 void PositionBetEntryBox(int boxWidth);

@@ -200,3 +200,22 @@ TEST_F(LayoutMouse, StatusBoxPressTakesTheSlotAlong) {
     StatusBoxPress(5);                        // an empty seat changes nothing
     EXPECT_EQ(g.players.Bettor, 6);
 }
+
+TEST_F(LayoutMouse, AmountPopupShowsOnTheSecondTickOnTheBet) {
+    Seat(2, "Ann");
+    g.players.Bettor = 2;
+    g.bets.BetAmount[BS(43, 2)] = 10;
+    LayoutMouseMove(43, 130, 160, w);
+    EXPECT_FALSE(AmountPopupTick().shown);   // settles on the area
+    AmountPopupView v = AmountPopupTick();
+    EXPECT_TRUE(v.shown);
+    EXPECT_EQ(v.text, "10");
+    EXPECT_EQ(v.px, g.table.ChipSpotX[BS(43, 2)]);
+    LayoutMouseMove(49, 300, 300, w);          // another area hides it at once
+    EXPECT_FALSE(AmountPopupTick().shown);
+    g.table.EnterBetVisible = kOn;             // the entry box on the same bet shows it already
+    g.table.EnterBetTag = 43;
+    LayoutMouseMove(43, 130, 160, w);
+    AmountPopupTick();
+    EXPECT_FALSE(AmountPopupTick().shown);
+}

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -193,7 +194,20 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent), savedPorts_(p
     txtEnterBet->installEventFilter(this);
     connect(txtEnterBet, &QLineEdit::textChanged, this, &frmCrapTable::txtEnterBet_Change);
 
+    // The amount pop-up: a yellow label just above the chip spot of the bet
+    // under the pointer; it lets presses and moves through to the layout.
+    picAmt_ = new QLabel(picLayout_);
+    picAmt_->setObjectName("picAmt");
+    picAmt_->setAutoFillBackground(true);
+    QPalette amtPalette = picAmt_->palette();
+    amtPalette.setColor(QPalette::Window, QColor(255, 255, 0));
+    picAmt_->setPalette(amtPalette);
+    picAmt_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picAmt_->setFixedHeight(int(std::lround(255 / g.core.TwipsPerPixelY)));
+    picAmt_->hide();
+    connect(&tmrAmt, &QTimer::timeout, this, &frmCrapTable::tmrAmt_Timer);
     tmrAmt.setInterval(50);
+    tmrAmt.start();  // on from the start; Hyper-Drive switches it off while it runs
     tmrCheckRing.setInterval(100);
     connect(&tmrCheckRing, &QTimer::timeout, this, [] { CheckRingTimerTick(); });
     tmrCheckRing.start();  // the tick itself stands still with nobody seated or in Hyper-Drive
@@ -233,7 +247,7 @@ public:
     void BeginBetDrag() override { w_.dragging_ = true; }
     void NextPropPanel() override { ::NextPropPanel(); }
     void StartCheckRing() override { w_.tmrCheckRing.start(); }
-    void HideAmountPopup() override {}
+    void HideAmountPopup() override { w_.picAmt_->hide(); }
     void UncheckAutoSize() override {
         g.table.AutoSizeChecked = kOff;
         w_.Item("mnuAutoSize")->setChecked(false);
@@ -683,6 +697,21 @@ void frmCrapTable::mnuDisplayBetAmounts_Click(bool checked) {
 void frmCrapTable::mnuAboutCraps_Click() {
     frmAbout about(this);
     about.exec();
+}
+
+void frmCrapTable::tmrAmt_Timer() {
+    const AmountPopupView view = AmountPopupTick();
+    if (!view.shown) {
+        picAmt_->hide();
+        return;
+    }
+    const QString text = " " + ToQt(view.text) + " ";
+    const int width = int(std::lround(picAmt_->fontMetrics().horizontalAdvance(text) + 2));
+    picAmt_->setText(text);
+    picAmt_->setFixedWidth(width);
+    picAmt_->move(int(std::lround(view.px - width / 2.0)), int(std::lround(view.py - 8)));
+    picAmt_->show();
+    picAmt_->raise();
 }
 
 // ----- screens -----

@@ -95,6 +95,8 @@ private:
     std::unique_ptr<LayoutWindowAdapter> layoutWindow_;
     bool dragging_ = false;        // a drag of the table or of a bet is under way
     LayoutPicture* picLayout_ = nullptr;
+    class QLabel* picAmt_ = nullptr;  // the amount pop-up
+    void tmrAmt_Timer();
     std::unique_ptr<class TableSeatWindows> seatWindows_;  // the status boxes and the players' windows
     QPointer<QWidget> movePad_;    // the "Table" pad while it is open
     std::map<QString, QAction*> items_;

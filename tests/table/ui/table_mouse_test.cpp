@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "core/Globals.h"
+#include "game/RollStats.h"
+#include "support/FakePorts.h"
+#include "table/LayoutShapes.h"
+#include "table/LayoutMouse.h"
+#include "table/ui/LayoutPicture.h"
+#include "table/ui/frmCrapTable.h"
+
+namespace {
+
+// The real table window under the offscreen platform, one player seated.
+struct TableMouse : testing::Test {
+    FakePorts fp;
+    std::unique_ptr<frmCrapTable> table;
+    void SetUp() override {
+        SetDefaultSettings();
+        table = std::make_unique<frmCrapTable>();
+        table->resize(1300, 800);
+        table->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+        QTest::qWait(300);  // the resize tick renders the table and its hit-test map
+        g.players.PlayerNames[2] = "Ann";
+        g.players.Bankroll[2] = 500;
+        g.players.InvestedBankroll[2] = 500;
+        g.players.PlayerCount = 1;
+        g.players.Shooter = g.players.Bettor = 2;
+        table->DrawTable();
+    }
+    void TearDown() override { table.reset(); }
+    QPoint PixelOf(int bet, int seat) {
+        const size_t i = size_t(BS(bet, seat));
+        const PixelXY p = MapPoint(g.table.ChipSpotX[i], g.table.ChipSpotY[i]);
+        return {p.x, p.y};
+    }
+};
+
+}  // namespace
+
+TEST_F(TableMouse, ClickingABetPlacesTheSelectedCheckAndTheRightButtonRolls) {
+    g.bets.SelectedCheck = 2;  // the $5 check
+    QWidget* layout = table->picLayout();
+    const QPoint passLine = PixelOf(43, 2);
+    QTest::mouseMove(layout, passLine);
+    QTest::mouseClick(layout, Qt::LeftButton, {}, passLine);
+    EXPECT_EQ(g.bets.BetAmount[BS(43, 2)], Money(5));
+
+    // Resting on the bet shows its amount just above the chip spot.
+    QTest::qWait(150);
+    auto* popup = table->findChild<QLabel*>("picAmt");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->text(), " 5 ");
+    EXPECT_EQ(popup->y(), passLine.y() - 8);
+
+    const int64_t before = SessionRollCount();
+    QTest::mouseClick(layout, Qt::RightButton, {}, passLine);
+    EXPECT_EQ(SessionRollCount(), before + 1);
+}
