@@ -48,6 +48,31 @@ TEST_F(SettleDialogTest, WonLines) {
     EXPECT_EQ(dialog.shown[1].buttons[2], "Press &1 Unit - Add $6 to Bet");
 }
 
+TEST_F(SettleDialogTest, SplitPropositionLines) {
+    // One part of the bet wins at the rolled number's entry, the rest lose.
+    struct Case { int bet, die1, die2; std::vector<Row> rows; } cases[] = {
+        {62, 5, 6, {{"C and E bet:", "$10", false}, {"1/2 of bet:", "$5", false}, {"Payoff at 15 to 1:", "$75", false},
+                    {"Less 1/2 of bet:", "$-5", true}, {"Net payoff: ", "$70", false}}},
+        {64, 1, 1, {{"World bet:", "$10", false}, {"1/5 of bet:", "$2", false}, {"Payoff at 30 to 1:", "$60", false},
+                    {"Less 4/5 of bet:", "$-8", true}, {"Net payoff: ", "$52", false}}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        g.dice.Die1 = c.die1, g.dice.Die2 = c.die2, g.dice.DiceTotal = c.die1 + c.die2;
+        Bet(1, c.bet, 10);
+        ResolveBet(1, 1, c.bet);
+        ASSERT_EQ(dialog.shown.size(), 1u);
+        ExpectRows(dialog.shown[0], c.rows);
+        dialog.shown.clear();
+    }
+    // The Fire bet names the points made.
+    g.dice.FirePointCount = 4;
+    Bet(2, 91, 5);
+    ResolveBet(3, 1, 91);
+    ASSERT_EQ(dialog.shown.size(), 1u);
+    EXPECT_EQ(dialog.shown[0].lines[0].text, "Fire bet (4 points made):");
+}
+
 TEST_F(SettleDialogTest, LostLines) {
     g.dice.DiceTotal = 7;
     g.autoplay.HandleLosingBets[1] = 0;
