@@ -187,3 +187,23 @@ TEST(LayoutLines, HitTestMapGetsTheFencesAndNotTheTopOfTheNumbers) {
     EXPECT_TRUE(has(table, "LineTo 550 101"));
     EXPECT_TRUE(has(hit, "MoveTo 225 101"));  // the Don't Come box's top starts a figure of its own
 }
+
+TEST(LayoutLines, CornerBoxesHoldBig68OrMidway) {
+    SetDefaultSettings();
+    SetView(1248, 0, 0, 0);
+    RecordingPictures pics;
+    struct Case { Flag big, midway; bool corner, divider; };
+    const Case cases[] = {{kOn, kOn, true, true}, {kOn, kOff, true, true}, {kOff, kOn, true, false}, {kOff, kOff, false, false}};
+    for (const auto& c : cases) {
+        g.bets.UseBig68 = c.big;
+        g.bets.UseMidwayBet = c.midway;
+        pics.ClearOps();
+        DrawLayoutLines(1, 0xFFFFFF);
+        const auto lines = pics.Get(Pic::Table).Lines();
+        auto has = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) != lines.end(); };
+        EXPECT_EQ(has("LineTo 226 365"), c.corner) << c.big << c.midway;   // the corner box's diagonal side
+        EXPECT_EQ(has("MoveTo 155 381"), c.divider) << c.big << c.midway;  // Big 6 against Big 8
+        EXPECT_EQ(has("MoveTo 1048 338"), c.divider) << c.big << c.midway;
+        EXPECT_EQ(has("LineTo 496 294"), !c.corner) << c.big << c.midway;  // the Field's plain top edge
+    }
+}

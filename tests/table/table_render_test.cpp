@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "support/RecordingPictures.h"
+#include "table/LayoutText.h"
 #include "table/TableRender.h"
 #include "table/TableView.h"
 
@@ -254,4 +255,20 @@ TEST(RefreshLayout, DontComeGridsAndMultiRollMarks) {
     for (const auto& o : layout.Ops("Circle")) rings.push_back({o.v[0], o.v[1], o.v[2]});
     EXPECT_EQ(rings, (std::vector<std::vector<double>>{{573, 144, 10}, {673.5, 214, 10}, {590, 322, 2},
                                                          {623, 322, 2}, {656, 322, 2}, {689, 322, 2}}));
+}
+
+TEST(PrintRotatedText, OnlyPictureFlagZeroPrintsOnTheTable) {
+    SetDefaultSettings();
+    RecordingPictures pics;
+    pics.Get(Pic::Layout).ForeColor = 0x00FF00;
+    for (int flag : {1, -1, 0}) PrintRotatedText(flag, "On", 10.5f, 20.25f, "Arial", 19, 400, 900, -1, 0, 0);
+    const auto layout = pics.Get(Pic::Layout).Ops("TextOut");
+    const auto table = pics.Get(Pic::Table).Ops("TextOut");
+    ASSERT_EQ(layout.size(), 2u);
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(layout[0].v, (std::vector<double>{10.5, 20.25}));
+    EXPECT_EQ(layout[0].color, 0x00FF00u);
+    EXPECT_EQ(layout[0].font.escapement, 900);
+    EXPECT_TRUE(layout[0].font.italic);
+    EXPECT_DOUBLE_EQ(layout[0].font.cellHeight, 19);
 }
