@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <bitset>
+
+#include "core/Globals.h"
+#include "game/Atm.h"
+#include "game/BetGate.h"
+#include "game/BetStats.h"
+#include "game/Decisions.h"
+#include "game/Rng.h"
+#include "game/RollDice.h"
+#include "game/RollStats.h"
+#include "game/Settle.h"
+#include "support/FakePorts.h"
+
+namespace {
+
+// Settles through the table's resolver and notes which bets were decided.
+struct NotingDecisions final : BetDecisionPort {
+    std::bitset<kLastBet + 1> decided;
+    void Resolve(int position, int outcome, int bet) override {
+        if (g.bets.BetAmount[size_t(BS(bet, SettlingSeat(position)))] != Money()) decided.set(size_t(bet));
+        ResolveBet(position, outcome, bet);
+    }
+    void Move(int seat, int fromBet, int toBet) override { MoveBet(seat, fromBet, toBet); }
+};
+
+Money TableBankroll() {
+    Money sum;
+    for (int seat = 1; seat <= 8; ++seat) sum += g.players.Bankroll[size_t(seat)];
+    return sum;
+}
+
+// What every decided bet of the session paid, less what it took.
+Money SessionNetPayoffs() {
+    Money net;
+    for (int seat = 1; seat <= 8; ++seat)
+        for (int bet = 1; bet <= kLastBet; ++bet)
+            net += g.stats.BetsWonStats[BetStatIndex(seat, 2, bet, kStatTotal)] -
+                   g.stats.BetsLostStats[BetStatIndex(seat, 2, bet, kStatTotal)];
+    return net;
+}
+
+TEST(MoneyConservation, AWholeSessionOfEveryBet) {
+    FakePorts fp;
+    SetDefaultSettings();
+    NotingDecisions decisions;
+    BetDecisionPort* saved = SetDecisionPort(&decisions);
+
+    g.core.NoticeFlags = 0;
+    g.bets.BetNeededToShoot = 0;
+    const int seats[] = {1, 3, 6, 8};
+    const int winning[] = {1, 2, 3, 5};  // a spread of the automatic choices
+    const int losing[] = {1, 2, 1, 2};
+    for (int i = 0; i < 4; ++i) {
+        const size_t s = size_t(seats[i]);
+        g.players.PlayerNames[s] = "Player " + std::to_string(seats[i]);
+        g.players.Bankroll[s] = g.players.BankrollLastLogged[s] = 2000000;
+        g.autoplay.HandleWinningBets[s] = winning[i];
+        g.autoplay.HandleLosingBets[s] = losing[i];
+        ++g.players.PlayerCount;
+    }
+    g.autoplay.AutoTakeFullOdds[1] = g.autoplay.AutoLayFullOdds[3] = g.autoplay.AutoDownPlaceBets[6] = kOn;
+    g.players.Shooter = g.players.HandStarter = 1;
+    g.core.MsgInputValue = 20261218;
+    int32_t flag = -1;
+    SeedRNG(flag);
+
+    const Money start = TableBankroll();
+    Money atm;
+    for (int roll = 1; roll <= 100000; ++roll) {
+        // Between rolls every seat puts a bet back on every spot that is bare.
+        for (int seat : seats)
+            for (int bet = 1; bet <= kLastBet; ++bet) {
+                if (g.bets.BetAmount[size_t(BS(bet, seat))] != Money()) continue;
+                g.core.MsgInputValue = 5;
+                PlaceBet(seat, bet);
+            }
+        if (roll % 25000 == 0) {
+            const Money before = TableBankroll();
+            AtmTransaction(seats[roll / 25000 % 4], roll % 50000 ? 0 : -1, 500);
+            atm += TableBankroll() - before;
+        }
+        RollDice();
+        ASSERT_EQ(g.dice.RollInProgress, kOff);
+    }
+    SetDecisionPort(saved);
+
+    EXPECT_EQ(SessionRollCount(), 100000);
+    for (int bet = 1; bet <= kLastBet; ++bet) EXPECT_TRUE(decisions.decided[size_t(bet)]) << g.bets.BetName[size_t(bet)];
+    EXPECT_EQ(atm, Money(0));  // two withdrawals of 500 and two deposits of 500
+    EXPECT_EQ(TableBankroll() - start - atm, SessionNetPayoffs());
+}
+
+}  // namespace
