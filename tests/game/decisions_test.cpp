@@ -208,6 +208,39 @@ TEST_F(DecisionsTest, AllSmallWinsAndStaysMarkedForMakeAll) {
     EXPECT_EQ(g.dice.AllSmallTallMask, 0);
 }
 
+TEST_F(DecisionsTest, FireAtTheSevenOut) {
+    const struct { std::vector<int> points; int count, outcome; } cases[] = {
+        {{4, 5, 6, 8}, 4, +1},
+        {{4, 5, 4, 6, 6, 8}, 4, +1},  // a point made twice counts once
+        {{4, 5, 6, 8, 9, 10}, 6, +1},
+        {{4, 10}, 2, -1},
+        {{}, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SetDefaultSettings();
+        g.bets.BetAmount[size_t(BS(91, 1))] = 5;
+        for (int point : c.points) {
+            const int die1 = point <= 6 ? 1 : 4, die2 = point - die1;
+            Roll(die1, die2);  // the point
+            Roll(die1, die2);  // made
+        }
+        EXPECT_EQ(g.dice.FirePointCount, c.count) << c.points.size();
+        Roll(3, 3);  // a new point: Fire is not decided
+        EXPECT_EQ(rec.OutcomeOf(91), 0);
+        Roll(3, 4);
+        EXPECT_EQ(rec.OutcomeOf(91), c.outcome) << c.points.size();
+        EXPECT_EQ(g.dice.FirePointCount, 0);
+        EXPECT_EQ(g.dice.FirePointsMade, 0);
+    }
+    // An entry of 0 for the count reached neither wins nor loses.
+    SetDefaultSettings();
+    g.bets.BetAmount[size_t(BS(91, 1))] = 5;
+    g.bets.FirePayoffs[0].Amount = 0;
+    Roll(3, 3);
+    Roll(3, 4);
+    EXPECT_EQ(rec.OutcomeOf(91), 0);
+}
+
 TEST_F(DecisionsTest, FourRollsNoSeven) {
     g.bets.BetAmount[size_t(BS(87, 1))] = 5;
     g.dice.Point = 9;

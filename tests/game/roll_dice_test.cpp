@@ -323,6 +323,43 @@ TEST_F(RollDiceTest, SevenOutWhileTheDiceChangedHands) {
     EXPECT_EQ(g.dice.RollEventCounts[0], 0);
 }
 
+TEST_F(RollDiceTest, SevenOutPassesTheDice) {
+    auto& p = g.players;
+    const struct { bool bobPasses; int shooter; const char* line; } cases[] = {
+        {false, 2, "----New shooter (Bob) coming out----------"},
+        {true, 1, "----Same shooter (Ann) coming out----------"},
+    };
+    for (const auto& c : cases) {
+        SetDefaultSettings();
+        Seat(1, "Ann");
+        Seat(2, "Bob");
+        Bet(43, 1) = Bet(43, 2) = 5;
+        g.autoplay.AutoPassDice[2] = ToFlag(c.bobPasses);
+        p.RecordEvents = p.RecordShooterChanges = kOn;
+        RollPad(5, 5);  // point 10
+        fp.eventsLog.lines.clear();
+        RollPad(6, 1);
+        EXPECT_EQ(p.LastShooter, 1);
+        EXPECT_EQ(p.Shooter, c.shooter);
+        EXPECT_EQ(p.HandStarter, c.shooter);
+        EXPECT_EQ(fp.eventsLog.lines, Lines{c.line});
+        EXPECT_EQ(g.dice.HandCount[1 + 9], 1);  // Ann's hand is now the last hand
+    }
+}
+
+TEST_F(RollDiceTest, FirePaysByThePointsMade) {
+    SetDecisionPort(nullptr);  // the table's own resolver
+    Seat(1, "Ann", 1000);
+    g.bets.BetNeededToShoot = 0;
+    g.autoplay.HandleWinningBets[1] = g.autoplay.HandleLosingBets[1] = 1;
+    Bet(91) = 5;
+    g.bets.BetWorkingState[size_t(BS(91, 1))] = 1;
+    g.bets.TotalBetsUp[1] = 5;
+    const int rolls[][2] = {{2, 2}, {1, 3}, {2, 3}, {4, 1}, {3, 3}, {2, 4}, {2, 2}, {3, 1}, {4, 4}, {5, 3}, {5, 4}, {3, 4}};
+    for (const auto& r : rolls) RollPad(r[0], r[1]);
+    EXPECT_EQ(g.players.Bankroll[1], Money(1120));  // four different points: 24 to 1
+}
+
 TEST_F(RollDiceTest, BankrollGraphPages) {
     g.bets.BetNeededToShoot = 0;
     for (int plot : {0, 1}) {
