@@ -33,15 +33,7 @@ const char* const kHyperDriveBanner = "Hyper-Drive Active";
 // run from starting nor from stopping: the failure is recorded and the
 // next step goes on.
 template <class F>
-void Step(F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        SetLastError(e.what(), 0, "sub ToggleAutoRoll");
-    } catch (...) {
-        SetLastError("Unknown error", 0, "sub ToggleAutoRoll");
-    }
-}
+void Step(F&& f) { TrapStep("sub ToggleAutoRoll", 0, f); }
 
 void EnterHyperDriveDisplay() {
     Step([] { RunDisplay().SetTableTimers(false); });

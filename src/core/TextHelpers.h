@@ -2,6 +2,7 @@
 // to text, the key filter of amount fields, and file-name preparation.
 #pragma once
 #include <string>
+#include <exception>
 #include <string_view>
 
 #include "core/Types.h"
@@ -49,3 +50,19 @@ std::string ConvertNonPrintingCharactersFunction(const std::string& text);
 
 // Records a trapped error: "<description>, Error #<n>" CR " occurred at: <where>".
 void SetLastError(std::string_view description, int number, std::string_view where);
+
+// Runs one step of a longer routine: a failure is recorded as the last error
+// with the routine's name and error number, and the caller goes on with its
+// next step. Returns false when the step failed.
+template <class F>
+bool TrapStep(std::string_view where, int number, F&& step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        SetLastError(e.what(), number, where);
+    } catch (...) {
+        SetLastError("Unexpected error", number, where);
+    }
+    return false;
+}

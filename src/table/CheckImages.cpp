@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/Globals.h"
+#include "core/TextHelpers.h"
 #include "table/CheckArt.h"
 #include "table/ChipStacks.h"
 #include "table/DiceImages.h"
@@ -18,15 +19,8 @@ namespace {
 constexpr Color kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
 
 // Runs one step of the image rebuild; a failure is recorded and the rebuild goes on.
-template <class F> void Step(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        g.core.LastErrorText = std::string(e.what()) + ", Error #5\r occurred at: DrawChecksNDice";
-    } catch (...) {
-        g.core.LastErrorText = "Unexpected error, Error #5\r occurred at: DrawChecksNDice";
-    }
-}
+template <class F>
+void Step(F&& f) { TrapStep("DrawChecksNDice", 5, f); }
 
 void Figure(Surface& s, std::initializer_list<Surface::PointF> corners, Color c) {
     s.FillFigure(corners.begin(), int(corners.size()), c);

@@ -69,13 +69,7 @@ void Line(Color code, P a, P b) {
 
 // Runs one step; a failure is recorded and painting goes on.
 template <class F>
-void Step(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        SetLastError(e.what(), 5, "DrawTableHotspots");
-    }
-}
+void Step(F&& f) { TrapStep("DrawTableHotspots", 5, f); }
 
 // Centre panel 1: the one-roll propositions.
 struct Seeds { int code; std::vector<P> at; };

@@ -22,15 +22,7 @@ int Round(double v) { return int(CLng(v)); }
 
 // Runs one step of the render; a failure is recorded and the render goes on.
 template <class F>
-void Step(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        SetLastError(e.what(), 5, "DrawTable");
-    } catch (...) {
-        SetLastError("Unexpected error", 5, "DrawTable");
-    }
-}
+void Step(F&& f) { TrapStep("DrawTable", 5, f); }
 
 constexpr int kTextureSide = 56;
 
