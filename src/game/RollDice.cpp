@@ -100,14 +100,15 @@ void KeepStateBeforeRoll() {
         p.BankrollOffTable[size_t(seat)] = p.Bankroll[size_t(seat)] - b.TotalBetsUp[size_t(seat)];
     }
     if (p.RecordEvents) WriteChangesBeforeRoll();
-    for (int seat = 1; seat <= 8; ++seat) {
-        p.BankrollBeforeRoll[size_t(seat)] = p.Bankroll[size_t(seat)];
-        for (int bet = 1; bet < kBets; ++bet) b.PrevBetAmount[size_t(BS(bet, seat))] = b.BetAmount[size_t(BS(bet, seat))];
-        for (int bet = 1; bet <= kLastBet; ++bet) {
+    // Bet by bet, seats 1..8 lie side by side.
+    for (int seat = 1; seat <= 8; ++seat) p.BankrollBeforeRoll[size_t(seat)] = p.Bankroll[size_t(seat)];
+    for (int bet = 1; bet < kBets; ++bet)
+        for (int seat = 1; seat <= 8; ++seat) b.PrevBetAmount[size_t(BS(bet, seat))] = b.BetAmount[size_t(BS(bet, seat))];
+    for (int bet = 1; bet <= kLastBet; ++bet)
+        for (int seat = 1; seat <= 8; ++seat) {
             b.BetStreaks[size_t(seat + 9 * bet)] = b.BetStreaks[size_t(seat + 9 * bet + 909)];
             b.EstablishedBets[size_t(BS(bet, seat))] = b.BetAmount[size_t(BS(bet, seat))];
         }
-    }
 }
 
 void WriteRollLine(int die1, int die2, const char* source, const std::string& more = {}) {
@@ -305,14 +306,15 @@ bool AfterTheDecision() {
         if (bankroll < st.GraphLowBankroll[size_t(seat)]) st.GraphLowBankroll[size_t(seat)] = bankroll;
     }
     AddBankrollGraphPoint();
-    for (int seat = 1; seat <= 8; ++seat)
-        for (int bet = 1; bet <= kLastBet; ++bet) b.LoggedWorkingState[size_t(BS(bet, seat))] = b.BetWorkingState[size_t(BS(bet, seat))];
+    for (int bet = 1; bet <= kLastBet; ++bet)
+        for (int seat = 1; seat <= 8; ++seat) b.LoggedWorkingState[size_t(BS(bet, seat))] = b.BetWorkingState[size_t(BS(bet, seat))];
     if (g.autobet.ScriptActive[0]) Scripts().RunAutoBet();
     for (int seat = 1; seat <= 8; ++seat) {
         p.BankrollLastLogged[size_t(seat)] = p.Bankroll[size_t(seat)];
-        for (int bet = 1; bet < kBets; ++bet) b.BetAmountAfterRoll[size_t(BS(bet, seat))] = b.BetAmount[size_t(BS(bet, seat))];
         g.autobet.LoggedScriptActive[size_t(seat)] = g.autobet.ScriptActive[size_t(seat)];
     }
+    for (int bet = 1; bet < kBets; ++bet)
+        for (int seat = 1; seat <= 8; ++seat) b.BetAmountAfterRoll[size_t(BS(bet, seat))] = b.BetAmount[size_t(BS(bet, seat))];
     Screens().UpdateOpenScreens();
     if (const int seat = SeatBeyondBankrollLimits()) {
         CheckBankrollLimits(seat);

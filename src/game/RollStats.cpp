@@ -198,19 +198,19 @@ void SaveLastShooterStats() {
     };
     for (int seat = 0; seat < kSeats; ++seat)
         for (int e = 0; e < kRollEvents; ++e) shift(d.RollEventCounts, size_t(EventIndex(seat, e)), int64_t(0));
-    for (int seat = 0; seat < kSeats; ++seat) {
-        const bool seated = !p.PlayerNames[size_t(seat)].empty();
-        if (seated) {
+    // The bet results of the seated players, walked in memory order.
+    bool seated[kSeats];
+    for (int seat = 0; seat < kSeats; ++seat) seated[seat] = !p.PlayerNames[size_t(seat)].empty();
+    for (auto* stats : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats})
+        for (int stat = 1; stat <= 6; ++stat)
             for (int bet = 1; bet <= kLastBet; ++bet)
-                for (int stat = 1; stat <= 6; ++stat) {
-                    const size_t i = size_t(seat + 45 * bet + 4545 * stat);
-                    shift(st.BetsDecidedStats, i, Money());
-                    shift(st.BetsWonStats, i, Money());
-                    shift(st.BetsLostStats, i, Money());
-                }
-            for (int bet = 19; bet <= 24; ++bet) shift(st.ComePointResults, size_t(seat + 45 * (bet - 19)), Money());
-        }
-        if (!seated && seat != 0) continue;
+                for (int seat = 0; seat < kSeats; ++seat)
+                    if (seated[seat]) shift(*stats, size_t(seat + 45 * bet + 4545 * stat), Money());
+    for (int bet = 19; bet <= 24; ++bet)
+        for (int seat = 0; seat < kSeats; ++seat)
+            if (seated[seat]) shift(st.ComePointResults, size_t(seat + 45 * (bet - 19)), Money());
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (!seated[seat] && seat != 0) continue;
         for (int total = 2; total <= 12; ++total)
             for (int kind = 1; kind <= 3; ++kind) shift(d.ComeOutResults, size_t(ComeOutIndex(seat, total, kind)), int64_t(0));
         const size_t s0 = size_t(seat);
