@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Globals.h"
+#include "game/BetGate.h"
 #include "game/Decisions.h"
 #include "game/RollCode.h"
 #include "game/RollDice.h"
@@ -358,6 +359,67 @@ TEST_F(RollDiceTest, FirePaysByThePointsMade) {
     const int rolls[][2] = {{2, 2}, {1, 3}, {2, 3}, {4, 1}, {3, 3}, {2, 4}, {2, 2}, {3, 1}, {4, 4}, {5, 3}, {5, 4}, {3, 4}};
     for (const auto& r : rolls) RollPad(r[0], r[1]);
     EXPECT_EQ(g.players.Bankroll[1], Money(1120));  // four different points: 24 to 1
+}
+
+TEST_F(RollDiceTest, AScriptThatDoesNotCompileStopsTheRun) {
+    struct FailingScripts final : ScriptPort {
+        void CompileALLAutobets() override { g.autobet.ScriptsCompiled = kOff; }
+    } failing;
+    ScriptPort* savedScripts = SetScriptPort(&failing);
+    Seat(1, "Ann");
+    Bet(43) = 5;
+    g.autobet.ScriptActive[0] = g.autobet.ScriptActive[1] = -1;
+    g.autoplay.AutoRollActive = kOn;
+    RollPad(2, 3);
+    SetScriptPort(savedScripts);
+    EXPECT_EQ(SessionRollCount(), 0);
+    EXPECT_EQ(g.autoplay.AutoRollActive, kOff);
+    EXPECT_EQ(g.dice.RollInProgress, kOff);
+}
+
+TEST_F(RollDiceTest, ANewPointTakesFullOddsAndPlaceBetsDown) {
+    SetDecisionPort(nullptr);
+    Seat(1, "Ann", 1000);
+    Seat(2, "Bob", 1000);
+    g.bets.BetNeededToShoot = 0;
+    for (int seat : {1, 2}) {
+        g.autoplay.AutoTakeFullOdds[size_t(seat)] = g.autoplay.AutoDownPlaceBets[size_t(seat)] = kOn;
+        for (int bet : {33, 39}) {
+            g.core.MsgInputValue = 12;
+            PlaceBet(seat, bet);
+        }
+    }
+    g.core.MsgInputValue = 10;
+    PlaceBet(1, 43);  // only Ann has a Pass Line bet
+    ASSERT_EQ(Bet(43), 10);
+    RollPad(2, 4);
+    EXPECT_EQ(g.dice.Point, 6);
+    EXPECT_GT(Bet(44), 0);   // her odds at the maximum
+    EXPECT_EQ(Bet(33), 0);   // her Place 6 and Buy 6 down
+    EXPECT_EQ(Bet(39), 0);
+    EXPECT_EQ(Bet(33, 2), 12);  // Bob keeps his
+    EXPECT_GT(Bet(39, 2), 0);
+}
+
+TEST_F(RollDiceTest, HyperDriveRecordsAndLogsButNeitherAnimatesNorCalls) {
+    auto& p = g.players;
+    g.bets.BetNeededToShoot = 0;
+    p.RecordEvents = p.RecordRolls = kOn;
+    g.dice.StickPersonVoice = 1;
+    for (int slot = 0; slot <= 20; ++slot) g.dice.StickmanCalls[size_t(slot)] = "call" + std::to_string(slot);
+    const fs::path file = dir / "run.rol";
+    ASSERT_TRUE(OpenDiceRollFile(file.string(), 1));
+    g.autoplay.AutoStopRolls = 3;
+    g.autoplay.AutoRollActive = g.autoplay.HyperDriveActive = kOn;
+    RollDice();
+    EXPECT_EQ(SessionRollCount(), 3);
+    EXPECT_EQ(ReadFile(file).size(), 3u);
+    int rollLines = 0;
+    for (const auto& line : fp.eventsLog.lines) rollLines += line.rfind(" Roll #", 0) == 0;
+    EXPECT_EQ(rollLines, 3);
+    for (const auto& played : fp.sound.played)
+        for (int slot = 2; slot <= 16; ++slot) EXPECT_NE(played.path, "call" + std::to_string(slot));
+    EXPECT_EQ(g.autoplay.AutoRollActive, kOff);
 }
 
 TEST_F(RollDiceTest, BankrollGraphPages) {
