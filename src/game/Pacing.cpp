@@ -60,17 +60,20 @@ bool PacingDispatch() {
     for (;;) {
         if (a.HyperDriveActive) {
             HyperDriveYield();
-            if (!a.AutoRollActive) continue;  // stopped meanwhile: ends through the visible branch
-            if (AutoStopTest()) {
-                if (a.HyperDriveStopReason.empty()) a.HyperDriveStopReason = "Stopped by Auto-Stop.";
-                ToggleAutoRoll();
-                continue;
+            // A run stopped meanwhile ends through the visible branch below,
+            // whatever the Hyper-Drive flag says.
+            if (a.AutoRollActive) {
+                if (AutoStopTest()) {
+                    if (a.HyperDriveStopReason.empty()) a.HyperDriveStopReason = "Stopped by Auto-Stop.";
+                    ToggleAutoRoll();
+                    continue;
+                }
+                if (a.Throttle > 0) {
+                    const int64_t start = Clock().NowMs();
+                    if (!WaitWhileRunning(start, int64_t(a.Throttle) * a.Throttle * 100, false)) continue;
+                }
+                return true;
             }
-            if (a.Throttle > 0) {
-                const int64_t start = Clock().NowMs();
-                if (!WaitWhileRunning(start, int64_t(a.Throttle) * a.Throttle * 100, false)) continue;
-            }
-            return true;
         }
 
         Screens().RefreshLayout();

@@ -237,3 +237,9 @@ TEST_F(PacingTest, StickPersonSounds) {
 }
 
 }  // namespace
+
+TEST_F(PacingTest, AHyperDriveFlagLeftOnAfterTheRunStoppedEndsTheCall) {
+    Start(0);
+    g.autoplay.AutoRollActive = kOff;  // stopped by hand, Hyper-Drive flag left behind
+    EXPECT_FALSE(PacingDispatch());
+}
