@@ -48,4 +48,17 @@ struct PlayerState {
     int32_t EventsLogTopLine = 0;        // line shown at the top of the viewer (0 shown as 1)
     std::string EventsLogSection;        // section header last written
     std::string EventsLogLine;           // scratch line of the writers
+    int32_t EventsLogFontSize = 0;       // viewer font points (0 or less: 9)
+    Flag EventsLogFontBold = kOff, EventsLogFontItalic = kOff;
+    std::string EventsLogFolder;         // folder the log's file dialogs start in
+    Flag EventsLogWindowOpen = kOff;
+    float EventsLogWindowLeft = 0, EventsLogWindowTop = 0, EventsLogWindowWidth = 0, EventsLogWindowHeight = 0;  // twips
+
+    // The CheckStacks window.
+    Flag CheckStacksDisplayZero = kOff;  // show values of 0
+    int32_t CheckStacksScroll = 0;       // first row shown
+    int32_t CheckStacksFontSize = 9;
+    Flag CheckStacksFontBold = kOff, CheckStacksFontItalic = kOff;
+    Flag CheckStacksWindowOpen = kOff;
+    float CheckStacksWindowLeft = 0, CheckStacksWindowTop = 0, CheckStacksWindowWidth = 0, CheckStacksWindowHeight = 0;
 };

@@ -1,0 +1,72 @@
+// The "Events Log" window: pages through the log by its line index,
+// colours roll and session lines and boxes each roll's total, scrolls over
+// logs of any length, finds text, starts, opens, renames and prints logs,
+// and holds the switches that choose what is recorded.
+#pragma once
+#include <QImage>
+#include <QMainWindow>
+#include <functional>
+#include <string>
+
+class QAction;
+class QScrollBar;
+
+class frmEventsLog : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmEventsLog(QWidget* owner = nullptr);
+    ~frmEventsLog() override;
+
+    // Repaints the picture from the log as it is now.
+    void Refresh();
+    // Moves the next line (direction +1 or -1) holding SearchText to the top.
+    void Find(int direction);
+    void BuildEventsLogRef();
+    void mnuFontSize_Click(int index);   // 0 smaller, 1 normal, 2 larger, 3 the stored size
+
+    // The file dialog of Open (save false) and Save as (save true); true
+    // with the chosen path. Tests replace it.
+    std::function<bool(const QString& caption, bool save, std::string& path)> chooseFile;
+    // The text prompt of Find; true with the answer. Tests replace it.
+    std::function<bool(const QString& proposed, QString& answer)> askFindText;
+
+    QWidget* picEventsLog;
+    QScrollBar* vsbEventsLog;
+    QScrollBar* hsbEventslog;
+    QAction *mnuNew, *mnuOpen, *mnuSaveAs, *mnuPrint;
+    QAction *mnuRecordEventsActive, *mnuRecordAll, *mnuDeselectAllEvents, *mnuRecordItem[8];
+    QAction *mnuClearLog, *mnuKeepLatestRollOnTop, *mnuFontItalic, *mnuFontBold, *mnuFontSizeItem[3];
+    QAction *mnuFind, *mnuFindNext, *mnuFindPrevious, *mnuHelp;
+
+    int64_t LineCount = 0;
+    int LineHeight = 0;
+    bool SettingScrollBar = false;
+    std::string SearchText;
+    const QImage& BuildImage() const { return picEventsLogBuild; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetCaption();
+    void LayOut();
+    void PaintLog();
+    void ResetView();
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    bool mnuSaveAs_Click();
+    void mnuPrint_Click();
+    void mnuFind_Click();
+    void VerticalChanged(int value);
+    void VerticalDragged(int value);
+    QFont BuildFont() const;
+    void StorePlace();
+
+    QImage picEventsLogBuild;
+    int lastBarValue_ = 1;
+    double fontSize_ = 9;
+};

@@ -1,0 +1,116 @@
+#include "platform/Printer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "platform/Text.h"
+
+PrintJob::PrintJob(const QString& documentName) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull()) {
+        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    } else {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        const QString folder = ToQt(g.core.AppFolder) + "Printouts";
+        QDir().mkpath(folder);
+        QString name = documentName;
+        name.replace(QRegularExpression("[^A-Za-z0-9 _-]"), "_");
+        const QString path =
+            folder + "/" + name + " " + QDateTime::currentDateTime().toString("yyyy-MM-dd hh.mm.ss") + ".pdf";
+        printer_->setOutputFileName(path);
+        pdfPath_ = FromQt(path);
+    }
+    printer_->setDocName(documentName);
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(printer_.get())) {
+        painter_.reset();
+        return;
+    }
+    // Work in twips: 1440 to the inch.
+    const double scale = printer_->resolution() / 1440.0;
+    painter_->scale(scale, scale);
+    const QRectF page = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    pageWidth_ = page.width() / scale;
+    pageHeight_ = page.height() / scale;
+    SetFont("Arial", 9);
+}
+
+PrintJob::~PrintJob() {
+    if (painter_) painter_->end();
+}
+
+void PrintJob::SetFont(const QString& face, double points, bool bold, bool italic) {
+    font_ = QFont(face);
+    font_.setPixelSize(int(points * 20 + 0.5));   // 20 twips to the point
+    font_.setBold(bold);
+    font_.setItalic(italic);
+    if (painter_) painter_->setFont(font_);
+}
+
+double PrintJob::LineHeight() const { return QFontMetricsF(font_).height(); }
+double PrintJob::TextWidth(const QString& text) const { return QFontMetricsF(font_).horizontalAdvance(text); }
+
+void PrintJob::EnsureRoom(double height) {
+    if (y_ + height > pageHeight_ && y_ > 0) NewPage();
+}
+
+void PrintJob::NewPage() {
+    if (painter_) printer_->newPage();
+    y_ = 0;
+}
+
+void PrintJob::TextAt(double x, const QString& text) {
+    if (!painter_) return;
+    EnsureRoom(LineHeight());
+    painter_->setPen(color_);
+    painter_->setFont(font_);
+    painter_->drawText(QPointF(x, y_ + QFontMetricsF(font_).ascent()), text);
+}
+
+void PrintJob::PrintLine(const QString& text, double x) {
+    TextAt(x, text);
+    y_ += LineHeight();
+}
+
+void PrintJob::PrintCentred(const QString& text) { PrintLine(text, (pageWidth_ - TextWidth(text)) / 2); }
+
+void PrintJob::Line(double x1, double y1, double x2, double y2) {
+    if (!painter_) return;
+    painter_->setPen(QPen(Qt::black, 10));
+    painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PrintJob::Frame(double left, double top, double right, double bottom) {
+    if (!painter_) return;
+    painter_->setPen(QPen(Qt::black, 10));
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawRect(QRectF(QPointF(left, top), QPointF(right, bottom)));
+}
+
+std::string PrintJob::End() {
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+    return pdfPath_;
+}
+
+void FinishPrintJob(PrintJob& job) {
+    const std::string pdf = job.End();
+    if (!pdf.empty()) ShowMessage("No printer is installed. The printout was saved as:\r\r" + pdf, "Print", 0x1, 0);
+}
+
+QString PrintoutDateTime() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toString("dd-MMM-yy") + ", " + now.toString("h:mm:ss AP");
+}
