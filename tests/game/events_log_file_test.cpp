@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <unistd.h>
 
 #include "core/Globals.h"
 #include "game/EventsLogFile.h"
 #include "support/FakePorts.h"
+#include "support/TempAppFolder.h"
 
 namespace {
 
@@ -15,22 +17,20 @@ namespace fs = std::filesystem;
 
 class EventsLogFileTest : public ::testing::Test {
 protected:
+    std::unique_ptr<TempAppFolder> folder;
     fs::path dir;
     EventsLogFile writer;
     Ports saved = ports();
     void SetUp() override {
         SetDefaultSettings();
-        dir = fs::temp_directory_path() / ("rollwise-eventslog-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        g.core.AppFolder = dir.string() + "/";
-        g.players.EventsLogPath = g.core.AppFolder + "Events Log.txt";
+        folder = std::make_unique<TempAppFolder>("eventslog");
+        dir = folder->dir;
         ports().eventsLog = &writer;
     }
     void TearDown() override {
         writer.Flush();
         ports() = saved;
-        fs::remove_all(dir);
+        folder.reset();
     }
     static std::string Bytes(const fs::path& p) {
         std::ifstream f(p, std::ios::binary);

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "core/Globals.h"
 #include "game/NewSession.h"
 #include "game/PlayerFixture.h"
+#include "support/TempAppFolder.h"
 
 namespace {
 
@@ -13,16 +15,15 @@ namespace fs = std::filesystem;
 
 class NewSessionTest : public PlayerTest {
 protected:
+    std::unique_ptr<TempAppFolder> folder;
     fs::path dir;
     void SetUp() override {
         PlayerTest::SetUp();
-        dir = fs::temp_directory_path() / ("rollwise-newsession-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        g.core.AppFolder = dir.string() + "/";
-        g.players.EventsLogPath = g.core.AppFolder + "Events Log.txt";
+        folder = std::make_unique<TempAppFolder>("newsession");
+        dir = folder->dir;
     }
     void TearDown() override {
-        fs::remove_all(dir);
+        folder.reset();
         PlayerTest::TearDown();
     }
     static void Touch(const std::string& path) { std::ofstream(path) << "x"; }

@@ -5,12 +5,14 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <unistd.h>
 
 #include "core/Globals.h"
 #include "game/EventsLogFile.h"
 #include "game/ui/frmEventsLog.h"
 #include "support/FakePorts.h"
+#include "support/TempAppFolder.h"
 
 namespace {
 
@@ -20,19 +22,17 @@ class FrmEventsLogTest : public ::testing::Test {
 protected:
     FakePorts fp;
     EventsLogFile writer;
+    std::unique_ptr<TempAppFolder> folder;
     fs::path dir;
     void SetUp() override {
         SetDefaultSettings();
-        dir = fs::temp_directory_path() / ("rollwise-eventsview-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        g.core.AppFolder = dir.string() + "/";
-        g.players.EventsLogPath = g.core.AppFolder + "Events Log.txt";
+        folder = std::make_unique<TempAppFolder>("eventsview");
+        dir = folder->dir;
         ports().eventsLog = &writer;
     }
     void TearDown() override {
         writer.Flush();
-        fs::remove_all(dir);
+        folder.reset();
     }
     void Log(int lines) {
         for (int i = 1; i <= lines; ++i) EventsLog().Append("    line " + std::to_string(i));

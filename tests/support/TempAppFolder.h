@@ -1,0 +1,23 @@
+// A fresh program folder in the temporary directory for one test: set as
+// AppFolder, with the events log at its default path; removed afterwards.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "core/Globals.h"
+
+struct TempAppFolder {
+    std::filesystem::path dir;
+    explicit TempAppFolder(const std::string& name) {
+        dir = std::filesystem::temp_directory_path() / ("rollwise-" + name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        g.core.AppFolder = dir.string() + "/";
+        g.players.EventsLogPath = g.core.AppFolder + "Events Log.txt";
+    }
+    ~TempAppFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
