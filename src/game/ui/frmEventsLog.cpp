@@ -20,6 +20,7 @@
 #include "core/TextHelpers.h"
 #include "game/EventsLogFile.h"
 #include "game/EventsLogView.h"
+#include "game/ui/FontMenu.h"
 #include "platform/Printer.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -112,25 +113,11 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner) {
     mnuClearLog = toggle(options, "&Clear log when new sessions start", &PlayerState::ClearLogOnNewSession);
     mnuKeepLatestRollOnTop = toggle(options, "&Scroll new rolls to the top", &PlayerState::ScrollNewRollsToTop);
     QMenu* font = options->addMenu("F&ont");
-    mnuFontItalic = font->addAction("&Italic");
-    mnuFontBold = font->addAction("&Bold");
-    for (auto [a, flag] : {std::pair{mnuFontItalic, &PlayerState::EventsLogFontItalic},
-                           std::pair{mnuFontBold, &PlayerState::EventsLogFontBold}}) {
-        if (g.players.*flag != kOn) g.players.*flag = kOff;
-        a->setCheckable(true);
-        a->setChecked(g.players.*flag == kOn);
-        connect(a, &QAction::toggled, this, [this, flag = flag](bool on) {
-            g.players.*flag = ToFlag(on);
-            g.files.GameModified = kOn;
-            LayOut();
-        });
-    }
-    font->addSeparator();
-    const char* sizes[3] = {"&Smaller\tCtrl -", "&Normal\tCtrl 0", "&Larger\tCtrl +"};
-    for (int i = 0; i < 3; ++i) {
-        mnuFontSizeItem[i] = font->addAction(sizes[i], this, [this, i] { mnuFontSize_Click(i); });
-        mnuFontSizeItem[i]->setCheckable(true);
-    }
+    const FontMenu fm = AddFontMenu(font, p.EventsLogFontItalic, p.EventsLogFontBold, [this] { LayOut(); },
+                                    [this](int i) { mnuFontSize_Click(i); });
+    mnuFontItalic = fm.italic;
+    mnuFontBold = fm.bold;
+    for (int i = 0; i < 3; ++i) mnuFontSizeItem[i] = fm.size[i];
     options->addSeparator();
     mnuFind = options->addAction("&Find ...", QKeySequence("Ctrl+F"), this, [this] { mnuFind_Click(); });
     mnuFindNext = options->addAction("Find &next", QKeySequence(Qt::Key_F3), this, [this] { Find(1); });
@@ -203,9 +190,7 @@ void frmEventsLog::mnuFontSize_Click(int index) {
         fontSize_ = EventsLogFontSizeStep(fontSize_, index);
         p.EventsLogFontSize = int32_t(CLng(fontSize_));
     }
-    mnuFontSizeItem[0]->setChecked(fontSize_ < 9);
-    mnuFontSizeItem[1]->setChecked(fontSize_ == 9);
-    mnuFontSizeItem[2]->setChecked(fontSize_ > 9);
+    MarkFontSize({mnuFontItalic, mnuFontBold, {mnuFontSizeItem[0], mnuFontSizeItem[1], mnuFontSizeItem[2]}}, fontSize_);
     LayOut();
 }
 
@@ -311,13 +296,9 @@ void frmEventsLog::VerticalDragged(int value) {
 }
 
 void frmEventsLog::keyPressEvent(QKeyEvent* e) {
-    if (e->modifiers() == Qt::ControlModifier) {
-        const int item = e->key() == Qt::Key_Minus ? 0 : e->key() == Qt::Key_0 ? 1
-                       : (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Equal) ? 2 : -1;
-        if (item >= 0) {
-            mnuFontSize_Click(item);
-            return;
-        }
+    if (const int item = FontSizeKeyItem(e); item >= 0) {
+        mnuFontSize_Click(item);
+        return;
     }
     QMainWindow::keyPressEvent(e);
 }
