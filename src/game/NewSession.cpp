@@ -15,6 +15,7 @@
 #include "game/Rng.h"
 #include "game/SeatPorts.h"
 #include "game/Seats.h"
+#include "game/Settle.h"
 #include "table/ChipStacks.h"
 
 namespace {
@@ -94,7 +95,18 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
     auto& st = g.stats;
     std::error_code ec;
 
-    // Steps of the finished session.
+    // Bets that can't be taken down lose, unless the table returns them (the
+    // clearing below then leaves their money with the players).
+    if (!g.config.ReturnAbandonedBets) {
+        if (d.Point != 0)
+            for (int position = 1; position <= 8; ++position) {
+                ResolveBet(position, -1, 43);
+                ResolveBet(position, -1, 89);
+            }
+        for (int bet = 19; bet <= 24; ++bet)
+            for (int position = 1; position <= 8; ++position) ResolveBet(position, -1, bet);
+    }
+
     PerSeat<Money> endingBankroll{};
     for (int seat = 1; seat <= 8; ++seat) endingBankroll[size_t(seat)] = p.Bankroll[size_t(seat)];
 

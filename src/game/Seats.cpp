@@ -15,6 +15,7 @@
 #include "game/PassDice.h"
 #include "game/SeatPorts.h"
 #include "game/Stickman.h"
+#include "game/WorkingStates.h"
 #include "table/ChipSpots.h"
 #include "table/ChipStacks.h"
 #include "table/DiceOnTable.h"
@@ -238,6 +239,7 @@ void ResetPlayerSeat(int seat) {
     CompactLooseChips();
     auto& b = g.bets;
     for (int bet = 1; bet <= kLastBet; ++bet) b.WorkOnComeOut[size_t(BS(bet, seat))] = b.WorkOnComeOut[size_t(BS(bet, 0))];
+    ApplyWorkingDefaults();
     for (int bet = 1; bet <= kLastBet; ++bet)
         b.LoggedWorkingState[size_t(BS(bet, seat))] = b.BetWorkingState[size_t(BS(bet, seat))];
 }

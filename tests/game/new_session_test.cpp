@@ -174,3 +174,27 @@ TEST_F(NewSessionTest, DialogWithoutScriptsClearsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NewSessionTest, ContractBetsLoseUnlessReturned) {
+    for (bool returned : {false, true}) {
+        SetDefaultSettings();
+        g.core.AppFolder = dir.string() + "/";
+        Seat(1, "Ann", 500);
+        g.players.BankrollInitType[0] = 2;   // carry the bankroll forward
+        g.dice.Point = 6;
+        for (int bet : {43, 20}) {
+            g.bets.BetAmount[size_t(BS(bet, 1))] = 10;
+            g.bets.EstablishedBets[size_t(BS(bet, 1))] = 10;
+            g.bets.BetWorkingState[size_t(BS(bet, 1))] = 1;
+        }
+        g.bets.TotalBetsUp[1] = 20;
+        g.config.ReturnAbandonedBets = ToFlag(returned);
+        NewSession(-1, 0, -1, 0);
+        EXPECT_EQ(g.players.Bankroll[1], returned ? Money(500) : Money(480)) << returned;
+        EXPECT_EQ(g.bets.BetAmount[size_t(BS(43, 1))], Money());
+    }
+}
+
+}  // namespace

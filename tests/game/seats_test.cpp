@@ -271,7 +271,11 @@ TEST_F(SeatsTest, ResetGivesNewPlayerValues) {
     g.stats.BankrollHistory[size_t(100 * 9 + 4)] = 55;
     ResetPlayerSeat(4);
     EXPECT_EQ(g.bets.WorkOnComeOut[size_t(BS(31, 4))], 0) << "copied from the table default";
-    EXPECT_EQ(g.bets.BetWorkingState[size_t(BS(31, 4))], 1);
+    EXPECT_EQ(g.bets.BetWorkingState[size_t(BS(31, 4))], 0) << "on the come-out the default applies";
+    EXPECT_EQ(g.bets.LoggedWorkingState[size_t(BS(31, 4))], 0);
+    g.dice.Point = 5;
+    ResetPlayerSeat(4);
+    EXPECT_EQ(g.bets.BetWorkingState[size_t(BS(31, 4))], 1) << "with a point on every bet works";
     EXPECT_EQ(g.bets.LoggedWorkingState[size_t(BS(31, 4))], 1);
     EXPECT_EQ(g.autobet.AllowReset[4], -1);
     EXPECT_EQ(g.autoplay.HandleLosingBets[4], 1);
