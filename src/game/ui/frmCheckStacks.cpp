@@ -190,9 +190,15 @@ frmCheckStacks::frmCheckStacks(QWidget* owner) : QMainWindow(owner) {
     else
         resize(460, 420);
     Form_Load();
+    RegisterScreen(ScreenId::CheckStacks, this);
 }
 
-frmCheckStacks::~frmCheckStacks() { g.players.CheckStacksWindowOpen = kOff; }
+frmCheckStacks::~frmCheckStacks() {
+    RegisterScreen(ScreenId::CheckStacks, nullptr);
+    g.players.CheckStacksWindowOpen = kOff;
+}
+
+bool frmCheckStacks::IsOpen() const { return g.players.CheckStacksWindowOpen != kOff; }
 
 int frmCheckStacks::Seat() const { return g.players.CheckStacksPlayer; }
 

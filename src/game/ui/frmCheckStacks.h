@@ -5,6 +5,8 @@
 #pragma once
 #include <QMainWindow>
 
+#include "table/ScreenRefresh.h"
+
 class QAction;
 class QComboBox;
 class QFrame;
@@ -13,11 +15,16 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 
-class frmCheckStacks : public QMainWindow {
+class frmCheckStacks : public QMainWindow, public SecondaryScreen {
     Q_OBJECT
 public:
     explicit frmCheckStacks(QWidget* owner = nullptr);
     ~frmCheckStacks() override;
+
+    // The screen refresh: the values after a change, the whole window on a reload.
+    bool IsOpen() const override;
+    void Update() override { DrawCheckStacks(); }
+    void Reload() override { Form_Load(); }
 
     void Form_Load();                    // reloads the window from the game
     void DrawCheckStacks();              // values and names of the rows shown, and the editor's text

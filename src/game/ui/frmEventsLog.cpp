@@ -160,9 +160,18 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner) {
     mnuFontSize_Click(3);
     p.EventsLogWindowOpen = kOn;
     g.files.GameModified = kOn;
+    RegisterScreen(ScreenId::EventsLog, this);
+}
+
+bool frmEventsLog::IsOpen() const { return g.players.EventsLogWindowOpen != kOff; }
+
+void frmEventsLog::Reload() {
+    SetCaption();
+    Refresh();
 }
 
 frmEventsLog::~frmEventsLog() {
+    RegisterScreen(ScreenId::EventsLog, nullptr);
     if (g.players.EventsLogWindowOpen) {
         EventsLog().Flush();
         g.players.EventsLogWindowOpen = kOff;

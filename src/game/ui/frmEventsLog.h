@@ -8,14 +8,21 @@
 #include <functional>
 #include <string>
 
+#include "table/ScreenRefresh.h"
+
 class QAction;
 class QScrollBar;
 
-class frmEventsLog : public QMainWindow {
+class frmEventsLog : public QMainWindow, public SecondaryScreen {
     Q_OBJECT
 public:
     explicit frmEventsLog(QWidget* owner = nullptr);
     ~frmEventsLog() override;
+
+    // The screen refresh: repaint after a change, reload the caption too.
+    bool IsOpen() const override;
+    void Update() override { Refresh(); }
+    void Reload() override;
 
     // Repaints the picture from the log as it is now.
     void Refresh();
