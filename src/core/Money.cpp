@@ -1,10 +1,20 @@
 #include "core/Money.h"
 
 #include <cmath>
+#include <cstdint>
 
 int64_t DivRoundHalfEven(__int128 n, __int128 d) {
     if (d == 0) return 0;
     if (d < 0) { n = -n; d = -d; }
+    // Operands that fit 64 bits (nearly all of them) take the machine's own
+    // division; 2r > d is tested as r > d - r so nothing can overflow.
+    if (n >= -INT64_MAX && n <= INT64_MAX && d <= INT64_MAX) {
+        const int64_t n64 = int64_t(n), d64 = int64_t(d);
+        int64_t q64 = n64 / d64, r64 = n64 % d64;
+        if (r64 < 0) r64 = -r64;
+        if (r64 > d64 - r64 || (r64 == d64 - r64 && q64 % 2 != 0)) q64 += n64 < 0 ? -1 : 1;
+        return q64;
+    }
     __int128 q = n / d;
     __int128 r = n % d;
     if (r < 0) { r = -r; }

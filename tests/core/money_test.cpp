@@ -19,6 +19,18 @@ TEST(Money, ArithmeticIsExactAndRoundsHalfToEven) {
     EXPECT_EQ(Money(900000000000LL) * Money::FromRaw(5000), Money(450000000000LL));
 }
 
+TEST(Money, DivisionRoundsTheSameEitherSideOfSixtyFourBits) {
+    const __int128 big = __int128(INT64_MAX) * 4;
+    const struct { __int128 n, d; int64_t q; } cases[] = {
+        {5, 2, 2}, {7, 2, 4}, {-5, 2, -2}, {-7, 2, -4}, {5, -2, -2}, {-7, -2, 4}, {6, 4, 2}, {-6, 4, -2},
+        {INT64_MAX, 2, INT64_MAX / 2 + 1}, {-INT64_MAX, 2, -(INT64_MAX / 2 + 1)},
+        {INT64_MAX, INT64_MAX, 1}, {INT64_MAX - 1, INT64_MAX, 1}, {INT64_MAX / 2, INT64_MAX, 0},
+        {big + 1, 4, INT64_MAX}, {big + 6, 8, INT64_MAX / 2 + 1}, {-(big + 1), 4, -INT64_MAX},
+        {big, big, 1}, {1, big, 0}, {7, 0, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DivRoundHalfEven(c.n, c.d), c.q) << int64_t(c.n) << " / " << int64_t(c.d);
+}
+
 TEST(Money, FromDoubleRoundsHalfToEven) {
     EXPECT_EQ(Money::FromDouble(0.00005), Money::FromRaw(0));
     EXPECT_EQ(Money::FromDouble(0.00015), Money::FromRaw(2));
