@@ -44,8 +44,15 @@ constexpr struct { int bet; Ratio pays; } kSingles[] = {
 };
 
 int64_t Abs64(int64_t v) { return v < 0 ? -v : v; }
+// Whether a 128-bit value can take the machine's 64-bit division.
+bool Fits64(__int128 v) { return v >= -INT64_MAX && v <= INT64_MAX; }
 __int128 FloorDiv(__int128 n, __int128 d) {
     if (d < 0) { n = -n; d = -d; }
+    if (Fits64(n) && Fits64(d)) {
+        const int64_t n64 = int64_t(n), d64 = int64_t(d);
+        const int64_t q64 = n64 / d64;
+        return n64 % d64 != 0 && n64 < 0 ? q64 - 1 : q64;
+    }
     __int128 q = n / d;
     if (n % d != 0 && n < 0) --q;
     return q;
@@ -85,6 +92,7 @@ bool IsWholeMultiple(Money num, Money mul, Money den, Money step) {
     if (den.Raw() == 0 || step.Raw() == 0) return false;
     const __int128 n = __int128(num.Raw()) * mul.Raw();
     const __int128 d = __int128(den.Raw()) * step.Raw();
+    if (Fits64(n) && Fits64(d)) return int64_t(n) % int64_t(d) == 0;
     return n % d == 0;
 }
 
