@@ -77,6 +77,7 @@ void ToggleAutoRoll() {
             return;
         }
         a.HyperDriveActive = kOff;
+        EventsLog().Flush();   // the log's buffered lines reach the file when the run ends
         Step([] {
             if (RunDisplay().TableMinimized()) RunDisplay().SetTableCaption("Rollwise Hyper-Drive Stopped");
         });

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "game/EventsLogFile.h"
 #include "support/FakePorts.h"
@@ -117,6 +118,17 @@ TEST_F(EventsLogFileTest, HyperDriveKeepsTheFilesOpenUntilFlushed) {
     EXPECT_EQ(EventsLogLineCount(), 100);
     EXPECT_EQ(Records()[99], 1 + 99 * 15);
     EXPECT_TRUE(EventsLogIndexCurrent());
+}
+
+TEST_F(EventsLogFileTest, StoppingHyperDriveWritesTheBufferedLines) {
+    FakePorts fp;
+    ports().eventsLog = &writer;
+    g.autoplay.AutoRollActive = g.autoplay.HyperDriveActive = kOn;
+    EventsLog().Append("    one");
+    EventsLog().Append("    two");
+    ToggleAutoRoll();
+    EXPECT_EQ(Bytes(g.players.EventsLogPath), "    one\r\n    two\r\n");
+    EXPECT_EQ(Records(), (std::vector<int32_t>{1, 10}));
 }
 
 TEST_F(EventsLogFileTest, SavingAsMovesTheLogAndKeepsItsIndexCurrent) {
