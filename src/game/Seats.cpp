@@ -356,8 +356,8 @@ void ShowAddPlayerHint() {
 bool RenameSessionsLog(int seat, const std::string& path) {
     namespace fs = std::filesystem;
     std::string& current = g.players.SessionsLogPaths[size_t(seat)];
-    if (path == current) return true;
     std::error_code ec;
+    if (path == current || fs::equivalent(path, current, ec)) return true;   // its own file: nothing moves
     if (fs::exists(current, ec)) {
         // Copy to a temporary file beside the target, then rename it into
         // place, so a failed copy leaves neither a half file nor a lost log.

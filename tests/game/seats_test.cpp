@@ -312,3 +312,37 @@ TEST(SeatNames, SticksAndLogFileNames) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/TempAppFolder.h"
+
+namespace {
+
+TEST_F(SeatsTest, RenamingTheSessionsLogFile) {
+    TempAppFolder folder("sessionslog");
+    Seat(1, "Ann");
+    const std::string old = g.players.SessionsLogPaths[1];
+    std::ofstream(old) << "sessions";
+    const std::string same = g.core.AppFolder + "./ann.slg";
+    EXPECT_TRUE(RenameSessionsLog(1, same));
+    EXPECT_TRUE(std::filesystem::exists(old)) << "choosing its own file leaves the log alone";
+    const std::string renamed = g.core.AppFolder + "night.slg";
+    EXPECT_TRUE(RenameSessionsLog(1, renamed));
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_EQ(g.players.SessionsLogPaths[1], renamed);
+    std::ifstream in(renamed);
+    std::string content;
+    in >> content;
+    EXPECT_EQ(content, "sessions");
+
+    g.players.Bettor = 1;
+    windows.chosenLogFile = g.core.AppFolder + "other.slg";
+    fp.messages.answers = {{kAnswerOK, {}, {}, "Bea"}, {kAnswerYes}};
+    RenameBettor();
+    EXPECT_EQ(g.players.SessionsLogPaths[1], windows.chosenLogFile);
+    EXPECT_TRUE(std::filesystem::exists(windows.chosenLogFile));
+}
+
+}  // namespace
