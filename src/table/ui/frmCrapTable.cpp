@@ -28,6 +28,8 @@
 #include "table/TableCommands.h"
 #include "table/TableView.h"
 #include "game/RollDice.h"
+#include "game/ui/frmCheckStacks.h"
+#include "game/ui/frmEventsLog.h"
 #include "game/ui/frmRYON.h"
 #include "table/TableRender.h"
 #include "table/ui/LayoutPicture.h"
@@ -111,7 +113,7 @@ const MenuRow kMenu[] = {
 
     {Kind::Menu, "mnuStatistics", "&Statistics", ""},
     {Kind::Item, "mnuSessionsLog", "&Sessions Log ...", "mnuStatistics"},
-    {Kind::Item, "mnuEventsLog", "E&vents Log ...", "mnuStatistics"},
+    {Kind::Item, "mnuEventsLog", "E&vents Log ...", "mnuStatistics", "", false, false, false, true},
     {Kind::Separator, "", "", "mnuStatistics"},
     {Kind::Item, "mnuSummary", "&Summary ...", "mnuStatistics"},
     {Kind::Item, "mnuHands", "&Hands ...", "mnuStatistics"},
@@ -123,7 +125,7 @@ const MenuRow kMenu[] = {
     {Kind::Item, "mnuBetResults", "Bet R&esults ...", "mnuStatistics"},
     {Kind::Item, "mnuBetTrends", "Bet T&rends ...", "mnuStatistics"},
     {Kind::Separator, "", "", "mnuStatistics"},
-    {Kind::Item, "mnuCheckStacks", "&CheckStacks ...", "mnuStatistics"},
+    {Kind::Item, "mnuCheckStacks", "&CheckStacks ...", "mnuStatistics", "", false, false, false, true},
 
     {Kind::Menu, "mnuHelp", "&Help", ""},
     {Kind::Item, "mnuContents", "&Contents ...", "mnuHelp", "", false, false, false, true},
@@ -265,6 +267,9 @@ LayoutWindowPort& frmCrapTable::LayoutWindow() {
 }
 
 frmCrapTable::~frmCrapTable() {
+    // The secondary windows this window opened on their own go with it.
+    for (QPointer<QWidget>* w : {&eventsLog_, &checkStacks_})
+        if (*w && !(*w)->parentWidget()) delete w->data();
     if (ports().screens == this) ports().screens = savedPorts_.screens;
     RunDisplayHub& hub = RunDisplayHub::Instance();
     hub.tableTimers = nullptr;
@@ -371,6 +376,8 @@ void frmCrapTable::BuildMenus() {
     });
     frmRYON::tableMenuCheck = [this](bool open) { Item("mnuRollYourOwnNumbers")->setChecked(open); };
     connect(Item("mnuTableMove"), &QAction::triggered, this, &frmCrapTable::mnuTableMove_Click);
+    connect(Item("mnuEventsLog"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmEventsLog>(eventsLog_); });
+    connect(Item("mnuCheckStacks"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmCheckStacks>(checkStacks_); });
     connect(Item("mnuContents"), &QAction::triggered, this, [] { Help().ShowTopic(0); });
     connect(Item("mnuAboutCraps"), &QAction::triggered, this, &frmCrapTable::mnuAboutCraps_Click);
 
@@ -629,6 +636,19 @@ void frmCrapTable::mnuRemoveBet_Click() {
     }
     RefreshLayout();
     Refocus();
+}
+
+template <class Window>
+void frmCrapTable::ShowSecondaryWindow(QPointer<QWidget>& slot) {
+    // Held Ctrl: the window is owned by the table and stays in front of it.
+    QWidget* owner = (QApplication::queryKeyboardModifiers() & Qt::ControlModifier) ? this : nullptr;
+    if (!slot) slot = new Window(owner);
+    QWidget* w = slot;
+    if (w->parentWidget() != owner) w->setParent(owner, w->windowFlags() | Qt::Window);
+    if (w->isMinimized()) w->showNormal();
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 void frmCrapTable::mnuTableMove_Click() {

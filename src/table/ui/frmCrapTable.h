@@ -82,6 +82,9 @@ private:
     void mnuCallBet_Click(bool on);
     void mnuCallAllBets_Click(bool on);
     void mnuRemoveBet_Click();
+    // Loads a secondary window when needed, restores it when minimised and
+    // shows it modeless, owned by the table while Ctrl is held.
+    template <class Window> void ShowSecondaryWindow(QPointer<QWidget>& slot);
     void mnuTableMove_Click();
     void mnuAutoSize_Click(bool checked);
     void mnuStatusView_Click(int index);
@@ -99,6 +102,7 @@ private:
     void tmrAmt_Timer();
     std::unique_ptr<class TableSeatWindows> seatWindows_;  // the status boxes and the players' windows
     QPointer<QWidget> movePad_;    // the "Table" pad while it is open
+    QPointer<QWidget> eventsLog_, checkStacks_;  // secondary windows once loaded
     std::map<QString, QAction*> items_;
     std::map<TableCommand, QAction*> commands_;
     QTimer tmrScreens_;

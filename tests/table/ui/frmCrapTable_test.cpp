@@ -84,7 +84,7 @@ TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
         {"mnuRollYourOwnNumbers", "&Action > Roll your o&wn numbers", "F12", true},
         {"mnuDisplayPropBets", "&Action > Display &center prop bets\tC", "", true},
         {"mnuSessionsLog", "&Statistics > &Sessions Log ...", "", false},
-        {"mnuEventsLog", "&Statistics > E&vents Log ...", "", false},
+        {"mnuEventsLog", "&Statistics > E&vents Log ...", "", true},
         {"mnuSummary", "&Statistics > &Summary ...", "", false},
         {"mnuHands", "&Statistics > &Hands ...", "", false},
         {"mnuBankroll", "&Statistics > &Bankroll ...", "", false},
@@ -92,7 +92,7 @@ TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
         {"mnuRollFreqs", "&Statistics > Roll &Frequencies ...", "", false},
         {"mnuBetResults", "&Statistics > Bet R&esults ...", "", false},
         {"mnuBetTrends", "&Statistics > Bet T&rends ...", "", false},
-        {"mnuCheckStacks", "&Statistics > &CheckStacks ...", "", false},
+        {"mnuCheckStacks", "&Statistics > &CheckStacks ...", "", true},
         {"mnuContents", "&Help > &Contents ...", "", true},
         {"mnuAboutCraps", "&Help > &About Rollwise ...", "", true},
     };
@@ -359,6 +359,28 @@ TEST_F(TableWindowTest, ZOpensAndClosesTheTablePad) {
     QTest::keyClick(table->picLayout(), Qt::Key_Z);
     EXPECT_TRUE(WaitFor([&] { return g.table.MoveWindowOpen == kOff; }));
     EXPECT_FALSE(table->Item("mnuTableMove")->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TableWindowTest, SecondaryWindowsOpenOnceAndComeBackFromMinimised) {
+    table->Item("mnuCheckStacks")->trigger();
+    QWidget* first = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmCheckStacks" && w->isVisible()) first = w;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(g.players.CheckStacksWindowOpen, kOn);
+    first->showMinimized();
+    table->Item("mnuCheckStacks")->trigger();
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmCheckStacks" && w->isVisible()) ++shown;
+    EXPECT_EQ(shown, 1);  // the same window again
+    EXPECT_FALSE(first->isMinimized());
+    table->Item("mnuEventsLog")->trigger();
+    EXPECT_EQ(g.players.EventsLogWindowOpen, kOn);
 }
 
 }  // namespace
