@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <filesystem>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "game/CheckStacks.h"
 #include "game/ui/frmCheckStacks.h"
 #include "support/FakePorts.h"
+#include "support/TempAppFolder.h"
 
 namespace {
 
@@ -94,6 +96,20 @@ TEST_F(FrmCheckStacksTest, SetVisiblePanel) {
     EXPECT_FALSE(w.picSetStacks->isVisible());
     EXPECT_EQ(g.players.CheckStackSlots[3][3], 107);
     EXPECT_EQ(g.bets.BetName[103], "CheckStack # 7");
+}
+
+TEST_F(FrmCheckStacksTest, PrintAsksForTheRangeThenPrints) {
+    TempAppFolder folder("checkstacksprint");
+    frmCheckStacks w;
+    fp.messages.answers = {{kAnswerCancel}};
+    w.mnuPrint->trigger();
+    EXPECT_EQ(fp.messages.shown.back().text, "Enter the beginning and ending checkstacks that you'd like to print\r");
+    EXPECT_EQ(fp.messages.shown.back().title, "Print Range");
+    EXPECT_FALSE(std::filesystem::exists(folder.dir / "Printouts"));
+    fp.messages.answers = {{kAnswerOK, Money(0), Money(99)}, {kAnswerYes}};
+    w.mnuPrint->trigger();
+    EXPECT_TRUE(std::filesystem::exists(folder.dir / "Printouts"));
+    EXPECT_EQ(fp.messages.shown.back().title, "Print") << "the message names the PDF";
 }
 
 TEST_F(FrmCheckStacksTest, FontSizesStayWithinTheirRange) {
