@@ -70,6 +70,16 @@ TEST_F(StartupTest, CleanStartInOrder) {
     EXPECT_FALSE(fs::exists(app + "default.crp"));
 }
 
+TEST_F(StartupTest, ProgramFolderThatCannotBeWrittenFallsBackToTheDataFolder) {
+    // A folder that does not exist (or is a file) cannot take the program's files.
+    std::ofstream(dir / "not-a-folder") << "x";
+    for (const auto& folder : {dir / "missing", dir / "not-a-folder"}) {
+        EXPECT_EQ(ResolveAppFolder(folder.string(), options.dataFolder), options.dataFolder + "/");
+        EXPECT_TRUE(fs::is_directory(options.dataFolder));
+    }
+    EXPECT_EQ(ResolveAppFolder(options.programFolder + "/", options.dataFolder), options.programFolder + "/");
+}
+
 TEST_F(StartupTest, FontThatLoadsNamesItsFamily) {
     windows.fontLoads = true;
     Main(options, windows);
