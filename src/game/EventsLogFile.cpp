@@ -68,9 +68,9 @@ bool ReadLine(std::FILE* f, std::string& line) {
     return true;
 }
 
-// A file that a log may be appended to: missing, or text without NUL bytes.
-// Keeps a path taken from a game file from growing some other file.
-bool LooksLikeALog(const std::string& path) {
+}  // namespace
+
+bool LooksLikeAnEventsLog(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return true;
     char buf[4096];
@@ -78,6 +78,8 @@ bool LooksLikeALog(const std::string& path) {
     std::fclose(f);
     return std::memchr(buf, 0, n) == nullptr;
 }
+
+namespace {
 
 std::string TrimLeft(const std::string& s) {
     size_t i = 0;
@@ -114,7 +116,7 @@ bool EventsLogFile::Open() {
         if (fs::exists(path, ec)) return false;
         refusedPath_.clear();   // the log was deleted or cleared: start again
     }
-    if (!LooksLikeALog(path)) {
+    if (!LooksLikeAnEventsLog(path)) {
         refusedPath_ = path;
         ShowMessage(path + "\r\ris not an events log. No events are written to it.", "Events Log", 0x201, 302);
         return false;

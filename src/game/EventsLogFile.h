@@ -55,6 +55,9 @@ std::vector<std::string> ReadAllEventsLogLines();
 // 0 when none does or the log is missing.
 int64_t FindInEventsLog(const std::string& lowerText, int direction, int64_t from);
 
+// A file that may be used as the log: missing, or text without NUL bytes.
+// Keeps a path taken from a game file from growing or deleting some other file.
+bool LooksLikeAnEventsLog(const std::string& path);
 // Deletes the index and the text file at `path` when they exist.
 void DeleteEventsLogFiles(const std::string& path);
 // Gives the current log the new path (a move: content and time stay) and

@@ -11,6 +11,7 @@
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "game/EventsLog.h"
+#include "game/EventsLogFile.h"
 #include "game/RollStats.h"
 #include "game/Rng.h"
 #include "game/SeatPorts.h"
@@ -197,7 +198,7 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
     if (p.ClearLogOnNewSession) {
         EventsLog().Flush();
         fs::remove(g.core.AppFolder + "Events Log.ref", ec);
-        fs::remove(p.EventsLogPath, ec);
+        if (LooksLikeAnEventsLog(p.EventsLogPath)) fs::remove(p.EventsLogPath, ec);
         p.EventsLogTopLine = 1;
     }
 

@@ -198,3 +198,21 @@ TEST_F(NewSessionTest, ContractBetsLoseUnlessReturned) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NewSessionTest, ClearingTheLogSparesFilesThatAreNoLog) {
+    g.players.ClearLogOnNewSession = kOn;
+    const struct { std::string content; bool deleted; } cases[] = {{"    line\r\n", true}, {std::string("PK\0\3", 4), false}};
+    for (const auto& c : cases) {
+        std::ofstream(g.players.EventsLogPath, std::ios::binary) << c.content;
+        Touch(g.core.AppFolder + "Events Log.ref");
+        g.players.EventsLogTopLine = 40;
+        NewSession(-1, 0, -1, 0);
+        EXPECT_EQ(!fs::exists(g.players.EventsLogPath), c.deleted);
+        EXPECT_FALSE(fs::exists(g.core.AppFolder + "Events Log.ref"));
+        EXPECT_EQ(g.players.EventsLogTopLine, 1);
+    }
+}
+
+}  // namespace
