@@ -250,6 +250,10 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (ke->key() == Qt::Key_Escape) return true;
+        if (ke->key() == Qt::Key_F1) {  // the box's own help topic
+            Help().ShowTopic(g.core.MsgHelpContext);
+            return true;
+        }
         auto* t = qobject_cast<QLineEdit*>(watched);
         if (t && style_.numeric && !ke->text().isEmpty() && ke->text()[0].unicode() >= 32) {
             NumericField box{FromQt(t->text()), t->hasSelectedText() ? t->selectionStart() : t->cursorPosition(),
@@ -269,6 +273,7 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
 void frmMsg::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F2) { Interrupt(); return; }
     if (e->key() == Qt::Key_Escape) return;
+    if (e->key() == Qt::Key_F1) return Help().ShowTopic(g.core.MsgHelpContext);
     QDialog::keyPressEvent(e);
 }
 

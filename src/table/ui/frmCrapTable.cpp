@@ -435,6 +435,9 @@ void frmCrapTable::Form_KeyDown(int& keyCode, int shift) { TableKeyDown(keyCode,
 void frmCrapTable::ForwardKey(QKeyEvent* e) {
     int key = 0, shift = 0;
     TranslateKeyEvent(*e, key, shift);
+    // F1 opens the help topic of what lies under the pointer (or of the bet
+    // being keyed in), as the window system's help key does.
+    if (key == kKeyF1) Help().ShowTopic(g.table.TableHelpContext);
     if (key) Form_KeyDown(key, shift);
 }
 
@@ -515,7 +518,10 @@ bool frmCrapTable::txtEnterBet_KeyDown(QKeyEvent* e) {
     TranslateKeyEvent(*e, key, shift);
     const bool typed = shift == 0 && ((key >= '0' && key <= '9') || (key >= 96 && key <= 105) || key == 190 ||
                                       key == 110 || key == 8 || key == 189 || key == 109);
-    if (key == kKeyF1) return true;  // help: the context is the bet being edited
+    if (key == kKeyF1) {  // help: the context is the bet being edited
+        Help().ShowTopic(g.table.TableHelpContext);
+        return true;
+    }
     if (!typed) {
         if (key) Form_KeyDown(key, shift);
         return true;

@@ -384,3 +384,14 @@ TEST_F(TableWindowTest, SecondaryWindowsOpenOnceAndComeBackFromMinimised) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableWindowTest, F1OpensTheTopicUnderThePointer) {
+    g.table.TableHelpContext = 49;
+    QTest::keyClick(table->picLayout(), Qt::Key_F1);
+    EXPECT_EQ(fp.help.topics, std::vector<int32_t>{49});
+    EXPECT_TRUE(fp.messages.shown.empty());
+}
+
+}  // namespace
