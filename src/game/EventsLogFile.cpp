@@ -25,6 +25,7 @@ struct IndexedLog {
     fs::file_time_type time{};
 };
 IndexedLog indexed;
+int64_t positionLimit = kMaxEventsLogPosition;
 
 void Remember(const std::string& textPath) {
     std::error_code ec;
@@ -89,6 +90,8 @@ std::string TrimLeft(const std::string& s) {
 
 }  // namespace
 
+void SetEventsLogPositionLimit(int64_t limit) { positionLimit = limit > 0 ? limit : kMaxEventsLogPosition; }
+
 std::string EventsLogIndexPath() { return g.core.AppFolder + "Events Log.ref"; }
 
 EventsLogFile::~EventsLogFile() { Close(); }
@@ -148,7 +151,7 @@ bool EventsLogFile::Open() {
 void EventsLogFile::Append(const std::string& line) {
     if (!Open()) return;
     const int64_t position = textLength_ + 1;
-    if (position + int64_t(line.size()) + 2 > kMaxEventsLogPosition) {
+    if (position + int64_t(line.size()) + 2 > positionLimit) {
         refusedPath_ = textPath_;
         Close();
         ShowMessage("The events log has reached its largest size of 2 GB.\r\rNo more events are written to it. "

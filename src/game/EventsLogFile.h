@@ -37,6 +37,9 @@ private:
 std::string EventsLogIndexPath();
 // Largest byte position a 4-byte index record can hold.
 inline constexpr int64_t kMaxEventsLogPosition = 2147483647;
+// Test switch: a smaller largest position, so the full-log path runs on a
+// small file; 0 puts the real limit back.
+void SetEventsLogPositionLimit(int64_t limit);
 
 // Rebuilds the index from the current text file; afterwards the index
 // counts as current. An empty text file gives an empty index and is left

@@ -131,6 +131,25 @@ TEST_F(EventsLogFileTest, StoppingHyperDriveWritesTheBufferedLines) {
     EXPECT_EQ(Records(), (std::vector<int32_t>{1, 10}));
 }
 
+TEST_F(EventsLogFileTest, AFullLogStopsWithOneMessage) {
+    FakePorts fp;
+    ports().eventsLog = &writer;
+    SetEventsLogPositionLimit(30);
+    EventsLog().Append("0123456789");   // ends at byte 12
+    EventsLog().Append("0123456789");   // ends at byte 24
+    EventsLog().Append("0123456789");   // would end past byte 30
+    EventsLog().Append("more");
+    SetEventsLogPositionLimit(0);
+    EXPECT_EQ(Records(), (std::vector<int32_t>{1, 13}));
+    EXPECT_EQ(Bytes(g.players.EventsLogPath).size(), 24u);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Events Log");
+
+    DeleteEventsLogFiles(g.players.EventsLogPath);   // a new log starts again
+    EventsLog().Append("fresh");
+    EXPECT_EQ(Records(), (std::vector<int32_t>{1}));
+}
+
 TEST_F(EventsLogFileTest, SavingAsMovesTheLogAndKeepsItsIndexCurrent) {
     EventsLog().Append("kept");
     const std::string path = g.players.EventsLogPath;
