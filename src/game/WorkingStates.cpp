@@ -35,11 +35,14 @@ void ResetBetWorking(int seat, int bet) {
 
 void ApplyWorkingDefaults() {
     auto& b = g.bets;
-    for (int seat = 1; seat <= 8; ++seat)
-        for (int bet = 1; bet <= kLastBet; ++bet) {
+    // The point is read once: the states written cannot change it. Bet by
+    // bet, seats 1..8 lie side by side.
+    const bool pointOn = g.dice.Point != 0;
+    for (int bet = 1; bet <= kLastBet; ++bet)
+        for (int seat = 1; seat <= 8; ++seat) {
             const size_t at = size_t(BS(bet, seat));
             int32_t& state = b.BetWorkingState[at];
-            if (g.dice.Point != 0) {
+            if (pointOn) {
                 if (state == 0) state = 1;
             } else if (state != kCalledOn && state != kCalledOff) {
                 state = b.WorkOnComeOut[at];
