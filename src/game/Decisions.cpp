@@ -1,5 +1,6 @@
 #include "game/Decisions.h"
 
+#include <array>
 #include <cstdint>
 
 #include "core/Globals.h"
@@ -237,6 +238,22 @@ constexpr Row kDecisions[] = {
     R(T({12}), W::Bar2, 48, +1),
 };
 
+// The rows of each total 2..12, in table order: a roll visits only its own.
+struct RowsOfTotal {
+    uint8_t count = 0;
+    uint8_t rows[sizeof(kDecisions) / sizeof(kDecisions[0])] = {};
+};
+constexpr auto kRowsOfTotal = [] {
+    std::array<RowsOfTotal, 13> byTotal{};
+    for (int total = 2; total <= 12; ++total)
+        for (size_t i = 0; i < sizeof(kDecisions) / sizeof(kDecisions[0]); ++i)
+            if (kDecisions[i].totals & (1u << total)) {
+                RowsOfTotal& r = byTotal[size_t(total)];
+                r.rows[r.count++] = uint8_t(i);
+            }
+    return byTotal;
+}();
+
 // Whether any seat 1..8 has an amount on the bet.
 bool AnyoneHolds(int bet) {
     const auto& amount = g.bets.BetAmount;
@@ -362,9 +379,11 @@ void UpdateMultiRollMarks() {
 
 void DecideBets() {
     auto& d = g.dice;
-    const uint16_t total = uint16_t(1u << d.DiceTotal);
-    for (const Row& row : kDecisions)
-        if ((row.totals & total) && Holds(row.when)) Run(row);
+    if (d.DiceTotal >= 2 && d.DiceTotal <= 12) {
+        const RowsOfTotal& rows = kRowsOfTotal[size_t(d.DiceTotal)];
+        for (uint8_t k = 0; k < rows.count; ++k)
+            if (const Row& row = kDecisions[rows.rows[k]]; Holds(row.when)) Run(row);
+    }
 
     // The multi-roll propositions completed by this roll.
     if (!g.bets.UseSpecialPropBets) return;
