@@ -98,8 +98,14 @@ std::string WorkingLine(int seat, int bet) {
 }
 
 void ReportBets() {
+    const int movedDontCome = DontComeBetOn(g.dice.DiceTotal);
+    const auto& b = g.bets;
     for (int seat = 1; seat <= 8; ++seat)
         for (int bet = 1; bet <= kLastBet; ++bet) {
+            // A bet neither standing now nor before has nothing to report,
+            // unless it is the Don't Come bet the last roll moved.
+            const size_t at = size_t(BS(bet, seat));
+            if (b.BetAmount[at] == Money() && b.PrevBetAmount[at] == Money() && bet != movedDontCome) continue;
             std::string line = AmountLine(seat, bet);
             if (!line.empty()) AppendSectionLine("    Bets:", std::move(line));
             if (g.bets.BetAmount[size_t(BS(bet, seat))] <= Money()) continue;
