@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "core/Globals.h"
@@ -92,7 +93,9 @@ std::string TrimLeft(const std::string& s) {
 
 void SetEventsLogPositionLimit(int64_t limit) { positionLimit = limit > 0 ? limit : kMaxEventsLogPosition; }
 
-std::string EventsLogIndexPath() { return g.core.AppFolder + "Events Log.ref"; }
+static constexpr std::string_view kIndexName = "Events Log.ref";
+
+std::string EventsLogIndexPath() { return g.core.AppFolder + std::string(kIndexName); }
 
 EventsLogFile::~EventsLogFile() { Close(); }
 
@@ -106,9 +109,17 @@ void EventsLogFile::Close() {
 
 void EventsLogFile::Flush() { Close(); }
 
+// Whether `indexPath` is the index path for the current program folder,
+// without building that path (this runs for every line written).
+static bool IsCurrentIndexPath(const std::string& indexPath) {
+    const std::string& folder = g.core.AppFolder;
+    return indexPath.size() == folder.size() + kIndexName.size() && indexPath.compare(0, folder.size(), folder) == 0 &&
+           indexPath.compare(folder.size(), kIndexName.size(), kIndexName) == 0;
+}
+
 bool EventsLogFile::Open() {
     const std::string& path = g.players.EventsLogPath;
-    if ((text_ || index_) && (path != textPath_ || EventsLogIndexPath() != indexPath_)) Close();
+    if ((text_ || index_) && (path != textPath_ || !IsCurrentIndexPath(indexPath_))) Close();
     if (text_ && index_) return true;
     Close();
     textPath_ = path;
