@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "autobet/compiler/Tokens.h"
 #include "core/Types.h"
 
 struct AutoBetState {
@@ -25,4 +26,13 @@ struct AutoBetState {
     PerSeat<int32_t> AllowActivateFiles{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     PerSeat<int32_t> AllowActForOthers{};
     double ScriptPauseStart = 0;  // seconds since midnight the step pause is measured from
+    Flag AutoBetWindowOpen = kOff;  // the script editor is loaded
+    TokenArray ScriptTokens{1};     // the seat being compiled, element 0 unused
+    StringTable ScriptStrings{1};   // its string literals and label names, element 0 the empty text
+    TokenArray ProgramTokens{1};    // every active seat's script, linked
+    StringTable ProgramStrings{1};  // their strings, linked
+    TokenArray WorkElements = TokenArray(201);  // one statement at 1..WorkCount
+    int32_t WorkCount = 0;          // elements of the statement in WorkElements
+    std::vector<int32_t> GosubStack = std::vector<int32_t>(21);  // element 0 the depth
+    int32_t CompileLine = 0;        // script line the compile stage stands at
 };

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "autobet/compiler/Compile.h"
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
@@ -358,7 +359,7 @@ RollWindowPort* SetRollWindowPort(RollWindowPort* port) {
     return previous;
 }
 
-void ScriptPort::CompileALLAutobets() { g.autobet.ScriptsCompiled = kOn; }
+void ScriptPort::CompileALLAutobets() { ::CompileALLAutobets(); }
 ScriptPort& Scripts() { return gScripts ? *gScripts : gNoScripts; }
 ScriptPort* SetScriptPort(ScriptPort* port) {
     ScriptPort* previous = gScripts;

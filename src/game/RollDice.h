@@ -12,9 +12,9 @@ struct RollWindowPort {
 RollWindowPort& RollWindow();
 RollWindowPort* SetRollWindowPort(RollWindowPort* port);  // nullptr puts the default back
 
-// The players' scripts as the roll runs them. Until the script language
-// is there, compiling links nothing (and succeeds) and running does
-// nothing.
+// The players' scripts as the roll runs them: compiling links every active
+// seat's script (the compiler's CompileALLAutobets); running does nothing
+// until the interpreter is there.
 struct ScriptPort {
     virtual ~ScriptPort() = default;
     virtual void CompileALLAutobets();  // sets ScriptsCompiled, -1 on success

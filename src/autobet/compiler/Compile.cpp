@@ -1,0 +1,96 @@
+#include "autobet/compiler/Compile.h"
+
+#include <string>
+
+#include "autobet/compiler/Build.h"
+#include "autobet/compiler/StageSupport.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+
+namespace {
+
+void Tokenize(int seat, CompileSpan& span) {
+    std::string noName;
+    CompileBuild(seat, span, noName);
+}
+
+using Stage = void (*)(int seat, CompileSpan& span);
+
+// The stages in the order each relies on the ones before it.
+const Stage kStages[] = {
+    Tokenize,
+};
+
+}  // namespace
+
+void CompileAutobets(int seat, CompileSpan& span) {
+    auto& a = g.autobet;
+    a.ScriptTokens.assign(1, AutoBetToken{});
+    a.ScriptStrings.assign(1, AutoBetStringEntry{});
+    a.WorkElements.assign(201, AutoBetToken{});
+    a.GosubStack.assign(21, 0);
+    try {
+        for (Stage stage : kStages) {
+            stage(seat, span);
+            if (span.startLine > 0) return;
+        }
+    } catch (const std::exception& e) {
+        TrapCompileError("CompileAutobets", e, span);
+    }
+}
+
+void CompileALLAutobets() {
+    auto& a = g.autobet;
+    try {
+        a.ScriptsCompiled = kOff;
+        a.ProgramTokens.assign(1, AutoBetToken{});
+        a.ProgramStrings.assign(1, AutoBetStringEntry{});
+        for (int seat = 1; seat <= 8; ++seat) {
+            if (!a.ScriptActive[size_t(seat)]) continue;
+            CompileSpan span;
+            CompileAutobets(seat, span);
+            if (span.startLine > 0) {
+                const std::string& name = g.players.PlayerNames[size_t(seat)];
+                ShowMessage(name + "'s auto-bet script contains an error which must be corrected before you can run it."
+                                   "\r\rSelect " + name + " on the auto-bet screen and click the \"Check Script\" button "
+                                   "to see the error.",
+                            "Auto-bet script error", 513, 0);
+                return;
+            }
+            const TokenArray& script = a.ScriptTokens;
+            const StringTable& strings = a.ScriptStrings;
+            const int n = int(script.size()) - 1, m = int(strings.size()) - 1;
+            if (n <= 0) continue;
+            const double tokenBase = double(a.ProgramTokens.size() - 1);
+            const double stringBase = double(a.ProgramStrings.size() - 1);
+            for (int j = 1; j <= m; ++j) {
+                AutoBetStringEntry e = strings[size_t(j)];
+                if (e.labelIndex > 0) e.labelIndex += tokenBase;
+                a.ProgramStrings.push_back(std::move(e));
+            }
+            for (int j = 1; j <= n; ++j) {
+                AutoBetToken t = script[size_t(j)];
+                if (tokenBase > 0) {
+                    if (t.kind == tk::Goto || t.kind == tk::Gosub) {
+                        a.ProgramTokens.push_back(t);
+                        if (j < n) {
+                            AutoBetToken ref = script[size_t(++j)];
+                            ref.value += tokenBase;
+                            t = ref;
+                        } else {
+                            continue;
+                        }
+                    } else if (tk::IsKeyword(t.kind)) {
+                        if (t.value > 0) t.value += tokenBase;
+                    } else if (t.kind == tk::String || t.kind == tk::Label) {
+                        if (t.value > 0) t.value += stringBase;
+                    }
+                }
+                a.ProgramTokens.push_back(t);
+            }
+        }
+        a.ScriptsCompiled = kOn;
+    } catch (const std::exception& e) {
+        g.core.LastErrorText = TrappedErrorText("CompileALLAutobets", e);
+    }
+}

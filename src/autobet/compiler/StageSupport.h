@@ -1,0 +1,26 @@
+// What every compile stage does the same way: report a fault, trap a
+// run-time error, and find the statement ends round a token.
+#pragma once
+#include <exception>
+#include <string>
+
+#include "autobet/compiler/Tokens.h"
+
+// Leaves the message of a script fault for the caller to show.
+void SetCompileMessage(const std::string& text);
+
+// A run-time error inside the stage `routine`: the last-error text and the
+// message name the routine, and the start line becomes 1.
+void TrapCompileError(const char* routine, const std::exception& e, CompileSpan& span);
+// The last-error text of a trapped error, as every routine's trap writes it.
+std::string TrappedErrorText(const char* routine, const std::exception& e);
+
+// Line and column of a statement end.
+inline int32_t EndLine(const AutoBetToken& t) { return t.kind - tk::StatementEnd; }
+inline int32_t EndColumn(const AutoBetToken& t) { return int32_t(t.value); }
+// Index of the first statement end at or after `from`, or 0 when none.
+int NextStatementEnd(const TokenArray& tokens, int from);
+// Writes the end of a span from the first statement end at or after `from` (0, 0 when none).
+void SetSpanEnd(const TokenArray& tokens, int from, CompileSpan& span);
+// Inserts `count` copies of `t` before index `at`.
+void InsertTokens(TokenArray& tokens, int at, int count, AutoBetToken t = {});
