@@ -12,6 +12,7 @@
 #include "game/Payoffs.h"
 #include "game/Vig.h"
 #include "game/WorkingStates.h"
+#include "table/ScreenRefresh.h"
 
 namespace {
 
@@ -228,6 +229,10 @@ void Apply(int seat, int bet) {
     if (bet <= kLastBet) b.TotalBetsUp[size_t(seat)] += b.BetChange;
     if (amount.Raw() == 0) ResetBetWorking(seat, bet);
     if ((bet >= 1 && bet <= 6) || (bet >= 37 && bet <= 42)) ChargeVig(seat, bet);
+    if (!HyperDrive()) {  // the open screens that show bets follow the change
+        if (bet > 99) RefreshScreen(ScreenId::CheckStacks);
+        RefreshScreen(ScreenId::BetResults);
+    }
 }
 
 // CheckStack values: only their limits.

@@ -4,6 +4,7 @@
 #include "game/BetGate.h"
 #include "game/Vig.h"
 #include "support/FakePorts.h"
+#include "table/ScreenRefresh.h"
 
 namespace {
 
@@ -265,6 +266,27 @@ TEST_F(GateTest, CheckStackValues) {
     EXPECT_EQ(On(101), -limit);
     EXPECT_EQ(fp.messages.shown.back().text,
               kAnn + "The minimum CheckStack value is: $-99,999,999,999,999.9999\rwhich is already stacked.");
+}
+
+struct CountingScreen final : SecondaryScreen {
+    int updates = 0;
+    bool IsOpen() const override { return true; }
+    void Update() override { ++updates; }
+};
+
+TEST_F(GateTest, OpenBetScreensFollowTheChange) {
+    CountingScreen stacks, results;
+    RegisterScreen(ScreenId::CheckStacks, &stacks);
+    RegisterScreen(ScreenId::BetResults, &results);
+    Ask(101, 50);
+    Ask(49, 5);
+    Ask(45, 5);  // refused: nothing to show
+    g.autoplay.HyperDriveActive = kOn;
+    Ask(49, 5);
+    RegisterScreen(ScreenId::CheckStacks, nullptr);
+    RegisterScreen(ScreenId::BetResults, nullptr);
+    EXPECT_EQ(stacks.updates, 1);
+    EXPECT_EQ(results.updates, 2);
 }
 
 }  // namespace
