@@ -3,17 +3,28 @@
 #include <cmath>
 #include <cstdint>
 
+namespace {
+
+// n / d rounded half to even, for d > 0; 2r > d is tested as r > d - r so
+// nothing can overflow.
+inline int64_t DivHalfEven64(int64_t n, int64_t d) {
+    int64_t q = n / d, r = n % d;
+    if (r < 0) r = -r;
+    if (r > d - r || (r == d - r && q % 2 != 0)) q += n < 0 ? -1 : 1;
+    return q;
+}
+
+}  // namespace
+
 int64_t DivRoundHalfEven(__int128 n, __int128 d) {
     if (d == 0) return 0;
     if (d < 0) { n = -n; d = -d; }
     // Operands that fit 64 bits (nearly all of them) take the machine's own
-    // division; 2r > d is tested as r > d - r so nothing can overflow.
+    // division, and the scale (every product of two amounts) a division by
+    // a constant.
     if (n >= -INT64_MAX && n <= INT64_MAX && d <= INT64_MAX) {
-        const int64_t n64 = int64_t(n), d64 = int64_t(d);
-        int64_t q64 = n64 / d64, r64 = n64 % d64;
-        if (r64 < 0) r64 = -r64;
-        if (r64 > d64 - r64 || (r64 == d64 - r64 && q64 % 2 != 0)) q64 += n64 < 0 ? -1 : 1;
-        return q64;
+        if (d == Money::kScale) return DivHalfEven64(int64_t(n), Money::kScale);
+        return DivHalfEven64(int64_t(n), int64_t(d));
     }
     __int128 q = n / d;
     __int128 r = n % d;
