@@ -1,5 +1,6 @@
 #include "game/Payoffs.h"
 
+#include <array>
 #include <numeric>
 
 #include "core/Globals.h"
@@ -157,8 +158,25 @@ void ComputePressUnit(int seat, int bet) {
     auto& b = g.bets;
     const Money unit = b.Payoffs[size_t(bet)].Unit;
     const Money amount = b.BetAmount[size_t(BS(bet, seat))];
+    // The bet's unit scaled to each denomination, kept while the unit and
+    // the denominations stay what they were (every decided bet asks again).
+    struct Scaled {
+        Money unit;
+        std::array<Money, 6> denominations{};
+        std::array<Money, 6> scaled{};
+        bool known = false;
+    };
+    static std::array<Scaled, kLastBet + 1> kept;
+    Scaled scratch;
+    Scaled& last = bet >= 0 && bet <= kLastBet ? kept[size_t(bet)] : scratch;
+    if (!last.known || last.unit != unit || last.denominations != b.Denominations) {
+        last.unit = unit;
+        last.denominations = b.Denominations;
+        for (int i = 5; i >= 1; --i) last.scaled[size_t(i)] = Money::MulDiv(unit, b.Denominations[size_t(i)], b.Denominations[1]);
+        last.known = true;
+    }
     for (int i = 5; i >= 1; --i) {
-        const Money candidate = Money::MulDiv(unit, b.Denominations[size_t(i)], b.Denominations[1]);
+        const Money candidate = last.scaled[size_t(i)];
         b.PressUnit = candidate;
         if (candidate.Raw() > 0 && candidate < amount && IsWholeMultiple(amount, candidate)) return;
     }
