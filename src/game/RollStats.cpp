@@ -201,11 +201,21 @@ void SaveLastShooterStats() {
     // The bet results of the seated players, walked in memory order.
     bool seated[kSeats];
     for (int seat = 0; seat < kSeats; ++seat) seated[seat] = !p.PlayerNames[size_t(seat)].empty();
+    // Only the seated seats' entries move: the list is made once.
+    int seatedList[kSeats];
+    int seatedCount = 0;
+    for (int seat = 0; seat < kSeats; ++seat)
+        if (seated[seat]) seatedList[seatedCount++] = seat;
     for (auto* stats : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats})
         for (int stat = 1; stat <= 6; ++stat)
-            for (int bet = 1; bet <= kLastBet; ++bet)
-                for (int seat = 0; seat < kSeats; ++seat)
-                    if (seated[seat]) shift(*stats, size_t(seat + 45 * bet + 4545 * stat), Money());
+            for (int bet = 1; bet <= kLastBet; ++bet) {
+                Money* entry = stats->data() + 45 * bet + 4545 * stat;
+                for (int k = 0; k < seatedCount; ++k) {
+                    Money* now = entry + seatedList[k];
+                    now[9] = *now;
+                    *now = Money();
+                }
+            }
     for (int bet = 19; bet <= 24; ++bet)
         for (int seat = 0; seat < kSeats; ++seat)
             if (seated[seat]) shift(st.ComePointResults, size_t(seat + 45 * (bet - 19)), Money());
