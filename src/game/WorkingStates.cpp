@@ -38,16 +38,16 @@ void ApplyWorkingDefaults() {
     // The point is read once: the states written cannot change it. Bet by
     // bet, seats 1..8 lie side by side.
     const bool pointOn = g.dice.Point != 0;
-    for (int bet = 1; bet <= kLastBet; ++bet)
-        for (int seat = 1; seat <= 8; ++seat) {
-            const size_t at = size_t(BS(bet, seat));
-            int32_t& state = b.BetWorkingState[at];
-            if (pointOn) {
-                if (state == 0) state = 1;
-            } else if (state != kCalledOn && state != kCalledOff) {
-                state = b.WorkOnComeOut[at];
-            }
+    for (int bet = 1; bet <= kLastBet; ++bet) {
+        int32_t* state = &b.BetWorkingState[size_t(BS(bet, 1))];
+        const int32_t* comeOut = &b.WorkOnComeOut[size_t(BS(bet, 1))];
+        if (pointOn) {
+            for (int k = 0; k < 8; ++k) state[k] = state[k] == 0 ? 1 : state[k];
+        } else {
+            for (int k = 0; k < 8; ++k)
+                state[k] = state[k] != kCalledOn && state[k] != kCalledOff ? comeOut[k] : state[k];
         }
+    }
 }
 
 void CallBetOnOff(int seat, int bet, int tool) {
