@@ -87,7 +87,26 @@ Money CurrencyConversionFunction(const std::string& text) {
     return m;
 }
 
-std::string PlainMoney(Money amount) { return FormatDecimal(amount, 0, 4, false, true); }
+// The same text as FormatDecimal(amount, 0, 4, false, true), written
+// straight into one buffer: the events log asks for it on every line.
+std::string PlainMoney(Money amount) {
+    const int64_t raw = amount.Raw();
+    const uint64_t a = raw < 0 ? uint64_t(-(raw + 1)) + 1 : uint64_t(raw);
+    uint64_t whole = a / uint64_t(Money::kScale);
+    uint64_t frac = a % uint64_t(Money::kScale);
+    char buf[32];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    if (frac != 0) {
+        int digits = 4;
+        while (frac % 10 == 0) frac /= 10, --digits;
+        for (int k = 0; k < digits; ++k, frac /= 10) *--p = char('0' + frac % 10);
+        *--p = '.';
+    }
+    do *--p = char('0' + whole % 10); while ((whole /= 10) != 0);
+    if (raw < 0) *--p = '-';
+    return std::string(p, size_t(end - p));
+}
 
 std::string FormatNumberWithCommas(Money amount) {
     if (amount.IsWhole()) return FormatDecimal(amount, 0, 0, true, true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Globals.h"
+#include "core/Numeric.h"
 #include "core/TextHelpers.h"
 
 TEST(FormatNumberWithCommas, Patterns) {
@@ -74,4 +75,17 @@ TEST(TextHelpers, NamesAndEscapes) {
     EXPECT_EQ(ColorByValue("-1"), RGB(255, 0, 0));
     EXPECT_EQ(ColorByValue("2"), RGB(0, 0, 255));
     EXPECT_EQ(ColorByValue("x"), RGB(0, 0, 0));
+}
+
+TEST(TextHelpers, PlainMoneyMatchesTheGeneralFormat) {
+    const struct { int64_t raw; const char* text; } cases[] = {
+        {0, "0"},          {10000, "1"},        {-10000, "-1"},     {116667, "11.6667"}, {5000, "0.5"},
+        {-5000, "-0.5"},   {500, "0.05"},       {1, "0.0001"},      {-1, "-0.0001"},     {123450000, "12345"},
+        {99999999990000, "9999999999"},         {INT64_MAX, "922337203685477.5807"},
+        {INT64_MIN, "-922337203685477.5808"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlainMoney(Money::FromRaw(c.raw)), c.text) << c.raw;
+        EXPECT_EQ(PlainMoney(Money::FromRaw(c.raw)), FormatDecimal(Money::FromRaw(c.raw), 0, 4, false, true)) << c.raw;
+    }
 }
