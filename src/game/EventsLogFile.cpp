@@ -171,8 +171,10 @@ void EventsLogFile::Append(const std::string& line) {
         return;
     }
     PutRecord(index_, position);
-    std::fwrite(line.data(), 1, line.size(), text_);
-    std::fwrite("\r\n", 1, 2, text_);
+    // The line and its end go out in one write; the buffer is kept.
+    lineBuffer_.assign(line);
+    lineBuffer_ += "\r\n";
+    std::fwrite(lineBuffer_.data(), 1, lineBuffer_.size(), text_);
     textLength_ += int64_t(line.size()) + 2;
     ++lineCount_;
     if (std::ferror(text_) || std::ferror(index_)) SetLastError(std::strerror(errno), errno, "Append events log");

@@ -31,6 +31,7 @@ private:
     int64_t textLength_ = 0;
     int64_t lineCount_ = 0;
     std::string refusedPath_;   // a path that logging stopped for (size limit or not a log)
+    std::string lineBuffer_;    // the line being written with its CR LF
 };
 
 // The index's path: the program folder and "Events Log.ref".
