@@ -3,6 +3,12 @@
 #include <string>
 
 #include "autobet/compiler/Build.h"
+#include "autobet/compiler/Check.h"
+#include "autobet/compiler/ConvertToAction.h"
+#include "autobet/compiler/Distribute.h"
+#include "autobet/compiler/Logic.h"
+#include "autobet/compiler/Misc.h"
+#include "autobet/compiler/Organize.h"
 #include "autobet/compiler/StageSupport.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
@@ -19,6 +25,12 @@ using Stage = void (*)(int seat, CompileSpan& span);
 // The stages in the order each relies on the ones before it.
 const Stage kStages[] = {
     Tokenize,
+    CompileMisc,
+    CompileVariablesOrganize,
+    CompileVariablesDistribute,
+    CompileConvertToAction,
+    CompileLogic,
+    CompileCheck,
 };
 
 }  // namespace
