@@ -11,4 +11,5 @@ struct ConfigState {
     Flag CompsUseTrueProbs = kOn;
     Flag ReturnAbandonedBets = kOff;  // a new session returns the contract bets left on the table
     int32_t ConfigurePlayer = 0;      // player chosen on the bankroll tab, 0 none
+    int32_t BaseComps = 0;            // comps figured on 0 house vig, 1 total action, 2 average action and time
 };

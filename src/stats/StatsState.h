@@ -1,6 +1,7 @@
 // Shared state of the statistics screens, the bankroll graph and the
 // sessions screen (their options and colours).
 #pragma once
+#include <string>
 #include <vector>
 
 #include "core/Types.h"
@@ -42,4 +43,14 @@ struct StatsState {
     int32_t BetResultsPlayerMask = 0, HandsPlayerMask = 0, SummaryPlayerMask = 0, RollTotalsPlayerMask = 0;
 
     int32_t SessionsDisplayFlags = 7;
+
+    // Summary, Bet Results, Hands and Bet Trends windows: open flags and places (twips).
+    Flag SummaryWindowOpen = kOff, BetResultsWindowOpen = kOff, HandsWindowOpen = kOff, BetTrendsWindowOpen = kOff;
+    float SummaryWindowLeft = 0, SummaryWindowTop = 0;        // Summary window's place
+    float BetResultsWindowLeft = 0, BetResultsWindowTop = 0;  // Bet Results window's place
+    float HandsWindowLeft = 0, HandsWindowTop = 0;            // Hands window's place
+    float BetTrendsWindowLeft = 0, BetTrendsWindowTop = 0, BetTrendsWindowWidth = 0, BetTrendsWindowHeight = 0;
+    std::string BetResultsSelection;   // "S" or "0" per bet in list order; "" none chosen
+    Flag HandsShowPercent = kOff;      // the come-out table shows percentages
+    int32_t BetTrendsPlayer = 0;       // seat the Bet Trends window shows, 0 none
 };
