@@ -1,6 +1,7 @@
 #include "CompilerFixture.h"
 
 #include "autobet/compiler/Build.h"
+#include "autobet/compiler/Distribute.h"
 #include "autobet/compiler/Misc.h"
 #include "autobet/compiler/Organize.h"
 
@@ -222,6 +223,78 @@ TEST_F(CompilerTest, DryRunOfExpressions) {
          ">= followed by an expression.\r\rFor example:\r    > 5\r    = cs1 + 4"},
         {{"if not then", "endif"}, {1, 1, 2, 7}, "Result not true or false."},
     });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompilerTest, EditorLinesAreIndentedByBlock) {
+    const std::vector<std::string> lines = {"if 1 = 1 then", "bet 5 on field", "  do", "", "exitdo", "loop", "endif"};
+    auto& a = g.autobet;
+    a.AutoBetWindowOpen = kOn;
+    a.AutoBetEditorPlayer = 1;
+    for (const Flag indent : {kOn, kOff}) {
+        a.AutoIndent = indent;
+        a.EditorLines = {""};
+        a.EditorLines.insert(a.EditorLines.end(), lines.begin(), lines.end());
+        a.EditorLineIndent.assign(a.EditorLines.size(), 0);
+        EXPECT_EQ(Compile(lines).startLine, 0) << g.core.MsgText;
+        EXPECT_EQ(a.EditorLineIndent, (std::vector<int32_t>{0, 1, 1, 2, 2, 2, 2, 1}));
+        const std::vector<std::string> indented = {"", "if 1 = 1 then", "   bet 5 on field", "   do", "      ",
+                                                   "      exitdo", "   loop", "endif"};
+        std::vector<std::string> asTyped = {""};
+        asTyped.insert(asTyped.end(), lines.begin(), lines.end());
+        EXPECT_EQ(a.EditorLines, indent == kOn ? indented : asTyped);
+    }
+    a.AutoBetEditorPlayer = 2;
+    a.EditorLineIndent.assign(a.EditorLines.size(), 7);
+    Compile(lines);
+    EXPECT_EQ(a.EditorLineIndent[1], 7);
+}
+
+TEST_F(CompilerTest, GroupWordsListTheirMembers) {
+    const struct {
+        int code;
+        std::vector<int> members;
+    } cases[] = {
+        {4051, {32, 33, 34, 35}}, {4062, {37, 38, 41, 42}}, {4002, {1, 2, 5, 6}}, {4010, {7, 8, 9, 10, 11, 12}},
+        {4070, {50, 51}},         {4071, {52, 53, 54, 55}}, {43, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GroupMembers(c.code), c.members) << c.code;
+    std::vector<int> all;
+    for (int b = 1; b <= 91; ++b) all.push_back(b);
+    EXPECT_EQ(GroupMembers(4100), all);
+    g.bets.UseBig68 = g.bets.UseSpecialPropBets = g.bets.UseMidwayBet = g.bets.UseFireBet = kOff;
+    std::vector<int> fewer;
+    for (int b = 1; b <= 83; ++b)
+        if (b != 50 && b != 51) fewer.push_back(b);
+    EXPECT_EQ(GroupMembers(4100), fewer);
+    EXPECT_EQ(GroupMembers(980).front(), 100);
+    EXPECT_EQ(GroupMembers(990).back(), 899);
+}
+
+TEST_F(CompilerTest, CheckstackGroupsCarryTheirPlayer) {
+    Compile({"show message count(checkstacks player3)"});
+    const TokenArray& t = g.autobet.ScriptTokens;
+    std::string tail;
+    for (size_t i = 6; i < 15; ++i) tail += TokenText(t[i]) + " ";
+    EXPECT_EQ(tail, "V100 P3 , V101 P3 , V102 P3 , ");
+    EXPECT_EQ(TokenText(t[6 + 3 * 99]), "V199");
+}
+
+TEST_F(CompilerTest, LongStatementsGrowTheWorkArray) {
+    std::string line = "show message 1";
+    for (int i = 0; i < 200; ++i) line += " + 1";
+    EXPECT_EQ(Compile({line}).startLine, 0) << g.core.MsgText;
+    EXPECT_GE(g.autobet.WorkElements.size(), 402u);
+}
+
+TEST_F(CompilerTest, EveryStageDiscardsThePreviousSeat) {
+    Compile({": \"A\" :", "bet 5 on field"}, 2);
+    Compile({"betz"}, 3);
+    EXPECT_EQ(g.autobet.ScriptTokens.size(), 3u);
+    EXPECT_EQ(g.autobet.ScriptStrings.size(), 1u);
 }
 
 }  // namespace
