@@ -1,15 +1,24 @@
 #include "stats/BankrollGraph.h"
 
 #include "core/Globals.h"
+#include "stats/BankrollHistory.h"
+#include "stats/BankrollPrint.h"
+#include "stats/BankrollScale.h"
 
 namespace {
-BankrollGraphPort gNoGraph;
+BankrollGraphPort gNoWindow;
 BankrollGraphPort* gGraph = nullptr;
 }  // namespace
 
-Money BankrollGraphPort::Average(int seat, int, int) { return g.players.Bankroll[size_t(seat)]; }
+void BankrollGraphPort::Reset() { ResetBankrollGraph(0); }
 
-BankrollGraphPort& BankrollGraph() { return gGraph ? *gGraph : gNoGraph; }
+Money BankrollGraphPort::Average(int seat, int newestPoint, int count) {
+    return AverageBankroll(seat, kOn, newestPoint, count);
+}
+
+void BankrollGraphPort::Print(int seat) { PrintBankrollGraph(seat); }
+
+BankrollGraphPort& BankrollGraph() { return gGraph ? *gGraph : gNoWindow; }
 
 BankrollGraphPort* SetBankrollGraphPort(BankrollGraphPort* port) {
     BankrollGraphPort* previous = gGraph;

@@ -33,6 +33,16 @@ struct StatsState {
     int32_t GraphPlotType = 0;           // 0 page plot, 1 scroll plot
     Flag BankrollWindowOpen = kOff;      // the bankroll graph window is open
     Flag BankrollAutoPrint = kOff;       // print each graph when it is full
+    int32_t GraphColor = 0;              // colour scheme 0..9
+    Flag DisplayRefLines = kOff;         // the two reference lines are shown
+    Flag RefLine1OnAverage = kOff, RefLine2OnAverage = kOff;  // a line reads the comparison line
+    Money RefLine1Value, RefLine2Value;  // what each reference line read when last drawn
+    int32_t GraphsOnPage = 0;            // graphs drawn on the unfinished print page
+    int64_t LastPrintedRoll = 0;         // session roll count at the last printed graph
+    double GraphPointWidth = 1, GraphUnitHeight = 1;  // pixels per graph point and per scale unit
+    Color RefLine1Color = 0, RefLine2Color = 0, GraphUpColor = 0, GraphDownColor = 0, GraphBackColor = 0;  // scheme colours
+    Color GraphLineColor = 0;            // the bankroll line's colour in the scheme
+    float BankrollWindowLeft = 0, BankrollWindowTop = 0, BankrollWindowWidth = 9600, BankrollWindowHeight = 6732;  // twips
     // Bet statistics: seat + 9 * span + 45 * bet + 4545 * stat, bets 0..100, stats 1..6.
     std::vector<Money> BetsDecidedStats = std::vector<Money>(4545 * 7);
     std::vector<Money> BetsWonStats = std::vector<Money>(4545 * 7);
