@@ -10,6 +10,7 @@
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "core/Tables.h"
+#include "files/GameFile.h"
 #include "game/Rng.h"
 #include "game/Stickman.h"
 #include "game/Stickman.h"
@@ -152,10 +153,7 @@ StartupResult Main(const StartupOptions& o, StartupWindows& windows) {
              // LoadHotKeys reads AppFolder + "HotKeys.dta" here once hot-keys
              // exist; until then the hot-key table stays empty.
          }},
-        {"gamefile", [&] {
-             // OpenStartupGameFile opens o.commandLine or "default.crp" here
-             // once game files exist; until then the defaults stand.
-         }},
+        {"gamefile", [&] { OpenStartupGameFile(o.commandLine); }},
         {"checkstacks", [&] {
              for (int seat = 1; seat <= 8; ++seat) SetCheckStackSpots(seat);
          }},

@@ -9,6 +9,7 @@
 #include "core/Ports.h"
 #include "autoplay/AutoRoll.h"
 #include "core/TextHelpers.h"
+#include "files/GameFile.h"
 #include "game/TableBets.h"
 #include "game/WorkingStates.h"
 #include "table/TableView.h"
@@ -144,8 +145,11 @@ bool RunShutdownSequence() {
     // Offers to save each seat's script (PromptToSaveAutoBets, seats 1..8),
     // the probabilities and the session come here once the game-file work
     // exists; a Cancel from any of them keeps the program open.
-    // The whole game is then written to AppFolder + "default.crp"
-    // (SaveGameFile) and the hot-key table to "HotKeys.dta" (SaveHotKeys).
+    // The whole game is then written to AppFolder + "default.crp" and the
+    // hot-key table to "HotKeys.dta" (SaveHotKeys).
+    std::error_code folder;
+    if (!g.core.AppFolder.empty() && std::filesystem::is_directory(g.core.AppFolder, folder))
+        SaveGameFile(g.core.AppFolder + "default.crp");
 
     // The roll clipboard file goes.
     std::error_code ec;

@@ -1,4 +1,6 @@
 #include "table/ui/frmCrapTable.h"
+
+#include "files/ui/TableGameFileWindows.h"
 #include "table/ui/TableSeatWindows.h"
 
 #include <QApplication>
@@ -237,6 +239,7 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent), savedPorts_(p
     hub.tableMinimized = [this] { return isMinimized(); };
     hub.tableCaption = [this](const std::string& caption) { setWindowTitle(ToQt(caption)); };
     resize(12528 / 15, 10716 / 15);
+    gameFileWindows_ = std::make_unique<TableGameFileWindows>(this);
     picLayout_->setFocus();
 }
 

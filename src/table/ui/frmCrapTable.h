@@ -101,6 +101,7 @@ private:
     class QLabel* picAmt_ = nullptr;  // the amount pop-up
     void tmrAmt_Timer();
     std::unique_ptr<class TableSeatWindows> seatWindows_;  // the status boxes and the players' windows
+    std::unique_ptr<class TableGameFileWindows> gameFileWindows_;  // the game file's side of the window
     QPointer<QWidget> movePad_;    // the "Table" pad while it is open
     QPointer<QWidget> eventsLog_, checkStacks_;  // secondary windows once loaded
     std::map<QString, QAction*> items_;

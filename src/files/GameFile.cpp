@@ -1,0 +1,867 @@
+#include "files/GameFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "autobet/ScriptSlots.h"
+#include "autoplay/AutoRoll.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/Numeric.h"
+#include "core/Ports.h"
+#include "core/TextHelpers.h"
+#include "files/ProbabilityFile.h"
+#include "files/RecordStream.h"
+#include "game/Payoffs.h"
+#include "game/Stickman.h"
+#include "game/WorkingStates.h"
+#include "rollfiles/DiceRollFile.h"
+#include "table/CheckArt.h"
+#include "table/ChipSpots.h"
+#include "table/ChipStacks.h"
+#include "table/TableView.h"
+
+namespace {
+
+GameFilePort gSilentPort;
+GameFilePort* gPort = &gSilentPort;
+
+constexpr char kCR[] = "\r";
+constexpr int kHelpGameFile = 105;
+constexpr int64_t kStopBox = 513;
+
+// What the records hold beside the shared state: the files in use with
+// their stamps, and the open flags and place of the windows.
+struct FileRefs {
+    std::string header;
+    TableWindowPlace table;
+    int32_t rollPadOpen = 0, bankrollOpen = 0, tablePadOpen = 0;
+    std::string rollPath, rollStamp, probPath, probStamp, logPath, logStamp;
+    std::array<std::string, kSeats> betStamp{};
+};
+
+using S = RecordStream;
+using Strip = RecordStream::Strip;
+
+[[noreturn]] void OutOfRange(const std::string& what) { throw FileFault("Subscript out of range (" + what + ")", 9); }
+
+Money& Item(PayoffEntry& e, int item) { return item == 1 ? e.Amount : item == 2 ? e.Form : e.Base; }
+
+// Records 2 to 4: windows, status boxes and saved views.
+void WindowRecords(S& s, Globals& G, FileRefs& f) {
+    auto& t = G.table;
+    const double tx = G.core.TwipsPerPixelX > 0 ? G.core.TwipsPerPixelX : 15;
+    const double ty = G.core.TwipsPerPixelY > 0 ? G.core.TwipsPerPixelY : 15;
+    s.One([&] {
+        s.LongSingle(0, f.table.state);
+        s.Single(1, f.table.top);
+        s.Single(2, f.table.left);
+        s.Single(3, f.table.height);
+        s.Single(4, f.table.width);
+        s.FlagSingle(20, f.rollPadOpen);
+        s.Single(21, t.DiceRollsWindowTop);
+        s.Single(22, t.DiceRollsWindowLeft);
+        s.Single(23, t.DiceRollsWindowHeight);
+        s.Single(24, t.DiceRollsWindowWidth);
+        for (int seat = 1; seat <= 8; ++seat) {
+            float left = float(t.StatusBoxLeft[size_t(seat)] * tx), top = float(t.StatusBoxTop[size_t(seat)] * ty);
+            s.Single(29 + seat, left);
+            s.Single(37 + seat, top);
+            if (!s.Writing()) {
+                t.StatusBoxLeft[size_t(seat)] = left / tx;
+                t.StatusBoxTop[size_t(seat)] = top / ty;
+            }
+        }
+    });
+    s.One([&] {
+        s.FlagSingle(15, f.bankrollOpen);
+        s.Single(25, G.stats.RollTotalsSplit);
+        s.Single(56, G.files.FileDialogTop);
+        s.Single(57, G.files.FileDialogLeft);
+        s.Single(58, G.files.FileDialogHeight);
+        s.Single(59, G.files.FileDialogWidth);
+        s.LongSingle(60, G.files.FileDialogFolderWidth);
+        s.FlagSingle(61, f.tablePadOpen);
+        s.Single(62, t.MoveWindowTop);
+        s.Single(63, t.MoveWindowLeft);
+    });
+    s.One([&] {
+        for (int v = 0; v <= 9; ++v)
+            for (int i = 0; i <= 3; ++i) s.Long(4 * v + i, t.SavedViews[size_t(v + 10 * i)]);
+    });
+}
+
+// Records 1 to 423. `fileRecords` is the length of the file being read
+// (0 when writing): it is checked against the counts of record 11.
+void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
+    auto& b = G.bets;
+    auto& d = G.dice;
+    auto& p = G.players;
+    auto& t = G.table;
+    auto& c = G.core;
+    auto& st = G.stats;
+    auto& ap = G.autoplay;
+    auto& ab = G.autobet;
+    auto& rf = G.rollfiles;
+    auto& cf = G.config;
+
+    s.One([&] {
+        s.Text(0, 200, f.header, Strip::None);
+        std::string none;
+        s.Text(200, 56, none, Strip::Both);
+    });
+    WindowRecords(s, G, f);
+    for (std::string* folder : {&c.SessionFileFolder, &c.AutoBetFileFolder, &c.RollFileFolder, &c.ProbFileFolder,
+                                &c.SessionsLogFolder, &c.EventsLogFolder})
+        s.One([&] {
+            s.Path(0, 200, *folder);
+            std::string blank;
+            s.Text(200, 56, blank, Strip::Both);
+        });
+
+    // Record 11: the game position.
+    int32_t looseCount = int32_t(std::min<size_t>(t.LooseChips.size(), 0x7fffffff));
+    int32_t seats = 0;
+    for (int seat = 1; seat <= 8; ++seat) seats += !p.PlayerNames[size_t(seat)].empty();
+    s.One([&] {
+        s.Long(0, seats);
+        s.Long(1, p.Bettor);
+        s.Long(2, p.Shooter);
+        s.Long(3, p.LastShooter);
+        s.Long(4, p.HandStarter);
+        s.Long(5, d.Point);
+        s.Long(6, d.PointBeforeRoll);
+        s.Long(7, d.PointBeforeLastRoll);
+        s.Long(8, d.Die1);
+        s.Long(9, d.Die2);
+        s.Long(12, d.FirePointsMade);
+        s.Long(13, d.LcgSeed);
+        s.Long(14, d.LastSeed);
+        s.Long(15, t.ViewAngle);
+        s.Long(16, t.ViewOriginX);
+        s.Long(17, t.ViewOriginY);
+        s.Long(18, t.ViewWidth);
+        s.Long(19, looseCount);
+        s.Long(21, ap.AutoPlayPlayerMask);
+        s.Long(22, st.SummaryPlayerMask);
+        s.Long(23, st.BetResultsPlayerMask);
+        s.Long(24, p.CheckStacksPlayer);
+        s.Long(25, cf.ConfigurePlayer);
+        s.Long(26, st.BankrollGraphPlayer);
+        s.Long(27, ab.AutoBetEditorPlayer);
+        s.Long(28, st.SessionsLogPlayer);
+        s.Long(29, st.HandsPlayerMask);
+        s.Long(31, d.AllSmallTallMask);
+        s.Long(32, d.RollsWithoutSeven);
+    });
+    if (!s.Writing()) {
+        if (seats < 0 || seats > 8) OutOfRange("number of players");
+        if (looseCount < 0) OutOfRange("number of loose checks");
+        const size_t expected = size_t(kGameHeadRecords) + size_t(kSeatBlockRecords) * size_t(seats) +
+                                (size_t(looseCount) + kLooseChipsPerRecord - 1) / kLooseChipsPerRecord;
+        if (fileRecords < expected) throw FileFault("Input past end of file", 62);
+        if (fileRecords > expected) throw FileFault("Bad record length", 59);
+        p.PlayerCount = seats;
+        t.LooseChips.assign(size_t(looseCount), LooseChip{});
+    }
+
+    // Records 12 to 14: the files in use.
+    for (auto [path, stamp] : {std::pair{&f.rollPath, &f.rollStamp}, std::pair{&f.probPath, &f.probStamp},
+                               std::pair{&f.logPath, &f.logStamp}})
+        s.One([&] {
+            s.Path(0, 200, *path);
+            s.Text(200, 56, *stamp, Strip::Both);
+        });
+
+    s.One([&] {  // 15: events log options
+        s.Long(0, p.RecordEvents);
+        s.Long(1, p.ClearLogOnNewSession);
+        s.Long(2, p.ScrollNewRollsToTop);
+        s.Long(6, p.RecordBetsWon);
+        s.Long(7, p.RecordBetsLost);
+        s.Long(8, p.RecordBetChanges);
+        s.Long(9, p.RecordCheckStackChanges);
+        s.Long(10, p.RecordPassesMisses);
+        s.Long(11, p.RecordShooterChanges);
+        s.Long(12, p.RecordBankrollChanges);
+        s.Long(13, p.RecordRolls);
+    });
+    s.One([&] {  // 16: options
+        s.LongCur(1, b.SelectedCheck);
+        s.LongCur(2, t.CheckStyle);
+        s.LongCur(3, t.DiceStyle);
+        s.LongCur(4, t.DiceAction);
+        s.Cur(5, cf.RollsPerHour);
+        s.LongCur(6, t.UseCentsSymbol);
+        s.LongCur(7, t.AutoArrangeChips);
+        s.LongCur(8, d.StickPersonVoice);
+        s.LongCur(9, d.DiceSound);
+        s.LongCur(10, d.CheckSound);
+        s.LongCur(11, d.WinSound);
+        s.LongCur(12, d.DisableAutoBetSounds);
+        s.LongCur(13, d.DisableAllSound);
+        for (int w = 1; w <= 3; ++w) {
+            int32_t mask = int32_t(cf.CompBets[size_t(w)]);
+            s.LongCur(13 + w, mask);
+            cf.CompBets[size_t(w)] = uint32_t(mask);
+        }
+        s.LongCur(18, cf.CompsUseTrueProbs);
+        s.Cur(19, cf.CompRate);
+        s.LongCur(20, c.NoticeFlags);
+        s.LongCur(21, t.PrintPositiveColor);
+        s.LongCur(22, t.PrintNegativeColor);
+        s.LongCur(23, t.PrintAccentColor);
+        s.LongCur(24, c.SnapMouse);
+        s.LongCur(25, d.RngChoice);
+        s.LongCur(26, d.UserSeedMode);
+        s.LongCur(27, p.ReseedNewSessions);
+        s.LongCur(28, d.UseSkewedProbability);
+        Money outOfN = Money::FromDouble(d.RollsOutOfN);
+        s.Cur(30, outOfN);
+        if (!s.Writing()) d.RollsOutOfN = outOfN.ToDouble();
+    });
+    s.One([&] {  // 17: table rules and limits
+        s.Cur(0, b.MinPlacardBet);
+        s.Cur(1, b.MinPlacardPropBet);
+        s.Cur(2, b.MaxPlacardBet);
+        s.Cur(3, b.MaxPropBetPayoff);
+        s.Cur(4, b.MaxOddsBet);
+        s.Cur(5, b.OddsAllowed410);
+        s.Cur(6, b.OddsAllowed59);
+        s.Cur(7, b.OddsAllowed68);
+        s.LongCur(8, b.OddsCalcMethod);
+        s.LongCur(9, b.BarDont);
+        s.Cur(10, b.LayVigPct);
+        s.LongCur(11, b.RoundLayVig);
+        s.LongCur(12, b.LayVigAllBets);
+        s.Cur(13, b.BuyVigPct);
+        s.LongCur(14, b.RoundBuyVig);
+        s.LongCur(15, b.BuyVigAllBets);
+        s.LongCur(16, b.AllowPutBets);
+        s.LongCur(17, b.BetNeededToShoot);
+        s.LongCur(18, b.UseBig68);
+        s.LongCur(19, b.UseMidwayBet);
+        s.LongCur(20, b.UseSpecialPropBets);
+        s.LongCur(21, b.UseFireBet);
+        s.Cur(22, b.MaxFireBet);
+        s.LongCur(23, cf.ReturnAbandonedBets);
+    });
+    s.One([&] {  // 18: check denominations
+        for (int i = 1; i <= 5; ++i) s.Cur(3 + i, b.Denominations[size_t(i)]);
+    });
+
+    // Records 19 to 33: the payoff tables, items 1 to 3 of each entry.
+    s.PackedCur(32, 300, [&](int v) -> Money& { return Item(b.Payoffs[size_t(1 + v % 100)], 1 + v / 100); });
+    s.PackedCur(32, 6, [&](int v) -> Money& { return Item(b.SevenPoint7Payoffs[size_t(1 + v % 2)], 1 + v / 2); });
+    s.PackedCur(32, 15, [&](int v) -> Money& { return Item(b.MidwayPayoffs[size_t(1 + v % 5)], 1 + v / 5); });
+    s.PackedCur(32, 18, [&](int v) -> Money& { return Item(b.FirePayoffs[size_t(1 + v % 6)], 1 + v / 6); });
+    s.PackedCur(32, 63, [&](int v) -> Money& { return Item(b.FieldPayoffs[size_t(1 + v % 21)], 1 + v / 21); });
+
+    s.One([&] {  // 34, 35: colours and textures
+        for (int i = 0; i <= 44; ++i) s.Long(i, t.TableColors[size_t(i)]);
+    });
+    s.One([&] {
+        for (int i = 0; i <= 4; ++i) s.Long(i, t.TableTextures[size_t(i)]);
+        s.Long(5, t.SpotlightLevel);
+    });
+    s.One([&] {  // 36: the table's working defaults
+        for (int bet = 0; bet <= 100; ++bet) s.Int16(bet, b.WorkOnComeOut[size_t(BS(bet, 0))]);
+    });
+
+    // Records 37 to 416: roll statistics.
+    s.PackedLong(64, 45 * 91, [&](int v) -> int64_t& { return d.RollEventCounts[size_t(v / 91 + 45 * (v % 91))]; });
+    s.PackedLong(32, 91, [&](int v) -> int64_t& { return d.RollsSinceEvent[size_t(v)]; });
+    s.PackedLong(64, 90 * 201,
+                 [&](int v) -> int64_t& { return d.EventGapCounts[size_t(1 + v / 201 + 91 * (v % 201))]; });
+    s.PackedLong(64, 45 * 33, [&](int v) -> int64_t& {
+        const int col = v / 33, total = 2 + (v % 33) / 3, kind = 1 + v % 3;
+        return d.ComeOutResults[size_t(col + 45 * (total - 2) + 495 * (kind - 1))];
+    });
+    for (auto* a : {&d.HandCount, &d.RollCount, &d.MostRollsInHand, &d.MostComeOutRollsInHand, &d.MostPassesInHand,
+                    &d.MostMissesInHand})
+        s.One([&] {
+            for (int i = 0; i < 45; ++i) s.Long(i, (*a)[size_t(i)]);
+        });
+
+    s.One([&] {  // 417: screen settings and hand counters
+        s.Long(2, st.RollTotalsBackColor);
+        s.Long(3, st.RollTotalsAreaWidth);
+        s.Long(7, st.RollTotalsSpan);
+        s.Long(8, st.RollTotalsPlayerMask);
+        s.Long(9, st.BetResultsSpan);
+        s.Long(10, d.ComeOutRollsThisHand);
+        s.Long(11, d.PassesThisHand);
+        s.Long(12, d.MissesThisHand);
+        s.Long(14, st.HandsSpan);
+        s.Long(15, st.SummarySpan);
+        for (int i = 0; i < 6; ++i) s.Long(17 + i, st.RollTotalsBarColors[size_t(i)]);
+        s.Long(23, st.RollTotalsAreaHeight);
+    });
+    s.One([] {});  // 418: the bet results selection
+    s.One([&] {    // 419: table window menus, status boxes, roll file, graph
+        s.Long(0, t.AutoSizeChecked);
+        s.Long(1, t.EnterBetVisible);
+        s.Long(2, t.DisplayBetAmounts);
+        s.Long(4, t.EnterBetTag);
+        s.Long(5, t.PropPanel);
+        s.Long(6, t.StatusBoxPlacement);
+        s.Long(11, st.SessionsDisplayFlags);
+        s.Long(13, rf.RyonDisplayFlags);
+        s.Long(15, rf.RecorderState);
+        s.Long(16, rf.RollEntryMode);
+        s.Long(17, rf.RollAutoScroll);
+        s.Long(18, rf.RollDisplayFlags);
+        s.Long(19, rf.RollColumns);
+        s.Long(22, rf.NextRollNumber);
+        s.Long(23, rf.LastRollNumber);
+        s.Long(24, st.GraphPoints);
+        s.Long(25, st.BankrollAutoPrint);
+        s.Long(28, st.GraphPlotType);
+        s.Long(29, st.GraphAdjustType);
+        s.Long(30, st.GraphStyle);
+        s.Long(31, st.DisplayGridLines);
+        s.Long(32, st.DisplayAverage);
+        s.Long(33, st.BankrollAverageRolls);
+        s.Long(34, ap.Throttle);
+        s.Long(38, t.StatusBoxSize);
+        for (int i = 0; i < 6; ++i) s.Long(39 + i, rf.RyonButtonColors[size_t(i)]);
+    });
+    s.One([&] { s.Text(0, 256, rf.RollOutputFormat, Strip::Trailing); });  // 420
+    s.One([&] {  // 421: script editor options and permissions
+        s.Long(2, ab.ShowSyntaxLists);
+        s.Long(3, ab.AutoIndent);
+        s.Long(4, ab.EditorHighlight);
+        s.Long(8, ab.ScriptActive[0]);
+        for (int seat = 1; seat <= 8; ++seat) {
+            s.Long(9 + seat, ab.AllowReset[size_t(seat)]);
+            s.Long(17 + seat, ab.AllowActForOthers[size_t(seat)]);
+            s.Long(25 + seat, ab.AllowActivateFiles[size_t(seat)]);
+        }
+    });
+    s.One([&] {  // 422: bankroll graph scale and auto-roll
+        s.Cur(0, st.GraphScale);
+        s.Cur(1, st.GraphBaseScale);
+        s.Cur(2, st.GraphTop);
+        s.Cur(3, ap.AutoRollDelay);
+        s.Cur(4, ap.AutoStopRolls);
+    });
+    s.One([&] {  // 423: roll button colours
+        for (int i = 0; i < 12; ++i) s.Long(37 + i, rf.RollButtonColors[size_t(i)]);
+    });
+}
+
+// One seat's block of 466 records.
+void SeatBlock(S& s, Globals& G, int32_t& seat, FileRefs& f) {
+    auto& b = G.bets;
+    auto& p = G.players;
+    auto& st = G.stats;
+    auto& ap = G.autoplay;
+    auto& ab = G.autobet;
+    s.One([&] {
+        s.LongCur(0, seat);
+        if (seat < 1 || seat > 8) OutOfRange("seat number");
+        s.Cur(1, b.TotalBetsUp[size_t(seat)]);
+        s.LongCur(2, ab.ScriptActive[size_t(seat)]);
+        s.LongCur(3, ab.LoggedScriptActive[size_t(seat)]);
+        for (int n = 1; n <= 4; ++n) s.LongCur(5 + n, p.CheckStackSlots[size_t(n)][size_t(seat)]);
+    });
+    const size_t ss = size_t(seat);
+    s.One([&] { s.Text(0, 200, p.PlayerNames[ss], Strip::Both); });
+    s.One([&] {
+        s.Path(0, 200, ab.AutoBetFilePaths[ss]);
+        s.Text(200, 56, f.betStamp[ss], Strip::Both);
+    });
+    s.One([&] { s.Path(0, 200, ab.ScriptOutputFiles[ss]); });
+    s.One([&] { s.Path(0, 200, p.SessionsLogPaths[ss]); });
+    s.One([&] {
+        s.LongCur(0, p.AllowNegBankroll[ss - 1]);
+        s.LongCur(1, p.BankrollInitType[ss - 1]);
+        s.Cur(2, p.BankrollInitAmount[ss - 1]);
+        s.Cur(3, p.AtmAmount);
+        s.Cur(4, p.BankrollRollSum[ss]);
+        s.Cur(5, p.InvestedBankroll[ss]);
+        s.LongCur(6, ap.AutoAdjustBetAmounts[ss]);
+        s.LongCur(7, ap.AutoTakeFullOdds[ss]);
+        s.LongCur(8, ap.AutoLayFullOdds[ss]);
+        s.LongCur(9, ap.AutoDownPlaceBets[ss]);
+        s.LongCur(10, ap.AutoPassDice[ss]);
+        s.LongCur(11, ap.HandleWinningBets[ss]);
+        s.LongCur(12, ap.HandleLosingBets[ss]);
+        s.LongCur(13, ap.LayBias[ss]);
+        s.LongCur(14, ap.PlaceBias[ss]);
+        s.LongCur(15, ap.DoBias[ss]);
+        s.LongCur(16, ap.DontBias[ss]);
+    });
+    // Element 0 (no bet) of the two kept arrays carries the bankrolls the
+    // events log compares with.
+    if (s.Writing()) {
+        b.PrevBetAmount[size_t(BS(0, seat))] = p.BankrollBeforeRoll[ss];
+        b.BetAmountAfterRoll[size_t(BS(0, seat))] = p.BankrollLastLogged[ss];
+    }
+    for (auto* a : {&b.BetAmount, &b.PrevBetAmount, &b.BetAmountAfterRoll})
+        s.PackedCur(32, kBets, [&](int v) -> Money& { return (*a)[size_t(BS(v, seat))]; });
+    if (!s.Writing()) {
+        p.BankrollBeforeRoll[ss] = b.PrevBetAmount[size_t(BS(0, seat))];
+        p.BankrollLastLogged[ss] = b.BetAmountAfterRoll[size_t(BS(0, seat))];
+    }
+    s.PackedCur(32, 88, [&](int v) -> Money& { return b.EstablishedBets[size_t(BS(1 + v, seat))]; });
+    s.One([&] {
+        for (int n = 1; n <= 6; ++n) {
+            s.Cur(n, b.LayVigUpFront[size_t((n - 1) * kSeats + seat)]);
+            s.Cur(6 + n, b.BuyVigUpFront[size_t((n - 1) * kSeats + seat)]);
+        }
+    });
+    s.PackedLong(32, 200, [&](int v) -> int32_t& { return b.BetStreaks[size_t(seat + 9 * (1 + v % 100) + 909 * (v / 100))]; });
+    for (auto* a : {&b.WorkOnComeOut, &b.BetWorkingState})
+        s.One([&] {
+            for (int bet = 0; bet <= 100; ++bet) s.Int16(bet, (*a)[size_t(BS(bet, seat))]);
+        });
+    for (int n = 0; n < 100; ++n)
+        s.One([&] { s.Text(0, 256, p.CheckStackNames[size_t(seat + kSeats * n)], Strip::Trailing); });
+    if (st.BankrollHistory.size() < size_t(1051 * kSeats)) st.BankrollHistory.resize(size_t(1051 * kSeats));
+    s.PackedCur(32, 1051, [&](int v) -> Money& { return st.BankrollHistory[size_t(v * kSeats + seat)]; });
+    for (auto* a : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats})
+        s.PackedCur(32, 3000, [&](int v) -> Money& {
+            const int span = v / 600, bet = 1 + (v % 600) / 6, stat = 1 + v % 6;
+            return (*a)[size_t(seat + 9 * span + 45 * bet + 4545 * stat)];
+        });
+    s.PackedCur(32, 30, [&](int v) -> Money& { return st.ComePointResults[size_t(seat + 9 * (v / 6) + 45 * (v % 6))]; });
+    s.One([&] {
+        for (int bet = 19; bet <= 24; ++bet) s.Cur(bet - 18, b.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)]);
+    });
+    for (auto* a : {&p.BeginningBankroll, &p.Bankroll, &p.BankrollHigh, &p.BankrollLow}) {
+        s.One([&] {
+            for (int i = 0; i < 32; ++i) s.Cur(i, (*a)[size_t(i)]);
+        });
+        s.One([&] {
+            for (int i = 0; i < 13; ++i) s.Cur(i, (*a)[size_t(32 + i)]);
+        });
+    }
+    s.One([&] {
+        const int opRows[] = {5, 7, 9, 10};
+        for (int i = 0; i < 4; ++i) s.LongCur(i, ap.HandleModifierOperator[size_t(seat + 9 * (opRows[i] - 5))]);
+        for (int row = 5; row <= 12; ++row) s.Cur(4 + row - 5, ap.HandleModifierAmount[size_t(seat + 9 * (row - 5))]);
+        for (int row = 5; row <= 10; ++row) s.Cur(12 + row - 5, ap.HandleModifierUnits[size_t(seat + 9 * (row - 5))]);
+    });
+}
+
+void LooseChipRecords(S& s, Globals& G) {
+    auto& chips = G.table.LooseChips;
+    for (size_t n = 0; n < chips.size(); ++n) {
+        const int m = int(n % kLooseChipsPerRecord);
+        if (m == 0) s.Begin();
+        LooseChip& c = chips[n];
+        s.Int16(5 * m, c.seat);
+        s.Int16(5 * m + 1, c.bet);
+        s.Int16(5 * m + 2, c.kind);
+        s.Int16(5 * m + 3, c.x);
+        s.Int16(5 * m + 4, c.y);
+        if (m == kLooseChipsPerRecord - 1 || n + 1 == chips.size()) s.End();
+    }
+}
+
+// The whole file in order: the head, the seat blocks, the loose checks.
+void AllRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
+    s.UseReserved(&G.files.ReservedHead);
+    HeadRecords(s, G, f, fileRecords);
+    if (s.Writing()) {
+        for (int32_t seat = 1; seat <= 8; ++seat) {
+            if (G.players.PlayerNames[size_t(seat)].empty()) continue;
+            s.UseReserved(&G.files.ReservedSeatBlocks[size_t(seat)]);
+            int32_t at = seat;
+            SeatBlock(s, G, at, f);
+        }
+    } else {
+        for (int seat = 1; seat <= 8; ++seat) G.players.PlayerNames[size_t(seat)].clear();
+        int32_t last = 0;
+        for (int k = 0; k < G.players.PlayerCount; ++k) {
+            std::vector<Record> kept;
+            s.UseReserved(&kept);
+            int32_t seat = 0;
+            SeatBlock(s, G, seat, f);
+            if (seat <= last) OutOfRange("seat order");
+            if (G.players.PlayerNames[size_t(seat)].empty()) OutOfRange("player name");
+            last = seat;
+            G.files.ReservedSeatBlocks[size_t(seat)] = std::move(kept);
+        }
+    }
+    s.UseReserved(nullptr);
+    LooseChipRecords(s, G);
+}
+
+bool InList(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
+
+void CheckSeatIndex(int v, const char* what) {
+    if (v < 0 || v > 8) OutOfRange(what);
+}
+
+// Every index, enum and count of a file read, before the game takes it:
+// values that index arrays refuse the file; settings with a safe default
+// come back in range.
+void CheckReadGame(Globals& G) {
+    auto& p = G.players;
+    auto& d = G.dice;
+    auto& t = G.table;
+    auto& b = G.bets;
+    for (auto [v, what] : {std::pair{p.Bettor, "Bettor"}, {p.Shooter, "Shooter"}, {p.LastShooter, "LastShooter"},
+                           {p.HandStarter, "HandStarter"}, {p.CheckStacksPlayer, "CheckStacksPlayer"},
+                           {G.config.ConfigurePlayer, "ConfigurePlayer"}, {G.stats.BankrollGraphPlayer, "BankrollGraphPlayer"},
+                           {G.autobet.AutoBetEditorPlayer, "AutoBetEditorPlayer"}, {G.stats.SessionsLogPlayer, "SessionsLogPlayer"}})
+        CheckSeatIndex(v, what);
+    for (int v : {d.Point, d.PointBeforeRoll, d.PointBeforeLastRoll})
+        if (!InList(v, {0, 4, 5, 6, 8, 9, 10})) OutOfRange("Point");
+    if (d.Die1 < 1 || d.Die1 > 6 || d.Die2 < 1 || d.Die2 > 6) OutOfRange("dice");
+    if (d.RngChoice < 0 || d.RngChoice > 7) OutOfRange("RngChoice");
+    if (!(b.SelectedCheck >= 0 && b.SelectedCheck <= 10 && b.SelectedCheck != 6) && !InList(b.SelectedCheck, {990, 991, 992}))
+        OutOfRange("SelectedCheck");
+    if (G.stats.GraphPoints < 0 || G.stats.GraphPoints > 525) OutOfRange("GraphPoints");
+    if (G.rollfiles.NextRollNumber < 0 || G.rollfiles.LastRollNumber < 0) OutOfRange("roll number");
+    for (int seat = 1; seat <= 8; ++seat) {
+        if (p.PlayerNames[size_t(seat)].empty()) continue;
+        for (int n = 1; n <= 4; ++n) {
+            const int slot = p.CheckStackSlots[size_t(n)][size_t(seat)];
+            if (slot < 100 || slot > 199) OutOfRange("checkstack slot");
+        }
+        for (int bet = 0; bet <= 100; ++bet) {
+            if (!InList(b.BetWorkingState[size_t(BS(bet, seat))], {-1, 0, 1, 2})) OutOfRange("working state");
+            if (!InList(b.WorkOnComeOut[size_t(BS(bet, seat))], {-1, 0, 1})) OutOfRange("working default");
+        }
+    }
+    for (const LooseChip& c : t.LooseChips)
+        if (!IsValidLooseChip(c.seat, c.bet, c.kind)) OutOfRange("loose check");
+
+    // Settings that fall back to a safe value.
+    t.ViewWidth = CheckedViewWidth(t.ViewWidth);
+    t.ViewAngle = ((t.ViewAngle % 360) + 360) % 360;
+    if (t.CheckStyle < 1 || t.CheckStyle > 7) t.CheckStyle = 2;
+    t.DiceStyle = CheckedDiceStyle(t.DiceStyle);
+    if (t.DiceAction < 0 || t.DiceAction > 2) t.DiceAction = 0;
+    if (t.PropPanel < 1 || t.PropPanel > 3) t.PropPanel = 1;
+    if (!InList(t.StatusBoxPlacement, {0, 94, 95, 96, 97, 98, 99})) t.StatusBoxPlacement = 95;
+    if (t.SpotlightLevel < 0 || t.SpotlightLevel > 3) t.SpotlightLevel = 1;
+    for (int32_t& x : t.TableTextures)
+        if (x < 0 || x > 15) x = 0;
+    auto sound = [](int32_t& v, const std::vector<std::string>& list) {
+        if (v < 0 || v > int32_t(list.size()) - 1) v = 0;
+    };
+    sound(d.StickPersonVoice, d.StickPersonVoices);
+    sound(d.DiceSound, d.DiceSounds);
+    sound(d.CheckSound, d.CheckSounds);
+    sound(d.WinSound, d.WinSounds);
+    if (b.BarDont != 2 && b.BarDont != 12) b.BarDont = 12;
+    if (b.BetNeededToShoot < 0 || b.BetNeededToShoot > 2) b.BetNeededToShoot = 1;
+    if (b.RoundBuyVig < 0 || b.RoundBuyVig > 2) b.RoundBuyVig = 0;
+    if (b.RoundLayVig < 0 || b.RoundLayVig > 2) b.RoundLayVig = 0;
+    if (G.rollfiles.RecorderState < 0 || G.rollfiles.RecorderState > 2) G.rollfiles.RecorderState = 0;
+    for (int seat = 1; seat <= 8; ++seat)
+        if (p.BankrollInitType[size_t(seat - 1)] < 0 || p.BankrollInitType[size_t(seat - 1)] > 2)
+            p.BankrollInitType[size_t(seat - 1)] = 0;
+}
+
+std::string Escaped(const std::string& path) { return EscapeAmpersands(path); }
+
+void Notice(const std::string& text, const std::string& title) { ShowMessage(text, title, 1, kHelpGameFile); }
+
+std::string FileInUseText(const char* what, const char* verb, const char* change, const std::string& path) {
+    return std::string("The following ") + what + " (that was " + verb + " when this game " + "was saved) " + change +
+           kCR + kCR + path;
+}
+
+// Steps after the records have been taken: the files in use, the values
+// the file does not hold, and the windows.
+void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
+    auto& p = g.players;
+    auto& rf = g.rollfiles;
+    auto& c = g.core;
+    auto& ab = g.autobet;
+    g.dice.DiceTotal = g.dice.Die1 + g.dice.Die2;
+    SetViewAngle(g.table.ViewAngle);
+    UpdateViewScales();
+
+    // The dice roll file.
+    bool resetRolls = false;
+    const int32_t recorder = rf.RecorderState;
+    const int64_t next = rf.NextRollNumber, last = rf.LastRollNumber;
+    CloseDiceRollFile();
+    rf.DiceRollFilePath = f.rollPath;
+    if (!f.rollPath.empty()) {
+        if (!FileExists(f.rollPath) || !OpenDiceRollFile(f.rollPath, 0)) {
+            Notice(FileInUseText("Dice Roll file", "in use", "was not found:", f.rollPath), "Missing Dice Roll File");
+            rf.DiceRollFilePath.clear();
+            resetRolls = true;
+        } else {
+            rf.RecorderState = recorder;
+            if (FileStamp(f.rollPath) != f.rollStamp) {
+                Notice(FileInUseText("Dice Roll file", "in use", "has been changed:", f.rollPath), "Altered Dice Roll File");
+                resetRolls = true;
+            }
+        }
+    }
+    rf.NextRollNumber = next;
+    rf.LastRollNumber = last;
+    rf.RollSelectionEnd = next;
+    if (rf.DiceRollFilePath.empty()) rf.RecorderState = 0;
+
+    // The probability file.
+    if (!f.probPath.empty()) {
+        if (!FileExists(f.probPath) || OpenProbabilityFile(f.probPath, false) == 0)
+            Notice(FileInUseText("Probability file", "in use", "was not found:", f.probPath), "Missing Probability File");
+        else if (FileStamp(f.probPath) != f.probStamp)
+            Notice(FileInUseText("Probability file", "in use", "has been changed:", f.probPath), "Altered Probability File");
+    }
+
+    // The events log.
+    EventsLog().Flush();
+    p.EventsLogPath = f.logPath;
+    if (p.EventsLogPath.empty()) p.EventsLogPath = c.AppFolder + "Events Log.txt";
+    else if (!FileExists(p.EventsLogPath)) {
+        Notice(FileInUseText("Events Log", "open", "was not found.", p.EventsLogPath), "Missing Events Log");
+        p.EventsLogPath = c.AppFolder + "Events Log.txt";
+    }
+
+    SetStickPersonSounds();
+    for (int i = 1; i <= 5; ++i)
+        if (g.bets.Denominations[size_t(i)].Raw() <= 0) {
+            RestoreDefaultDenominations();
+            break;
+        }
+
+    // The table window's menus and the bet entry box.
+    auto& t = g.table;
+    for (Flag* fl : {&t.AutoSizeChecked, &t.EnterBetVisible, &t.DisplayBetAmounts}) *fl = ToFlag(*fl != 0);
+    if (!((t.EnterBetTag >= 1 && t.EnterBetTag <= 83) || (t.EnterBetTag >= 101 && t.EnterBetTag <= 104))) t.EnterBetTag = 1;
+    if (t.StatusBoxSize < 0 || t.StatusBoxSize > 3) t.StatusBoxSize = 0;
+    for (int seat = 1; seat <= 8; ++seat)
+        for (int32_t* a : {&ab.AllowReset[size_t(seat)], &ab.AllowActForOthers[size_t(seat)], &ab.AllowActivateFiles[size_t(seat)]})
+            *a = ToFlag(*a != 0);
+    auto& st = g.stats;
+    if (st.GraphScale.Raw() <= 0) st.GraphScale = Money::FromRaw(2000);
+    if (st.GraphBaseScale.Raw() <= 0) st.GraphBaseScale = st.GraphScale;
+    CheckRunSettings();
+
+    // The seats: script files, sessions logs, working states, modifiers.
+    PerSeatBet<int32_t> working = g.bets.BetWorkingState;
+    for (int seat = 1; seat <= 8; ++seat) {
+        const std::string name = p.PlayerNames[size_t(seat)];
+        if (name.empty()) continue;
+        const std::string script = ab.AutoBetFilePaths[size_t(seat)], output = ab.ScriptOutputFiles[size_t(seat)];
+        ClearAutoBets(seat);
+        ab.ScriptOutputFiles[size_t(seat)] = output;
+        if (!script.empty()) {
+            if (!FileExists(script)) {
+                Notice(name + "'s auto-bet file was not found:" + kCR + kCR + script, "Auto-Bet File Not Found");
+            } else {
+                ab.AutoBetFilePaths[size_t(seat)] = script;
+                if (FileStamp(script) != f.betStamp[size_t(seat)])
+                    Notice(name + "'s auto-Bet file has been changed:" + kCR + kCR + script, "Auto-Bet File Changed");
+            }
+        }
+        std::string& log = p.SessionsLogPaths[size_t(seat)];
+        const std::string byName = c.AppFolder + name + ".slg";
+        if (!FileExists(log) && log != c.AppFolder + ToLower(name) + ".slg" && log != byName) {
+            Notice("The following Sessions Log for " + name + " was not found: " + kCR + kCR + log + kCR + kCR +
+                       (FileExists(byName) ? "The following existing Sessions Log will be opened instead:"
+                                           : "The following new Sessions Log will be created and opened instead:") +
+                       kCR + kCR + byName,
+                   "Sessions Log Not Found");
+            log = byName;
+        }
+        auto& ap = g.autoplay;
+        ap.HandleModifierAmount[size_t(seat)] = ap.HandleModifierAmount[size_t(seat)].Abs();
+        for (int row = 5; row <= 12; ++row) {
+            const size_t i = size_t(seat + 9 * (row - 5));
+            if (ap.HandleModifierOperator[i] < 0 || ap.HandleModifierOperator[i] > 3) ap.HandleModifierOperator[i] = 0;
+            if (ap.HandleModifierAmount[i].Raw() < 0) ap.HandleModifierAmount[i] = Money();
+            if (row <= 10 && (ap.HandleModifierUnits[i] < 0 || ap.HandleModifierUnits[i] > 6)) ap.HandleModifierUnits[i] = Money();
+        }
+    }
+    if (p.PlayerCount > 0) {
+        ApplyWorkingDefaults();
+        for (int seat = 1; seat <= 8; ++seat)
+            if (!p.PlayerNames[size_t(seat)].empty())
+                for (int bet = 0; bet <= 100; ++bet) g.bets.BetWorkingState[size_t(BS(bet, seat))] = working[size_t(BS(bet, seat))];
+    }
+
+    g.files.GameFilePath = defaultFile ? "" : TrimSpaces(path);
+    if (resetRolls) {
+        rf.NextRollNumber = 1;
+        rf.LastRollNumber = 0;
+        rf.RollSelectionEnd = 1;
+        rf.RecorderState = 0;
+    }
+    for (int seat = 1; seat <= 8; ++seat)
+        for (int bet = 1; bet <= kLastBet; ++bet)
+            g.bets.LoggedWorkingState[size_t(BS(bet, seat))] = g.bets.BetWorkingState[size_t(BS(bet, seat))];
+
+    if (defaultFile) {
+        t.TableWindowTop = f.table.top;
+        t.TableWindowLeft = f.table.left;
+        t.TableWindowHeight = f.table.height;
+        t.TableWindowWidth = f.table.width;
+        gPort->PlaceTableWindow(f.table);
+        gPort->RestoreOpenWindows(f.rollPadOpen != 0, f.bankrollOpen != 0, f.tablePadOpen != 0);
+    }
+
+    ab.ScriptsCompiled = kOff;
+    SetMidwaySpots();
+    Screens().DrawTable();
+    Screens().RefreshAllScreens();
+    g.files.GameModified = kOff;
+    gPort->GameChanged();
+}
+
+// The refs of the state as it is now, for writing.
+FileRefs CurrentRefs() {
+    FileRefs f;
+    f.header = kGameFileHeader;
+    f.table = gPort->CurrentTablePlace();
+    f.rollPadOpen = g.table.DiceRollsWindowOpen;
+    f.bankrollOpen = g.stats.BankrollWindowOpen;
+    f.tablePadOpen = g.table.MoveWindowOpen;
+    f.rollPath = g.rollfiles.DiceRollFilePath;
+    if (!f.rollPath.empty()) f.rollStamp = FileStamp(f.rollPath);
+    if (FileExists(g.players.EventsLogPath)) {
+        f.logPath = g.players.EventsLogPath;
+        f.logStamp = FileStamp(f.logPath);
+    }
+    for (int seat = 1; seat <= 8; ++seat)
+        if (!g.autobet.AutoBetFilePaths[size_t(seat)].empty())
+            f.betStamp[size_t(seat)] = FileStamp(g.autobet.AutoBetFilePaths[size_t(seat)]);
+    return f;
+}
+
+void RefuseOpen(const std::string& path, const FileFault& e) {
+    SetLastError(e.what(), e.number, "Open Game");
+    if (e.number == 53)
+        ShowMessage(Escaped(path) + kCR + kCR + "File not found." + kCR + kCR + "Check path, filename, or device.",
+                    "Game File Not Found", kStopBox, kHelpGameFile);
+    else
+        ShowMessage(std::string("An error occurred while attempting to open:") + kCR + kCR + Escaped(path) + kCR + kCR +
+                        "It may be corrupted or not a true Rollwise game file. " + kCR + kCR +
+                        "Check path, filename, or device.",
+                    "Unable to Open Rollwise Game File", kStopBox, kHelpGameFile);
+}
+
+}  // namespace
+
+TableWindowPlace GameFilePort::CurrentTablePlace() {
+    const auto& t = g.table;
+    return {0, t.TableWindowTop, t.TableWindowLeft, t.TableWindowHeight, t.TableWindowWidth};
+}
+
+GameFilePort& GameFileWindows() { return *gPort; }
+void SetGameFilePort(GameFilePort* port) { gPort = port ? port : &gSilentPort; }
+
+bool IsDefaultGameFile(const std::string& path) { return EqualsNoCase(FileNameOf(path), "default.crp"); }
+
+bool SaveGameFile(const std::string& pathGiven) {
+    const std::string path = TrimSpaces(pathGiven);
+    try {
+        FileRefs f = CurrentRefs();
+        // Changed probabilities of the default game go to "default.prb" first.
+        if (g.files.ProbModified) {
+            if (IsDefaultGameFile(path)) {
+                SaveProbabilityFile(g.core.AppFolder + "default.prb");
+                f.probPath = g.files.ProbFilePath;
+                f.probStamp = FileStamp(f.probPath);
+            }
+        } else if (FileExists(g.files.ProbFilePath)) {
+            f.probPath = g.files.ProbFilePath;
+            f.probStamp = FileStamp(f.probPath);
+        }
+        std::vector<Record> records;
+        records.reserve(size_t(kGameHeadRecords + 8 * kSeatBlockRecords));
+        RecordStream s(true, records);
+        AllRecords(s, g, f, 0);
+        WriteRecordFile(path, records);
+    } catch (const FileFault& e) {
+        SetLastError(e.what(), e.number, "Save Game File");
+        ShowMessage(Escaped(path) + kCR + kCR + "could not be saved: " + e.what() + "." + kCR + kCR +
+                        "The file that was there before is unchanged.",
+                    "Unable to Save Game File", kStopBox, kHelpGameFile);
+        return false;
+    }
+    g.files.GameFilePath = IsDefaultGameFile(path) ? "" : path;
+    g.files.GameModified = kOff;
+    gPort->GameChanged();
+    return true;
+}
+
+int32_t OpenGame(const std::string& pathGiven) {
+    const std::string path = TrimSpaces(pathGiven);
+    const bool defaultFile = IsDefaultGameFile(path);
+    std::vector<Record> records;
+    try {
+        records = ReadRecordFile(path);
+    } catch (const FileFault& e) {
+        if (e.number != 62) {
+            RefuseOpen(path, e);
+            return 0;
+        }
+    }
+    // The header is the test of the file's kind.
+    const std::string text = records.empty() ? std::string() : GetText(records[0], 0, 200);
+    if (text.find("Rollwise") == std::string::npos) {
+        ShowMessage(Escaped(path) + kCR + kCR + "This is not a Rollwise game file.", "Unable to Open File", kStopBox,
+                    kHelpGameFile);
+        return 0;
+    }
+    if (text.find(kGameFileHeader) == std::string::npos) {
+        ShowMessage(Escaped(path) + kCR + kCR +
+                        "This file appears to be from an incompatible version or is not a true Rollwise game file.",
+                    "Unable to Open Rollwise Game File", kStopBox, kHelpGameFile);
+        return 0;
+    }
+    FileRefs f;
+    auto staged = std::make_unique<Globals>(g);
+    try {
+        if (records.size() < 4) throw FileFault("Input past end of file", 62);
+        if (!defaultFile) {
+            // Another game file keeps the windows where they are and the
+            // saved views as they are: its records 2 to 4 are read as the
+            // current ones.
+            std::vector<Record> current, reserved;
+            for (size_t i = 1; i < 4 && i < g.files.ReservedHead.size(); ++i) reserved.push_back(g.files.ReservedHead[i]);
+            RecordStream w(true, current);
+            w.UseReserved(&reserved);
+            FileRefs now = CurrentRefs();
+            WindowRecords(w, g, now);
+            std::copy(current.begin(), current.end(), records.begin() + 1);
+        }
+        RecordStream s(false, records);
+        AllRecords(s, *staged, f, records.size());
+        CheckReadGame(*staged);
+    } catch (const FileFault& e) {
+        RefuseOpen(path, e);
+        return 0;
+    } catch (const std::exception& e) {
+        RefuseOpen(path, FileFault(e.what(), 7));
+        return 0;
+    }
+    g = std::move(*staged);
+    staged.reset();
+    AfterOpening(path, f, defaultFile);
+    return -1;
+}
+
+void OpenStartupGameFile(const std::string& commandLine) {
+    std::string line = TrimSpaces(Trim(commandLine));
+    const std::string defaultPath = g.core.AppFolder + "default.crp";
+    if (!line.empty()) {
+        std::string path = line;
+        if (path.size() >= 2 && path.front() == '"' && path.back() == '"') path = Trim(path.substr(1, path.size() - 2));
+        const std::string name = ToLower(FileNameOf(path));
+        const std::string lower = ToLower(path);
+        if (name.find(".crp") != std::string::npos && lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".crp") == 0 &&
+            OpenGame(path) != 0)
+            return;
+        std::string text = line + kCR + kCR + "This is not a recognized as a Rollwise game filename.";
+        if (FileExists(defaultPath)) text += std::string(kCR) + "The last default game file will be opened instead.";
+        ShowMessage(text, "Unable to Open Rollwise Game File", kStopBox, kHelpGameFile);
+    }
+    if (FileExists(defaultPath) && OpenGame(defaultPath) != 0) return;
+    gPort->FitNewGame();
+    Screens().DrawTable();
+    Screens().RefreshAllScreens();
+}

@@ -1,0 +1,59 @@
+// The game file: a whole table with its settings, players, bets and
+// statistics in 256-byte records, written at every exit as "default.crp"
+// and read back at the next start.
+#pragma once
+#include <cstdint>
+#include <string>
+
+inline constexpr char kGameFileHeader[] = "Rollwise Zyn Game File, Data Format 2.0b";
+inline constexpr int kGameHeadRecords = 423;  // records before the first seat block
+inline constexpr int kSeatBlockRecords = 466;
+inline constexpr int kLooseChipsPerRecord = 25;
+
+// The table window's state (0 normal, 1 minimised, 2 maximised) and place
+// in twips.
+struct TableWindowPlace {
+    int32_t state = 0;
+    float top = 0, left = 0, height = 0, width = 0;
+};
+
+// What the game file needs of the windows. The silent default keeps
+// everything in the engine's state.
+struct GameFilePort {
+    virtual ~GameFilePort() = default;
+    // The table window as it stands now (default: the place last loaded).
+    virtual TableWindowPlace CurrentTablePlace();
+    // Puts the table window where a default game file left it.
+    virtual void PlaceTableWindow(const TableWindowPlace&) {}
+    // Opens or closes the secondary windows by the open flags a default
+    // game file stored (the roll pad, the bankroll graph, the table pad).
+    virtual void RestoreOpenWindows(bool rollPad, bool bankrollGraph, bool tablePad) {}
+    // The game was opened, saved or begun anew: the caption, the menu
+    // checks, the bet entry box and the status boxes follow the state.
+    virtual void GameChanged() {}
+    // A new game without any game file: the table window fills the work
+    // area and the layout fits it.
+    virtual void FitNewGame() {}
+};
+GameFilePort& GameFileWindows();
+void SetGameFilePort(GameFilePort* port);  // nullptr restores the silent default
+
+// True when the file name of `path` is "default.crp" in any letter case,
+// in any folder.
+bool IsDefaultGameFile(const std::string& path);
+
+// Writes the whole game to `path` (trimmed; case kept). On success the
+// caption and GameFilePath follow ("" for the default game file) and
+// GameModified is cleared. On failure a message names the file, the old
+// file is kept as it was and GameModified stays; returns false.
+bool SaveGameFile(const std::string& path);
+
+// Reads a game file into the running game: -1 when read, 0 when refused.
+// The whole file is checked before anything of the game changes; a file
+// that is not a game file, is cut short or holds values out of range is
+// refused with a message naming it, and the game stays as it was.
+int32_t OpenGame(const std::string& path);
+
+// Start-up: the game file named on the command line, else "default.crp"
+// in the program folder, else a new game on the defaults.
+void OpenStartupGameFile(const std::string& commandLine);

@@ -1,0 +1,64 @@
+#include "files/ui/TableGameFileWindows.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+#include "core/Globals.h"
+#include "platform/Text.h"
+#include "platform/WindowHelpers.h"
+#include "table/TableCommands.h"
+#include "table/ui/frmCrapTable.h"
+
+TableGameFileWindows::TableGameFileWindows(frmCrapTable* table) : table_(table) {
+    SetGameFilePort(this);
+    if (!g.files.ReservedHead.empty()) GameChanged();  // a game file was read before the window opened
+}
+
+TableGameFileWindows::~TableGameFileWindows() { SetGameFilePort(nullptr); }
+
+TableWindowPlace TableGameFileWindows::CurrentTablePlace() {
+    const Qt::WindowStates s = table_->windowState();
+    const TwipsRect r = FrameTwips(table_);
+    TableWindowPlace p;
+    p.state = s & Qt::WindowMinimized ? 1 : s & Qt::WindowMaximized ? 2 : 0;
+    p.top = float(r.top);
+    p.left = float(r.left);
+    p.height = float(r.height);
+    p.width = float(r.width);
+    return p;
+}
+
+void TableGameFileWindows::PlaceTableWindow(const TableWindowPlace& p) {
+    if (p.state == 2) {
+        table_->setWindowState(table_->windowState() | Qt::WindowMaximized);
+        return;
+    }
+    table_->setWindowState(table_->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    if (p.width > 0 && p.height > 0) FitFormToWorkArea(table_, 0, nullptr, p.left, p.top, p.width, p.height);
+}
+
+void TableGameFileWindows::RestoreOpenWindows(bool rollPad, bool, bool tablePad) {
+    // The pads open and close through their own menu items, which keep the
+    // items' checks and the open flags right.
+    if (QAction* pad = table_->Item("mnuRollYourOwnNumbers"); pad && rollPad != (g.table.DiceRollsWindowOpen != 0))
+        pad->trigger();
+    if (QAction* move = table_->Item("mnuTableMove"); move && tablePad != (g.table.MoveWindowOpen != 0)) move->trigger();
+}
+
+void TableGameFileWindows::GameChanged() {
+    const auto& t = g.table;
+    table_->setWindowTitle(ToQt(TableCaption(false)));
+    auto check = [this](const char* name, bool on) {
+        if (QAction* a = table_->Item(name)) a->setChecked(on);
+    };
+    check("mnuAutoSize", t.AutoSizeChecked != 0);
+    check("mnuKeyInBetAmounts", t.EnterBetVisible != 0);
+    check("mnuDisplayBetAmounts", t.DisplayBetAmounts != 0);
+    for (int i = 0; i <= 4; ++i)
+        if (QAction* a = table_->Item(QString("mnuStatusView%1").arg(i))) a->setChecked(t.StatusBoxPlacement == i + 94);
+    if (QAction* size = table_->Item(QString("mnuStatusboxSize%1").arg(t.StatusBoxSize))) size->trigger();
+    table_->txtEnterBet->setVisible(t.EnterBetVisible != 0);
+    if (t.EnterBetVisible) table_->PositionBetEntryBox();
+}
+
+void TableGameFileWindows::FitNewGame() { FitFormToWorkArea(table_, 3); }

@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "core/Globals.h"
+#include "files/GameFile.h"
+#include "files/ProbabilityFile.h"
+#include "files/Records.h"
+#include "support/FakePorts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<Record> Load(const std::string& path) { return ReadRecordFile(path); }
+
+void Store(const std::string& path, const std::vector<Record>& records) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const Record& r : records) out.write(reinterpret_cast<const char*>(r.data()), 256);
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct GameFileTest : testing::Test {
+    FakePorts fp;
+    fs::path dir;
+    std::string app;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("rollwise-gamefile-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "other");
+        app = dir.string() + "/";
+        g.core.AppFolder = app;
+        SetDefaultSettings();
+        g.players.EventsLogPath = app + "Events Log.txt";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void Seat(int seat, const std::string& name, Money bankroll) {
+        auto& p = g.players;
+        p.PlayerNames[size_t(seat)] = name;
+        p.Bankroll[size_t(seat)] = bankroll;
+        p.SessionsLogPaths[size_t(seat)] = app + name + ".slg";
+        ++p.PlayerCount;
+    }
+
+    // A game with two players, bets, statistics and loose checks.
+    void BusyGame() {
+        Seat(2, "Ann", 250);
+        Seat(7, "Bob", Money::FromRaw(1234567));
+        auto& b = g.bets;
+        b.BetAmount[size_t(BS(43, 2))] = 10;
+        b.BetAmount[size_t(BS(150, 7))] = 75;
+        for (int bet : {86, 87, 88}) b.EstablishedBets[size_t(BS(bet, 7))] = bet;
+        b.BetWorkingState[size_t(BS(31, 2))] = 2;
+        b.LayVigUpFront[size_t(3 * kSeats + 7)] = Money::FromRaw(5000);
+        g.players.BankrollBeforeRoll[2] = 240;
+        g.players.BankrollLastLogged[7] = 99;
+        g.players.CheckStackNames[size_t(2 + kSeats * 5)] = "  Rainy day";
+        g.players.Bettor = 7;
+        g.players.Shooter = 2;
+        g.dice.Point = 6;
+        g.dice.Die1 = 2;
+        g.dice.Die2 = 4;
+        g.dice.RollEventCounts[size_t(18 + 45 * 7)] = 123456;
+        g.dice.EventGapCounts[size_t(5 + 91 * 200)] = 42;
+        g.dice.RollsOutOfN = 35.5;
+        g.table.ViewWidth = 1300;
+        g.table.ViewAngle = 90;
+        g.table.TableColors[17] = RGB(1, 2, 3);
+        g.bets.Payoffs[100].Amount = 9;
+        g.bets.FieldPayoffs[21].Base = 2;
+        g.rollfiles.RollOutputFormat = "Roll#  Total";
+        g.stats.BankrollHistory[size_t(1050 * kSeats + 7)] = 777;
+        g.autoplay.HandleModifierAmount[size_t(2 + 9 * 7)] = 3;
+        for (int n = 0; n < 26; ++n) g.table.LooseChips.push_back({2, 43, 1 + n % 5, 100 + n, 160});
+    }
+};
+
+TEST_F(GameFileTest, EmptyGameIsExactly423Records) {
+    ASSERT_TRUE(SaveGameFile(app + "empty.crp"));
+    const auto records = Load(app + "empty.crp");
+    ASSERT_EQ(records.size(), 423u);
+    EXPECT_EQ(GetText(records[0], 0, 200), std::string(kGameFileHeader) + std::string(160, ' '));
+    EXPECT_EQ(g.files.GameFilePath, app + "empty.crp");
+    EXPECT_FALSE(g.files.GameModified);
+}
+
+TEST_F(GameFileTest, SeatBlocksAndLooseChecksLieWhereTheFormatPutsThem) {
+    BusyGame();
+    ASSERT_TRUE(SaveGameFile(app + "busy.crp"));
+    const auto records = Load(app + "busy.crp");
+    ASSERT_EQ(records.size(), size_t(423 + 2 * 466 + 2));
+    EXPECT_EQ(GetCurrency(records[423], 0), 2 * 10000);
+    EXPECT_EQ(GetCurrency(records[889], 0), 7 * 10000);
+    EXPECT_EQ(GetCurrency(records[889 + 29], 21), 86 * 10000);  // EstablishedBets 86 .. 88
+    EXPECT_EQ(GetCurrency(records[889 + 29], 23), 88 * 10000);
+    EXPECT_EQ(GetInteger(records.back(), 0), 2);                // the 26th check alone in the last record
+    EXPECT_EQ(GetInteger(records.back(), 3), 125);
+    EXPECT_EQ(GetLong(records[10], 19), 26);
+}
+
+TEST_F(GameFileTest, AGameReadBackWritesTheSameFile) {
+    BusyGame();
+    ASSERT_TRUE(SaveGameFile(app + "busy.crp"));
+    const std::string first = Bytes(app + "busy.crp");
+    SetDefaultSettings();
+    g.players.EventsLogPath = app + "Events Log.txt";
+    ASSERT_EQ(OpenGame(app + "busy.crp"), -1);
+    EXPECT_TRUE(fp.messages.shown.empty());
+    EXPECT_EQ(g.players.PlayerNames[2], "Ann");
+    EXPECT_EQ(g.players.PlayerNames[7], "Bob");
+    EXPECT_EQ(g.players.PlayerCount, 2);
+    EXPECT_EQ(g.bets.BetAmount[size_t(BS(150, 7))], Money(75));
+    EXPECT_EQ(g.players.BankrollBeforeRoll[2], Money(240));
+    EXPECT_EQ(g.players.BankrollLastLogged[7], Money(99));
+    EXPECT_EQ(g.players.CheckStackNames[size_t(2 + kSeats * 5)], "  Rainy day");
+    EXPECT_EQ(g.dice.DiceTotal, 6);
+    EXPECT_EQ(g.dice.RollsOutOfN, 35.5);
+    EXPECT_EQ(g.table.LooseChips.size(), 26u);
+    EXPECT_EQ(g.files.GameFilePath, app + "busy.crp");
+    ASSERT_TRUE(SaveGameFile(app + "busy.crp"));
+    EXPECT_EQ(Bytes(app + "busy.crp"), first);
+}
+
+TEST_F(GameFileTest, SlotsOfSettingsNotKeptHereSurviveOpenAndSave) {
+    ASSERT_TRUE(SaveGameFile(app + "g.crp"));
+    auto records = Load(app + "g.crp");
+    PutCurrency(records[15], 0, 3 * 10000);      // the configuration tab last shown
+    PutSingle(records[2], 0, -1.0f);             // the sessions window was open
+    PutText(records[417], 0, 256, "  selection  ");  // the bet results selection
+    Store(app + "g.crp", records);
+    ASSERT_EQ(OpenGame(app + "g.crp"), -1);
+    SetDefaultSettings();  // a new start keeps nothing
+    ASSERT_TRUE(SaveGameFile(app + "h.crp"));
+    EXPECT_EQ(GetCurrency(Load(app + "h.crp")[15], 0), 0);
+    ASSERT_EQ(OpenGame(app + "g.crp"), -1);
+    ASSERT_TRUE(SaveGameFile(app + "h.crp"));
+    const auto again = Load(app + "h.crp");
+    EXPECT_EQ(GetCurrency(again[15], 0), 3 * 10000);
+    EXPECT_EQ(GetText(again[417], 0, 256), GetText(records[417], 0, 256));
+}
+
+TEST_F(GameFileTest, DamagedFilesAreRefusedWholeAndTheGameStays) {
+    BusyGame();
+    ASSERT_TRUE(SaveGameFile(app + "good.crp"));
+    const auto good = Load(app + "good.crp");
+    const std::string generic = "An error occurred while attempting to open:\r\r" + app + "bad.crp" +
+                                "\r\rIt may be corrupted or not a true Rollwise game file. \r\rCheck path, filename, or device.";
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<Record>&)> damage;
+        std::string text, title;
+    } cases[] = {
+        {"text file", [](auto& r) { r.assign(2, Record{}); PutText(r[0], 0, 200, "just some text"); },
+         app + "bad.crp\r\rThis is not a Rollwise game file.", "Unable to Open File"},
+        {"other format", [](auto& r) { PutText(r[0], 0, 200, "Rollwise Zyn Game File, Data Format 1.9"); },
+         app + "bad.crp\r\rThis file appears to be from an incompatible version or is not a true Rollwise game file.",
+         "Unable to Open Rollwise Game File"},
+        {"cut short", [](auto& r) { r.pop_back(); }, generic, "Unable to Open Rollwise Game File"},
+        {"extra record", [](auto& r) { r.push_back(Record{}); }, generic, "Unable to Open Rollwise Game File"},
+        {"seat 9", [](auto& r) { PutCurrency(r[889], 0, 9 * 10000); }, generic, "Unable to Open Rollwise Game File"},
+        {"seats out of order", [](auto& r) { PutCurrency(r[889], 0, 1 * 10000); }, generic, "Unable to Open Rollwise Game File"},
+        {"nine players", [](auto& r) { PutLong(r[10], 0, 9); }, generic, "Unable to Open Rollwise Game File"},
+        {"point 7", [](auto& r) { PutLong(r[10], 5, 7); }, generic, "Unable to Open Rollwise Game File"},
+        {"die 0", [](auto& r) { PutLong(r[10], 8, 0); }, generic, "Unable to Open Rollwise Game File"},
+        {"bettor 12", [](auto& r) { PutLong(r[10], 1, 12); }, generic, "Unable to Open Rollwise Game File"},
+        {"loose check of seat 0", [](auto& r) { PutInteger(r.back(), 0, 0); }, generic, "Unable to Open Rollwise Game File"},
+        {"working state 5", [](auto& r) { PutInteger(r[423 + 39], 31, 5); }, generic, "Unable to Open Rollwise Game File"},
+        {"fraction in a whole slot", [](auto& r) { PutCurrency(r[423], 6, 101 * 10000 + 1); }, generic,
+         "Unable to Open Rollwise Game File"},
+    };
+    SetDefaultSettings();
+    g.players.PlayerNames[4] = "Current";
+    g.files.GameFilePath = app + "current.crp";
+    g.files.GameModified = kOn;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto records = good;
+        c.damage(records);
+        Store(app + "bad.crp", records);
+        fp.messages.shown.clear();
+        EXPECT_EQ(OpenGame(app + "bad.crp"), 0);
+        ASSERT_EQ(fp.messages.shown.size(), 1u);
+        EXPECT_EQ(fp.messages.shown[0].text, c.text);
+        EXPECT_EQ(fp.messages.shown[0].title, c.title);
+        EXPECT_EQ(fp.messages.shown[0].style, 513);
+        EXPECT_EQ(g.players.PlayerNames[4], "Current");
+        EXPECT_EQ(g.players.PlayerNames[2], "");
+        EXPECT_EQ(g.files.GameFilePath, app + "current.crp");
+        EXPECT_TRUE(g.files.GameModified);
+    }
+}
+
+TEST_F(GameFileTest, AMissingFileIsNamedInItsMessage) {
+    EXPECT_EQ(OpenGame(app + "none.crp"), 0);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].text, app + "none.crp\r\rFile not found.\r\rCheck path, filename, or device.");
+    EXPECT_EQ(fp.messages.shown[0].title, "Game File Not Found");
+    EXPECT_NE(g.core.LastErrorText.find("occurred at: Open Game"), std::string::npos);
+}
+
+TEST_F(GameFileTest, AFailedSaveKeepsTheOldFileAndTheModifiedMark) {
+    ASSERT_TRUE(SaveGameFile(app + "keep.crp"));
+    const std::string before = Bytes(app + "keep.crp");
+    Seat(1, "Ann", 100);
+    g.rollfiles.DiceRollFilePath = app + std::string(230, 'r') + ".rol";  // longer than the field
+    g.files.GameModified = kOn;
+    EXPECT_FALSE(SaveGameFile(app + "keep.crp"));
+    EXPECT_EQ(Bytes(app + "keep.crp"), before);
+    EXPECT_TRUE(g.files.GameModified);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Unable to Save Game File");
+    EXPECT_FALSE(fs::exists(app + "keep.crp.tmp~"));
+
+    g.rollfiles.DiceRollFilePath.clear();
+    EXPECT_FALSE(SaveGameFile(app + "other"));  // a folder cannot be written over
+    EXPECT_TRUE(fs::is_directory(app + "other"));
+}
+
+TEST_F(GameFileTest, TheDefaultGameFileIsKnownByItsNameInAnyCaseAndFolder) {
+    g.table.SavedViews[3] = 1500;
+    ASSERT_TRUE(SaveGameFile(app + "other/Default.CRP"));
+    EXPECT_EQ(g.files.GameFilePath, "");
+    g.table.SavedViews[3] = 900;
+    ASSERT_TRUE(SaveGameFile(app + "mine.crp"));
+    EXPECT_EQ(g.files.GameFilePath, app + "mine.crp");
+
+    g.table.SavedViews[3] = 600;
+    ASSERT_EQ(OpenGame(app + "mine.crp"), -1);  // another game keeps the views as they are
+    EXPECT_EQ(g.table.SavedViews[3], 600);
+    ASSERT_EQ(OpenGame(app + "other/Default.CRP"), -1);
+    EXPECT_EQ(g.table.SavedViews[3], 1500);
+    EXPECT_EQ(g.files.GameFilePath, "");
+}
+
+TEST_F(GameFileTest, OpeningBringsSettingsBackIntoRange) {
+    Seat(3, "Cy", 100);
+    g.autoplay.AutoRollDelay = 500;
+    g.stats.GraphScale = 0;
+    g.stats.GraphBaseScale = 0;
+    g.bets.Denominations[3] = 0;
+    g.table.EnterBetTag = 90;
+    g.table.StatusBoxSize = 7;
+    g.autoplay.HandleModifierOperator[size_t(3 + 9 * 2)] = 9;
+    g.autoplay.HandleModifierAmount[3] = -4;
+    ASSERT_TRUE(SaveGameFile(app + "r.crp"));
+    ASSERT_EQ(OpenGame(app + "r.crp"), -1);
+    EXPECT_EQ(g.autoplay.AutoRollDelay, Money(300));
+    EXPECT_EQ(g.stats.GraphScale, Money::FromRaw(2000));
+    EXPECT_EQ(g.stats.GraphBaseScale, Money::FromRaw(2000));
+    EXPECT_EQ(g.bets.Denominations[3], Money(25));
+    EXPECT_EQ(g.table.EnterBetTag, 1);
+    EXPECT_EQ(g.table.StatusBoxSize, 0);
+    EXPECT_EQ(g.autoplay.HandleModifierOperator[size_t(3 + 9 * 2)], 0);
+    EXPECT_EQ(g.autoplay.HandleModifierAmount[3], Money(4));  // row 5 keeps its size
+
+    g.table.EnterBetTag = 102;
+    ASSERT_TRUE(SaveGameFile(app + "r.crp"));
+    ASSERT_EQ(OpenGame(app + "r.crp"), -1);
+    EXPECT_EQ(g.table.EnterBetTag, 102);
+}
+
+TEST_F(GameFileTest, FilesInUseThatWentMissingAreReported) {
+    Seat(5, "Dee", 100);
+    g.players.SessionsLogPaths[5] = app + "other/dee.slg";
+    std::ofstream(app + "p.prb").put('x');
+    SaveProbabilityFile(app + "p.prb");
+    std::ofstream(app + "Events Log.txt") << "x\r\n";
+    ASSERT_TRUE(SaveGameFile(app + "m.crp"));
+    fs::remove(app + "p.prb");
+    fs::remove(app + "Events Log.txt");
+    g.dice.ProbabilityMatrix[size_t(ProbCell(1, 1, 6))] = 1;
+    ASSERT_EQ(OpenGame(app + "m.crp"), -1);
+    ASSERT_EQ(fp.messages.shown.size(), 3u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Missing Probability File");
+    EXPECT_EQ(fp.messages.shown[0].text, "The following Probability file (that was in use when this game was saved) "
+                                         "was not found:\r\r" + app + "p.prb");
+    EXPECT_EQ(fp.messages.shown[1].title, "Missing Events Log");
+    EXPECT_EQ(fp.messages.shown[2].title, "Sessions Log Not Found");
+    EXPECT_EQ(fp.messages.shown[2].text, "The following Sessions Log for Dee was not found: \r\r" + app +
+                                             "other/dee.slg\r\rThe following new Sessions Log will be created and "
+                                             "opened instead:\r\r" + app + "Dee.slg");
+    EXPECT_EQ(g.players.SessionsLogPaths[5], app + "Dee.slg");
+    EXPECT_EQ(g.dice.ProbabilityMatrix[size_t(ProbCell(1, 1, 6))], 1);  // the grid it had before
+    EXPECT_EQ(g.players.EventsLogPath, app + "Events Log.txt");
+}
+
+TEST_F(GameFileTest, ChangedProbabilitiesGoWithTheDefaultGameOnly) {
+    g.files.ProbModified = kOn;
+    ASSERT_TRUE(SaveGameFile(app + "named.crp"));
+    EXPECT_EQ(TrimSpaces(GetText(Load(app + "named.crp")[12], 0, 200)), "");
+    EXPECT_FALSE(fs::exists(app + "default.prb"));
+    ASSERT_TRUE(SaveGameFile(app + "default.crp"));
+    EXPECT_TRUE(fs::exists(app + "default.prb"));
+    EXPECT_EQ(TrimSpaces(GetText(Load(app + "default.crp")[12], 0, 200)), app + "default.prb");
+    EXPECT_FALSE(g.files.ProbModified);
+}
+
+TEST_F(GameFileTest, ProbabilityFileRoundTripAndRefusals) {
+    for (int i = 0; i < 224; ++i)
+        if (i != ProbCell(0, 0, 1) && i != ProbCell(0, 0, 2)) g.dice.ProbabilityMatrix[size_t(i)] = i * 7;
+    const auto grid = g.dice.ProbabilityMatrix;
+    SaveProbabilityFile(app + "skew.prb");
+    ASSERT_EQ(Load(app + "skew.prb").size(), 5u);
+    SetDefaultSettings();
+    EXPECT_EQ(OpenProbabilityFile("skew.prb", true), -1);  // a bare name is read from the program folder
+    EXPECT_EQ(g.dice.ProbabilityMatrix, grid);
+    EXPECT_EQ(g.files.ProbFilePath, app + "skew.prb");
+
+    const auto good = Load(app + "skew.prb");
+    struct Case { const char* name; std::function<void(std::vector<Record>&)> damage; int32_t answer; } cases[] = {
+        {"blanks after the header", [](auto& r) { PutText(r[0], 0, 200, std::string(kProbabilityFileHeader) + "   "); }, -1},
+        {"other case", [](auto& r) { PutText(r[0], 0, 200, "ROLLWISE Probability File, Data Format 4.6"); }, 0},
+        {"other format", [](auto& r) { PutText(r[0], 0, 200, "Rollwise Probability File, Data Format 4.5"); }, 0},
+        {"unused slots", [](auto& r) { PutLong(r[4], 40, 12345); }, -1},
+        {"cut short", [](auto& r) { r.pop_back(); }, 0},
+        {"editor row 20", [](auto& r) { PutLong(r[1], ProbCell(0, 0, 2), 20); }, 0},
+        {"negative cell", [](auto& r) { PutLong(r[3], 5, -3); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto records = good;
+        c.damage(records);
+        Store(app + "d.prb", records);
+        fp.messages.shown.clear();
+        g.files.ProbFilePath = "";
+        EXPECT_EQ(OpenProbabilityFile(app + "d.prb", true), c.answer);
+        EXPECT_EQ(fp.messages.shown.size(), c.answer ? 0u : 1u);
+        EXPECT_EQ(g.files.ProbFilePath, c.answer ? app + "d.prb" : "");
+        if (!c.answer) {
+            ASSERT_FALSE(fp.messages.shown.empty());
+            EXPECT_EQ(fp.messages.shown[0].title, "Unable to Open Probability File");
+            EXPECT_EQ(OpenProbabilityFile(app + "d.prb", false), 0);
+            EXPECT_EQ(fp.messages.shown.size(), 1u);
+        }
+    }
+    EXPECT_THROW(OpenProbabilityFile(app + "gone.prb", true), FileFault);
+}
+
+TEST_F(GameFileTest, StartUpOpensTheCommandLineFileOrTheDefault) {
+    Seat(1, "Eve", 100);
+    ASSERT_TRUE(SaveGameFile(app + "Night.CRP"));
+    g.players.PlayerNames[1] = "Fay";
+    g.players.SessionsLogPaths[1] = app + "Fay.slg";
+    ASSERT_TRUE(SaveGameFile(app + "default.crp"));
+
+    SetDefaultSettings();
+    OpenStartupGameFile("  \"" + app + "Night.CRP\"  ");
+    EXPECT_EQ(g.players.PlayerNames[1], "Eve");
+    EXPECT_TRUE(fp.messages.shown.empty());
+
+    SetDefaultSettings();
+    std::ofstream(app + "notes.txt") << "hello";
+    OpenStartupGameFile(app + "notes.txt");
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].text, app + "notes.txt\r\rThis is not a recognized as a Rollwise game filename.\r"
+                                               "The last default game file will be opened instead.");
+    EXPECT_EQ(g.players.PlayerNames[1], "Fay");
+
+    SetDefaultSettings();
+    fs::remove(app + "default.crp");
+    OpenStartupGameFile("");
+    EXPECT_EQ(g.players.PlayerNames[1], "");
+}
+
+}  // namespace
+
+#include "table/TableCommands.h"
+
+namespace {
+
+TEST_F(GameFileTest, TheShutdownWritesTheDefaultGameThatTheNextStartReads) {
+    Seat(4, "Gil", 321);
+    g.bets.BetAmount[size_t(BS(49, 4))] = 5;
+    EXPECT_TRUE(RunShutdownSequence());
+    ASSERT_TRUE(fs::exists(app + "default.crp"));
+    SetDefaultSettings();
+    OpenStartupGameFile("");
+    EXPECT_EQ(g.players.PlayerNames[4], "Gil");
+    EXPECT_EQ(g.bets.BetAmount[size_t(BS(49, 4))], Money(5));
+    EXPECT_EQ(g.files.GameFilePath, "");
+    EXPECT_FALSE(g.files.GameModified);
+}
+
+}  // namespace
