@@ -114,10 +114,14 @@ void PrepareLine(std::string& line, std::string& position, const std::vector<Phr
     for (size_t r = 1; r < table.size(); ++r) {
         const PhraseRow& row = table[r];
         if (row.phrase.empty()) continue;
-        for (size_t at = line.find(row.phrase); at != std::string::npos; at = line.find(row.phrase))
-            line.replace(at, row.phrase.size(), row.code);
+        size_t at = line.find(row.phrase);
+        if (at == std::string::npos) {
+            if (position.find(row.phrase) == std::string::npos) continue;
+        } else {
+            for (; at != std::string::npos; at = line.find(row.phrase)) line.replace(at, row.phrase.size(), row.code);
+            SqueezeBlanks(line);  // only a replacement can leave two blanks together
+        }
         if (!IsKeywordCode(row.code)) ReplaceAll(position, row.phrase, std::string(row.phrase.size(), ' '));
-        SqueezeBlanks(line);
     }
     DeleteWhileFound(line, " the ", " ");
     DeleteWhileFound(line, " a ", " ");

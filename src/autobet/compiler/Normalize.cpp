@@ -1,6 +1,7 @@
 #include "autobet/compiler/Normalize.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -90,7 +91,7 @@ std::string Numbers(const std::string& line) {
                 const bool comma = !word.empty() && word.back() == ',';
                 std::string body = comma ? word.substr(0, word.size() - 1) : word;
                 double v = 0;
-                if (!body.empty() && ReadsAsScriptNumber(body, v)) word = GeneralNumberText(v) + (comma ? "," : "");
+                if (!body.empty() && ReadsAsScriptNumber(body, v) && std::isfinite(v)) word = GeneralNumberText(v) + (comma ? "," : "");
             }
         }
         if (stop == line.size()) {

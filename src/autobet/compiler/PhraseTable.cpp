@@ -465,14 +465,23 @@ void AppendCheckstackRows(std::vector<PhraseRow>& rows) {
     for (int n = 99; n >= 0; --n) rows.push_back({" csn" + std::to_string(n) + ".", " V" + Three(800 + n) + "."});
 }
 
+// The fixed rows are the same at every build, so they are written out once.
+const std::vector<PhraseRow>& FixedPhraseRows() {
+    static const std::vector<PhraseRow> rows = [] {
+        std::vector<PhraseRow> r(1);
+        r.reserve(kPhraseRowsMax + 1);
+        for (const FixedRow& f : kHeadRows) Append(r, f);
+        AppendCheckstackRows(r);
+        for (const FixedRow& f : kTailRows) Append(r, f);
+        return r;
+    }();
+    return rows;
+}
+
 }  // namespace
 
 std::vector<PhraseRow> BuildPhraseTable(bool withPlayers) {
-    std::vector<PhraseRow> rows(1);
-    rows.reserve(kPhraseRowsMax + 1);
-    for (const FixedRow& r : kHeadRows) Append(rows, r);
-    AppendCheckstackRows(rows);
-    for (const FixedRow& r : kTailRows) Append(rows, r);
+    std::vector<PhraseRow> rows = FixedPhraseRows();
     if (withPlayers) {
         for (int s = 1; s <= 8; ++s) {
             const std::string& name = g.players.PlayerNames[size_t(s)];
