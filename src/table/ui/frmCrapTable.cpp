@@ -36,6 +36,7 @@
 #include "table/TableRender.h"
 #include "table/ui/LayoutPicture.h"
 #include "table/ui/frmMove.h"
+#include "stats/ui/StatsFamilyWindow.h"
 
 namespace {
 
@@ -117,15 +118,15 @@ const MenuRow kMenu[] = {
     {Kind::Item, "mnuSessionsLog", "&Sessions Log ...", "mnuStatistics"},
     {Kind::Item, "mnuEventsLog", "E&vents Log ...", "mnuStatistics", "", false, false, false, true},
     {Kind::Separator, "", "", "mnuStatistics"},
-    {Kind::Item, "mnuSummary", "&Summary ...", "mnuStatistics"},
-    {Kind::Item, "mnuHands", "&Hands ...", "mnuStatistics"},
+    {Kind::Item, "mnuSummary", "&Summary ...", "mnuStatistics", "", false, false, false, true},
+    {Kind::Item, "mnuHands", "&Hands ...", "mnuStatistics", "", false, false, false, true},
     {Kind::Item, "mnuBankroll", "&Bankroll ...", "mnuStatistics"},
     {Kind::Separator, "", "", "mnuStatistics"},
     {Kind::Item, "mnuRollTotals", "Roll &Totals ...", "mnuStatistics"},
     {Kind::Item, "mnuRollFreqs", "Roll &Frequencies ...", "mnuStatistics"},
     {Kind::Separator, "", "", "mnuStatistics"},
-    {Kind::Item, "mnuBetResults", "Bet R&esults ...", "mnuStatistics"},
-    {Kind::Item, "mnuBetTrends", "Bet T&rends ...", "mnuStatistics"},
+    {Kind::Item, "mnuBetResults", "Bet R&esults ...", "mnuStatistics", "", false, false, false, true},
+    {Kind::Item, "mnuBetTrends", "Bet T&rends ...", "mnuStatistics", "", false, false, false, true},
     {Kind::Separator, "", "", "mnuStatistics"},
     {Kind::Item, "mnuCheckStacks", "&CheckStacks ...", "mnuStatistics", "", false, false, false, true},
 
@@ -381,6 +382,11 @@ void frmCrapTable::BuildMenus() {
     connect(Item("mnuTableMove"), &QAction::triggered, this, &frmCrapTable::mnuTableMove_Click);
     connect(Item("mnuEventsLog"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmEventsLog>(eventsLog_); });
     connect(Item("mnuCheckStacks"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmCheckStacks>(checkStacks_); });
+    for (auto [item, id] : {std::pair{"mnuSummary", ScreenId::Summary}, {"mnuHands", ScreenId::Hands},
+                            {"mnuBetResults", ScreenId::BetResults}, {"mnuBetTrends", ScreenId::BetTrends}})
+        connect(Item(item), &QAction::triggered, this, [this, id] {
+            ShowStatisticsWindow(id, this, QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
+        });
     connect(Item("mnuContents"), &QAction::triggered, this, [] { Help().ShowTopic(0); });
     connect(Item("mnuAboutCraps"), &QAction::triggered, this, &frmCrapTable::mnuAboutCraps_Click);
 

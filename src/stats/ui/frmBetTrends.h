@@ -1,0 +1,43 @@
+// The Bet Trends window: the current run of wins or losses of every bet of
+// one player, one row a bet.
+#pragma once
+#include <QMainWindow>
+
+#include "table/ScreenRefresh.h"
+
+class QComboBox;
+class QScrollBar;
+
+class frmBetTrends : public QMainWindow, public SecondaryScreen {
+    Q_OBJECT
+public:
+    explicit frmBetTrends(QWidget* owner = nullptr);
+    ~frmBetTrends() override;
+
+    bool IsOpen() const override;
+    void Update() override { DrawBetTrends(); }
+    void Reload() override { Form_Load(); }
+
+    void Form_Load();
+    void DrawBetTrends();
+    int RowPitch() const;
+
+    QComboBox* cmbPlayer;
+    QWidget* picBetTrends;
+    QScrollBar* vsbBetTrends;
+    QAction *mnuPrint, *mnuHelp;
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void Form_Resize();
+    void Form_Deactivate();
+    void PaintRows(QPainter& p);
+    void mnuPrint_Click();
+    QWidget* surface_;
+    bool loading_ = false;
+};
