@@ -14,6 +14,7 @@ struct AutoBetState {
     Flag AutoBetRunning = kOff;   // a script is running
     int32_t ScriptPlayer = 0;     // seat whose script runs
     Flag ScriptsCompiled = kOff;  // the linked program matches the scripts and players
+    Flag InitializingRun = kOff;  // a one-cycle initialising run of the scripts is under way
     int32_t AutoBetEditorPlayer = 0;  // seat whose script the editor shows
     PerSeat<int32_t> ScriptActive{};  // the seat's script is active; element 0 any seat's
     PerSeat<Flag> ScriptModified{};   // changed since it was saved

@@ -1,6 +1,10 @@
 #include "autobet/ScriptSlots.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/Globals.h"
+#include "core/TextHelpers.h"
 
 void ClearAutoBets(int slot) {
     if (slot < 0 || slot >= kSeats) return;
@@ -12,4 +16,31 @@ void ClearAutoBets(int slot) {
     a.AutoBetFilePaths[s].clear();
     a.ScriptOutputFiles[s].clear();
     a.ScriptModified[s] = kOff;
+}
+
+bool SaveAutoBets(int slot) {
+    if (slot < 0 || slot >= kSeats) return false;
+    const auto& a = g.autobet;
+    const std::string& path = a.AutoBetFilePaths[size_t(slot)];
+    if (path.empty()) return false;
+    const std::string temp = path + ".tmp~";
+    std::error_code ec;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : a.ScriptLines[size_t(slot)]) out << line << "\r\n";
+        out.flush();
+        if (!out) {
+            out.close();
+            std::filesystem::remove(temp, ec);
+            SetLastError("Path/File access error", 75, "Save AutoBets");
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        SetLastError("Path/File access error", 75, "Save AutoBets");
+        return false;
+    }
+    return true;
 }

@@ -16,6 +16,9 @@ struct FileState {
     float FileDialogLeft = 0, FileDialogTop = 0;      // the file dialog's last place, twips
     float FileDialogWidth = 0, FileDialogHeight = 0;  // and size; width 0 = never placed
     int32_t FileDialogFolderWidth = 0;  // last width of its folder list, pixels; 0 none
+    std::string FileDialogKind;         // kind of file the dialog is open for ("Session file", ...)
+    std::string FileDialogInitialName;  // name proposed in its file-name box
+    std::string FileDialogPath;         // full path its OK accepted last
     // Game-file records 2..423 and each seat's block as last read: the
     // slots of settings this program does not keep go back out unchanged.
     std::vector<std::array<uint8_t, 256>> ReservedHead;

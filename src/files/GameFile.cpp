@@ -586,7 +586,14 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     CloseDiceRollFile();
     rf.DiceRollFilePath = f.rollPath;
     if (!f.rollPath.empty()) {
-        if (!FileExists(f.rollPath) || !OpenDiceRollFile(f.rollPath, 0)) {
+        if (FileExists(f.rollPath) && !IsDiceRollFileAt(f.rollPath)) {
+            // Recording writes into this file: one of another kind is left alone.
+            Notice(f.rollPath + kCR + "is either from an earlier version, has been corrupted, or is " +
+                       "not a true Rollwise dice roll file.",
+                   "Unable to Open Dice Roll File");
+            rf.DiceRollFilePath.clear();
+            resetRolls = true;
+        } else if (!FileExists(f.rollPath) || !OpenDiceRollFile(f.rollPath, 0)) {
             Notice(FileInUseText("Dice Roll file", "in use", "was not found:", f.rollPath), "Missing Dice Roll File");
             rf.DiceRollFilePath.clear();
             resetRolls = true;
@@ -659,7 +666,14 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
         }
         std::string& log = p.SessionsLogPaths[size_t(seat)];
         const std::string byName = c.AppFolder + name + ".slg";
-        if (!FileExists(log) && log != c.AppFolder + ToLower(name) + ".slg" && log != byName) {
+        if (FileExists(log) && !IsSessionsLogAt(log)) {
+            // A finished session is appended here: a file of another kind is left alone.
+            Notice(EscapeAmpersands(log) + kCR +
+                       "is either from an older version, has been corrupted, or is not a true Rollwise Sessions Log." +
+                       kCR + kCR + "The following Sessions Log will be used instead:" + kCR + kCR + byName,
+                   "Unable to Open Rollwise Sessions Log");
+            log = byName;
+        } else if (!FileExists(log) && log != c.AppFolder + ToLower(name) + ".slg" && log != byName) {
             Notice("The following Sessions Log for " + name + " was not found: " + kCR + kCR + log + kCR + kCR +
                        (FileExists(byName) ? "The following existing Sessions Log will be opened instead:"
                                            : "The following new Sessions Log will be created and opened instead:") +

@@ -114,3 +114,24 @@ void WriteRecordFile(const std::string& path, const std::vector<Record>& records
         throw FileFault("Path/File access error", 75);
     }
 }
+
+bool IsDiceRollFileAt(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    char buf[4096];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        for (std::streamsize i = 0; i < in.gcount(); ++i)
+            if (buf[i] & 3) return false;
+        if (!in) break;
+    }
+    return true;
+}
+
+bool IsSessionsLogAt(const std::string& path) {
+    try {
+        const auto records = ReadRecordFile(path);
+        return !records.empty() && GetText(records[0], 0, 200).find("Data Format 5.0") != std::string::npos;
+    } catch (const FileFault&) {
+        return false;
+    }
+}

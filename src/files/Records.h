@@ -50,3 +50,10 @@ std::vector<Record> ReadRecordFile(const std::string& path);
 // Writes the records to a temporary file beside `path` and renames it over
 // `path`, so a failure leaves the old file as it was. Throws FileFault 75.
 void WriteRecordFile(const std::string& path, const std::vector<Record>& records);
+
+// A dice roll file holds only roll codes: every byte has its two low bits 0.
+// False when the file cannot be read.
+bool IsDiceRollFileAt(const std::string& path);
+// A sessions log's header record names its data format 5.0. False when the
+// file cannot be read or is not whole records.
+bool IsSessionsLogAt(const std::string& path);

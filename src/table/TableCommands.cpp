@@ -10,6 +10,7 @@
 #include "autoplay/AutoRoll.h"
 #include "core/TextHelpers.h"
 #include "files/GameFile.h"
+#include "files/GameMenu.h"
 #include "game/TableBets.h"
 #include "game/WorkingStates.h"
 #include "table/TableView.h"
@@ -142,11 +143,11 @@ void NoteTableWindowPlace(double left, double top, double width, double height) 
 
 bool RunShutdownSequence() {
     Events().DoEvents();
-    // Offers to save each seat's script (PromptToSaveAutoBets, seats 1..8),
-    // the probabilities and the session come here once the game-file work
-    // exists; a Cancel from any of them keeps the program open.
+    // Each seat's unsaved script, the probabilities and the session are
+    // offered for saving; a Cancel from any of them keeps the program open.
     // The whole game is then written to AppFolder + "default.crp" and the
     // hot-key table to "HotKeys.dta" (SaveHotKeys).
+    if (!RunSavePrompts(true)) return false;
     std::error_code folder;
     if (!g.core.AppFolder.empty() && std::filesystem::is_directory(g.core.AppFolder, folder))
         SaveGameFile(g.core.AppFolder + "default.crp");

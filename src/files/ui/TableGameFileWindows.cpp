@@ -1,9 +1,13 @@
 #include "files/ui/TableGameFileWindows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 
 #include "core/Globals.h"
+#include "files/ui/frmFile.h"
+#include "files/ui/frmPath.h"
+#include "game/ui/frmNew.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
 #include "table/TableCommands.h"
@@ -11,10 +15,25 @@
 
 TableGameFileWindows::TableGameFileWindows(frmCrapTable* table) : table_(table) {
     SetGameFilePort(this);
+    SetGameMenuPort(this);
+    const std::pair<const char*, void (*)()> commands[] = {
+        {"mnuNew", mnuNew_Click}, {"mnuOpen", mnuOpen_Click}, {"mnuSave", mnuSave_Click}, {"mnuSaveAs", mnuSaveAs_Click},
+        {"mnuShowPath", [] {
+             frmPath path(QApplication::activeWindow());
+             path.exec();
+         }}};
+    for (const auto& [name, run] : commands)
+        if (QAction* a = table_->Item(name)) {
+            a->setEnabled(true);
+            QObject::connect(a, &QAction::triggered, table_, run);
+        }
     if (!g.files.ReservedHead.empty()) GameChanged();  // a game file was read before the window opened
 }
 
-TableGameFileWindows::~TableGameFileWindows() { SetGameFilePort(nullptr); }
+TableGameFileWindows::~TableGameFileWindows() {
+    SetGameFilePort(nullptr);
+    SetGameMenuPort(nullptr);
+}
 
 TableWindowPlace TableGameFileWindows::CurrentTablePlace() {
     const Qt::WindowStates s = table_->windowState();
@@ -62,3 +81,23 @@ void TableGameFileWindows::GameChanged() {
 }
 
 void TableGameFileWindows::FitNewGame() { FitFormToWorkArea(table_, 3); }
+
+void TableGameFileWindows::ShowFileDialog(const FileDialogRequest& request) {
+    frmFile dialog(request, table_);
+    dialog.exec();
+}
+
+void TableGameFileWindows::ShowNewSessionDialog() {
+    g.core.MsgResult = kAnswerOK;
+    frmNew dialog(table_);
+    dialog.exec();
+}
+
+void TableGameFileWindows::NoteTablePlace() {
+    const TwipsRect r = FrameTwips(table_);
+    NoteTableWindowPlace(r.left, r.top, r.width, r.height);
+}
+
+void TableGameFileWindows::FocusEntryBox() {
+    if (table_->txtEnterBet->isVisible()) table_->txtEnterBet->setFocus();
+}

@@ -2,13 +2,15 @@
 // checks and pads follow a game that was opened, saved or begun anew.
 #pragma once
 #include "files/GameFile.h"
+#include "files/GameMenu.h"
 
 class frmCrapTable;
 
-class TableGameFileWindows final : public GameFilePort {
+class TableGameFileWindows final : public GameFilePort, public GameMenuPort {
 public:
-    // Installs itself as the game file's window port and brings the
-    // window in line with a game file read before it opened.
+    // Installs itself as the game file's and the Game menu's window port,
+    // connects the menu's file commands and brings the window in line with
+    // a game file read before it opened.
     explicit TableGameFileWindows(frmCrapTable* table);
     ~TableGameFileWindows() override;
 
@@ -17,6 +19,11 @@ public:
     void RestoreOpenWindows(bool rollPad, bool bankrollGraph, bool tablePad) override;
     void GameChanged() override;
     void FitNewGame() override;
+
+    void ShowFileDialog(const FileDialogRequest& request) override;
+    void ShowNewSessionDialog() override;
+    void NoteTablePlace() override;
+    void FocusEntryBox() override;
 
 private:
     frmCrapTable* table_;

@@ -40,11 +40,11 @@ struct TableWindowTest : testing::Test {
 
 TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
     struct { const char* name; const char* path; const char* shortcut; bool enabled; } cases[] = {
-        {"mnuNew", "&Game > &New", "", false},
-        {"mnuOpen", "&Game > &Open ...", "", false},
-        {"mnuSave", "&Game > &Save", "", false},
-        {"mnuSaveAs", "&Game > Sa&ve As ...", "", false},
-        {"mnuShowPath", "&Game > Show &Path ...", "", false},
+        {"mnuNew", "&Game > &New", "", true},
+        {"mnuOpen", "&Game > &Open ...", "", true},
+        {"mnuSave", "&Game > &Save", "", true},
+        {"mnuSaveAs", "&Game > Sa&ve As ...", "", true},
+        {"mnuShowPath", "&Game > Show &Path ...", "", true},
         {"mnuHotKeys", "&Game > &Hot-Keys ...", "", false},
         {"mnuAutoSize", "&Game > &Table Position > &Auto-size/center", "", true},
         {"mnuTableMove", "&Game > &Table Position > &Zoom/rotate/move table\tZ", "", true},

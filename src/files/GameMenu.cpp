@@ -1,0 +1,303 @@
+#include "files/GameMenu.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "autobet/ScriptSlots.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/Numeric.h"
+#include "core/Ports.h"
+#include "core/TextHelpers.h"
+#include "files/GameFile.h"
+#include "files/ProbabilityFile.h"
+#include "files/Records.h"
+#include "game/EventsLogFile.h"
+#include "game/RollDice.h"
+#include "game/Stickman.h"
+#include "rollfiles/DiceRollFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+GameMenuPort gSilentMenu;
+GameMenuPort* gMenu = &gSilentMenu;
+
+constexpr char kCR[] = "\r";
+constexpr int64_t kYesNoCancel = 5134;  // Yes, No and Cancel, question, Yes the default
+constexpr int64_t kQuestion = 9222;     // Yes and No, question, No the default
+constexpr int64_t kStopBox = 513;
+
+const std::vector<std::string> kSessionFilters{"Session files (*.crp)", "All files (*.*)"};
+const std::vector<std::string> kProbFilters{"Probability files (*.prb)", "All files (*.*)"};
+const std::vector<std::string> kBetFilters{"Bet files (*.bet)", "Bet & Text files (*.bet;*.txt)", "Text files (*.txt)",
+                                           "All files (*.*)"};
+
+bool Cancelled() { return g.core.MsgResult == kAnswerCancel; }
+
+int Ask(const std::string& text, const std::string& title, int32_t help) {
+    return ShowMessage(text, title, kYesNoCancel, help);
+}
+
+// "is already on file" - No leaves the dialog open.
+bool OverwriteAllowed(const std::string& path, const std::string& title, int32_t help,
+                      const char* question = "Do you want to overwrite it?") {
+    if (!FileExists(path)) return true;
+    return ShowMessage(EscapeAmpersands(path) + kCR + "is already on file." + kCR + kCR + question, title, kQuestion,
+                       help) == kAnswerYes;
+}
+
+void Stop(const std::string& text, const std::string& title, int32_t help) { ShowMessage(text, title, kStopBox, help); }
+
+bool Refuse(const std::string& what, const FileFault& e) {
+    SetLastError(e.what(), e.number, "Form File Command OK");
+    (void)what;
+    Stop(std::string(e.number == 53 ? "File not found" : "Path, file, or device error.") + kCR + kCR +
+             "Check path and file name",
+         "Error", g.core.MsgHelpContext);
+    return false;
+}
+
+bool MustExist(const std::string& path) {
+    if (!FileExists(path)) throw FileFault("File not found", 53);
+    return true;
+}
+
+void CopyFileOver(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    const std::string temp = to + ".tmp~";
+    fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(temp, to, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        throw FileFault("Path/File access error", 75);
+    }
+}
+
+bool EndsWithNoCase(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && EqualsNoCase(s.substr(s.size() - tail.size()), tail);
+}
+
+}  // namespace
+
+void GameMenuPort::ShowFileDialog(const FileDialogRequest&) { g.core.MsgResult = kAnswerCancel; }
+void GameMenuPort::ShowNewSessionDialog() { g.core.MsgResult = kAnswerCancel; }
+
+GameMenuPort& GameMenuWindows() { return *gMenu; }
+void SetGameMenuPort(GameMenuPort* port) { gMenu = port ? port : &gSilentMenu; }
+
+int ShowFileDialog(const FileDialogRequest& request) {
+    g.files.FileDialogKind = request.kind;
+    g.files.FileDialogInitialName = request.initialName;
+    gMenu->ShowFileDialog(request);
+    g.files.FileDialogKind.clear();
+    return g.core.MsgResult;
+}
+
+std::string FilterPattern(const std::string& filter) {
+    const size_t open = filter.find('(');
+    if (open == std::string::npos || filter.size() < open + 2) return filter;
+    return filter.substr(open + 1, filter.size() - open - 2);
+}
+
+std::string FilterExtension(const std::string& filter) {
+    const std::string pattern = FilterPattern(filter);
+    return pattern.size() > 1 && pattern[0] == '*' ? pattern.substr(1) : pattern;
+}
+
+void PromptToSaveAutoBets(int seat) {
+    auto& c = g.core;
+    auto& ab = g.autobet;
+    c.MsgResult = kAnswerOK;
+    if (seat < 1 || seat > 8 || !ab.ScriptModified[size_t(seat)]) return;
+    if (Ask(g.players.PlayerNames[size_t(seat)] + "'s Auto-Bet script " + "has not been saved." + kCR + kCR +
+                "Do you want to save it now?",
+            "Save Auto-Bets?", 600) != kAnswerYes)
+        return;
+    if (ab.AutoBetFilePaths[size_t(seat)].empty()) {
+        if (ShowFileDialog({"Auto-bet file", "", "Save Auto-Bet File As", kBetFilters, 0}) == kAnswerCancel) return;
+        ab.AutoBetFilePaths[size_t(seat)] = g.files.FileDialogPath;
+    }
+    if (SaveAutoBets(seat)) ab.ScriptModified[size_t(seat)] = kOff;
+}
+
+void PromptToSaveProbabilities() {
+    auto& f = g.files;
+    g.core.MsgResult = kAnswerOK;
+    if (!f.ProbModified) return;
+    if (Ask(std::string("Your current probabilities (listed on the ") + "configuration screen) have not been saved." + kCR +
+                kCR + "Do you want to save them now?",
+            "Save Probabilities?", 600) != kAnswerYes)
+        return;
+    if (!f.ProbFilePath.empty() && !EndsWithNoCase(Trim(f.ProbFilePath), "default.prb")) {
+        try {
+            SaveProbabilityFile(f.ProbFilePath);
+        } catch (const FileFault& e) {
+            SetLastError(e.what(), e.number, "Prompt to Save Probabilities");
+            Stop(EscapeAmpersands(f.ProbFilePath) + kCR + kCR + "could not be saved: " + e.what() + ".",
+                 "Unable to Save Probability File", 600);
+            return;
+        }
+    } else if (ShowFileDialog({"Prob file", "", "Save Probability File As", kProbFilters, 0}) == kAnswerCancel) {
+        return;
+    }
+    f.ProbModified = kOff;
+}
+
+void PromptToSaveSession() {
+    g.core.MsgResult = kAnswerOK;
+    if (!g.files.GameModified) return;
+    if (Ask(std::string("Your current session has not been saved.") + kCR + kCR + "Do you want to save it now?",
+            "Save Session", 105) != kAnswerYes)
+        return;
+    if (g.files.GameFilePath.empty() &&
+        ShowFileDialog({"Session file", "", "Save Session File As", kSessionFilters, 0}) == kAnswerCancel)
+        return;
+    const int answer = g.core.MsgResult;
+    SaveGameFile(g.files.GameFilePath);
+    g.core.MsgResult = answer;
+}
+
+bool RunSavePrompts(bool session) {
+    for (int seat = 1; seat <= 8; ++seat) {
+        PromptToSaveAutoBets(seat);
+        if (Cancelled()) return false;
+    }
+    PromptToSaveProbabilities();
+    if (Cancelled()) return false;
+    if (session) {
+        PromptToSaveSession();
+        if (Cancelled()) return false;
+    }
+    return true;
+}
+
+void mnuNew_Click() {
+    if (!RunSavePrompts(true)) return;
+    gMenu->ShowNewSessionDialog();
+    if (Cancelled()) return;
+    auto& ab = g.autobet;
+    if (ab.ScriptActive[0]) {
+        if (ab.ScriptsCompiled != kOn) Scripts().CompileALLAutobets();
+        if (ab.ScriptsCompiled) {
+            ab.InitializingRun = kOn;
+            Scripts().RunAutoBet();
+            ab.InitializingRun = kOff;
+            Screens().UpdateOpenScreens();
+        }
+    }
+    g.files.GameFilePath.clear();
+    g.files.GameModified = kOff;
+    GameFileWindows().GameChanged();
+    PlayComeOutCall();
+}
+
+void mnuOpen_Click() {
+    if (!RunSavePrompts(true)) return;
+    if (ShowFileDialog({"Session file", FileNameOf(g.files.GameFilePath), "Open Session File", kSessionFilters, 105}) ==
+        kAnswerOK)
+        OpenGame(g.files.FileDialogPath);
+    gMenu->FocusEntryBox();
+}
+
+void mnuSave_Click() {
+    if (g.files.GameFilePath.empty()) return mnuSaveAs_Click();
+    if (!RunSavePrompts(false)) return;
+    gMenu->NoteTablePlace();
+    SaveGameFile(g.files.GameFilePath);
+}
+
+void mnuSaveAs_Click() {
+    if (!RunSavePrompts(false)) return;
+    gMenu->NoteTablePlace();
+    if (ShowFileDialog({"Session file", FileNameOf(g.files.GameFilePath), "Save Session File As", kSessionFilters, 0}) ==
+        kAnswerOK)
+        SaveGameFile(g.files.GameFilePath);
+}
+
+bool FileDialogAccept(const std::string& caption, const std::string& typedName, const std::string& folderShown,
+                      const std::string& defaultExtension) {
+    auto& f = g.files;
+    std::string name = Trim(typedName);
+    f.FileDialogPath = name;
+    if (name.empty()) {
+        Stop("Please enter a file name.", "Missing Filename", g.core.MsgHelpContext);
+        return false;
+    }
+    std::string folder = folderShown;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    if (name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name.find(':') == std::string::npos)
+        f.FileDialogPath = folder + name;
+    if (FileNameOf(f.FileDialogPath).find('.') == std::string::npos) f.FileDialogPath += defaultExtension;
+    const std::string& path = f.FileDialogPath;
+
+    try {
+        if (caption == "Open Session File" || caption == "Open Auto-Bet File" || caption == "Paste From Auto-Bet File" ||
+            caption == "Select Auto-Bet File for Hot-Key") {
+            MustExist(path);
+        } else if (caption == "Save Session File As") {
+            if (!OverwriteAllowed(path, "Save Session File As", 105)) return false;
+            f.GameFilePath = path;
+        } else if (caption == "Save Auto-Bet File As") {
+            if (!OverwriteAllowed(path, "Save Auto-Bet File As", 600)) return false;
+        } else if (caption == "Copy Auto-Bets To File") {
+            if (!OverwriteAllowed(path, "Copy to Auto-Bet File", 600)) return false;
+        } else if (caption == "Open Probability File") {
+            MustExist(path);
+            if (OpenProbabilityFile(path, true) != -1) return false;
+        } else if (caption == "Save Probability File As") {
+            if (!OverwriteAllowed(path, "Save Probability File As", 600)) return false;
+            SaveProbabilityFile(path);
+        } else if (caption == "Open Events Log") {
+            MustExist(path);
+            g.players.EventsLogPath = path;
+        } else if (caption == "Save Events Log As") {
+            if (!OverwriteAllowed(path, "Save Events Log As", 105)) return false;
+            EventsLog().Flush();
+            if (FileExists(g.players.EventsLogPath)) {
+                if (FileExists(path) && path != g.players.EventsLogPath) DeleteEventsLogFiles(path);
+                if (!MoveEventsLog(path)) throw FileFault("Path/File access error", 75);
+            } else {
+                g.players.EventsLogPath = path;
+            }
+        } else if (caption == "Open Sessions Log") {
+            MustExist(path);
+            if (!IsSessionsLogAt(path)) {
+                Stop(EscapeAmpersands(path) + kCR +
+                         "is either from an older version, has been corrupted, or is not a true Rollwise Sessions Log.",
+                     "Unable to Open Rollwise Sessions Log", 105);
+                return false;
+            }
+            g.players.SessionsLogPaths[size_t(g.stats.SessionsLogPlayer)] = path;
+        } else if (caption == "Save Sessions Log As" || caption == "Rename Sessions Log") {
+            if (!OverwriteAllowed(path, "Save Sessions Log As", 105)) return false;
+            const int seat = caption == "Rename Sessions Log" ? g.players.Bettor : g.stats.SessionsLogPlayer;
+            std::string& log = g.players.SessionsLogPaths[size_t(seat)];
+            if (FileExists(log) && log != path) {
+                CopyFileOver(log, path);
+                std::error_code ec;
+                if (caption == "Rename Sessions Log") fs::remove(log, ec);
+            }
+            log = path;
+        } else if (caption == "Open Dice Roll File  or  Enter Name For A New File") {
+            auto& rf = g.rollfiles;
+            const bool exists = FileExists(path);
+            if (exists && !IsDiceRollFileAt(path)) {
+                Stop(path + kCR + "is either from an earlier version, has been corrupted, or is " +
+                         "not a true Rollwise dice roll file.",
+                     "Unable to Open Dice Roll File", 210);
+                return false;
+            }
+            const int32_t recorder = rf.RecorderState;
+            if (!OpenDiceRollFile(path, exists ? 0 : 1)) throw FileFault("Path/File access error", 75);
+            rf.RecorderState = recorder;
+            rf.NextRollNumber = rf.RollSelectionEnd = DiceRollFileRolls() > 0 ? 1 : 0;
+            rf.LastRollNumber = 0;
+        }
+    } catch (const FileFault& e) {
+        return Refuse(path, e);
+    }
+    g.core.MsgResult = kAnswerOK;
+    return true;
+}

@@ -1,0 +1,63 @@
+// The Game menu's file commands (New, Open, Save, Save As), the save
+// prompts that run before a game is replaced or the program closes, and
+// the OK button of the file dialog, which checks the chosen name and
+// carries out part of each file operation.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What a command asks of the file dialog.
+struct FileDialogRequest {
+    std::string kind;          // "Session file", "Auto-bet file", "Roll file", "Prob file", ... or ""
+    std::string initialName;   // proposed in the file-name box
+    std::string caption;       // the operation: selects what OK checks and does
+    std::vector<std::string> filters;  // "Session files (*.crp)", ...
+    int32_t helpContext = 0;   // 0: the dialog's own topic
+};
+
+// The windows the commands open. The silent default answers Cancel.
+struct GameMenuPort {
+    virtual ~GameMenuPort() = default;
+    // Shows the file dialog modally; leaves 1 in MsgResult with the chosen
+    // path in FileDialogPath when OK accepted a name, else 2.
+    virtual void ShowFileDialog(const FileDialogRequest& request);
+    // The New Session dialog; its Cancel leaves 2 in MsgResult.
+    virtual void ShowNewSessionDialog();
+    // The table window's resize handler, run before a save.
+    virtual void NoteTablePlace() {}
+    // Gives the bet entry box the focus when it shows.
+    virtual void FocusEntryBox() {}
+};
+GameMenuPort& GameMenuWindows();
+void SetGameMenuPort(GameMenuPort* port);  // nullptr restores the silent default
+
+// The file dialog of a request, shown through the port.
+int ShowFileDialog(const FileDialogRequest& request);
+
+// The save prompts. Each leaves its result in MsgResult: 2 the user
+// cancelled (the caller stops), 1 nothing to save or saved under a new
+// name, 6 saved to its file, 7 not saved.
+void PromptToSaveAutoBets(int seat);
+void PromptToSaveProbabilities();
+void PromptToSaveSession();
+// Seats 1..8, then the probabilities, then (with `session`) the game;
+// false as soon as one is cancelled.
+bool RunSavePrompts(bool session);
+
+void mnuNew_Click();
+void mnuOpen_Click();
+void mnuSave_Click();
+void mnuSaveAs_Click();
+
+// The file dialog's OK: builds the full path from the typed name, the
+// folder shown and the default extension into FileDialogPath, then checks
+// and carries out the operation named by `caption`. True when the name is
+// accepted (MsgResult 1, the dialog closes); false leaves the dialog open.
+bool FileDialogAccept(const std::string& caption, const std::string& typedName, const std::string& folder,
+                      const std::string& defaultExtension);
+
+// The extension of a filter entry: ".crp" of "Session files (*.crp)".
+std::string FilterExtension(const std::string& filter);
+// The pattern of a filter entry: "*.bet;*.txt" of "Bet & Text files (*.bet;*.txt)".
+std::string FilterPattern(const std::string& filter);

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+#include "core/Globals.h"
+#include "files/GameFile.h"
+#include "files/GameMenu.h"
+#include "files/ProbabilityFile.h"
+#include "files/Records.h"
+#include "support/FakePorts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file dialog as a user would answer it: the typed name (or Cancel
+// when empty) goes through the dialog's OK.
+struct FakeMenu final : GameMenuPort {
+    std::deque<std::string> typed;
+    std::vector<FileDialogRequest> asked;
+    std::string folder;
+    int newSession = 1;
+    void ShowFileDialog(const FileDialogRequest& r) override {
+        asked.push_back(r);
+        const std::string name = typed.empty() ? "" : typed.front();
+        if (!typed.empty()) typed.pop_front();
+        g.core.MsgResult = kAnswerCancel;
+        if (!name.empty()) FileDialogAccept(r.caption, name, folder, FilterExtension(r.filters[0]));
+    }
+    void ShowNewSessionDialog() override { g.core.MsgResult = newSession; }
+};
+
+struct GameMenuTest : testing::Test {
+    FakePorts fp;
+    FakeMenu menu;
+    fs::path dir;
+    std::string app;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("rollwise-gamemenu-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        app = dir.string() + "/";
+        g.core.AppFolder = app;
+        SetDefaultSettings();
+        menu.folder = app;
+        SetGameMenuPort(&menu);
+    }
+    void TearDown() override {
+        SetGameMenuPort(nullptr);
+        fs::remove_all(dir);
+    }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> t;
+        for (const auto& m : fp.messages.shown) t.push_back(m.title);
+        return t;
+    }
+};
+
+TEST_F(GameMenuTest, TypedNamesBecomeFullPaths) {
+    struct Case { std::string typed, path; } cases[] = {
+        {"night", app + "night.crp"},
+        {"  Night.Game  ", app + "Night.Game"},
+        {"/tmp/elsewhere/late", "/tmp/elsewhere/late.crp"},
+        {"sub/late", "sub/late.crp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_TRUE(FileDialogAccept("Save Session File As", c.typed, app, ".crp"));
+        EXPECT_EQ(g.files.FileDialogPath, c.path);
+        EXPECT_EQ(g.files.GameFilePath, c.path);
+    }
+    EXPECT_FALSE(FileDialogAccept("Save Session File As", "   ", app, ".crp"));
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Missing Filename"});
+    EXPECT_EQ(FilterExtension("Session files (*.crp)"), ".crp");
+    EXPECT_EQ(FilterPattern("Bet & Text files (*.bet;*.txt)"), "*.bet;*.txt");
+}
+
+TEST_F(GameMenuTest, TheOkButtonTestsTheFileForItsOperation) {
+    std::ofstream(app + "there.crp") << "x";
+    std::ofstream(app + "bytes.rol") << "\x01";
+    std::ofstream(app + "rolls.rol") << "\x34\x48";
+    struct Case { std::string caption, name; bool accepted; std::string title; std::deque<ScriptedAnswer> answers; } cases[] = {
+        {"Open Session File", "there.crp", true, "", {}},
+        {"Open Session File", "gone.crp", false, "Error", {}},
+        {"Save Session File As", "there.crp", false, "Save Session File As", {{kAnswerNo}}},
+        {"Save Session File As", "there.crp", true, "Save Session File As", {{kAnswerYes}}},
+        {"Open Dice Roll File  or  Enter Name For A New File", "bytes.rol", false, "Unable to Open Dice Roll File", {}},
+        {"Open Dice Roll File  or  Enter Name For A New File", "rolls.rol", true, "", {}},
+        {"Open Probability File", "there.crp", false, "Unable to Open Probability File", {}},
+        {"Open Sessions Log", "there.crp", false, "Unable to Open Rollwise Sessions Log", {}},
+        {"Copy To Auto-Bet File", "there.crp", true, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption + " " + c.name);
+        fp.messages.shown.clear();
+        fp.messages.answers = c.answers;
+        g.core.MsgResult = 0;
+        EXPECT_EQ(FileDialogAccept(c.caption, c.name, app, ".crp"), c.accepted);
+        if (c.title.empty()) {
+            EXPECT_TRUE(fp.messages.shown.empty());
+        } else {
+            ASSERT_FALSE(fp.messages.shown.empty());
+            EXPECT_EQ(fp.messages.shown[0].title, c.title);
+        }
+    }
+    EXPECT_EQ(g.rollfiles.DiceRollFilePath, app + "rolls.rol");
+    EXPECT_EQ(g.rollfiles.NextRollNumber, 1);
+    fp.messages.shown.clear();
+    FileDialogAccept("Save Session File As", "there.crp", app, ".crp");
+    EXPECT_EQ(fp.messages.shown[0].text, app + "there.crp\ris already on file.\r\rDo you want to overwrite it?");
+    EXPECT_EQ(fp.messages.shown[0].style, 9222);
+}
+
+TEST_F(GameMenuTest, ACancelInAnyPromptEndsTheCommand) {
+    g.players.PlayerNames[3] = "Cy";
+    g.autobet.ScriptModified[3] = kOn;
+    g.files.ProbModified = kOn;
+    g.files.GameModified = kOn;
+    fp.messages.answers = {{kAnswerCancel}};
+    mnuNew_Click();
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Save Auto-Bets?"});
+    EXPECT_EQ(fp.messages.shown[0].text, "Cy's Auto-Bet script has not been saved.\r\rDo you want to save it now?");
+    EXPECT_EQ(g.players.PlayerNames[3], "Cy");
+
+    fp.messages.shown.clear();
+    fp.messages.answers = {{kAnswerNo}, {kAnswerNo}, {kAnswerCancel}};
+    mnuNew_Click();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Save Auto-Bets?", "Save Probabilities?", "Save Session"}));
+    EXPECT_TRUE(g.autobet.ScriptModified[3]);  // No leaves the mark for next time
+    EXPECT_TRUE(g.files.GameModified);
+}
+
+TEST_F(GameMenuTest, PromptsSaveWhatTheUserAgreesTo) {
+    g.players.PlayerNames[2] = "Bo";
+    g.autobet.ScriptModified[2] = kOn;
+    g.autobet.ScriptLines[2] = {"bet 5 on pass", ""};
+    g.files.ProbModified = kOn;
+    g.files.GameModified = kOn;
+    fp.messages.answers = {{kAnswerYes}, {kAnswerYes}, {kAnswerYes}};
+    menu.typed = {"bo", "skew", "evening"};
+    EXPECT_TRUE(RunSavePrompts(true));
+    EXPECT_EQ(g.autobet.AutoBetFilePaths[2], app + "bo.bet");
+    std::ifstream script(app + "bo.bet", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(script), {}), "bet 5 on pass\r\n\r\n");
+    EXPECT_FALSE(g.autobet.ScriptModified[2]);
+    EXPECT_TRUE(fs::exists(app + "skew.prb"));
+    EXPECT_EQ(g.files.ProbFilePath, app + "skew.prb");
+    EXPECT_TRUE(fs::exists(app + "evening.crp"));
+    EXPECT_EQ(g.files.GameFilePath, app + "evening.crp");
+    EXPECT_FALSE(g.files.GameModified);
+    ASSERT_EQ(menu.asked.size(), 3u);
+    EXPECT_EQ(menu.asked[0].caption, "Save Auto-Bet File As");
+    EXPECT_EQ(menu.asked[1].caption, "Save Probability File As");
+    EXPECT_EQ(menu.asked[2].caption, "Save Session File As");
+
+    // Probabilities of "default.prb" always ask for a new name.
+    g.files.ProbFilePath = app + "mydefault.prb";
+    g.files.ProbModified = kOn;
+    fp.messages.answers = {{kAnswerYes}};
+    PromptToSaveProbabilities();
+    EXPECT_EQ(menu.asked.size(), 4u);
+    EXPECT_EQ(g.core.MsgResult, kAnswerCancel);
+}
+
+TEST_F(GameMenuTest, SaveOpenAndNew) {
+    g.players.PlayerNames[1] = "Al";
+    g.players.SessionsLogPaths[1] = app + "Al.slg";
+    g.players.PlayerCount = 1;
+    menu.typed = {"first"};
+    mnuSave_Click();  // untitled: Save runs Save As
+    EXPECT_EQ(menu.asked.back().caption, "Save Session File As");
+    EXPECT_EQ(g.files.GameFilePath, app + "first.crp");
+    g.players.PlayerNames[1] = "Changed";
+    mnuSave_Click();
+    EXPECT_EQ(menu.asked.size(), 1u);
+
+    g.players.PlayerNames[1] = "Other";
+    menu.typed = {"first"};
+    mnuOpen_Click();
+    EXPECT_EQ(menu.asked.back().caption, "Open Session File");
+    EXPECT_EQ(menu.asked.back().initialName, "first.crp");
+    EXPECT_EQ(g.players.PlayerNames[1], "Changed");
+
+    menu.newSession = kAnswerCancel;
+    mnuNew_Click();
+    EXPECT_EQ(g.files.GameFilePath, app + "first.crp");  // a cancelled New leaves the game alone
+    menu.newSession = kAnswerOK;
+    mnuNew_Click();
+    EXPECT_EQ(g.files.GameFilePath, "");
+    EXPECT_FALSE(g.files.GameModified);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "core/Globals.h"
+#include "files/ui/frmFile.h"
+#include "files/ui/frmPath.h"
+#include "platform/Text.h"
+#include "support/FakePorts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FrmFileTest : public ::testing::Test {
+protected:
+    FakePorts fp;
+    fs::path dir;
+    std::string app;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("rollwise-frmfile-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "games");
+        app = dir.string() + "/";
+        g.core.AppFolder = app;
+        SetDefaultSettings();
+        for (const char* f : {"games/a.crp", "games/B.CRP", "games/notes.txt"}) std::ofstream(app + f) << "x";
+        g.core.SessionFileFolder = app + "games/";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    static FileDialogRequest OpenSession() {
+        return {"Session file", "", "Open Session File", {"Session files (*.crp)", "All files (*.*)"}, 105};
+    }
+    static QStringList Listed(const frmFile& f) {
+        QStringList l;
+        for (int i = 0; i < f.filFiles->count(); ++i) l << f.filFiles->item(i)->text();
+        return l;
+    }
+};
+
+TEST_F(FrmFileTest, ListsTheKindsFolderThroughTheFilterAndAcceptsAChosenFile) {
+    frmFile f(OpenSession());
+    EXPECT_EQ(f.windowTitle(), "Open Session File");
+    EXPECT_EQ(f.CurrentFolder(), ToQt(app + "games/"));
+    EXPECT_EQ(Listed(f), (QStringList{"a.crp", "B.CRP"}));
+    f.cmbFileTypes->setCurrentIndex(1);
+    EXPECT_EQ(Listed(f), (QStringList{"a.crp", "B.CRP", "notes.txt"}));
+
+    QTest::mouseClick(f.filFiles->viewport(), Qt::LeftButton, {}, f.filFiles->visualItemRect(f.filFiles->item(1)).center());
+    EXPECT_EQ(f.txtFileName->text(), "B.CRP");
+    QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+    EXPECT_EQ(g.core.MsgResult, kAnswerOK);
+    EXPECT_EQ(g.files.FileDialogPath, app + "games/B.CRP");
+    EXPECT_EQ(g.core.SessionFileFolder, app + "games/");
+    EXPECT_GT(g.files.FileDialogWidth, 0);
+}
+
+TEST_F(FrmFileTest, AMissingFileKeepsTheDialogOpenAndCloseAnswersCancel) {
+    frmFile f(OpenSession());
+    f.show();
+    f.txtFileName->setText("nothing");
+    QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].text, "File not found\r\rCheck path and file name");
+    EXPECT_TRUE(f.isVisible());
+    f.SetFolder(ToQt(app));
+    QTest::mouseClick(f.cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(g.core.MsgResult, kAnswerCancel);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(g.core.SessionFileFolder, app);
+}
+
+TEST_F(FrmFileTest, DeleteAsksAndLetsGoOfTheProbabilityFileInUse) {
+    std::ofstream(app + "games/skew.prb") << "x";
+    g.files.ProbFilePath = app + "games/skew.prb";
+    g.core.ProbFileFolder = app + "games/";
+    frmFile f({"Prob file", "", "Open Probability File", {"Probability files (*.prb)", "All files (*.*)"}, 0});
+    f.show();
+    f.filFiles->setCurrentRow(0);
+    fp.messages.answers = {{kAnswerYes}};
+    QTest::keyClick(f.filFiles, Qt::Key_Delete);
+    EXPECT_EQ(fp.messages.shown.at(0).text, "Are you sure you want to delete:\rskew.prb");
+    EXPECT_FALSE(fs::exists(app + "games/skew.prb"));
+    EXPECT_EQ(g.files.ProbFilePath, "");
+    EXPECT_TRUE(g.files.ProbModified);
+    EXPECT_EQ(f.filFiles->count(), 0);
+}
+
+TEST(FrmPathTest, ListsTheFilesInUse) {
+    FakePorts fp;
+    SetDefaultSettings();
+    g.core.AppFolder = "/app/";
+    g.files.GameFilePath = "/app/night.crp";
+    frmPath p;
+    p.show();
+    p.DrawPicPath();
+    const QImage shot = p.picpath->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(5, 6), QColor(0, 0, 255));  // the first heading's box
+    EXPECT_EQ(shot.pixelColor(2, 6), QColor(255, 255, 255));
+}
+
+}  // namespace
