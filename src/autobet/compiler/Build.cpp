@@ -1,5 +1,6 @@
 #include "autobet/compiler/Build.h"
 
+#include <bitset>
 #include <cstdlib>
 
 #include "autobet/compiler/Normalize.h"
@@ -111,15 +112,26 @@ void PrepareLine(std::string& line, std::string& position, const std::vector<Phr
     position = " " + ToLower(position) + " ";
     line = " " + line + " ";
     SqueezeBlanks(line);
+    // Which character pairs the two texts hold: a phrase whose pair is in
+    // neither is in neither, and needs no search.
+    static std::bitset<kNoPair + 1> linePairs, positionPairs;
+    const auto pairsOf = [](const std::string& text, std::bitset<kNoPair + 1>& pairs) {
+        pairs.reset();
+        pairs.set(kNoPair);
+        for (size_t i = 0; i + 1 < text.size(); ++i) pairs.set(CharacterPair(text.substr(i, 2)));
+    };
+    pairsOf(line, linePairs);
+    pairsOf(position, positionPairs);
     for (size_t r = 1; r < table.size(); ++r) {
         const PhraseRow& row = table[r];
-        if (row.phrase.empty()) continue;
+        if (row.phrase.empty() || (!linePairs[row.pair] && !positionPairs[row.pair])) continue;
         size_t at = line.find(row.phrase);
         if (at == std::string::npos) {
             if (position.find(row.phrase) == std::string::npos) continue;
         } else {
             for (; at != std::string::npos; at = line.find(row.phrase)) line.replace(at, row.phrase.size(), row.code);
             SqueezeBlanks(line);  // only a replacement can leave two blanks together
+            pairsOf(line, linePairs);
         }
         if (!IsKeywordCode(row.code)) ReplaceAll(position, row.phrase, std::string(row.phrase.size(), ' '));
     }

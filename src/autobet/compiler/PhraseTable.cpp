@@ -443,7 +443,9 @@ const FixedRow kTailRows[] = {
 std::string Padded(const char* text, bool exact) { return exact ? std::string(text) : " " + std::string(text) + " "; }
 
 void Append(std::vector<PhraseRow>& rows, const FixedRow& r) {
-    rows.push_back({Padded(r.phrase, r.exact & kP), Padded(r.code, r.exact & kC)});
+    std::string phrase = Padded(r.phrase, r.exact & kP);
+    const uint32_t pair = CharacterPair(phrase);
+    rows.push_back({std::move(phrase), Padded(r.code, r.exact & kC), pair});
 }
 
 std::string Three(int n) {
@@ -455,14 +457,18 @@ std::string Three(int n) {
 // Block 11: the checkstacks by number, in amounts and in names, plain and
 // followed by a point.
 void AppendCheckstackRows(std::vector<PhraseRow>& rows) {
-    for (int n = 99; n >= 0; --n) rows.push_back({" cs" + std::to_string(n) + " ", " V" + Three(100 + n) + " "});
-    for (int n = 99; n >= 0; --n) rows.push_back({" csn" + std::to_string(n) + " ", " V" + Three(800 + n) + " "});
-    rows.push_back({" csn ", " F800 "});
-    rows.push_back({" csn.", " F800."});
-    rows.push_back({" cs ", " F021 "});
-    rows.push_back({" cs.", " F021."});
-    for (int n = 99; n >= 0; --n) rows.push_back({" cs" + std::to_string(n) + ".", " V" + Three(100 + n) + "."});
-    for (int n = 99; n >= 0; --n) rows.push_back({" csn" + std::to_string(n) + ".", " V" + Three(800 + n) + "."});
+    const auto row = [&](std::string phrase, std::string code) {
+        const uint32_t pair = CharacterPair(phrase);
+        rows.push_back({std::move(phrase), std::move(code), pair});
+    };
+    for (int n = 99; n >= 0; --n) row(" cs" + std::to_string(n) + " ", " V" + Three(100 + n) + " ");
+    for (int n = 99; n >= 0; --n) row(" csn" + std::to_string(n) + " ", " V" + Three(800 + n) + " ");
+    row(" csn ", " F800 ");
+    row(" csn.", " F800.");
+    row(" cs ", " F021 ");
+    row(" cs.", " F021.");
+    for (int n = 99; n >= 0; --n) row(" cs" + std::to_string(n) + ".", " V" + Three(100 + n) + ".");
+    for (int n = 99; n >= 0; --n) row(" csn" + std::to_string(n) + ".", " V" + Three(800 + n) + ".");
 }
 
 // The fixed rows are the same at every build, so they are written out once.
@@ -485,10 +491,20 @@ std::vector<PhraseRow> BuildPhraseTable(bool withPlayers) {
     if (withPlayers) {
         for (int s = 1; s <= 8; ++s) {
             const std::string& name = g.players.PlayerNames[size_t(s)];
-            if (!name.empty()) rows.push_back({" " + ToLower(name) + " ", " P" + std::to_string(s) + " "});
+            if (name.empty()) continue;
+            std::string phrase = " " + ToLower(name) + " ";
+            const uint32_t pair = CharacterPair(phrase);
+            rows.push_back({std::move(phrase), " P" + std::to_string(s) + " ", pair});
         }
     }
     return rows;
+}
+
+uint32_t CharacterPair(const std::string& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] != ' ' && text[i + 1] != ' ')
+            return uint32_t(static_cast<unsigned char>(text[i])) << 8 | static_cast<unsigned char>(text[i + 1]);
+    return kNoPair;
 }
 
 bool IsKeywordCode(const std::string& code) {

@@ -3,13 +3,20 @@
 // longer phrase comes before the shorter ones inside it, and a code written
 // by one row may be matched by a later row.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
+
+inline constexpr uint32_t kNoPair = 0x10000;
 
 struct PhraseRow {
     std::string phrase;  // text searched for in a prepared line
     std::string code;    // its replacement
+    uint32_t pair = kNoPair;  // two adjacent non-blank characters of the phrase, a quick test of absence
 };
+
+// The first two adjacent non-blank characters of `text` as one number, or kNoPair.
+uint32_t CharacterPair(const std::string& text);
 
 inline constexpr int kPhraseRowsMax = 1000;  // rows 1..1000 may be used
 
