@@ -7,6 +7,23 @@
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
 
+namespace {
+// A single border is a black line whatever the text colour.
+class BorderLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e);
+        if (!property("singleBorder").toBool()) return;
+        QPainter p(this);
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+}  // namespace
+
 int Px(double twips) { return int(std::lround(twips / 15.0)); }
 
 void SetLabelColors(QLabel* label, Color back, Color fore) {
@@ -32,18 +49,14 @@ Color LabelFore(const QLabel* label) {
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, double left, double top, double width, double height,
                   Color back, Color fore, bool border, double points, bool bold) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new BorderLabel(text, parent);
     l->setGeometry(Px(left), Px(top), Px(width), Px(height));
     l->setAlignment(Qt::AlignCenter);
     QFont f("Arial");
     f.setPointSizeF(points);
     f.setBold(bold);
     l->setFont(f);
-    if (border) {
-        l->setFrameShape(QFrame::Box);
-        l->setFrameShadow(QFrame::Plain);
-        l->setLineWidth(1);
-    }
+    if (border) l->setProperty("singleBorder", true);
     SetLabelColors(l, back, fore);
     return l;
 }
