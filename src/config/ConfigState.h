@@ -12,4 +12,9 @@ struct ConfigState {
     Flag ReturnAbandonedBets = kOff;  // a new session returns the contract bets left on the table
     int32_t ConfigurePlayer = 0;      // player chosen on the bankroll tab, 0 none
     int32_t BaseComps = 0;            // comps figured on 0 house vig, 1 total action, 2 average action and time
+    int32_t ConfigTab = 0;            // tab the configuration window shows, 0..9
+    Flag SuppressControlEvents = kOff;  // code, not the user, is filling the configuration controls
+    int32_t PayoffCellX = 0, PayoffCellY = 0;  // payoff cell editor's place when the window last closed; not saved
+    int32_t PayoffsScroll = 0;        // first visible row of the bet payoffs table
+    int32_t AdvantageScroll = 0;      // first visible row of the advantage table
 };
