@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QCloseEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeView>
 
 #include "core/Globals.h"
@@ -127,6 +128,9 @@ frmFile::frmFile(const FileDialogRequest& request, QWidget* owner) : QDialog(own
     });
     connect(dirDirectory, &QTreeView::clicked, this,
             [this](const QModelIndex& i) { SetFolder(folders_->filePath(i)); });
+    // The folder model lists folders as it reads them: the folder shown is
+    // opened in the list once its parents are there.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] { QTimer::singleShot(0, this, &frmFile::ShowFolderInTree); });
     connect(drvDrive, &QComboBox::activated, this, [this](int i) { SetFolder(drvDrive->itemText(i)); });
     connect(filFiles, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { txtFileName->setText(it->text()); });
     connect(filFiles, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* it) {
@@ -156,6 +160,7 @@ frmFile::frmFile(const FileDialogRequest& request, QWidget* owner) : QDialog(own
         split->setSizes({fs.FileDialogFolderWidth, width() - fs.FileDialogFolderWidth});
     cmbFileTypes_Click(0);
     SetFolder(start);
+    QTimer::singleShot(100, this, &frmFile::ShowFolderInTree);
     txtFileName->setText(ToQt(request.initialName));
     QPalette p = palette();
     p.setColor(QPalette::Window, ToQColor(g.table.TableColors[43]));
@@ -166,11 +171,17 @@ frmFile::frmFile(const FileDialogRequest& request, QWidget* owner) : QDialog(own
 
 void frmFile::SetFolder(const QString& folder) {
     currentFolder_ = WithSlash(QDir(folder).absolutePath());
-    const QModelIndex i = folders_->index(currentFolder_.size() > 1 ? currentFolder_.chopped(1) : currentFolder_);
-    dirDirectory->setCurrentIndex(i);
-    dirDirectory->scrollTo(i);
+    ShowFolderInTree();
     RefreshFiles();
     txtFileName_Change();
+}
+
+void frmFile::ShowFolderInTree() {
+    const QModelIndex i = folders_->index(currentFolder_.size() > 1 ? currentFolder_.chopped(1) : currentFolder_);
+    if (!i.isValid()) return;  // the folder model lists it later (directoryLoaded)
+    for (QModelIndex up = i.parent(); up.isValid(); up = up.parent()) dirDirectory->expand(up);
+    dirDirectory->setCurrentIndex(i);
+    dirDirectory->scrollTo(i, QAbstractItemView::PositionAtCenter);
 }
 
 void frmFile::cmbFileTypes_Click(int index) {

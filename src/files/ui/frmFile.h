@@ -48,6 +48,7 @@ protected:
 private:
     void cmbFileTypes_Click(int index);
     void RefreshFiles();
+    void ShowFolderInTree();
     void txtFileName_Change();
     void filFiles_Delete();
     void cmdOK_Click();
