@@ -39,6 +39,7 @@ public:
     void Line(double x1, double y1, double x2, double y2);
     void Frame(double left, double top, double right, double bottom);
     void NewPage();
+    QPainter* Painter() { return painter_.get(); }  // for drawing of one's own, in twips
 
     // Ends the job; returns the PDF's path when it went to a file, else "".
     std::string End();

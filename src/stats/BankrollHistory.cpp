@@ -1,9 +1,11 @@
 #include "stats/BankrollHistory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/Globals.h"
+#include "core/Messages.h"
 #include "core/Numeric.h"
 #include "game/RollStats.h"
 
@@ -157,4 +159,17 @@ BankrollFigures ShowBankrollFigures(int seat) {
     f.highColor = FigureColor(high);
     f.lowColor = FigureColor(low);
     return f;
+}
+
+bool AskMovingAverageRolls() {
+    auto& c = g.core;
+    c.MsgInputPreset[0] = std::to_string(g.stats.BankrollAverageRolls);
+    ShowMessage("Enter the number of rolls (max 525) that you'd like to include "
+                "in the bankroll moving average (a value of 0 will display an "
+                "average of all rolls since the beginning of the session):",
+                "Set Bankroll Moving Average", 73, 310);
+    if (c.MsgResult == 2) return false;
+    const Money typed = std::clamp(c.MsgInputValue, Money(), Money(kGraphWidth));
+    g.stats.BankrollAverageRolls = int32_t(typed.RoundToWhole());
+    return true;
 }

@@ -41,3 +41,7 @@ BankrollFigures ShowBankrollFigures(int seat);
 
 // Money as the graph's whole-number labels show it ("#,#;-#,#;0").
 std::string WholeAmountText(Money amount);
+
+// "Set moving average ...": asks for the number of rolls, 0 to 525; false
+// when cancelled.
+bool AskMovingAverageRolls();

@@ -11,6 +11,7 @@
 #include "core/TextHelpers.h"
 #include "files/GameFile.h"
 #include "files/GameMenu.h"
+#include "stats/BankrollPrint.h"
 #include "game/TableBets.h"
 #include "game/WorkingStates.h"
 #include "table/TableView.h"
@@ -156,8 +157,8 @@ bool RunShutdownSequence() {
     std::error_code ec;
     const std::string clip = g.core.AppFolder + "rollcopyfile.rll";
     if (std::filesystem::exists(clip, ec)) std::filesystem::remove(clip, ec);
-    // A part-filled page of auto-printed bankroll graphs is printed and the
-    // print job ended here once the bankroll graph prints.
+    // A begun page of bankroll graphs goes to the printer.
+    EndBankrollPrinting();
     return true;
 }
 

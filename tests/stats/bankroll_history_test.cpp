@@ -152,3 +152,23 @@ TEST_F(BankrollHistoryTest, BankrollFiguresShowCentsOnlyWhenNeeded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BankrollHistoryTest, TypedMovingAverageIsKeptInRange) {
+    struct Case {
+        int result;
+        Money typed;
+        int32_t stored;
+    } cases[] = {{1, 600, 525}, {1, -5, 0}, {1, Money::Ratio(305, 10), 30}, {1, 40, 40}, {2, 99, 120}};
+    for (const Case& c : cases) {
+        g.stats.BankrollAverageRolls = 120;
+        fp.messages.answers.push_back({c.result, c.typed});
+        EXPECT_EQ(AskMovingAverageRolls(), c.result != 2);
+        EXPECT_EQ(g.stats.BankrollAverageRolls, c.stored) << c.typed.ToDouble();
+        EXPECT_EQ(fp.messages.shown.back().title, "Set Bankroll Moving Average");
+        EXPECT_EQ(fp.messages.shown.back().style, 73);
+    }
+}
+
+}  // namespace

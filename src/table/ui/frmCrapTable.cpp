@@ -33,6 +33,8 @@
 #include "game/ui/frmCheckStacks.h"
 #include "game/ui/frmEventsLog.h"
 #include "game/ui/frmRYON.h"
+#include "stats/ui/BankrollPrinter.h"
+#include "stats/ui/frmBankroll.h"
 #include "table/TableRender.h"
 #include "table/ui/LayoutPicture.h"
 #include "table/ui/frmMove.h"
@@ -120,7 +122,7 @@ const MenuRow kMenu[] = {
     {Kind::Separator, "", "", "mnuStatistics"},
     {Kind::Item, "mnuSummary", "&Summary ...", "mnuStatistics", "", false, false, false, true},
     {Kind::Item, "mnuHands", "&Hands ...", "mnuStatistics", "", false, false, false, true},
-    {Kind::Item, "mnuBankroll", "&Bankroll ...", "mnuStatistics"},
+    {Kind::Item, "mnuBankroll", "&Bankroll ...", "mnuStatistics", "", false, false, false, true},
     {Kind::Separator, "", "", "mnuStatistics"},
     {Kind::Item, "mnuRollTotals", "Roll &Totals ...", "mnuStatistics"},
     {Kind::Item, "mnuRollFreqs", "Roll &Frequencies ...", "mnuStatistics"},
@@ -165,6 +167,7 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent), savedPorts_(p
     f.setBold(true);
     setFont(f);
 
+    InstallBankrollPrinting();
     picLayout_ = new LayoutPicture(this);
     picLayout_->installEventFilter(this);
     setCentralWidget(picLayout_);
@@ -387,6 +390,7 @@ void frmCrapTable::BuildMenus() {
         connect(Item(item), &QAction::triggered, this, [this, id] {
             ShowStatisticsWindow(id, this, QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
         });
+    connect(Item("mnuBankroll"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmBankroll>(bankroll_); });
     connect(Item("mnuContents"), &QAction::triggered, this, [] { Help().ShowTopic(0); });
     connect(Item("mnuAboutCraps"), &QAction::triggered, this, &frmCrapTable::mnuAboutCraps_Click);
 

@@ -104,6 +104,7 @@ private:
     std::unique_ptr<class TableGameFileWindows> gameFileWindows_;  // the game file's side of the window
     QPointer<QWidget> movePad_;    // the "Table" pad while it is open
     QPointer<QWidget> eventsLog_, checkStacks_;  // secondary windows once loaded
+    QPointer<QWidget> bankroll_;                 // the bankroll graph window once loaded
     std::map<QString, QAction*> items_;
     std::map<TableCommand, QAction*> commands_;
     QTimer tmrScreens_;

@@ -87,7 +87,7 @@ TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
         {"mnuEventsLog", "&Statistics > E&vents Log ...", "", true},
         {"mnuSummary", "&Statistics > &Summary ...", "", true},
         {"mnuHands", "&Statistics > &Hands ...", "", true},
-        {"mnuBankroll", "&Statistics > &Bankroll ...", "", false},
+        {"mnuBankroll", "&Statistics > &Bankroll ...", "", true},
         {"mnuRollTotals", "&Statistics > Roll &Totals ...", "", false},
         {"mnuRollFreqs", "&Statistics > Roll &Frequencies ...", "", false},
         {"mnuBetResults", "&Statistics > Bet R&esults ...", "", true},
