@@ -231,7 +231,7 @@ void Apply(int seat, int bet) {
     if ((bet >= 1 && bet <= 6) || (bet >= 37 && bet <= 42)) ChargeVig(seat, bet);
     if (!HyperDrive()) {  // the open screens that show bets follow the change
         if (bet > 99) RefreshScreen(ScreenId::CheckStacks);
-        RefreshScreen(ScreenId::BetResults);
+        UpdateScreen(ScreenId::BetResults);
     }
 }
 

@@ -48,6 +48,10 @@ void RefreshScreen(ScreenId id) {
     }
 }
 
+void UpdateScreen(ScreenId id) {
+    if (SecondaryScreen* s = Open(id)) s->Update();
+}
+
 void UpdateOpenScreens() {
     if (g.autoplay.HyperDriveActive) {
         const int64_t now = Clock().NowMs();

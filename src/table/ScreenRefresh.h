@@ -23,6 +23,8 @@ void RegisterScreen(ScreenId id, SecondaryScreen* screen);
 
 // Reloads and updates one screen when it is open.
 void RefreshScreen(ScreenId id);
+// Brings one screen's figures up to date when it is open.
+void UpdateScreen(ScreenId id);
 // Updates the open statistics screens and the status boxes (not during
 // Hyper-Drive). During Hyper-Drive updates come at most every 50 ms; one
 // held back is made by FlushScreenUpdates.

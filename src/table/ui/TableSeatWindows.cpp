@@ -38,7 +38,11 @@ TableSeatWindows::~TableSeatWindows() {
     SetSeatWindowPort(nullptr);
 }
 
-void TableSeatWindows::RefreshWindow(PlayerWindow w) { RefreshScreen(ScreenOf(w)); }
+void TableSeatWindows::RefreshWindow(PlayerWindow w) {
+    // The roll screens only show fresh figures; the others reload.
+    if (w == PlayerWindow::Hands || w == PlayerWindow::RollTotals) UpdateScreen(ScreenOf(w));
+    else RefreshScreen(ScreenOf(w));
+}
 
 bool TableSeatWindows::ConfigureWindowActive() {
     const QWidget* active = QApplication::activeWindow();

@@ -7,6 +7,7 @@
 
 #include "core/Colors.h"
 #include "core/Globals.h"
+#include "game/BetGate.h"
 #include "game/BetStats.h"
 #include "stats/ui/frmBetResults.h"
 #include "stats/ui/frmBetTrends.h"
@@ -154,4 +155,18 @@ TEST_F(StatsWindowsTest, BetTrendsScrollsToTheLastBet) {
     EXPECT_EQ(g.stats.BetTrendsPlayer, 2);
     w.close();
     EXPECT_EQ(g.stats.BetTrendsWindowOpen, kOff);
+}
+
+TEST_F(StatsWindowsTest, APlacedBetUpdatesTheOpenBetResults) {
+    g.stats.BetResultsPlayerMask = 1 << 2;
+    g.stats.BetResultsSelection = std::string(42, '0') + "S";
+    g.players.Bankroll[2] = 500;
+    g.bets.BetNeededToShoot = 0;
+    frmBetResults w;
+    g.stats.BetResultsSpan = 4;   // a reload would take this span
+    g.core.MsgInputValue = 10;
+    PlaceBet(2, 43);
+    EXPECT_EQ(w.lblCurrentNum->text(), "1");
+    EXPECT_EQ(w.lblCurrentDollar->text(), "10");
+    EXPECT_EQ(w.cmbHand->currentIndex(), 2);   // the figures only: the window is not reloaded
 }
