@@ -389,3 +389,49 @@ TEST_F(GameFileTest, TheShutdownWritesTheDefaultGameThatTheNextStartReads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameFileTest, ADiceRollFileChangedOrOfAnotherKindIsReported) {
+    struct Case { const char* name; std::string bytes; bool touch; std::string title; bool kept; } cases[] = {
+        {"unchanged", std::string("\x34\x48", 2), false, "", true},
+        {"touched", std::string("\x34\x48", 2), true, "Altered Dice Roll File", true},
+        {"not roll codes", "text", false, "Unable to Open Dice Roll File", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetDefaultSettings();
+        g.players.EventsLogPath = app + "Events Log.txt";
+        const std::string rolls = app + "rolls.rol";
+        std::ofstream(rolls, std::ios::binary) << std::string("\x34\x48", 2);
+        g.rollfiles.DiceRollFilePath = rolls;
+        g.rollfiles.NextRollNumber = 2;
+        g.rollfiles.RecorderState = 2;
+        ASSERT_TRUE(SaveGameFile(app + "r.crp"));
+        std::ofstream(rolls, std::ios::binary) << c.bytes;
+        fs::last_write_time(rolls, fs::last_write_time(rolls) + std::chrono::hours(c.touch ? 2 : 0));
+        if (!c.touch) {  // the same content, the same time as stored
+            auto records = ReadRecordFile(app + "r.crp");
+            PutText(records[11], 200, 56, FileStamp(rolls));
+            std::ofstream out(app + "r.crp", std::ios::binary | std::ios::trunc);
+            for (const Record& r : records) out.write(reinterpret_cast<const char*>(r.data()), 256);
+        }
+        fp.messages.shown.clear();
+        ASSERT_EQ(OpenGame(app + "r.crp"), -1);
+        if (c.title.empty()) {
+            EXPECT_TRUE(fp.messages.shown.empty());
+            EXPECT_EQ(g.rollfiles.NextRollNumber, 2);
+            EXPECT_EQ(g.rollfiles.RecorderState, 2);
+        } else {
+            ASSERT_EQ(fp.messages.shown.size(), 1u);
+            EXPECT_EQ(fp.messages.shown[0].title, c.title);
+            EXPECT_EQ(g.rollfiles.NextRollNumber, 1);
+            EXPECT_EQ(g.rollfiles.RecorderState, 0);
+        }
+        EXPECT_EQ(g.rollfiles.DiceRollFilePath, c.kept ? rolls : "");
+        std::ifstream in(rolls, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes);  // nothing written into it
+    }
+}
+
+}  // namespace
