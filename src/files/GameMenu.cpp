@@ -16,6 +16,7 @@
 #include "game/RollDice.h"
 #include "game/Stickman.h"
 #include "rollfiles/DiceRollFile.h"
+#include "stats/BankrollPrint.h"
 
 namespace fs = std::filesystem;
 
@@ -175,6 +176,7 @@ bool RunSavePrompts(bool session) {
 
 void mnuNew_Click() {
     if (!RunSavePrompts(true)) return;
+    FinishAutoPrintPage();
     gMenu->ShowNewSessionDialog();
     if (Cancelled()) return;
     auto& ab = g.autobet;
@@ -195,6 +197,7 @@ void mnuNew_Click() {
 
 void mnuOpen_Click() {
     if (!RunSavePrompts(true)) return;
+    FinishAutoPrintPage();
     if (ShowFileDialog({"Session file", FileNameOf(g.files.GameFilePath), "Open Session File", kSessionFilters, 105}) ==
         kAnswerOK)
         OpenGame(g.files.FileDialogPath);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Globals.h"
+#include "game/RollDice.h"
 #include "game/RollStats.h"
 #include "stats/BankrollHistory.h"
 #include "stats/BankrollPrint.h"
@@ -174,6 +175,25 @@ TEST_F(BankrollPrintTest, PrintMenuAsksToStopARun) {
     PrintMenuOpened();
     EXPECT_EQ(Titles().back(), "Hyper-Drive Active: Do you want to stop the Hyper-Drive?");
     EXPECT_EQ(g.autoplay.AutoRollActive, kOn);
+}
+
+TEST_F(BankrollPrintTest, AutoPrintFromTheRoll) {
+    g.bets.BetNeededToShoot = 0;
+    g.stats.GraphsPerPage = 0;  // pages end only on request
+    for (int plot : {0, 1}) {
+        surface = RecordingSurface();
+        g.stats.GraphPoints = 0;
+        g.stats.GraphPlotType = plot;
+        g.stats.BankrollAutoPrint = kOn;
+        for (int roll = 1; roll <= 527; ++roll) {
+            g.dice.PadRollPending = kOn;
+            g.dice.PadDie1 = 2;
+            g.dice.PadDie2 = 3;
+            RollDice();
+        }
+        // The page plot prints when its 525th point is stored; the scroll plot on every roll from then on.
+        EXPECT_EQ(surface.Count("ROLLS"), plot == 0 ? 1 : 3) << "plot " << plot;
+    }
 }
 
 }  // namespace
