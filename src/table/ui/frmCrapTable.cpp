@@ -17,6 +17,7 @@
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
+#include "config/ui/frmConfigure.h"
 #include "core/ui/frmAbout.h"
 #include "platform/KeyCodes.h"
 #include "platform/Text.h"
@@ -71,7 +72,7 @@ const MenuRow kMenu[] = {
     {Kind::Item, "mnuTableMove", "&Zoom/rotate/move table", "mnuTablePosition", "Z", true, true, false, true},
     {Kind::Menu, "mnuSaveTableView", "&Save", "mnuTablePosition"},
     {Kind::Menu, "mnuRestoreTableView", "&Restore", "mnuTablePosition"},
-    {Kind::Item, "mnuConfigure", "&Configure ...", "mnuGame"},
+    {Kind::Item, "mnuConfigure", "&Configure ...", "mnuGame", "", false, false, false, true},
     {Kind::Separator, "", "", "mnuGame"},
     {Kind::Item, "mnuExit", "E&xit", "mnuGame", "", false, false, false, true},
 
@@ -393,6 +394,10 @@ void frmCrapTable::BuildMenus() {
     connect(Item("mnuBankroll"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmBankroll>(bankroll_); });
     connect(Item("mnuContents"), &QAction::triggered, this, [] { Help().ShowTopic(0); });
     connect(Item("mnuAboutCraps"), &QAction::triggered, this, &frmCrapTable::mnuAboutCraps_Click);
+    connect(Item("mnuConfigure"), &QAction::triggered, this, [this] {
+        frmConfigure(this).exec();
+        RefreshAllScreens();
+    });
 
     // Opening a menu ends a pending click mode; the Game menu first asks to
     // stop running play.

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "config/PayoffTables.h"
+#include "config/ui/frmConfigure.h"
+#include "core/Globals.h"
+#include "support/FakePorts.h"
+
+namespace {
+
+class FrmConfigureTest : public ::testing::Test {
+protected:
+    FakePorts fp;
+    void SetUp() override { SetDefaultSettings(); }
+    // A press in the middle of a tab of the strip: row 0 back, 1 front.
+    static void PressTab(frmConfigure& f, int row, int column) {
+        const int x = (row == 0 ? 19 : 11) + column * f.TabWidth() + f.TabWidth() / 2;
+        const int y = 10 + row * f.TabHeight() + f.TabHeight() / 2;
+        f.Form_MouseDown(x, y);
+    }
+    static void Type(QLineEdit* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+};
+
+TEST_F(FrmConfigureTest, OpensOnTheLastTabAndSwitchesByTheStrip) {
+    g.config.ConfigTab = 2;
+    frmConfigure f(nullptr);
+    EXPECT_EQ(f.windowTitle(), "Configure");
+    EXPECT_TRUE(f.pages[kTabComps]->isVisibleTo(&f));
+    PressTab(f, 0, 2);  // third tab of the back row: Payoffs
+    EXPECT_EQ(g.config.ConfigTab, kTabPayoffs);
+    EXPECT_TRUE(f.pages[kTabPayoffs]->isVisibleTo(&f));
+    EXPECT_TRUE(f.mnuOptionsPayoffs->menuAction()->isVisible());
+    PressTab(f, 1, 1);  // the front row now holds 5..9
+    EXPECT_EQ(g.config.ConfigTab, kTabBets);
+    EXPECT_FALSE(f.mnuOptionsPayoffs->menuAction()->isVisible());
+    f.Form_MouseDown(11 + 5 * f.TabWidth(), 10 + f.TabHeight() + 2);  // the right edge line
+    EXPECT_EQ(g.config.ConfigTab, kTabBets);
+    f.cmdAltKeys_Click(kTabMisc);
+    EXPECT_EQ(g.config.ConfigTab, kTabMisc);
+    f.cmdAltKeys_Click(kTabColors);  // a page this window does not hold
+    EXPECT_EQ(g.config.ConfigTab, kTabMisc);
+}
+
+TEST_F(FrmConfigureTest, AnUnavailableTabOpensOnBets) {
+    g.config.ConfigTab = kTabChecksDice;
+    frmConfigure f(nullptr);
+    EXPECT_EQ(g.config.ConfigTab, kTabBets);
+    EXPECT_EQ(g.config.SuppressControlEvents, kOff);
+}
+
+TEST_F(FrmConfigureTest, ARefusedLimitKeepsTheWindowOnBets) {
+    g.config.ConfigTab = kTabBets;
+    frmConfigure f(nullptr);
+    f.show();
+    Type(f.txtMinPlacardBet, "1.5");
+    EXPECT_EQ(g.bets.MinPlacardBet, Money::FromDouble(1.5));
+    f.cmdAltKeys_Click(kTabPayoffs);
+    EXPECT_EQ(g.config.ConfigTab, kTabBets);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Configuration Limits");
+    EXPECT_EQ(f.focusWidget(), f.txtMinPlacardBet);
+    QTest::keyClicks(f.txtMinPlacardBet, "-");  // the minus sign is refused
+    EXPECT_EQ(f.txtMinPlacardBet->text(), "1.5");
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(g.files.GameModified, kOff);
+}
+
+TEST_F(FrmConfigureTest, PayoffEditorCommitsAndSwitchesForm) {
+    g.config.ConfigTab = kTabPayoffs;
+    frmConfigure f(nullptr);
+    f.show();
+    // The editor starts on the amount of the first row, Lay 4 (1 to 2).
+    EXPECT_EQ(f.txtPayoffs->property("tag").toInt(), 1);
+    EXPECT_EQ(f.txtPayoffs->text(), "1");
+    f.txtPayoffs->setFocus();
+    f.txtPayoffs->selectAll();
+    QTest::keyClicks(f.txtPayoffs, "3");
+    QTest::keyClick(f.txtPayoffs, Qt::Key_Return);
+    EXPECT_EQ(g.bets.Payoffs[1].Amount, Money(3));
+    QTest::keyClick(f.txtPayoffs, Qt::Key_Right);  // to the to/for cell
+    EXPECT_EQ(f.txtPayoffs->text(), "to");
+    QTest::keyClicks(f.txtPayoffs, "f");
+    EXPECT_EQ(f.txtPayoffs->text(), "for");
+    EXPECT_EQ(g.bets.Payoffs[1].Form, Money(0));
+    EXPECT_EQ(g.bets.Payoffs[1].Amount, Money(1));  // 3 for 2
+    QTest::keyClick(f.txtPayoffs, Qt::Key_Left);
+    EXPECT_EQ(f.txtPayoffs->text(), "3");
+    QTest::keyClicks(f.txtPayoffs, "-");  // no minus on an ordinary bet
+    EXPECT_EQ(f.txtPayoffs->text(), "3");
+    for (int i = 0; i < 3; ++i) QTest::keyClick(f.txtPayoffs, Qt::Key_Right);  // Field amount of row 1
+    EXPECT_EQ(f.txtPayoffs->text(), "2");
+    QTest::keyClick(f.txtPayoffs, Qt::Key_PageDown);
+    EXPECT_EQ(f.txtPayoffs->property("tag").toInt(), 21);
+}
+
+TEST_F(FrmConfigureTest, BetTableNavigationStepsOverHeadRows) {
+    g.config.ConfigTab = kTabPayoffs;
+    frmConfigure f(nullptr);
+    f.show();
+    f.vsbPayoffs->setValue(60);
+    const int h = (f.vsbPayoffs->height() + 1) / 21;  // the row height
+    f.picPayoffs_MouseDown(f.lblPayoffsTitle[1]->x() + 6, f.vsbPayoffs->y() + 20 * h + 1);
+    ASSERT_EQ(f.txtPayoffs->property("tag").toInt(), 88);  // row 80, Point 7
+    f.txtPayoffs_KeyDown(Qt::Key_Down);
+    EXPECT_EQ(f.txtPayoffs->property("tag").toInt(), 90);  // row 82
+    EXPECT_EQ(f.vsbPayoffs->value(), 62);
+    f.txtPayoffs_KeyDown(Qt::Key_Up);
+    EXPECT_EQ(f.txtPayoffs->property("tag").toInt(), 88);
+    f.txtPayoffs_KeyDown(Qt::Key_PageDown);  // 100 becomes 97
+    EXPECT_EQ(f.txtPayoffs->property("tag").toInt(), 105);
+    EXPECT_EQ(f.vsbPayoffs->value(), kPayoffScrollMax);
+}
+
+TEST_F(FrmConfigureTest, ABadPayoffIsSelectedAndNamed) {
+    g.config.ConfigTab = kTabBets;
+    g.bets.Payoffs[9].Amount = 0;
+    frmConfigure f(nullptr);
+    f.show();
+    f.cmdAltKeys_Click(kTabComps);
+    EXPECT_EQ(g.config.ConfigTab, kTabPayoffs);
+    EXPECT_EQ(f.txtPayoffs->property("tag").toInt(), 9);
+    EXPECT_EQ(f.vsbPayoffs->value(), 9);
+    ASSERT_FALSE(fp.messages.shown.empty());
+    EXPECT_EQ(fp.messages.shown.back().text, "The payoff on DP/DC 6 must be a positive amount.");
+}
+
+TEST_F(FrmConfigureTest, FieldPresetAndRestoreReloadTheEditor) {
+    g.config.ConfigTab = kTabPayoffs;
+    frmConfigure f(nullptr);
+    f.show();
+    f.picPayoffs_MouseDown(f.lblPayoffsTitle[3]->x() + 6, f.vsbPayoffs->y() + 1);
+    QAction* horn = f.mnuSetSuperField->actions().at(8);
+    EXPECT_EQ(horn->text(), "&Horn");
+    horn->trigger();
+    EXPECT_EQ(f.txtPayoffs->text(), "31");
+    fp.messages.answers = {{kAnswerYes}};
+    f.mnuRestoreDefaultPayoffs->trigger();
+    EXPECT_EQ(fp.messages.shown.back().title, "Restore Default Payoffs");
+    EXPECT_EQ(f.txtPayoffs->text(), "2");
+}
+
+TEST_F(FrmConfigureTest, ClosingCommits) {
+    g.config.ConfigTab = kTabMisc;
+    g.core.NoticeFlags = 5 | 64;
+    frmConfigure f(nullptr);
+    f.show();
+    EXPECT_TRUE(f.chkNotify[0]->isChecked());
+    EXPECT_FALSE(f.chkNotify[1]->isChecked());
+    EXPECT_TRUE(f.chkNotify[2]->isChecked());
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(g.core.NoticeFlags, 5);
+    EXPECT_EQ(g.files.GameModified, kOn);
+    EXPECT_GT(g.config.PayoffCellX, 0);
+}
+
+TEST_F(FrmConfigureTest, RefusedFireRemovalKeepsTheBox) {
+    g.config.ConfigTab = kTabBets;
+    g.players.PlayerNames[3] = "Cy";
+    g.players.PlayerCount = 1;
+    g.bets.BetAmount[size_t(BS(91, 3))] = 5;
+    frmConfigure f(nullptr);
+    f.show();
+    fp.messages.answers = {{kAnswerNo}};
+    QTest::mouseClick(f.chkUseFireBet, Qt::LeftButton);
+    EXPECT_TRUE(f.chkUseFireBet->isChecked());
+    EXPECT_EQ(g.bets.UseFireBet, kOn);
+    EXPECT_TRUE(f.txtMaxFireBet->isVisible());
+    QTest::mouseClick(f.chkUseFireBet, Qt::LeftButton);
+    EXPECT_FALSE(f.chkUseFireBet->isChecked());
+    EXPECT_FALSE(f.txtMaxFireBet->isVisible());
+    EXPECT_EQ(g.bets.BetAmount[size_t(BS(91, 3))], Money(0));
+}
+
+TEST_F(FrmConfigureTest, ComeOutListEditsTheHouseStandard) {
+    g.config.ConfigTab = kTabBets;
+    frmConfigure f(nullptr);
+    f.show();
+    EXPECT_EQ(f.lstWorkOnComeOut->count(), 66);
+    f.ToggleWorkOnComeOut(0);
+    EXPECT_TRUE(f.WorkOnComeOutOpen());
+    // Field (" - Yes") and Buy 4 (" - No") flip on a double-click.
+    QListWidgetItem* field = f.lstWorkOnComeOut->item(30);
+    QListWidgetItem* buy4 = f.lstWorkOnComeOut->item(24);
+    ASSERT_TRUE(field->text().endsWith(" - Yes"));
+    ASSERT_TRUE(buy4->text().endsWith(" - No"));
+    field->setSelected(true);
+    buy4->setSelected(true);
+    emit f.lstWorkOnComeOut->itemDoubleClicked(field);
+    EXPECT_TRUE(field->text().endsWith(" - No"));
+    EXPECT_TRUE(buy4->text().endsWith(" - Yes"));
+    EXPECT_EQ(g.bets.WorkOnComeOut[size_t(BS(49, 0))], 0);
+    EXPECT_EQ(g.bets.WorkOnComeOut[size_t(BS(37, 0))], 1);
+    f.Form_MouseDown(2, 2);  // a press on the surface closes the panel
+    EXPECT_FALSE(f.WorkOnComeOutOpen());
+}
+
+TEST_F(FrmConfigureTest, BankrollTabWithoutPlayers) {
+    g.config.ConfigTab = kTabBankroll;
+    g.config.ConfigurePlayer = 4;
+    frmConfigure f(nullptr);
+    f.show();
+    EXPECT_EQ(g.config.ConfigurePlayer, 0);
+    Type(f.txtBankrollInitAmount, "5");
+    EXPECT_EQ(f.txtBankrollInitAmount->text(), "0");
+    ASSERT_FALSE(fp.messages.shown.empty());
+    EXPECT_EQ(fp.messages.shown.back().title, "No Players");
+    QTest::mouseClick(f.chkAllowNegBankroll, Qt::LeftButton);
+    EXPECT_FALSE(f.chkAllowNegBankroll->isChecked());
+}
+
+TEST_F(FrmConfigureTest, BankrollFiguresOfTheChosenPlayer) {
+    g.config.ConfigTab = kTabBankroll;
+    g.players.PlayerNames[2] = "Ann";
+    g.players.PlayerNames[6] = "Bob";
+    g.players.PlayerCount = 2;
+    g.players.InvestedBankroll[6] = 1000;
+    g.players.Bankroll[6] = 750;
+    g.config.ConfigurePlayer = 6;
+    frmConfigure f(nullptr);
+    f.show();
+    EXPECT_EQ(g.config.ConfigurePlayer, 6);
+    EXPECT_EQ(f.lblInvestedBankroll->text(), "1,000.00");
+    EXPECT_EQ(f.lblNet->text(), "-250.00");
+    EXPECT_EQ(f.lblCurrentBankroll->text(), "750.00");
+    EXPECT_EQ(f.lblWonLost->text(), "Lost:");
+}
+
+}  // namespace
