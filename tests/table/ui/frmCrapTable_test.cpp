@@ -51,7 +51,7 @@ TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
         {"mnuSaveView0", "&Game > &Table Position > &Save > View &0\tShift+0", "", true},
         {"mnuSaveView9", "&Game > &Table Position > &Save > View &9\tShift+9", "", true},
         {"mnuRestoreView4", "&Game > &Table Position > &Restore > View &4\tCtrl+4", "", true},
-        {"mnuConfigure", "&Game > &Configure ...", "", false},
+        {"mnuConfigure", "&Game > &Configure ...", "", true},
         {"mnuExit", "&Game > E&xit", "", true},
         {"mnuPlayerAdd", "&Players > &Add (Buy in)", "", true},
         {"mnuPlayerDelete", "&Players > &Remove (Cash out)", "", true},
