@@ -247,7 +247,8 @@ void frmBetTrends::mnuPrint_Click() {
     if (!job.Ok()) return;
     Heading(job, "Rollwise Bet Trends");
     job.NewLine();
-    job.PrintLine("Player:  " + ToQt(g.players.PlayerNames[size_t(seat)]));
+    // With nobody at the table the page lists the bets without streaks.
+    job.PrintLine("Player:  " + (seat ? ToQt(g.players.PlayerNames[size_t(seat)]) : QString()));
     job.PrintLine("Recent Won / Lost trend for bets actually made (losses shown as negative numbers).");
     job.NewLine();
     const double T = job.Y(), lh = job.LineHeight();
@@ -264,7 +265,7 @@ void frmBetTrends::mnuPrint_Click() {
         const QString name = ToQt(g.bets.BetName[size_t(bet)]);
         job.SetColor(Qt::black);
         job.TextAt(x0 + field - job.TextWidth(name), name);
-        const int32_t streak = g.bets.BetStreaks[size_t(seat + 9 * bet + 909)];
+        const int32_t streak = seat ? g.bets.BetStreaks[size_t(seat + 9 * bet + 909)] : 0;
         if (streak != 0) {
             job.SetColor(streak < 0 ? Negative() : Positive());
             job.TextAt(x0 + field + 200, (streak < 0 ? "" : " ") + QString::number(streak));

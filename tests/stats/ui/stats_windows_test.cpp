@@ -14,6 +14,7 @@
 #include "stats/ui/frmHands.h"
 #include "stats/ui/frmSummary.h"
 #include "support/FakePorts.h"
+#include "support/TempAppFolder.h"
 #include "table/ScreenRefresh.h"
 
 namespace {
@@ -169,4 +170,31 @@ TEST_F(StatsWindowsTest, APlacedBetUpdatesTheOpenBetResults) {
     EXPECT_EQ(w.lblCurrentNum->text(), "1");
     EXPECT_EQ(w.lblCurrentDollar->text(), "10");
     EXPECT_EQ(w.cmbHand->currentIndex(), 2);   // the figures only: the window is not reloaded
+}
+
+TEST_F(StatsWindowsTest, EachPrintoutWritesOnePageWithoutAPrinter) {
+    TempAppFolder folder("statscreens");
+    g.stats.SummaryPlayerMask = g.stats.BetResultsPlayerMask = g.stats.HandsPlayerMask = 1 << 6;
+    g.stats.BetResultsSelection = std::string(42, '0') + "S";
+    g.bets.BetStreaks[size_t(6 + 9 * 43 + 909)] = -4;
+    g.stats.BetTrendsPlayer = 6;
+    frmSummary summary;
+    frmBetResults results;
+    frmHands hands;
+    frmBetTrends trends;
+    QAction* prints[] = {summary.mnuPrint, results.mnuPrint, hands.mnuPrint, trends.mnuPrint};
+    for (QAction* print : prints) {
+        fp.messages.answers = {{kAnswerYes}};
+        print->trigger();
+        // The closing message names the file the page went to.
+        const std::string& text = fp.messages.shown.back().text;
+        EXPECT_EQ(fp.messages.shown.back().title, "Print");
+        const size_t at = text.find(folder.dir.string());
+        ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_TRUE(std::filesystem::exists(text.substr(at))) << text;
+    }
+    fp.messages.answers = {{kAnswerNo}};
+    const size_t asked = fp.messages.shown.size();
+    hands.mnuPrint->trigger();   // a No prints nothing more
+    EXPECT_EQ(fp.messages.shown.size(), asked + 1);
 }
