@@ -10,6 +10,7 @@
 #include "game/Payoffs.h"
 #include "game/ProbabilityMatrix.h"
 #include "game/WorkingStates.h"
+#include "stats/AdvantageEngine.h"
 #include "table/ChipSpots.h"
 #include "table/TableRender.h"
 
@@ -78,6 +79,7 @@ void SetDefaultSettings() {
     RestoreDefaultDenominations();
     RestoreDefaultPayoffs();
     ComputePayoffUnits();
+    UseAdvantageEngine();
 
     BuildBetNames();
     SetMidwaySpots();

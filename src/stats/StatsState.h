@@ -63,4 +63,9 @@ struct StatsState {
     std::string BetResultsSelection;   // "S" or "0" per bet in list order; "" none chosen
     Flag HandsShowPercent = kOff;      // the come-out table shows percentages
     int32_t BetTrendsPlayer = 0;       // seat the Bet Trends window shows, 0 none
+
+    // House advantage.
+    Flag IncludeZeroOutcomes = kOff;  // a roll that decides nothing still counts as a decision
+    std::array<double, 7> FireBetPointsProbability{};  // chance a hand ends with exactly k points made
+    double FireBetRollsPerHand = 0;   // expected rolls from a hand's first come-out to the seven-out
 };
