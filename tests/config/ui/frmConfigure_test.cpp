@@ -6,9 +6,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 
+#include "config/ConfigOptions.h"
 #include "config/PayoffTables.h"
 #include "config/ui/frmConfigure.h"
 #include "core/Globals.h"
@@ -237,6 +239,44 @@ TEST_F(FrmConfigureTest, BankrollFiguresOfTheChosenPlayer) {
     EXPECT_EQ(f.lblNet->text(), "-250.00");
     EXPECT_EQ(f.lblCurrentBankroll->text(), "750.00");
     EXPECT_EQ(f.lblWonLost->text(), "Lost:");
+}
+
+TEST_F(FrmConfigureTest, AnUnaffordableVigIsUndone) {
+    g.config.ConfigTab = kTabBets;
+    g.players.PlayerNames[1] = "Ann";
+    g.players.PlayerCount = 1;
+    g.players.Bankroll[1] = 41;
+    g.bets.BetAmount[size_t(BS(1, 1))] = 40;
+    ASSERT_TRUE(RecomputeUpFrontVig(false));
+    const Money total = g.bets.TotalBetsUp[1];
+    frmConfigure f(nullptr);
+    f.show();
+    f.ToggleVigorish();
+    ASSERT_TRUE(f.txtLayVigPct->isVisible());
+    Type(f.txtLayVigPct, "50");
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Lay Bet Vig");
+    EXPECT_EQ(f.txtLayVigPct->text(), "5");
+    EXPECT_EQ(g.bets.LayVigPct, Money::FromRaw(500));
+    EXPECT_EQ(g.bets.TotalBetsUp[1], total);
+    f.optLayVig[1]->click();  // charged on wins only, the higher rate stands
+    Type(f.txtLayVigPct, "50");
+    EXPECT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(g.bets.LayVigPct, Money::FromRaw(5000));
+}
+
+TEST_F(FrmConfigureTest, ThePayoffCellIsReselectedAtTheNextOpening) {
+    g.config.ConfigTab = kTabPayoffs;
+    {
+        frmConfigure f(nullptr);
+        f.show();
+        f.picPayoffs_MouseDown(f.lblPayoffsTitle[3]->x() + 6, f.vsbPayoffs->y() + 2 * ((f.vsbPayoffs->height() + 1) / 21) + 1);
+        EXPECT_EQ(f.txtPayoffs->property("tag").toInt(), 3);
+        f.close();
+    }
+    frmConfigure again(nullptr);
+    EXPECT_EQ(again.txtPayoffs->property("tag").toInt(), 3);
+    EXPECT_EQ(again.txtPayoffs->text(), "1");
 }
 
 }  // namespace
