@@ -197,7 +197,7 @@ RunResult Run(const Scenario& sc, int64_t rolls, int argc, char** argv) {
     std::unique_ptr<frmCrapTable> table;
     QtEventPort events;
     if (sc.window) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);  // the run is measured off screen
         app = std::make_unique<QApplication>(argc, argv);
         ports().events = &events;
     }
