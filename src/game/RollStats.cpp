@@ -1,6 +1,8 @@
 #include "game/RollStats.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "core/Globals.h"
 #include "core/Ports.h"
@@ -187,6 +189,23 @@ void SettlePoint() {
     CountComeOut(t);
 }
 
+namespace {
+
+// Moves the bet results of N side-by-side seats from `first` on, of every
+// bet and statistic, from span 0 to span 1 and clears span 0.
+template <int N> void MoveBetResults(StatsState& st, int first) {
+    static_assert(std::is_trivially_copyable_v<Money>);
+    for (auto* stats : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats})
+        for (int stat = 1; stat <= 6; ++stat)
+            for (int bet = 1; bet <= kLastBet; ++bet) {
+                Money* run = stats->data() + 45 * bet + 4545 * stat + first;
+                std::memcpy(run + 9, run, N * sizeof(Money));
+                std::memset(static_cast<void*>(run), 0, N * sizeof(Money));
+            }
+}
+
+}  // namespace
+
 void SaveLastShooterStats() {
     auto& d = g.dice;
     auto& p = g.players;
@@ -206,16 +225,32 @@ void SaveLastShooterStats() {
     int seatedCount = 0;
     for (int seat = 0; seat < kSeats; ++seat)
         if (seated[seat]) seatedList[seatedCount++] = seat;
-    for (auto* stats : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats})
-        for (int stat = 1; stat <= 6; ++stat)
-            for (int bet = 1; bet <= kLastBet; ++bet) {
-                Money* entry = stats->data() + 45 * bet + 4545 * stat;
-                for (int k = 0; k < seatedCount; ++k) {
-                    Money* now = entry + seatedList[k];
-                    now[9] = *now;
-                    *now = Money();
+    const bool sideBySide = seatedCount > 0 && seatedList[seatedCount - 1] - seatedList[0] == seatedCount - 1;
+    if (sideBySide) {
+        // The usual rail: the seated seats lie side by side and move as one block.
+        switch (seatedCount) {
+            case 1: MoveBetResults<1>(st, seatedList[0]); break;
+            case 2: MoveBetResults<2>(st, seatedList[0]); break;
+            case 3: MoveBetResults<3>(st, seatedList[0]); break;
+            case 4: MoveBetResults<4>(st, seatedList[0]); break;
+            case 5: MoveBetResults<5>(st, seatedList[0]); break;
+            case 6: MoveBetResults<6>(st, seatedList[0]); break;
+            case 7: MoveBetResults<7>(st, seatedList[0]); break;
+            case 8: MoveBetResults<8>(st, seatedList[0]); break;
+            default: MoveBetResults<9>(st, seatedList[0]); break;
+        }
+    } else {
+        for (auto* stats : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats})
+            for (int stat = 1; stat <= 6; ++stat)
+                for (int bet = 1; bet <= kLastBet; ++bet) {
+                    Money* entry = stats->data() + 45 * bet + 4545 * stat;
+                    for (int k = 0; k < seatedCount; ++k) {
+                        Money* now = entry + seatedList[k];
+                        now[9] = *now;
+                        *now = Money();
+                    }
                 }
-            }
+    }
     for (int bet = 19; bet <= 24; ++bet)
         for (int seat = 0; seat < kSeats; ++seat)
             if (seated[seat]) shift(st.ComePointResults, size_t(seat + 45 * (bet - 19)), Money());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -169,6 +170,36 @@ TEST_F(RollStatsTest, PassesMissesAndTheirLogSwitch) {
     EXPECT_EQ(g.dice.PassesThisHand, 0);
     EXPECT_EQ(ComeOut(9, 4, 2), 1);  // the table's hand moved to the last hand
     EXPECT_EQ(ComeOut(0, 4, 2), 0);
+}
+
+TEST_F(RollStatsTest, HandEndMovesTheBetResultsOfSeatedSeatsOnly) {
+    const std::vector<std::vector<int>> seatings = {{1}, {1, 2, 3, 4, 5, 6, 7, 8}, {3, 4, 5}, {2, 7}, {}, {1, 2, 8}};
+    for (const auto& seated : seatings) {
+        SetDefaultSettings();
+        for (int seat : seated) g.players.PlayerNames[size_t(seat)] = "P";
+        // Span 0 and span 1 of every seat hold distinct values.
+        auto value = [](int seat, int span, int bet, int stat) { return Money::FromRaw(seat * 1000000 + span * 100000 + bet * 10 + stat); };
+        for (int seat = 0; seat < kSeats; ++seat)
+            for (int bet : {1, 43, 91})
+                for (int stat = 1; stat <= 6; ++stat)
+                    for (int span : {0, 1}) {
+                        const size_t i = size_t(seat + 9 * span + 45 * bet + 4545 * stat);
+                        g.stats.BetsDecidedStats[i] = g.stats.BetsWonStats[i] = g.stats.BetsLostStats[i] = value(seat, span, bet, stat);
+                    }
+        SaveLastShooterStats();
+        for (int seat = 0; seat < kSeats; ++seat) {
+            // The house (seat 0) has its name from the defaults.
+            const bool moves = seat == 0 || std::find(seated.begin(), seated.end(), seat) != seated.end();
+            for (int bet : {1, 43, 91})
+                for (int stat = 1; stat <= 6; ++stat) {
+                    const size_t i = size_t(seat + 45 * bet + 4545 * stat);
+                    for (const auto* table : {&g.stats.BetsDecidedStats, &g.stats.BetsWonStats, &g.stats.BetsLostStats}) {
+                        EXPECT_EQ((*table)[i], moves ? Money() : value(seat, 0, bet, stat)) << seat << " " << bet;
+                        EXPECT_EQ((*table)[i + 9], value(seat, moves ? 0 : 1, bet, stat)) << seat << " " << bet;
+                    }
+                }
+        }
+    }
 }
 
 }  // namespace
