@@ -68,4 +68,5 @@ struct StatsState {
     Flag IncludeZeroOutcomes = kOff;  // a roll that decides nothing still counts as a decision
     std::array<double, 7> FireBetPointsProbability{};  // chance a hand ends with exactly k points made
     double FireBetRollsPerHand = 0;   // expected rolls from a hand's first come-out to the seven-out
+    Flag ShowMiscData = kOff;         // the advantage table shows each bet's pace, not percentages
 };
