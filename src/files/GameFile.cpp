@@ -628,11 +628,19 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     }
 
     SetStickPersonSounds();
-    for (int i = 1; i <= 5; ++i)
-        if (g.bets.Denominations[size_t(i)].Raw() <= 0) {
-            RestoreDefaultDenominations();
-            break;
+    // Check values the configuration window would refuse (not above zero,
+    // out of order, not whole multiples of the smallest) go back to the
+    // defaults: the window's tab for them is where the user would have to
+    // mend them.
+    {
+        const auto& d = g.bets.Denominations;
+        bool usable = true;
+        for (int i = 1; i <= 5; ++i) {
+            if (d[size_t(i)].Raw() <= 0) usable = false;
+            else if (i > 1 && (d[size_t(i)] < d[size_t(i - 1)] || !IsWholeMultiple(d[size_t(i)], d[1]))) usable = false;
         }
+        if (!usable) RestoreDefaultDenominations();
+    }
 
     // The table window's menus and the bet entry box.
     auto& t = g.table;

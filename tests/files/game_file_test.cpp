@@ -264,6 +264,15 @@ TEST_F(GameFileTest, OpeningBringsSettingsBackIntoRange) {
     ASSERT_TRUE(SaveGameFile(app + "r.crp"));
     ASSERT_EQ(OpenGame(app + "r.crp"), -1);
     EXPECT_EQ(g.table.EnterBetTag, 102);
+
+    // Checks out of order, or not whole multiples of the smallest, also go back to the defaults.
+    for (Money bad : {Money(3), Money::FromRaw(75000)}) {
+        g.bets.Denominations = {0, 5, 10, 25, 100, 500};
+        g.bets.Denominations[2] = bad;
+        ASSERT_TRUE(SaveGameFile(app + "r.crp"));
+        ASSERT_EQ(OpenGame(app + "r.crp"), -1);
+        EXPECT_EQ(g.bets.Denominations[2], Money(5)) << bad.ToDouble();
+    }
 }
 
 TEST_F(GameFileTest, FilesInUseThatWentMissingAreReported) {
