@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Globals.h"
+#include "game/BetStats.h"
 #include "game/ProbabilityMatrix.h"
 #include "stats/Advantage.h"
 #include "stats/AdvantageEngine.h"
@@ -186,6 +187,31 @@ TEST_F(AdvantageTest, SkewedDice) {
     EXPECT_NEAR(pass.evPerDecision, 19.0 / 27, 1e-6);
     EXPECT_FALSE(std::isnan(pass.sdPerRoll));
     EXPECT_FALSE(std::isnan(pass.sdPerDecision));
+}
+
+TEST_F(AdvantageTest, CompsValueTheActionWithTheEngine) {
+    // Seat 2 put 1000 through the Pass Line in 50 decisions over 240 rolls.
+    const int column = SpanSeat(2, 2);
+    g.stats.BetsDecidedStats[BetStatIndex(2, 2, 43, kStatTotal)] = 1000;
+    g.stats.BetsDecidedStats[BetStatIndex(2, 2, 43, kStatCount)] = 50;
+    g.dice.RollCount[size_t(column)] = 240;
+    for (Flag trueProbs : {kOn, kOff}) {
+        SkewDice(Without({7}));
+        g.config.CompsUseTrueProbs = trueProbs;
+        double comp = 0, expected = 0;
+        Money handle, action;
+        int64_t decisions = 0, rolls = 0;
+        SumExpectedResults(comp, handle, decisions, rolls, expected, action, column);
+        EXPECT_EQ(g.dice.UseSkewedProbability, kOn) << "the skewed setting is back";
+        EXPECT_EQ(handle, Money(1000));
+        if (trueProbs) {
+            EXPECT_NEAR(expected, -14.141, 1e-9);
+            EXPECT_NEAR(comp, 30 * 14.141 * 0.01, 1e-9);
+        } else {
+            EXPECT_GT(expected, 0) << "without a seven the Pass Line favours the player";
+            EXPECT_LT(comp, 0);
+        }
+    }
 }
 
 }  // namespace
