@@ -278,6 +278,11 @@ namespace {
 
 void Gate(int seat, int bet, Money requested) {
     auto& b = g.bets;
+    // Only the eight player seats bet, on bets 1..200: anything else changes nothing.
+    if (seat < 1 || seat > 8 || bet < 1 || bet >= kBets) {
+        b.BetChange = Money();
+        return;
+    }
     b.BetChange = requested;
     if (bet > kLastBet) {
         PlaceCheckStack(seat, bet);

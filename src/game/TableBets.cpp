@@ -111,7 +111,7 @@ void CommitTypedBet() {
     auto& t = g.table;
     const int seat = g.players.Bettor;
     const int bet = t.EnterBetTag;
-    if (bet < 1 || bet >= kBets || seat < 0 || seat >= kSeats) return;
+    if (bet < 1 || bet >= kBets || seat < 1 || seat >= kSeats) return;
     const size_t at = size_t(BS(bet, seat));
     const Money typed = CurrencyConversionFunction(t.EnterBetText);
     if (typed == b.BetAmount[at]) return;

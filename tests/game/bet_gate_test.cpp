@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "game/BetGate.h"
+#include "game/TableBets.h"
 #include "game/Vig.h"
 #include "support/FakePorts.h"
 #include "table/ScreenRefresh.h"
@@ -290,3 +291,18 @@ TEST_F(GateTest, OpenBetScreensFollowTheChange) {
 }
 
 }  // namespace
+
+TEST_F(GateTest, SeatsAndBetsOutsideTheTableChangeNothing) {
+    const auto before = g.bets.BetAmount;
+    for (auto [seat, bet] : {std::pair{0, 43}, std::pair{9, 43}, std::pair{1, 0}, std::pair{1, 201}}) {
+        g.core.MsgInputValue = 5;
+        PlaceBet(seat, bet);
+        EXPECT_EQ(g.bets.BetChange, Money()) << seat << " " << bet;
+    }
+    EXPECT_EQ(g.bets.BetAmount, before);
+    g.players.Bettor = 0;          // a typed amount with nobody betting
+    g.table.EnterBetTag = 43;
+    g.table.EnterBetText = "10";
+    CommitTypedBet();
+    EXPECT_EQ(g.bets.BetAmount, before);
+}

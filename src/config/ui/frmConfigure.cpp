@@ -1,4 +1,6 @@
 #include "config/ui/frmConfigure.h"
+#include "stats/ui/AdvantagePrint.h"
+#include "stats/ui/AdvantageTab.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +60,7 @@ const TabRow kTabs[10] = {
     {"Checks/Dice", 8, 'D', false}, {"Colors", 1, 'C', false}, {"Comps", 3, 'M', true},
     {"Sound", 1, 'S', true},        {"Misc.", 2, 'I', true},   {"Bankroll", 3, 'N', true},
     {"Bets", 1, 'B', true},         {"Payoffs", 2, 'A', true}, {"Probability", 2, 'R', false},
-    {"Advantage", 3, 'V', false},
+    {"Advantage", 3, 'V', true},
 };
 
 void SetForeground(QWidget* w, const QColor& c) {
@@ -254,6 +256,11 @@ frmConfigure::frmConfigure(QWidget* owner) : QDialog(owner) {
     BuildBankroll();
     BuildSound();
     BuildMisc();
+    // The advantage table fills its page; its options menu shows with it.
+    advantage_ = new AdvantageTab(pages[kTabAdvantage]);
+    advantage_->setGeometry(pages[kTabAdvantage]->rect());
+    advantage_->LoadSettings();
+    advantageOptions_ = menuBar->addMenu(advantage_->OptionsMenu());
 
     // Alt and a tab's letter, through the hidden access-key buttons.
     for (int t = 0; t < 10; ++t) {
@@ -272,7 +279,7 @@ bool frmConfigure::TabAvailable(int tab) { return tab >= 0 && tab < 10 && kTabs[
 void frmConfigure::BuildMenus() {
     mnuPrintAdvPay = menuBar->addAction("&Print");
     mnuPrintAdvPay->setObjectName("mnuPrintAdvPay");
-    mnuPrintAdvPay->setEnabled(false);  // the payoff printout comes with the advantage table
+    connect(mnuPrintAdvPay, &QAction::triggered, this, [] { PrintAdvantageOrPayoffs(); });
     mnuOptionsPayoffs = menuBar->addMenu("&Options");
     mnuOptionsPayoffs->setObjectName("mnuOptionsPayoffs");
     mnuRestoreDefaultPayoffs = mnuOptionsPayoffs->addAction("&Restore default payoffs");
@@ -1384,7 +1391,8 @@ void frmConfigure::Form_Resize() {
 
 void frmConfigure::ShowConfigTab() {
     mnuOptionsPayoffs->menuAction()->setVisible(g.config.ConfigTab == kTabPayoffs);
-    mnuPrintAdvPay->setVisible(g.config.ConfigTab == kTabPayoffs);
+    mnuPrintAdvPay->setVisible(g.config.ConfigTab == kTabPayoffs || g.config.ConfigTab == kTabAdvantage);
+    if (advantageOptions_) advantageOptions_->setVisible(g.config.ConfigTab == kTabAdvantage);
     for (int t = 0; t < 10; ++t) pages[t]->setVisible(t == g.config.ConfigTab && TabAvailable(t));
     surface->update();
 }

@@ -80,6 +80,8 @@ public:
     QAction* mnuRestoreDefaultPayoffs;
     QAction* mnuHelp;
     ConfigPanel* pages[10]{};
+    class AdvantageTab* advantage_ = nullptr;  // the Advantage page's table
+    QAction* advantageOptions_ = nullptr;     // its "&Options" menu
 
     // Bets.
     QLineEdit *txtMinPlacardBet, *txtMaxPlacardBet, *txtMinPlacardPropBet, *txtMaxPropBetPayoff, *txtMaxOddsBet;
