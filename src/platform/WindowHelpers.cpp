@@ -57,6 +57,20 @@ TwipsRect FrameTwips(const QWidget* w) {
     return {f.left() * P, f.top() * Q, f.width() * P, f.height() * Q};
 }
 
+bool StoreWindowPlace(const QWidget* window, float& left, float& top, float* width, float* height) {
+    const TwipsRect r = FrameTwips(window);
+    bool changed = false;
+    auto keep = [&changed](float& field, double value) {
+        if (float(value) != field) changed = true;
+        field = float(value);
+    };
+    keep(left, r.left);
+    keep(top, r.top);
+    if (width) keep(*width, r.width);
+    if (height) keep(*height, r.height);
+    return changed;
+}
+
 void FitFormToWorkArea(QWidget* window, int mode, QWidget* owner, double left, double top, double width,
                        double height) {
     if (!window || window->isMinimized() || window->isMaximized()) return;

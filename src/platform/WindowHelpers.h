@@ -30,6 +30,10 @@ void FitFormToWorkArea(QWidget* window, int mode, QWidget* owner = nullptr, doub
 TwipsRect WorkAreaTwips(const QWidget* near = nullptr);
 // A window's outer place in twips.
 TwipsRect FrameTwips(const QWidget* window);
+// Stores a window's outer place in its remembered fields (twips; width and
+// height only when given). Returns true when any of them changed.
+bool StoreWindowPlace(const QWidget* window, float& left, float& top, float* width = nullptr,
+                      float* height = nullptr);
 
 // A frame of `thickness` rings around the rectangle whose inner edges are
 // left, top, left + width, top + height: raised (dark grey bottom and

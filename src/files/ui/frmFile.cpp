@@ -279,12 +279,8 @@ void frmFile::closeEvent(QCloseEvent* e) {
 void frmFile::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    const TwipsRect r = FrameTwips(this);
     auto& fs = g.files;
-    fs.FileDialogLeft = float(r.left);
-    fs.FileDialogTop = float(r.top);
-    fs.FileDialogWidth = float(r.width);
-    fs.FileDialogHeight = float(r.height);
+    StoreWindowPlace(this, fs.FileDialogLeft, fs.FileDialogTop, &fs.FileDialogWidth, &fs.FileDialogHeight);
     fs.FileDialogFolderWidth = dirDirectory->parentWidget()->width();
     if (std::string* folder = KindFolder(request_.kind)) *folder = FromQt(currentFolder_);
 }

@@ -502,14 +502,10 @@ void frmCheckStacks::paintEvent(QPaintEvent* e) {
 }
 
 void frmCheckStacks::closeEvent(QCloseEvent* e) {
-    if (!isMinimized()) {
-        const TwipsRect r = FrameTwips(this);
-        auto& p = g.players;
-        p.CheckStacksWindowLeft = float(r.left);
-        p.CheckStacksWindowTop = float(r.top);
-        p.CheckStacksWindowWidth = float(r.width);
-        p.CheckStacksWindowHeight = float(r.height);
-    }
+    auto& p = g.players;
+    if (!isMinimized())
+        StoreWindowPlace(this, p.CheckStacksWindowLeft, p.CheckStacksWindowTop, &p.CheckStacksWindowWidth,
+                         &p.CheckStacksWindowHeight);
     g.players.CheckStacksWindowOpen = kOff;
     g.files.GameModified = kOn;
     QMainWindow::closeEvent(e);

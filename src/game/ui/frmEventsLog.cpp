@@ -314,12 +314,9 @@ void frmEventsLog::keyPressEvent(QKeyEvent* e) {
 
 void frmEventsLog::StorePlace() {
     if (isMinimized()) return;
-    const TwipsRect r = FrameTwips(this);
     auto& p = g.players;
-    p.EventsLogWindowLeft = float(r.left);
-    p.EventsLogWindowTop = float(r.top);
-    p.EventsLogWindowWidth = float(r.width);
-    p.EventsLogWindowHeight = float(r.height);
+    StoreWindowPlace(this, p.EventsLogWindowLeft, p.EventsLogWindowTop, &p.EventsLogWindowWidth,
+                     &p.EventsLogWindowHeight);
 }
 
 void frmEventsLog::closeEvent(QCloseEvent* e) {

@@ -177,15 +177,9 @@ int32_t frmRYON::DisplayFlagsFromMenu() const {
 
 void frmRYON::Form_Deactivate() {
     auto& t = g.table;
-    const TwipsRect place = FrameTwips(this);
-    if (place.left != t.DiceRollsWindowLeft || place.top != t.DiceRollsWindowTop ||
-        place.width != t.DiceRollsWindowWidth || place.height != t.DiceRollsWindowHeight) {
-        t.DiceRollsWindowLeft = float(place.left);
-        t.DiceRollsWindowTop = float(place.top);
-        t.DiceRollsWindowWidth = float(place.width);
-        t.DiceRollsWindowHeight = float(place.height);
+    if (StoreWindowPlace(this, t.DiceRollsWindowLeft, t.DiceRollsWindowTop, &t.DiceRollsWindowWidth,
+                         &t.DiceRollsWindowHeight))
         g.files.GameModified = kOn;
-    }
     g.rollfiles.RyonDisplayFlags = DisplayFlagsFromMenu();
 }
 

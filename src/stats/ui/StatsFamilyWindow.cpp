@@ -171,10 +171,7 @@ void StatsFamilyWindow::PaintFamily(QPainter& p) {
 
 void StatsFamilyWindow::Form_Deactivate() {
     if (isMinimized()) return;
-    const TwipsRect r = FrameTwips(this);
-    if (float(r.top) != *m_.top || float(r.left) != *m_.left) g.files.GameModified = kOn;
-    *m_.top = float(r.top);
-    *m_.left = float(r.left);
+    if (StoreWindowPlace(this, *m_.left, *m_.top)) g.files.GameModified = kOn;
 }
 
 void StatsFamilyWindow::changeEvent(QEvent* e) {

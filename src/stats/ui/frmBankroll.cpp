@@ -652,15 +652,10 @@ void frmBankroll::PlayerChosen(int index) {
 
 void frmBankroll::StorePlace() {
     if (isMinimized()) return;
-    const TwipsRect r = FrameTwips(this);
     auto& st = g.stats;
-    if (float(r.left) != st.BankrollWindowLeft || float(r.top) != st.BankrollWindowTop ||
-        float(r.width) != st.BankrollWindowWidth || float(r.height) != st.BankrollWindowHeight)
+    if (StoreWindowPlace(this, st.BankrollWindowLeft, st.BankrollWindowTop, &st.BankrollWindowWidth,
+                         &st.BankrollWindowHeight))
         g.files.GameModified = kOn;
-    st.BankrollWindowLeft = float(r.left);
-    st.BankrollWindowTop = float(r.top);
-    st.BankrollWindowWidth = float(r.width);
-    st.BankrollWindowHeight = float(r.height);
 }
 
 void frmBankroll::changeEvent(QEvent* e) {

@@ -178,14 +178,9 @@ void frmBetTrends::resizeEvent(QResizeEvent* e) {
 void frmBetTrends::Form_Deactivate() {
     if (isMinimized()) return;
     auto& s = g.stats;
-    const TwipsRect r = FrameTwips(this);
-    if (float(r.top) != s.BetTrendsWindowTop || float(r.left) != s.BetTrendsWindowLeft ||
-        float(r.width) != s.BetTrendsWindowWidth || float(r.height) != s.BetTrendsWindowHeight)
+    if (StoreWindowPlace(this, s.BetTrendsWindowLeft, s.BetTrendsWindowTop, &s.BetTrendsWindowWidth,
+                         &s.BetTrendsWindowHeight))
         g.files.GameModified = kOn;
-    s.BetTrendsWindowTop = float(r.top);
-    s.BetTrendsWindowLeft = float(r.left);
-    s.BetTrendsWindowWidth = float(r.width);
-    s.BetTrendsWindowHeight = float(r.height);
 }
 
 void frmBetTrends::changeEvent(QEvent* e) {

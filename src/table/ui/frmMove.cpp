@@ -170,10 +170,7 @@ void frmMove::moveEvent(QMoveEvent* e) {
 }
 
 void frmMove::Form_Deactivate() {
-    const TwipsRect r = FrameTwips(this);
-    if (float(r.top) != g.table.MoveWindowTop || float(r.left) != g.table.MoveWindowLeft) g.files.GameModified = kOn;
-    g.table.MoveWindowTop = float(r.top);
-    g.table.MoveWindowLeft = float(r.left);
+    if (StoreWindowPlace(this, g.table.MoveWindowLeft, g.table.MoveWindowTop)) g.files.GameModified = kOn;
 }
 
 void frmMove::closeEvent(QCloseEvent* e) {
