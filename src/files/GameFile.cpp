@@ -13,6 +13,7 @@
 #include "core/TextHelpers.h"
 #include "files/ProbabilityFile.h"
 #include "files/RecordStream.h"
+#include "game/BetStats.h"
 #include "game/Payoffs.h"
 #include "game/Stickman.h"
 #include "game/WorkingStates.h"
@@ -576,6 +577,7 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     auto& c = g.core;
     auto& ab = g.autobet;
     g.dice.DiceTotal = g.dice.Die1 + g.dice.Die2;
+    MarkAllBetResultsHeld();  // the bet results came from the file
     SetViewAngle(g.table.ViewAngle);
     UpdateViewScales();
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Types.h"
+#include "game/RowCopy.h"
 
 // One payoff: a win on x pays x * Amount / Base.
 struct PayoffEntry {
@@ -20,6 +21,10 @@ struct BetState {
     PerSeatBet<int32_t> BetWorkingState{};  // 2 ON, -1 OFF, 1 working by default, 0 not
     PerSeat<Money> TotalBetsUp{};         // money each seat has on the table (bets plus vig up front)
     PerSeatBet<Money> BetAmountAfterRoll{};  // BetAmount as it stood at the end of the last roll
+    // Rows (bets) that may hold amounts in PrevBetAmount, EstablishedBets and
+    // BetAmountAfterRoll: the roll's copies from BetAmount write only these
+    // and the rows BetAmount holds. All are marked until the first copy.
+    BetRows PrevRowsHeld = BetRows::All(), EstablishedRowsHeld = BetRows::All(), AfterRollRowsHeld = BetRows::All();
     std::array<Money, 6 * kSeats> LayVigUpFront{};  // (bet - 1) * 9 + seat, Lay bets 1..6
     std::array<Money, 6 * kSeats> BuyVigUpFront{};  // (bet - 37) * 9 + seat, Buy bets 37..42
     std::array<Money, 6 * kSeats> ComePointFlatAmount{};  // (bet - 19) * 9 + seat, flat part of a moved come bet

@@ -36,6 +36,7 @@ void RecordBetResult(int seat, int bet, Money amount, Money netPayoff) {
     if (seat < 0 || seat > 8 || bet < 0 || bet > 100) return;
     const Money wager = Wager(seat, bet, amount);
     auto& s = g.stats;
+    s.BetResultsThisHand.set(size_t(bet));
     for (int span : {0, 2, 4}) {
         // The roll count of the table (seat 0, event 0): the current
         // session's for the hand and session spans, all sessions' for span 4.
@@ -50,4 +51,10 @@ void RecordBetResult(int seat, int bet, Money amount, Money netPayoff) {
             s.ComePointResults[ComePointResultIndex(seat, span, bet)] +=
                 g.bets.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)];
     }
+}
+
+void MarkAllBetResultsHeld() {
+    g.stats.BetResultsThisHand.set();
+    g.stats.BetResultsLastHand.set();
+    g.bets.PrevRowsHeld = g.bets.EstablishedRowsHeld = g.bets.AfterRollRowsHeld = BetRows::All();
 }

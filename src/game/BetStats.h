@@ -22,3 +22,8 @@ inline constexpr size_t ComePointResultIndex(int seat, int span, int bet) {
 // sessions. `amount` is the bet before settlement, `netPayoff` the rounded
 // payoff before any vig is released; a push (0) is not counted at all.
 void RecordBetResult(int seat, int bet, Money amount, Money netPayoff);
+
+// Marks every bet's rows as possibly holding figures in the hand spans and
+// the kept copies of the bet amounts, after the tables were filled from
+// elsewhere than the roll (a game file).
+void MarkAllBetResultsHeld();

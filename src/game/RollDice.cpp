@@ -103,13 +103,14 @@ void KeepStateBeforeRoll() {
     if (p.RecordEvents) WriteChangesBeforeRoll();
     // Bet by bet, seats 1..8 lie side by side.
     for (int seat = 1; seat <= 8; ++seat) p.BankrollBeforeRoll[size_t(seat)] = p.Bankroll[size_t(seat)];
-    for (int bet = 1; bet < kBets; ++bet)
-        for (int seat = 1; seat <= 8; ++seat) b.PrevBetAmount[size_t(BS(bet, seat))] = b.BetAmount[size_t(BS(bet, seat))];
-    for (int bet = 1; bet <= kLastBet; ++bet)
-        for (int seat = 1; seat <= 8; ++seat) {
-            b.BetStreaks[size_t(seat + 9 * bet)] = b.BetStreaks[size_t(seat + 9 * bet + 909)];
-            b.EstablishedBets[size_t(BS(bet, seat))] = b.BetAmount[size_t(BS(bet, seat))];
-        }
+    const BetRows onTable = RowsHolding(b.BetAmount, kBets - 1);
+    CopyHeldRows(b.BetAmount, b.PrevBetAmount, onTable, b.PrevRowsHeld, kBets - 1);
+    BetRows established;
+    onTable.ForEach([&](int bet) {
+        if (bet <= kLastBet) established.Set(bet);
+    });
+    CopyHeldRows(b.BetAmount, b.EstablishedBets, established, b.EstablishedRowsHeld, kLastBet);
+    CopyChangedRows(b.BetStreaks.data() + 909, b.BetStreaks.data(), kLastBet, kSeats);
 }
 
 void WriteRollLine(int die1, int die2, const char* source, const std::string& more = {}) {
@@ -307,15 +308,13 @@ bool AfterTheDecision() {
         if (bankroll < st.GraphLowBankroll[size_t(seat)]) st.GraphLowBankroll[size_t(seat)] = bankroll;
     }
     AddBankrollGraphPoint();
-    for (int bet = 1; bet <= kLastBet; ++bet)
-        for (int seat = 1; seat <= 8; ++seat) b.LoggedWorkingState[size_t(BS(bet, seat))] = b.BetWorkingState[size_t(BS(bet, seat))];
+    CopyChangedRows(b.BetWorkingState.data(), b.LoggedWorkingState.data(), kLastBet, kSeats);
     if (g.autobet.ScriptActive[0]) Scripts().RunAutoBet();
     for (int seat = 1; seat <= 8; ++seat) {
         p.BankrollLastLogged[size_t(seat)] = p.Bankroll[size_t(seat)];
         g.autobet.LoggedScriptActive[size_t(seat)] = g.autobet.ScriptActive[size_t(seat)];
     }
-    for (int bet = 1; bet < kBets; ++bet)
-        for (int seat = 1; seat <= 8; ++seat) b.BetAmountAfterRoll[size_t(BS(bet, seat))] = b.BetAmount[size_t(BS(bet, seat))];
+    CopyHeldRows(b.BetAmount, b.BetAmountAfterRoll, RowsHolding(b.BetAmount, kBets - 1), b.AfterRollRowsHeld, kBets - 1);
     Screens().UpdateOpenScreens();
     if (const int seat = SeatBeyondBankrollLimits()) {
         CheckBankrollLimits(seat);

@@ -193,11 +193,14 @@ namespace {
 
 // Moves the bet results of N side-by-side seats from `first` on, of every
 // bet and statistic, from span 0 to span 1 and clears span 0.
-template <int N> void MoveBetResults(StatsState& st, int first) {
+// Only the bets with figures in this hand or the last one are walked: the
+// rows of the others are zero in both spans.
+template <int N> void MoveBetResults(StatsState& st, int first, const int* bets, int betCount) {
     static_assert(std::is_trivially_copyable_v<Money>);
     for (auto* stats : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats})
         for (int stat = 1; stat <= 6; ++stat)
-            for (int bet = 1; bet <= kLastBet; ++bet) {
+            for (int i = 0; i < betCount; ++i) {
+                const int bet = bets[i];
                 Money* run = stats->data() + 45 * bet + 4545 * stat + first;
                 std::memcpy(run + 9, run, N * sizeof(Money));
                 std::memset(static_cast<void*>(run), 0, N * sizeof(Money));
@@ -225,25 +228,32 @@ void SaveLastShooterStats() {
     int seatedCount = 0;
     for (int seat = 0; seat < kSeats; ++seat)
         if (seated[seat]) seatedList[seatedCount++] = seat;
+    int heldBets[kLastBet];
+    int heldCount = 0;
+    const auto held = st.BetResultsThisHand | st.BetResultsLastHand;
+    for (int bet = 1; bet <= kLastBet; ++bet)
+        if (held[size_t(bet)]) heldBets[heldCount++] = bet;
+    st.BetResultsLastHand = st.BetResultsThisHand;
+    st.BetResultsThisHand.reset();
     const bool sideBySide = seatedCount > 0 && seatedList[seatedCount - 1] - seatedList[0] == seatedCount - 1;
     if (sideBySide) {
         // The usual rail: the seated seats lie side by side and move as one block.
         switch (seatedCount) {
-            case 1: MoveBetResults<1>(st, seatedList[0]); break;
-            case 2: MoveBetResults<2>(st, seatedList[0]); break;
-            case 3: MoveBetResults<3>(st, seatedList[0]); break;
-            case 4: MoveBetResults<4>(st, seatedList[0]); break;
-            case 5: MoveBetResults<5>(st, seatedList[0]); break;
-            case 6: MoveBetResults<6>(st, seatedList[0]); break;
-            case 7: MoveBetResults<7>(st, seatedList[0]); break;
-            case 8: MoveBetResults<8>(st, seatedList[0]); break;
-            default: MoveBetResults<9>(st, seatedList[0]); break;
+            case 1: MoveBetResults<1>(st, seatedList[0], heldBets, heldCount); break;
+            case 2: MoveBetResults<2>(st, seatedList[0], heldBets, heldCount); break;
+            case 3: MoveBetResults<3>(st, seatedList[0], heldBets, heldCount); break;
+            case 4: MoveBetResults<4>(st, seatedList[0], heldBets, heldCount); break;
+            case 5: MoveBetResults<5>(st, seatedList[0], heldBets, heldCount); break;
+            case 6: MoveBetResults<6>(st, seatedList[0], heldBets, heldCount); break;
+            case 7: MoveBetResults<7>(st, seatedList[0], heldBets, heldCount); break;
+            case 8: MoveBetResults<8>(st, seatedList[0], heldBets, heldCount); break;
+            default: MoveBetResults<9>(st, seatedList[0], heldBets, heldCount); break;
         }
     } else {
         for (auto* stats : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats})
             for (int stat = 1; stat <= 6; ++stat)
-                for (int bet = 1; bet <= kLastBet; ++bet) {
-                    Money* entry = stats->data() + 45 * bet + 4545 * stat;
+                for (int i = 0; i < heldCount; ++i) {
+                    Money* entry = stats->data() + 45 * heldBets[i] + 4545 * stat;
                     for (int k = 0; k < seatedCount; ++k) {
                         Money* now = entry + seatedList[k];
                         now[9] = *now;

@@ -1,6 +1,7 @@
 // Shared state of the statistics screens, the bankroll graph and the
 // sessions screen (their options and colours).
 #pragma once
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct StatsState {
     std::vector<Money> BetsWonStats = std::vector<Money>(4545 * 7);
     std::vector<Money> BetsLostStats = std::vector<Money>(4545 * 7);
     std::array<Money, 45 * 6> ComePointResults{};  // seat + 9 * span + 45 * (bet - 19)
+    // Bets whose rows of the three tables may hold figures in span 0 (this
+    // hand) and span 1 (the last hand), any seat: the hand's end moves only
+    // these rows. Everything is marked until the first hand has ended.
+    std::bitset<101> BetResultsThisHand = std::bitset<101>().set(), BetResultsLastHand = std::bitset<101>().set();
     int32_t SessionsLogPlayer = 0;       // seat the Sessions window shows
     // Player-selection masks: bit 2^seat for each chosen seat.
     int32_t BetResultsPlayerMask = 0, HandsPlayerMask = 0, SummaryPlayerMask = 0, RollTotalsPlayerMask = 0;

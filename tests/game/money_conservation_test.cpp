@@ -6,6 +6,7 @@
 #include "game/Atm.h"
 #include "game/BetGate.h"
 #include "game/BetStats.h"
+#include "game/CheckStacks.h"
 #include "game/Decisions.h"
 #include "game/Rng.h"
 #include "game/RollDice.h"
@@ -90,6 +91,49 @@ TEST(MoneyConservation, AWholeSessionOfEveryBet) {
     for (int bet = 1; bet <= kLastBet; ++bet) EXPECT_TRUE(decisions.decided[size_t(bet)]) << g.bets.BetName[size_t(bet)];
     EXPECT_EQ(atm, Money(0));  // two withdrawals of 500 and two deposits of 500
     EXPECT_EQ(TableBankroll() - start - atm, SessionNetPayoffs());
+}
+
+// The copies the roll keeps of the bet amounts (before the roll, after it)
+// must match the table row for row while bets and checkstack values come and
+// go between rolls.
+TEST(MoneyConservation, KeptCopiesFollowBetsComingAndGoing) {
+    FakePorts fp;
+    SetDefaultSettings();
+    NotingDecisions decisions;
+    BetDecisionPort* saved = SetDecisionPort(&decisions);
+    g.core.NoticeFlags = 0;
+    g.bets.BetNeededToShoot = 0;
+    for (int seat : {2, 7}) {
+        g.players.PlayerNames[size_t(seat)] = "Player";
+        g.players.Bankroll[size_t(seat)] = g.players.BankrollLastLogged[size_t(seat)] = 1000000;
+        ++g.players.PlayerCount;
+    }
+    g.players.Shooter = g.players.HandStarter = 2;
+    g.core.MsgInputValue = 7;
+    int32_t flag = -1;
+    SeedRNG(flag);
+
+    uint32_t lcg = 12345;
+    auto next = [&](uint32_t n) { lcg = lcg * 1664525u + 1013904223u;
+        return (lcg >> 8) % n; };
+    for (int roll = 1; roll <= 3000; ++roll) {
+        for (int k = 0; k < 3; ++k) {
+            const int seat = next(2) ? 2 : 7, bet = 1 + int(next(kLastBet));
+            g.core.MsgInputValue = 5;
+            PlaceBet(seat, bet);
+        }
+        if (roll % 7 == 0) SetCheckStackValue(next(2) ? 2 : 7, int(next(3)), Money(int(next(3))));
+        const PerSeatBet<Money> before = g.bets.BetAmount;
+        RollDice();
+        ASSERT_EQ(g.dice.RollInProgress, kOff);
+        for (int bet = 1; bet < kBets; ++bet)
+            for (int seat = 1; seat <= 8; ++seat) {
+                const size_t e = size_t(BS(bet, seat));
+                ASSERT_EQ(g.bets.PrevBetAmount[e], before[e]) << "roll " << roll << " bet " << bet;
+                ASSERT_EQ(g.bets.BetAmountAfterRoll[e], g.bets.BetAmount[e]) << "roll " << roll << " bet " << bet;
+            }
+    }
+    SetDecisionPort(saved);
 }
 
 }  // namespace
