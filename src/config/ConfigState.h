@@ -17,4 +17,8 @@ struct ConfigState {
     int32_t PayoffCellX = 0, PayoffCellY = 0;  // payoff cell editor's place when the window last closed; not saved
     int32_t PayoffsScroll = 0;        // first visible row of the bet payoffs table
     int32_t AdvantageScroll = 0;      // first visible row of the advantage table
+
+    // Dice probabilities, checks and colours.
+    int32_t ProbabilityDisplay = 0;   // probability grid shows 0 percent, 1 +/- true %, 2 rolls out of N, 3 +/- true rolls
+    int32_t ColorPaletteClient = 0;   // colour set the palette window edits: 1 pad, 2 roll buttons, 3 bars, 4 graph back
 };

@@ -218,6 +218,7 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.LongCur(26, d.UserSeedMode);
         s.LongCur(27, p.ReseedNewSessions);
         s.LongCur(28, d.UseSkewedProbability);
+        s.LongCur(29, cf.ProbabilityDisplay);
         Money outOfN = Money::FromDouble(d.RollsOutOfN);
         s.Cur(30, outOfN);
         if (!s.Writing()) d.RollsOutOfN = outOfN.ToDouble();
@@ -538,6 +539,7 @@ void CheckReadGame(Globals& G) {
     if (t.CheckStyle < 1 || t.CheckStyle > 7) t.CheckStyle = 2;
     t.DiceStyle = CheckedDiceStyle(t.DiceStyle);
     if (t.DiceAction < 0 || t.DiceAction > 2) t.DiceAction = 0;
+    if (G.config.ProbabilityDisplay < 0 || G.config.ProbabilityDisplay > 3) G.config.ProbabilityDisplay = 0;
     if (t.PropPanel < 1 || t.PropPanel > 3) t.PropPanel = 1;
     if (!InList(t.StatusBoxPlacement, {0, 94, 95, 96, 97, 98, 99})) t.StatusBoxPlacement = 95;
     if (t.SpotlightLevel < 0 || t.SpotlightLevel > 3) t.SpotlightLevel = 1;

@@ -26,8 +26,9 @@ bool GridInRange(const std::array<int32_t, kValues>& grid) {
     if (column < 0 || column > 7 || row < 0 || row > 13) return false;
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 14; ++r) {
-            const int32_t v = grid[size_t(ProbCell(1, c, r))];
-            if (v < 0 || v > 100000) return false;
+            // A free-form grid whose every combination is held may carry
+            // more than certainty in a cell; only a negative part is foreign.
+            if (grid[size_t(ProbCell(1, c, r))] < 0) return false;
         }
     return true;
 }

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "config/SimRollRate.h"
+#include "core/Globals.h"
+#include "core/TextHelpers.h"
+#include "support/FakePorts.h"
+
+namespace {
+
+class SimRollRateTest : public ::testing::Test {
+protected:
+    FakePorts fp;
+    void SetUp() override { SetDefaultSettings(); }
+};
+
+TEST_F(SimRollRateTest, TheStoredRateShowsInEveryUnit) {
+    const char* shown[kRollRateUnits] = {"120", "2", "0.0333", "0.0083", "0.5", "30"};
+    for (int i = 0; i < kRollRateUnits; ++i) EXPECT_EQ(RollRateText(i), shown[i]) << RollRateUnitName(i);
+}
+
+TEST_F(SimRollRateTest, TypedValuesAreCheckedAndStored) {
+    struct Case { const char* text; int unit; bool ok; const char* message; const char* perHour; };
+    const Case cases[] = {
+        {"36000000", 0, true, "", "36000000"},
+        {"36000001", 0, false, "The maximum simulated Rolls / hr rate is 36,000,000.", "120"},
+        {"600001", 1, false, "The maximum simulated Rolls / min rate is 600,000.", "120"},
+        {"10000", 3, true, "", "0.0001"},
+        {"10000.5", 3, false, "The maximum simulated Hrs / roll rate is 10,000.", "120"},
+        {"30", 5, true, "", "120"},
+        {"", 0, false, "The simulated roll rate must be greater than zero.", "120"},
+        {"0", 2, false, "The simulated roll rate must be greater than zero.", "120"},
+        {"35000000", 5, true, "", "0.0001"},  // rounds to nothing: the least rate stands
+    };
+    for (const Case& c : cases) {
+        SetDefaultSettings();
+        const RollRateCheck r = ValidateSimRollRate(c.text, c.unit);
+        EXPECT_EQ(r.ok, c.ok) << c.text;
+        EXPECT_EQ(r.text, c.message) << c.text;
+        EXPECT_EQ(PlainMoney(g.config.RollsPerHour), c.perHour) << c.text;
+    }
+}
+
+TEST_F(SimRollRateTest, TheSlowestRateShowsAsTooSmallInFastUnits) {
+    ASSERT_TRUE(ValidateSimRollRate("10000", 3).ok);
+    EXPECT_EQ(RollRateText(0), "0.0001");
+    EXPECT_EQ(RollRateText(1), "<.0001");
+    EXPECT_EQ(RollRateText(2), "<.0001");
+}
+
+}  // namespace
