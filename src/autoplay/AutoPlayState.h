@@ -23,4 +23,8 @@ struct AutoPlayState {
     std::array<int32_t, 8 * kSeats> HandleModifierOperator{};  // seat + 9 * (row - 5), rows 5..12
     std::array<Money, 8 * kSeats> HandleModifierAmount{}, HandleModifierUnits{};
     int32_t AutoPlayPlayerMask = 0;      // bit 2^seat for each seat the Auto-Play window edits
+
+    // The Auto-Play window.
+    Flag AutoPlayWindowOpen = kOff;      // the window is loaded
+    float AutoPlayWindowLeft = 0, AutoPlayWindowTop = 0;  // its last place, twips
 };

@@ -1,7 +1,6 @@
 #include "game/SettleDialog.h"
 
-#include <cmath>
-
+#include "autoplay/AutoPlaySettings.h"
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/Numeric.h"
@@ -215,13 +214,9 @@ void ArrangeSettleBetButtons(int seat) {
     // What was typed is stored first, so the choice uses it.
     const bool loss = b.NetPayoff < 0;
     const size_t first = ModifierIndex(seat, loss ? 7 : 5), second = ModifierIndex(seat, loss ? 8 : 6);
-    auto typed = [](const std::string& text) {
-        const double v = Val(text);
-        return std::isfinite(v) && std::fabs(v) < 1e14 ? Money::FromDouble(v) : Money();
-    };
     auto& ap = g.autoplay;
-    ap.HandleModifierAmount[first] = typed(d.amountText[0]);
-    ap.HandleModifierAmount[second] = typed(d.amountText[1]);
+    ap.HandleModifierAmount[first] = ModifierAmountOf(d.amountText[0]);
+    ap.HandleModifierAmount[second] = ModifierAmountOf(d.amountText[1]);
     ap.HandleModifierOperator[first] = d.mathOperator;
     ap.HandleModifierUnits[first] = d.units[0];
     ap.HandleModifierUnits[second] = d.units[1];
