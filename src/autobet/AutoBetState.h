@@ -36,4 +36,23 @@ struct AutoBetState {
     int32_t WorkCount = 0;          // elements of the statement in WorkElements
     std::vector<int32_t> GosubStack = std::vector<int32_t>(21);  // element 0 the depth
     int32_t CompileLine = 0;        // script line the compile stage stands at
+
+    // The script editor: the shown script's line count, the selection (anchor
+    // SelStart, caret SelEnd; lines from 1, columns from 0), the view as its
+    // two scroll bars hold it, and the view each slot keeps while another
+    // seat is shown.
+    int32_t EditorLineCount = 1;    // lines of EditorLines in use (1..count)
+    int32_t SelStartX = 0, SelStartY = 1, SelEndX = 0, SelEndY = 1;
+    int32_t EditorVScroll = 1, EditorVScrollMax = 1;  // line in the top row; its range
+    int32_t EditorVPage = 1;        // whole rows shown less one, at least 1
+    int32_t EditorHScroll = 0, EditorHScrollMax = 0;  // first column shown; its range
+    int32_t EditorVisibleColumns = 80;  // columns that fit beside the vertical bar
+    PerSeat<int32_t> ScriptVScroll{1, 1, 1, 1, 1, 1, 1, 1, 1}, ScriptHScroll{};
+    PerSeat<int32_t> ScriptSelStartX{}, ScriptSelEndX{};
+    PerSeat<int32_t> ScriptSelStartY{1, 1, 1, 1, 1, 1, 1, 1, 1}, ScriptSelEndY{1, 1, 1, 1, 1, 1, 1, 1, 1};
+    Flag ShowLineNumbers = kOff;    // editor option: numbers left of the script
+    Flag ShowSteps = kOff;          // editor option: pause before each script step
+    Flag EditorFontItalic = kOff, EditorFontBold = kOff;
+    int32_t EditorFontSize = 0;     // points; below 1 means not yet set (9)
+    float AutoBetWindowLeft = 0, AutoBetWindowTop = 0, AutoBetWindowWidth = 0, AutoBetWindowHeight = 0;  // twips
 };

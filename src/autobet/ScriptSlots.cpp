@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "autobet/editor/EditorBuffer.h"
 #include "core/Globals.h"
 #include "core/TextHelpers.h"
 
@@ -16,18 +17,24 @@ void ClearAutoBets(int slot) {
     a.AutoBetFilePaths[s].clear();
     a.ScriptOutputFiles[s].clear();
     a.ScriptModified[s] = kOff;
+    if (slot >= 1 && slot == a.AutoBetEditorPlayer) EditorShowsEmptyScript();
 }
 
 bool SaveAutoBets(int slot) {
     if (slot < 0 || slot >= kSeats) return false;
-    const auto& a = g.autobet;
+    auto& a = g.autobet;
     const std::string& path = a.AutoBetFilePaths[size_t(slot)];
     if (path.empty()) return false;
+    if (slot == a.AutoBetEditorPlayer) StoreEditorScript();
+    return WriteScriptTextFile(path, a.ScriptLines[size_t(slot)]);
+}
+
+bool WriteScriptTextFile(const std::string& path, const std::vector<std::string>& lines) {
     const std::string temp = path + ".tmp~";
     std::error_code ec;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : a.ScriptLines[size_t(slot)]) out << line << "\r\n";
+        for (const std::string& line : lines) out << line << "\r\n";
         out.flush();
         if (!out) {
             out.close();

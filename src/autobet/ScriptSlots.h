@@ -1,9 +1,18 @@
 // The per-seat script slots (slot 0 is the hot-key slot).
 #pragma once
 
-// Empties the slot's script lines, its file, output file and modified flag.
+#include <string>
+#include <vector>
+
+// Empties the slot's script lines, its file, output file and modified flag;
+// the editor shows an empty script when the slot is its seat.
 void ClearAutoBets(int slot);
 // Writes the slot's script lines to its file (AutoBetFilePaths) as text
 // lines, through a temporary file; false when it cannot be written (the
 // old file then stays and the script stays marked modified).
+// The editor's lines are stored into the slot first when it shows the seat.
 bool SaveAutoBets(int slot);
+// Writes text lines, each ending in CR LF, to a temporary file in the same
+// folder and renames it over `path`; false (the old file kept and the last
+// error recorded) when that fails.
+bool WriteScriptTextFile(const std::string& path, const std::vector<std::string>& lines);

@@ -37,7 +37,7 @@ constexpr int64_t kStopBox = 513;
 struct FileRefs {
     std::string header;
     TableWindowPlace table;
-    int32_t rollPadOpen = 0, bankrollOpen = 0, tablePadOpen = 0;
+    int32_t rollPadOpen = 0, bankrollOpen = 0, tablePadOpen = 0, autoBetOpen = 0;
     std::string rollPath, rollStamp, probPath, probStamp, logPath, logStamp;
     std::array<std::string, kSeats> betStamp{};
 };
@@ -60,6 +60,11 @@ void WindowRecords(S& s, Globals& G, FileRefs& f) {
         s.Single(2, f.table.left);
         s.Single(3, f.table.height);
         s.Single(4, f.table.width);
+        s.FlagSingle(15, f.autoBetOpen);
+        s.Single(16, G.autobet.AutoBetWindowTop);
+        s.Single(17, G.autobet.AutoBetWindowLeft);
+        s.Single(18, G.autobet.AutoBetWindowHeight);
+        s.Single(19, G.autobet.AutoBetWindowWidth);
         s.FlagSingle(20, f.rollPadOpen);
         s.Single(21, t.DiceRollsWindowTop);
         s.Single(22, t.DiceRollsWindowLeft);
@@ -331,9 +336,14 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
     });
     s.One([&] { s.Text(0, 256, rf.RollOutputFormat, Strip::Trailing); });  // 420
     s.One([&] {  // 421: script editor options and permissions
+        s.Long(0, ab.ShowSteps);
+        s.Long(1, ab.ShowLineNumbers);
         s.Long(2, ab.ShowSyntaxLists);
         s.Long(3, ab.AutoIndent);
         s.Long(4, ab.EditorHighlight);
+        s.Long(5, ab.EditorFontItalic);
+        s.Long(6, ab.EditorFontBold);
+        s.Long(7, ab.EditorFontSize);
         s.Long(8, ab.ScriptActive[0]);
         for (int seat = 1; seat <= 8; ++seat) {
             s.Long(9 + seat, ab.AllowReset[size_t(seat)]);
@@ -733,6 +743,7 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     SetMidwaySpots();
     Screens().DrawTable();
     Screens().RefreshAllScreens();
+    gPort->ShowScriptEditor(f.autoBetOpen != 0);
     g.files.GameModified = kOff;
     gPort->GameChanged();
 }
@@ -744,6 +755,7 @@ FileRefs CurrentRefs() {
     f.table = gPort->CurrentTablePlace();
     f.rollPadOpen = g.table.DiceRollsWindowOpen;
     f.bankrollOpen = g.stats.BankrollWindowOpen;
+    f.autoBetOpen = g.autobet.AutoBetWindowOpen;
     f.tablePadOpen = g.table.MoveWindowOpen;
     f.rollPath = g.rollfiles.DiceRollFilePath;
     if (!f.rollPath.empty()) f.rollStamp = FileStamp(f.rollPath);

@@ -10,6 +10,7 @@
 #include "autobet/compiler/Misc.h"
 #include "autobet/compiler/Organize.h"
 #include "autobet/compiler/StageSupport.h"
+#include "autobet/editor/EditorBuffer.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 
@@ -55,6 +56,7 @@ void CompileALLAutobets() {
     auto& a = g.autobet;
     try {
         a.ScriptsCompiled = kOff;
+        StoreEditorScript();  // what the open editor shows is what is compiled
         a.ProgramTokens.assign(1, AutoBetToken{});
         a.ProgramStrings.assign(1, AutoBetStringEntry{});
         for (int seat = 1; seat <= 8; ++seat) {
