@@ -16,6 +16,8 @@
 #include "game/RollDice.h"
 #include "game/Stickman.h"
 #include "rollfiles/DiceRollFile.h"
+#include "rollfiles/RollFileCommands.h"
+#include "rollfiles/RollText.h"
 #include "stats/BankrollPrint.h"
 
 namespace fs = std::filesystem;
@@ -297,6 +299,34 @@ bool FileDialogAccept(const std::string& caption, const std::string& typedName, 
             rf.RecorderState = recorder;
             rf.NextRollNumber = rf.RollSelectionEnd = DiceRollFileRolls() > 0 ? 1 : 0;
             rf.LastRollNumber = 0;
+            rf.FirstRollShown = 1;
+        } else if (caption == "Copy To Dice Roll File" || caption == "Copy Dice Rolls To Text File") {
+            const bool text = caption == "Copy Dice Rolls To Text File";
+            const char* title = text ? "Copy Dice Rolls To Text File" : "Copy to Dice Roll File";
+            if (path == g.rollfiles.DiceRollFilePath) {
+                Stop(std::string("Can't use the \"") + (text ? "Copy To Text File" : "Copy To Dice Roll File") +
+                         "\" command to copy rolls to a file that's open and in use." + kCR + kCR +
+                         "Please select another file name or use the \"Copy\" and \"Paste\" commands to modify the "
+                         "open file.",
+                     title, 210);
+                return false;
+            }
+            if (!OverwriteAllowed(path, title, text ? 600 : 210,
+                                  text ? "Do you want to overwrite it?" : "Do you want to copy over it?"))
+                return false;
+            if (!(text ? CopyRollsToTextFile(path) : CopyRollsToFile(path))) throw FileFault("Path/File access error", 75);
+        } else if (caption == "Paste From Dice Roll File") {
+            MustExist(path);
+            if (!IsDiceRollFileAt(path)) {
+                Stop(path + kCR + "is either from an earlier version, has been corrupted, or is " +
+                         "not a true Rollwise dice roll file.",
+                     "Unable to Open Dice Roll File", 210);
+                return false;
+            }
+            PasteFromRollFile(path);
+        } else if (caption == "Paste From Ascii/Text File") {
+            MustExist(path);
+            PasteFromTextFile(path);
         }
     } catch (const FileFault& e) {
         return Refuse(path, e);

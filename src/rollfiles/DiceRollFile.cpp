@@ -1,11 +1,16 @@
 #include "rollfiles/DiceRollFile.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/Ports.h"
 #include "game/RollCode.h"
+#include "table/ScreenRefresh.h"
 
 namespace {
 
@@ -13,6 +18,89 @@ std::FILE* gFile = nullptr;
 int64_t gRolls = 0;  // length of the open file
 
 constexpr char kCR[] = "\r";
+constexpr int64_t kChunk = 30000;  // rolls moved by one read or write
+
+namespace fs = std::filesystem;
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) || a == b;
+}
+
+int64_t FileLength(const std::string& path) {
+    std::error_code ec;
+    const auto n = fs::file_size(path, ec);
+    return ec ? -1 : int64_t(n);
+}
+
+// Copies `count` bytes from `in` at `from` to the end of `out`, a chunk at
+// a time; false on a short read or a failed write.
+bool CopyBlock(std::FILE* in, int64_t from, int64_t count, std::FILE* out) {
+    static std::vector<char> buffer(static_cast<size_t>(kChunk));
+    if (count <= 0) return true;
+    if (std::fseek(in, long(from), SEEK_SET) != 0) return false;
+    while (count > 0) {
+        const size_t chunk = size_t(std::min(count, kChunk));
+        if (std::fread(buffer.data(), 1, chunk, in) != chunk) return false;
+        if (std::fwrite(buffer.data(), 1, chunk, out) != chunk) return false;
+        count -= int64_t(chunk);
+    }
+    return true;
+}
+
+// What goes between the kept head and the kept tail of a rewrite.
+struct Middle {
+    const std::string* path = nullptr;  // a file's first `count` bytes ...
+    uint8_t fill = 0;                   // ... or `count` copies of one code
+    int64_t count = 0;
+};
+
+// Writes `temp` from the bytes of `headFrom..headFrom+headCount` of the
+// roll file, the middle and `tailFrom..` to the end of the roll file.
+bool WriteTemp(const std::string& temp, const std::string& rollPath, int64_t headCount, const Middle& middle,
+               int64_t tailFrom) {
+    std::FILE* out = std::fopen(temp.c_str(), "wb");
+    if (!out) return false;
+    std::FILE* in = std::fopen(rollPath.c_str(), "rb");
+    bool ok = in && CopyBlock(in, 0, headCount, out);
+    if (ok && middle.path) {
+        std::FILE* src = std::fopen(middle.path->c_str(), "rb");
+        ok = src && CopyBlock(src, 0, middle.count, out);
+        if (src) std::fclose(src);
+    } else if (ok) {
+        const std::vector<char> codes(size_t(std::min(middle.count, kChunk)), char(middle.fill));
+        for (int64_t left = middle.count; ok && left > 0; left -= kChunk) {
+            const size_t chunk = size_t(std::min(left, kChunk));
+            ok = std::fwrite(codes.data(), 1, chunk, out) == chunk;
+        }
+    }
+    if (ok) ok = CopyBlock(in, tailFrom, gRolls - tailFrom, out);
+    if (in) std::fclose(in);
+    ok = std::fflush(out) == 0 && ok;
+    return std::fclose(out) == 0 && ok;
+}
+
+// The roll file becomes its first `keep` rolls, the middle, and the rolls
+// after the next `drop` ones. The open file stays untouched on failure.
+bool RewriteRollFile(int64_t keep, const Middle& middle, int64_t drop) {
+    const std::string path = g.rollfiles.DiceRollFilePath;
+    if (!gFile || path.empty()) return false;
+    keep = std::clamp<int64_t>(keep, 0, gRolls);
+    drop = std::clamp<int64_t>(drop, 0, gRolls - keep);
+    const std::string temp = path + ".tmp~";
+    std::error_code ec;
+    if (!WriteTemp(temp, path, keep, middle, keep + drop)) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    std::fclose(gFile);
+    gFile = nullptr;
+    fs::rename(temp, path, ec);
+    if (ec) fs::remove(temp, ec);
+    gFile = std::fopen(path.c_str(), "r+b");
+    if (gFile && std::fseek(gFile, 0, SEEK_END) == 0) gRolls = std::max(0L, std::ftell(gFile));
+    return !ec && gFile != nullptr;
+}
 
 }  // namespace
 
@@ -61,6 +149,102 @@ bool WriteRollRecord(int64_t n, uint8_t code) {
     return true;
 }
 
+bool UpdateDiceRollFile() {
+    const std::string& path = g.rollfiles.DiceRollFilePath;
+    if (path.empty()) return true;
+    if (gFile) std::fclose(gFile);
+    gFile = std::fopen(path.c_str(), "r+b");
+    if (!gFile) {
+        gRolls = 0;
+        return false;
+    }
+    if (std::fseek(gFile, 0, SEEK_END) == 0) gRolls = std::max(0L, std::ftell(gFile));
+    return true;
+}
+
+int64_t CountSelectedDiceRolls() {
+    const auto& r = g.rollfiles;
+    const int64_t total = DiceRollFileRolls();
+    int64_t count = r.NextRollNumber > r.RollSelectionEnd ? r.NextRollNumber - r.RollSelectionEnd
+                                                          : r.RollSelectionEnd - r.NextRollNumber;
+    const auto onRoll = [total](int64_t n) { return n >= 1 && n <= total; };
+    if (onRoll(r.NextRollNumber) && onRoll(r.RollSelectionEnd)) ++count;
+    return count;
+}
+
+bool CopyRollsToFile(const std::string& path) {
+    const auto& r = g.rollfiles;
+    if (!gFile || SameFile(path, r.DiceRollFilePath)) return false;
+    const int64_t first = std::max<int64_t>(1, std::min(r.NextRollNumber, r.RollSelectionEnd));
+    const int64_t last = std::min(std::max(r.NextRollNumber, r.RollSelectionEnd), gRolls);
+    const std::string temp = path + ".tmp~";
+    std::error_code ec;
+    bool ok = false;
+    if (std::FILE* out = std::fopen(temp.c_str(), "wb")) {
+        std::fflush(gFile);
+        ok = CopyBlock(gFile, first - 1, last - first + 1, out);
+        ok = std::fflush(out) == 0 && ok;
+        ok = std::fclose(out) == 0 && ok;
+    }
+    if (ok) fs::rename(temp, path, ec);
+    if (!ok || ec) fs::remove(temp, ec);
+    return ok && !ec;
+}
+
+bool OpenGapInRollFile(int64_t count, uint8_t fill) {
+    if (count <= 0) return gFile != nullptr;
+    const int64_t at = g.rollfiles.NextRollNumber - 1;
+    return RewriteRollFile(at, Middle{nullptr, fill, count}, 0);
+}
+
+bool PasteRollFile(const std::string& path) {
+    auto& r = g.rollfiles;
+    const int64_t count = FileLength(path);
+    if (count < 0 || !gFile) return false;
+    if (count == 0) return true;
+    if (!RewriteRollFile(r.NextRollNumber - 1, Middle{&path, 0, count}, 0)) return false;
+    r.RollSelectionEnd = r.NextRollNumber + count - 1;
+    return true;
+}
+
+bool DeleteRollRange(int64_t count, int64_t from) {
+    if (count <= 0) return gFile != nullptr;
+    return RewriteRollFile(from - count - 1, Middle{}, count);
+}
+
+int64_t ConvertTextToRolls(const std::string& textPath, const std::string& rollPath) {
+    std::FILE* in = std::fopen(textPath.c_str(), "rb");
+    if (!in) return -1;
+    std::FILE* out = std::fopen(rollPath.c_str(), "wb");
+    if (!out) {
+        std::fclose(in);
+        return -1;
+    }
+    int64_t rolls = 0;
+    int waiting = 0;  // a first die read and not yet paired
+    bool ok = true;
+    for (int c; ok && (c = std::fgetc(in)) != EOF;) {
+        if (c < '1' || c > '6') continue;
+        if (!waiting) {
+            waiting = c - '0';
+            continue;
+        }
+        ok = std::fputc(RollCode(waiting, c - '0'), out) != EOF;
+        waiting = 0;
+        ++rolls;
+    }
+    ok = !std::ferror(in) && ok;
+    std::fclose(in);
+    ok = std::fclose(out) == 0 && ok;
+    return ok ? rolls : -1;
+}
+
+void ReportRollFileFault() {
+    ShowMessage(std::string("The dice roll file could not be changed: it could not be read or written.") + kCR + kCR +
+                    "The file has been left as it was.",
+                "Dice Roll File Error", 513, 210);
+}
+
 int CheckRollFileValue() {
     int die1 = 0, die2 = 0;
     if (DecodeRollCode(g.rollfiles.RollByte, die1, die2)) return -1;
@@ -68,6 +252,7 @@ int CheckRollFileValue() {
     ShowMessage(std::string("A dice roll value has been found to be out of limits. ") + kCR + kCR +
                     "Playback of this Dice Roll File has ceased so that you can check the file or continue without it.",
                 "Dice Roll File Error", 513, 210);
+    RefreshScreen(ScreenId::RollFiles);
     return 0;
 }
 
@@ -75,14 +260,16 @@ void StopRollFile() {
     auto& r = g.rollfiles;
     if (g.autoplay.AutoRollActive) ToggleAutoRoll();
     const bool playing = r.RecorderState == 2;
-    const int answer = ShowMessage(std::string(playing ? "Playback stopped." : "Recording stopped.") + kCR + kCR +
+    const int answer = ShowMessage(std::string(playing ? "Playback stopped." : "Recording stopped.") + kCR +
                                        "Rewind for playback?",
-                                   "Dice Roll File", 2 + 4 + 0x400, 210);
+                                   "Dice Roll File", 5134, 210);
     if (answer == kAnswerYes) {
         r.RecorderState = 2;
         r.NextRollNumber = 1;
         r.RollSelectionEnd = 1;
-    } else {
+    } else if (answer == kAnswerNo) {
         r.RecorderState = 0;
     }
+    Screens().DrawTable();
+    RefreshScreen(ScreenId::RollFiles);
 }

@@ -1,5 +1,7 @@
-// The dice roll file the recorder keeps open while it records or plays
-// back: a file of one-byte roll codes, record n (from 1) at offset n - 1.
+// The dice roll file in use: a file of one-byte roll codes, record n (from
+// 1) at offset n - 1, held open while DiceRollFilePath names it. The roll
+// driver plays and records through it; the dice roll files window reads,
+// enters and edits rolls in it.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -19,9 +21,41 @@ bool ReadRollRecord(int64_t n);
 // Writes record n (at most one past the last) and flushes it to disk;
 // false when that is not possible.
 bool WriteRollRecord(int64_t n, uint8_t code);
+// Closes and reopens the file DiceRollFilePath names (nothing when none);
+// false when it can no longer be opened.
+bool UpdateDiceRollFile();
 
 // Checks RollByte: -1 when both dice fields hold 1 to 6; otherwise stops
 // playback with a message and returns 0.
 int CheckRollFileValue();
-// At the end of a dice roll file: offers to rewind it for playback.
+// At the end of a dice roll file, or when the user stops the recorder
+// from the table: offers to rewind the file for playback.
 void StopRollFile();
+
+// The selection runs from the smaller to the larger of NextRollNumber and
+// RollSelectionEnd; the append position (Total + 1) is never counted.
+int64_t CountSelectedDiceRolls();
+
+// Block operations. Each builds the new content in a temporary file beside
+// the roll file, 30000 rolls at a time, and renames it over the old one,
+// so a failure (reported by false) leaves the file as it was.
+//
+// Writes the selected rolls (up to the last roll) into a new file at
+// `path`. Refused (false) when `path` is the open file itself.
+bool CopyRollsToFile(const std::string& path);
+// Inserts `count` rolls of code `fill` at NextRollNumber.
+bool OpenGapInRollFile(int64_t count, uint8_t fill);
+// Inserts the rolls of the file at `path` at NextRollNumber, as that file
+// stood before the paste (it may be the open file itself); they become
+// the selection. A source of no rolls changes nothing.
+bool PasteRollFile(const std::string& path);
+// Removes the `count` rolls before position `from`.
+bool DeleteRollRange(int64_t count, int64_t from);
+
+// Converts a text file into a dice roll file at `rollPath`: the digits 1
+// to 6 taken in pairs as die 1 and die 2, every other byte skipped, a lone
+// last digit dropped. Returns the rolls written, -1 when a file failed.
+int64_t ConvertTextToRolls(const std::string& textPath, const std::string& rollPath);
+
+// The message of a block operation or a file that failed; nothing changed.
+void ReportRollFileFault();

@@ -218,7 +218,7 @@ TEST_F(RollDiceTest, PlaybackOfADiceRollFile) {
     EXPECT_EQ(g.dice.Die1 * 10 + g.dice.Die2, 35);
     ASSERT_EQ(fp.messages.shown.size(), 1u);
     EXPECT_EQ(fp.messages.shown[0].title, "Dice Roll File");
-    EXPECT_EQ(fp.messages.shown[0].text, "Playback stopped.\r\rRewind for playback?");
+    EXPECT_EQ(fp.messages.shown[0].text, "Playback stopped.\rRewind for playback?");
     EXPECT_EQ(g.rollfiles.RecorderState, 0);
     EXPECT_EQ(g.autoplay.HyperDriveStopReason, "");
     EXPECT_EQ(g.dice.RollInProgress, kOff);

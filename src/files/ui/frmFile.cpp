@@ -24,6 +24,7 @@
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
 #include "rollfiles/DiceRollFile.h"
+#include "rollfiles/RollFileCommands.h"
 
 namespace {
 
@@ -224,11 +225,7 @@ void frmFile::filFiles_Delete() {
     const std::string caption = request_.caption;
     // A file the program has in use is let go of first.
     if (caption.find("Roll") != std::string::npos) {
-        if (path == g.rollfiles.DiceRollFilePath) {
-            CloseDiceRollFile();
-            g.rollfiles.DiceRollFilePath.clear();
-            g.rollfiles.NextRollNumber = g.rollfiles.LastRollNumber = g.rollfiles.RollSelectionEnd = 0;
-        }
+        if (path == g.rollfiles.DiceRollFilePath) CloseRollFileCommand();
     } else if (caption.find("Auto-Bet") != std::string::npos) {
         const size_t seat = size_t(g.autobet.AutoBetEditorPlayer);
         if (seat < size_t(kSeats) && path == g.autobet.AutoBetFilePaths[seat]) {

@@ -37,6 +37,7 @@
 #include "stats/ui/BankrollPrinter.h"
 #include "stats/ui/frmBankroll.h"
 #include "table/TableRender.h"
+#include "rollfiles/DiceRollFile.h"
 #include "table/ui/LayoutPicture.h"
 #include "table/ui/frmMove.h"
 #include "stats/ui/StatsFamilyWindow.h"
@@ -504,9 +505,7 @@ void frmCrapTable::FocusPadIfVisible() {
 
 bool frmCrapTable::CommitTypedBet() { return CommitForCommand(); }
 
-void frmCrapTable::StopRollFile() {
-    // Playback and recording of dice roll files stop here once they exist.
-}
+void frmCrapTable::StopRollFile() { ::StopRollFile(); }
 
 void frmCrapTable::PositionBetEntryBox() {
     ::PositionBetEntryBox(txtEnterBet->width());
