@@ -6,6 +6,14 @@
 #include "autobet/compiler/Tokens.h"
 #include "core/Types.h"
 
+// One hot-key: Ctrl and the letter `key` run the script file `path`. Rows
+// read from "HotKeys.dta" keep the path and description blank-padded to
+// their 100-character fields. `mark` is "-1" while the row is selected in
+// the hot-key window.
+struct HotKeyRow {
+    std::string key, path, description, mark;
+};
+
 struct AutoBetState {
     std::vector<std::string> EditorLines{"", ""};
     std::vector<int32_t> EditorLineIndent{0, 0};
@@ -55,4 +63,14 @@ struct AutoBetState {
     Flag EditorFontItalic = kOff, EditorFontBold = kOff;
     int32_t EditorFontSize = 0;     // points; below 1 means not yet set (9)
     float AutoBetWindowLeft = 0, AutoBetWindowTop = 0, AutoBetWindowWidth = 0, AutoBetWindowHeight = 0;  // twips
+
+    // Script files and hot-keys.
+    Flag PasteMode = kOff;              // the editor's paste command is reading a file into the script
+    std::vector<HotKeyRow> HotKeys{1};  // rows 1..HotKeyCount in the order the user keeps them; row 0 unused
+    int32_t HotKeyCount = 0;
+    int32_t HotKeyFocusRow = 1;         // row with the hot-key window's focus box; HotKeyCount + 1 past the last
+    std::vector<HotKeyRow> HotKeyClipboard{1};  // rows last cut or copied in the hot-key window, row 0 unused
+    Flag HotKeysWindowOpen = kOff;
+    float HotKeysWindowLeft = 120, HotKeysWindowTop = 864;  // twips
+    float HotKeysWindowWidth = 9600, HotKeysWindowHeight = 6600;
 };

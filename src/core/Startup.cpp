@@ -6,6 +6,7 @@
 #include <functional>
 #include <new>
 
+#include "autobet/hotkeys/HotKeyFile.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
@@ -150,8 +151,7 @@ StartupResult Main(const StartupOptions& o, StartupWindows& windows) {
              SetStickPersonSounds();
          }},
         {"hotkeys", [&] {
-             // LoadHotKeys reads AppFolder + "HotKeys.dta" here once hot-keys
-             // exist; until then the hot-key table stays empty.
+             LoadHotKeys();
          }},
         {"gamefile", [&] { OpenStartupGameFile(o.commandLine); }},
         {"checkstacks", [&] {

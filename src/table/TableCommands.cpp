@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "autobet/hotkeys/HotKeyFile.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
@@ -150,8 +151,14 @@ bool RunShutdownSequence() {
     // hot-key table to "HotKeys.dta" (SaveHotKeys).
     if (!RunSavePrompts(true)) return false;
     std::error_code folder;
-    if (!g.core.AppFolder.empty() && std::filesystem::is_directory(g.core.AppFolder, folder))
+    if (!g.core.AppFolder.empty() && std::filesystem::is_directory(g.core.AppFolder, folder)) {
         SaveGameFile(g.core.AppFolder + "default.crp");
+        // A hot-key table that cannot be written is reported; the program
+        // still closes and the old file stays as it was.
+        if (!TrapStep("Save Hot-Keys", 75, [] { SaveHotKeys(); }))
+            ShowMessage("The Hot-Keys could not be saved to:\r\r" + HotKeyFilePath() + "\r\r" + g.core.LastErrorText,
+                        "Hot-Keys", 513, 0);
+    }
 
     // The roll clipboard file goes.
     std::error_code ec;
