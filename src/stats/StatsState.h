@@ -69,6 +69,24 @@ struct StatsState {
     Flag HandsShowPercent = kOff;      // the come-out table shows percentages
     int32_t BetTrendsPlayer = 0;       // seat the Bet Trends window shows, 0 none
 
+    // Roll Totals and Roll Frequencies windows.
+    int32_t RollTotalsDisplay = 0;         // rows: 0 totals, 1 combinations, 2 ordered combinations, 3 die faces
+    Flag HideProbabilityBars = kOff;       // the graph shows the actual bars only
+    Flag RollTotalsShowSkew = kOff;        // probable percentages from the matrix while skewed dice are in use
+    int32_t RollTotalsHScroll = 0, RollTotalsVScroll = 0;  // scroll offsets, pixels
+    Flag RollTotalsWindowOpen = kOff, RollFreqsWindowOpen = kOff;
+    float RollTotalsWindowLeft = 0, RollTotalsWindowTop = 0, RollTotalsWindowWidth = 0, RollTotalsWindowHeight = 0;
+    int32_t RollFreqsNumber = 0;           // list position of the event the Roll Frequencies window shows
+    float RollFreqsWindowLeft = 0, RollFreqsWindowTop = 0;
+    // The Roll Totals rows as last laid out and filled; element 0 of the
+    // events holds the row count N, rows are 1..N (the printout reads them).
+    std::array<int32_t, 37> RollTotalsRowEvents{};
+    std::array<std::string, 37> RollTotalsRowLabels{};
+    std::array<Color, 37> RollTotalsRowColor{};
+    Color RollTotalsProbBarColor = 0;      // grey of the probability bars, probable figures and grid lines
+    std::array<float, 37> RollTotalsTimesRolled{}, RollTotalsActualPercent{}, RollTotalsProbPercent{};
+    Money RollTotalsGraphScale;            // percentage at the right end of the graph's axis
+
     // House advantage.
     Flag IncludeZeroOutcomes = kOff;  // a roll that decides nothing still counts as a decision
     std::array<double, 7> FireBetPointsProbability{};  // chance a hand ends with exactly k points made

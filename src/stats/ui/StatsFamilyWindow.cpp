@@ -171,7 +171,7 @@ void StatsFamilyWindow::PaintFamily(QPainter& p) {
 
 void StatsFamilyWindow::Form_Deactivate() {
     if (isMinimized()) return;
-    if (StoreWindowPlace(this, *m_.left, *m_.top)) g.files.GameModified = kOn;
+    if (StoreWindowPlace(this, *m_.left, *m_.top, m_.width, m_.height)) g.files.GameModified = kOn;
 }
 
 void StatsFamilyWindow::changeEvent(QEvent* e) {

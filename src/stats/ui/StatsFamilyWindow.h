@@ -18,6 +18,8 @@ struct FamilyMember {
     Flag* open;
     int helpTopic;
     ScreenId id;
+    float* width = nullptr;   // a sizable window's size, kept with its place
+    float* height = nullptr;
 };
 
 class StatsFamilyWindow : public QMainWindow, public SecondaryScreen {
@@ -61,6 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void Form_Deactivate();
     void MarkOpen();
+    bool Filling() const { return filling_; }
 
     FamilyMember m_;
     bool filling_ = false;

@@ -10,8 +10,11 @@
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
 #include "platform/Printer.h"
+#include "platform/QtSurface.h"
 #include "platform/Text.h"
+#include "stats/BankrollScale.h"
 #include "stats/StatWindowTexts.h"
+#include "stats/ui/StatsPrint.h"
 #include "stats/ui/frmBetResults.h"
 #include "stats/ui/frmBetTrends.h"
 #include "stats/ui/frmHands.h"
@@ -19,16 +22,8 @@
 
 namespace {
 
-// The 16 colours of the print settings.
-QColor PaletteColor(int n) {
-    static const QColor colors[16] = {
-        {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
-        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255},
-        {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
-    return colors[n >= 0 && n < 16 ? n : 0];
-}
-QColor Positive() { return PaletteColor(g.table.PrintPositiveColor); }
-QColor Negative() { return PaletteColor(g.table.PrintNegativeColor); }
+QColor Positive() { return PrintColor(g.table.PrintPositiveColor); }
+QColor Negative() { return PrintColor(g.table.PrintNegativeColor); }
 
 // The colour of a figure by the number its caption begins with.
 QColor SignColor(const QString& caption) {
@@ -36,13 +31,11 @@ QColor SignColor(const QString& caption) {
     return v < 0 ? Negative() : v > 0 ? Positive() : QColor(Qt::black);
 }
 
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
+}  // namespace
 
-// Title, date and time, and game file, centred; then a blank line at 9 points.
-void Heading(PrintJob& job, const QString& title) {
+QColor PrintColor(int n) { return ToQColor(PaletteColor(n)); }
+
+void PrintHeading(PrintJob& job, const QString& title) {
     job.SetColor(Qt::black);
     job.SetFont("Arial", 15);
     job.NewLine();
@@ -62,7 +55,6 @@ void CentredLine(PrintJob& job, double x, const QString& text) {
     job.SetY(job.Y() + job.LineHeight());
 }
 
-}  // namespace
 
 void frmSummary::Print() {
     if (!ConfirmPrint()) return;
@@ -71,7 +63,7 @@ void frmSummary::Print() {
     if (!job.Ok()) return;
     const double unit = double(CLng(job.PageWidth() - 1000) / 6);
     auto pos = [&](double p) { return double(CLng(500 + p * unit)); };
-    Heading(job, "Rollwise Summary");
+    PrintHeading(job, "Rollwise Summary");
     const double lh = job.LineHeight(), top = job.Y();
     // Players on the left, the span on the right.
     CentredLine(job, pos(0.75), lblPlayer->text());
@@ -162,7 +154,7 @@ void frmBetResults::Print() {
     PrintJob job("Rollwise Bet Results");
     if (!job.Ok()) return;
     const double G = double(CLng((job.PageWidth() - 100) / 6));
-    Heading(job, "Rollwise Bet Results");
+    PrintHeading(job, "Rollwise Bet Results");
     const double lh = job.LineHeight();
     const double t1 = job.Y();
     CentredLine(job, 5 * G, cmbHand->currentText());
@@ -245,7 +237,7 @@ void frmBetTrends::mnuPrint_Click() {
     const int seat = cmbPlayer->currentIndex() >= 0 ? cmbPlayer->currentData().toInt() : 0;
     PrintJob job("Rollwise Bet Trends");
     if (!job.Ok()) return;
-    Heading(job, "Rollwise Bet Trends");
+    PrintHeading(job, "Rollwise Bet Trends");
     job.NewLine();
     // With nobody at the table the page lists the bets without streaks.
     job.PrintLine("Player:  " + (seat ? ToQt(g.players.PlayerNames[size_t(seat)]) : QString()));
@@ -284,7 +276,7 @@ void frmHands::Print() {
     if (!job.Ok()) return;
     const double W = job.PageWidth(), M = 500;
     const double H = double(CLng(W) / 2), C = double(CLng(W - 1000) / 4);
-    Heading(job, "Rollwise Hands");
+    PrintHeading(job, "Rollwise Hands");
     const double T = job.Y();
     const int32_t mask = g.stats.HandsPlayerMask;
     if (mask != 0) {

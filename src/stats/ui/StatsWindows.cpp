@@ -5,6 +5,8 @@
 #include "stats/ui/frmBetResults.h"
 #include "stats/ui/frmBetTrends.h"
 #include "stats/ui/frmHands.h"
+#include "stats/ui/frmRollFreqs.h"
+#include "stats/ui/frmRollTotals.h"
 #include "stats/ui/frmSummary.h"
 
 #include <QPointer>
@@ -18,6 +20,8 @@ QMainWindow* Make(ScreenId id, QWidget* owner) {
         case ScreenId::BetResults: return new frmBetResults(owner);
         case ScreenId::Hands: return new frmHands(owner);
         case ScreenId::BetTrends: return new frmBetTrends(owner);
+        case ScreenId::RollTotals: return new frmRollTotals(owner);
+        case ScreenId::RollFreqs: return new frmRollFreqs(owner);
         default: return nullptr;
     }
 }

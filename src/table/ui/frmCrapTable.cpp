@@ -126,8 +126,8 @@ const MenuRow kMenu[] = {
     {Kind::Item, "mnuHands", "&Hands ...", "mnuStatistics", "", false, false, false, true},
     {Kind::Item, "mnuBankroll", "&Bankroll ...", "mnuStatistics", "", false, false, false, true},
     {Kind::Separator, "", "", "mnuStatistics"},
-    {Kind::Item, "mnuRollTotals", "Roll &Totals ...", "mnuStatistics"},
-    {Kind::Item, "mnuRollFreqs", "Roll &Frequencies ...", "mnuStatistics"},
+    {Kind::Item, "mnuRollTotals", "Roll &Totals ...", "mnuStatistics", "", false, false, false, true},
+    {Kind::Item, "mnuRollFreqs", "Roll &Frequencies ...", "mnuStatistics", "", false, false, false, true},
     {Kind::Separator, "", "", "mnuStatistics"},
     {Kind::Item, "mnuBetResults", "Bet R&esults ...", "mnuStatistics", "", false, false, false, true},
     {Kind::Item, "mnuBetTrends", "Bet T&rends ...", "mnuStatistics", "", false, false, false, true},
@@ -388,7 +388,8 @@ void frmCrapTable::BuildMenus() {
     connect(Item("mnuEventsLog"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmEventsLog>(eventsLog_); });
     connect(Item("mnuCheckStacks"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmCheckStacks>(checkStacks_); });
     for (auto [item, id] : {std::pair{"mnuSummary", ScreenId::Summary}, {"mnuHands", ScreenId::Hands},
-                            {"mnuBetResults", ScreenId::BetResults}, {"mnuBetTrends", ScreenId::BetTrends}})
+                            {"mnuBetResults", ScreenId::BetResults}, {"mnuBetTrends", ScreenId::BetTrends},
+                            {"mnuRollTotals", ScreenId::RollTotals}, {"mnuRollFreqs", ScreenId::RollFreqs}})
         connect(Item(item), &QAction::triggered, this, [this, id] {
             ShowStatisticsWindow(id, this, QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
         });
