@@ -64,6 +64,8 @@ void TableGameFileWindows::RestoreOpenWindows(bool rollPad, bool, bool tablePad)
     if (QAction* move = table_->Item("mnuTableMove"); move && tablePad != (g.table.MoveWindowOpen != 0)) move->trigger();
 }
 
+void TableGameFileWindows::ShowScriptEditor(bool open) { table_->ShowScriptEditor(open); }
+
 void TableGameFileWindows::GameChanged() {
     const auto& t = g.table;
     table_->setWindowTitle(ToQt(TableCaption(false)));

@@ -36,6 +36,7 @@
 #include "game/ui/frmRYON.h"
 #include "stats/ui/BankrollPrinter.h"
 #include "stats/ui/frmBankroll.h"
+#include "autobet/ui/frmAutoBet.h"
 #include "table/TableRender.h"
 #include "rollfiles/DiceRollFile.h"
 #include "table/ui/LayoutPicture.h"
@@ -100,7 +101,7 @@ const MenuRow kMenu[] = {
     {Kind::Item, "mnuPassDice", "&Pass the dice", "mnuAction", "P", true, false, false, true},
     {Kind::Item, "mnuDiceRollFiles", "&Dice Roll Files ...", "mnuAction", "F8"},
     {Kind::Item, "mnuAutoPlay", "Auto-&Play ...", "mnuAction", "F3"},
-    {Kind::Item, "mnuAutoBet", "Auto-&Bet ...", "mnuAction", "F4"},
+    {Kind::Item, "mnuAutoBet", "Auto-&Bet ...", "mnuAction", "F4", false, false, false, true},
     {Kind::Separator, "", "", "mnuAction"},
     {Kind::Item, "mnuBuyPlaceBet", "\"B&uy\" Place bet", "mnuAction", "F5", false, false, false, true},
     {Kind::Separator, "", "", "mnuAction"},
@@ -394,6 +395,7 @@ void frmCrapTable::BuildMenus() {
             ShowStatisticsWindow(id, this, QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
         });
     connect(Item("mnuBankroll"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmBankroll>(bankroll_); });
+    connect(Item("mnuAutoBet"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmAutoBet>(autoBet_); });
     connect(Item("mnuContents"), &QAction::triggered, this, [] { Help().ShowTopic(0); });
     connect(Item("mnuAboutCraps"), &QAction::triggered, this, &frmCrapTable::mnuAboutCraps_Click);
     connect(Item("mnuConfigure"), &QAction::triggered, this, [this] {
@@ -673,6 +675,11 @@ void frmCrapTable::ShowSecondaryWindow(QPointer<QWidget>& slot) {
     w->show();
     w->raise();
     w->activateWindow();
+}
+
+void frmCrapTable::ShowScriptEditor(bool open) {
+    if (open) ShowSecondaryWindow<frmAutoBet>(autoBet_);
+    else if (autoBet_) autoBet_->close();
 }
 
 void frmCrapTable::mnuTableMove_Click() {

@@ -54,6 +54,9 @@ public:
     void StopRollFile() override;
     void PositionBetEntryBox() override;
 
+    // Opens the script editor as its menu item does, or closes it.
+    void ShowScriptEditor(bool open);
+
     // What a run changes on the table window (lent to the run display).
     void SetTableTimers(bool enabled);
     void ShowBareTableWithBanner(const std::string& banner);
@@ -105,6 +108,7 @@ private:
     QPointer<QWidget> movePad_;    // the "Table" pad while it is open
     QPointer<QWidget> eventsLog_, checkStacks_;  // secondary windows once loaded
     QPointer<QWidget> bankroll_;                 // the bankroll graph window once loaded
+    QPointer<QWidget> autoBet_;                  // the script editor while it is loaded
     std::map<QString, QAction*> items_;
     std::map<TableCommand, QAction*> commands_;
     QTimer tmrScreens_;

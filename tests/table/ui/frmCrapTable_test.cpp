@@ -70,7 +70,7 @@ TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
         {"mnuPassDice", "&Action > &Pass the dice\tP", "", true},
         {"mnuDiceRollFiles", "&Action > &Dice Roll Files ...", "F8", false},
         {"mnuAutoPlay", "&Action > Auto-&Play ...", "F3", false},
-        {"mnuAutoBet", "&Action > Auto-&Bet ...", "F4", false},
+        {"mnuAutoBet", "&Action > Auto-&Bet ...", "F4", true},
         {"mnuBuyPlaceBet", "&Action > \"B&uy\" Place bet", "F5", true},
         {"mnuCallBetOn", "&Action > Call bet \"O&N\"", "F6", true},
         {"mnuCallAllBetsOn", "&Action > Call &all bets \"ON\"", "Shift+F6", true},
