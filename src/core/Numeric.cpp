@@ -1,5 +1,6 @@
 #include "core/Numeric.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -45,21 +46,19 @@ static std::string GroupDigits(const std::string& whole) {
     return out;
 }
 
-std::string FormatDecimal(Money v, int minDecimals, int maxDecimals, bool grouping, bool leadingZero) {
-    int64_t raw = v.Raw();
-    // Round to maxDecimals (<= 4), half to even.
-    int64_t unit = 1;
-    for (int k = maxDecimals; k < 4; ++k) unit *= 10;
-    int64_t q = DivRoundHalfEven(raw, unit);  // in units of 10^-maxDecimals
+namespace {
+
+// The text of q units of 10^-decimals.
+std::string FormatUnits(int64_t q, int decimals, int minDecimals, bool grouping, bool leadingZero) {
     bool neg = q < 0;
     uint64_t a = neg ? uint64_t(-(q + 1)) + 1 : uint64_t(q);
     uint64_t pow10 = 1;
-    for (int k = 0; k < maxDecimals; ++k) pow10 *= 10;
+    for (int k = 0; k < decimals; ++k) pow10 *= 10;
     uint64_t whole = a / pow10, frac = a % pow10;
     std::string fracStr;
-    if (maxDecimals > 0) {
+    if (decimals > 0) {
         fracStr = std::to_string(frac);
-        fracStr.insert(0, size_t(maxDecimals) - fracStr.size(), '0');
+        fracStr.insert(0, size_t(decimals) - fracStr.size(), '0');
         while (int(fracStr.size()) > minDecimals && fracStr.back() == '0') fracStr.pop_back();
     }
     std::string wholeStr = std::to_string(whole);
@@ -71,7 +70,25 @@ std::string FormatDecimal(Money v, int minDecimals, int maxDecimals, bool groupi
     return out;
 }
 
+}  // namespace
+
+std::string FormatDecimal(Money v, int minDecimals, int maxDecimals, bool grouping, bool leadingZero) {
+    maxDecimals = std::min(maxDecimals, 4);
+    // Round to maxDecimals, half to even.
+    int64_t unit = 1;
+    for (int k = maxDecimals; k < 4; ++k) unit *= 10;
+    return FormatUnits(DivRoundHalfEven(v.Raw(), unit), maxDecimals, minDecimals, grouping, leadingZero);
+}
+
 std::string FormatDecimal(double v, int minDecimals, int maxDecimals, bool grouping, bool leadingZero) {
+    // More decimals than money holds come from the double itself, rounded
+    // to the nearest (an exact half to even), while the units fit.
+    if (maxDecimals > 4 && maxDecimals <= 12) {
+        double scale = 1;
+        for (int k = 0; k < maxDecimals; ++k) scale *= 10;
+        const double q = std::nearbyint(v * scale);
+        if (std::fabs(q) < 9e18) return FormatUnits(int64_t(q), maxDecimals, minDecimals, grouping, leadingZero);
+    }
     return FormatDecimal(Money::FromDouble(v), minDecimals, maxDecimals, grouping, leadingZero);
 }
 

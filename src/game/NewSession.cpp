@@ -17,6 +17,7 @@
 #include "game/SeatPorts.h"
 #include "game/Seats.h"
 #include "game/Settle.h"
+#include "stats/SessionsLog.h"
 #include "table/ChipStacks.h"
 
 namespace {
@@ -107,6 +108,9 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
         for (int bet = 19; bet <= 24; ++bet)
             for (int position = 1; position <= 8; ++position) ResolveBet(position, -1, bet);
     }
+
+    for (int seat = 1; seat <= 8; ++seat)
+        if (!p.PlayerNames[size_t(seat)].empty()) AppendSessionToLog(seat);
 
     PerSeat<Money> endingBankroll{};
     for (int seat = 1; seat <= 8; ++seat) endingBankroll[size_t(seat)] = p.Bankroll[size_t(seat)];

@@ -16,6 +16,7 @@
 #include "game/SeatPorts.h"
 #include "game/Stickman.h"
 #include "game/WorkingStates.h"
+#include "stats/SessionsLog.h"
 #include "table/ChipSpots.h"
 #include "table/ChipStacks.h"
 #include "table/DiceOnTable.h"
@@ -442,6 +443,7 @@ void CashOutBettor() {
     }
     LogEvent(line);
 
+    AppendSessionToLog(seat);
     ResetPlayerSeat(seat);
     auto& a = g.autobet;
     a.ScriptActive[0] = kOff;

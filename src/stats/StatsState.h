@@ -57,7 +57,21 @@ struct StatsState {
     // Player-selection masks: bit 2^seat for each chosen seat.
     int32_t BetResultsPlayerMask = 0, HandsPlayerMask = 0, SummaryPlayerMask = 0, RollTotalsPlayerMask = 0;
 
-    int32_t SessionsDisplayFlags = 7;
+    int32_t SessionsDisplayFlags = 7;    // bits 1, 2, 4 include won, broke-even, lost; 8 raw data shown
+
+    // Sessions window and its statistics.
+    int32_t SessionsStat = 0;            // statistic shown, a field 0..31 of a session record
+    int32_t SessionsBarWidth = 0;        // histogram buckets per bar: 1, 5, 25 or 105 (0 until first loaded)
+    Money SessionsBreakPointLow, SessionsBreakPointHigh;  // net below Low lost, above High won
+    Money SessionsLogCount;              // sessions in the log last read
+    Money SessionsIncludedCount;         // sessions of the included classes
+    std::vector<Money> SessionsBuckets = std::vector<Money>(525 * 4);  // bucket * 4 + column
+    int32_t SessionsMeanBucket = 262;    // bucket that holds the mean
+    std::array<float, 2> SessionsMarkerBuckets{0, 524};  // the two sliders, in buckets
+    int32_t SessionsFirstShown = 1;      // session in the raw data's first row
+    double HistogramPixelsPerBucket = 1;
+    Flag SessionsWindowOpen = kOff;
+    float SessionsWindowLeft = 0, SessionsWindowTop = 0, SessionsWindowWidth = 9600, SessionsWindowHeight = 6600;
 
     // Summary, Bet Results, Hands and Bet Trends windows: open flags and places (twips).
     Flag SummaryWindowOpen = kOff, BetResultsWindowOpen = kOff, HandsWindowOpen = kOff, BetTrendsWindowOpen = kOff;

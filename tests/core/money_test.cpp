@@ -51,4 +51,8 @@ TEST(Numeric, EraRules) {
     EXPECT_DOUBLE_EQ(Val(""), 0);
     EXPECT_EQ(FormatDecimal(16.6667, 2, 2, false, true), "16.67");
     EXPECT_EQ(FormatDecimal(Money(1234567), 0, 0, true, true), "1,234,567");
+    // More decimals than money holds.
+    EXPECT_EQ(FormatDecimal(-1.5, 0, 8, false, true), "-1.5");
+    EXPECT_EQ(FormatDecimal(1.0 / 3, 0, 8, false, true), "0.33333333");
+    EXPECT_EQ(FormatDecimal(Money(2), 0, 8, false, true), "2");
 }

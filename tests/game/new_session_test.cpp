@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -213,6 +214,39 @@ TEST_F(NewSessionTest, ClearingTheLogSparesFilesThatAreNoLog) {
         EXPECT_FALSE(fs::exists(g.core.AppFolder + "Events Log.ref"));
         EXPECT_EQ(g.players.EventsLogTopLine, 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A seated player's finished session reaches the log before the statistics
+// are reset, at a new session and when the player cashes out.
+TEST_F(NewSessionTest, FinishedSessionsGoToThePlayersLogs) {
+    Seat(1, "Ann", 100);
+    Seat(3, "Bo", 100);
+    g.dice.RollEventCounts[18] = 4;
+    g.dice.RollCount[size_t(SpanSeat(1, 2))] = 4;
+    NewSession(-1, 0, -1, 0);
+    const std::string ann = g.players.SessionsLogPaths[1], bo = g.players.SessionsLogPaths[3];
+    EXPECT_EQ(fs::file_size(ann), 512u);
+    EXPECT_EQ(fs::file_size(bo), 512u);
+    std::ifstream in(ann, std::ios::binary);
+    char record[512];
+    in.read(record, sizeof record);
+    int64_t rolls;
+    std::memcpy(&rolls, record + 256, 8);
+    EXPECT_EQ(rolls, 4 * 10000);
+
+    g.dice.RollEventCounts[18] = 2;
+    g.players.Bettor = 3;
+    fp.messages.answers.push_back({kAnswerYes});
+    CashOutBettor();
+    EXPECT_EQ(fs::file_size(bo), 768u);
+    NewSession(-1, 0, -1, 0);
+    EXPECT_EQ(fs::file_size(ann), 768u);
+    NewSession(-1, 0, -1, 0);
+    EXPECT_EQ(fs::file_size(ann), 768u) << "no roll in the session";
 }
 
 }  // namespace

@@ -1,0 +1,179 @@
+#include "stats/SessionsLog.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/Globals.h"
+#include "core/TextHelpers.h"
+#include "game/BetStats.h"
+#include "game/RollStats.h"
+#include "stats/SummaryFigures.h"
+
+namespace fs = std::filesystem;
+
+const std::array<const char*, kSessionFields> kSessionStatNames{
+    "# Rolls",          "# Bets Decided",   "# Bets Won",       "# Bets Lost",      "# Bets Won/Lost (Net)",
+    "$ Bets Decided (Handle)", "$ Bets Won", "$ Bets Lost",     "$ Bets Won/Lost (Net)", "% Won or Lost (HA)",
+    "Invested bankroll", "Ending bankroll", "CheckStack #0",    "CheckStack #1",    "CheckStack #2",
+    "CheckStack #3",    "CheckStack #4",    "CheckStack #5",    "CheckStack #6",    "CheckStack #7",
+    "CheckStack #8",    "CheckStack #9",    "CheckStack #10",   "CheckStack #11",   "CheckStack #12",
+    "CheckStack #13",   "CheckStack #14",   "CheckStack #15",   "CheckStack #16",   "CheckStack #17",
+    "CheckStack #18",   "CheckStack #19"};
+
+namespace {
+
+constexpr int kHeaderTextWidth = 92;
+constexpr int kCountSlot = 23;  // bytes 92..95 as the 24th long
+
+int64_t FileSize(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    return ec ? -1 : int64_t(size);
+}
+
+// A file of records whose first 200 bytes name the log's data format.
+bool HoldsFormatText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char buf[200] = {};
+    in.read(buf, sizeof buf);
+    return std::string(buf, size_t(in.gcount())).find("Data Format 5.0") != std::string::npos;
+}
+
+}  // namespace
+
+SessionClass ClassOfSession(Money net, Money low, Money high) {
+    if (net < low) return kSessionLost;
+    if (net > high) return kSessionWon;
+    return kSessionBrokeEven;
+}
+
+SessionsLogFile::SessionsLogFile(const std::string& path, bool forWriting) : writable_(forWriting) {
+    const int64_t size = FileSize(path);
+    if (size < 0 && !forWriting) return;  // no file: no session
+    auto mode = std::ios::binary | std::ios::in | (forWriting ? std::ios::out : std::ios::openmode());
+    if (size < 0) {
+        std::ofstream create(path, std::ios::binary);
+        if (!create) throw FileFault("Path/File access error", 75);
+    }
+    file_.open(path, mode);
+    if (!file_) throw FileFault("Path/File access error", 75);
+    records_ = std::max<int64_t>(size, 0) / int64_t(kRecordBytes);
+    if (records_ < 1) return;
+    file_.read(reinterpret_cast<char*>(header_.data()), kRecordBytes);
+    if (!file_) throw FileFault("Input past end of file", 62);
+    storedCount_ = GetLong(header_, kCountSlot);
+    count_ = std::clamp<int64_t>(storedCount_, 0, records_ - 1);
+}
+
+SessionRecord SessionsLogFile::Read(int64_t n) {
+    if (n < 1 || n > count_) throw FileFault("Subscript out of range", 9);
+    Record raw;
+    file_.seekg(std::streamoff(n * int64_t(kRecordBytes)));
+    file_.read(reinterpret_cast<char*>(raw.data()), kRecordBytes);
+    if (!file_) {
+        file_.clear();
+        throw FileFault("Input past end of file", 62);
+    }
+    SessionRecord r;
+    for (int i = 0; i < kSessionFields; ++i) r[size_t(i)] = Money::FromRaw(GetCurrency(raw, i));
+    return r;
+}
+
+void SessionsLogFile::Write(int64_t n, const SessionRecord& r) {
+    Record raw{};
+    for (int i = 0; i < kSessionFields; ++i) PutCurrency(raw, i, r[size_t(i)].Raw());
+    file_.seekp(std::streamoff(n * int64_t(kRecordBytes)));
+    file_.write(reinterpret_cast<const char*>(raw.data()), kRecordBytes);
+    file_.flush();
+    if (!writable_ || !file_) throw FileFault("Path/File access error", 75);
+    records_ = std::max(records_, n + 1);
+}
+
+void SessionsLogFile::WriteHeader(int64_t count) {
+    if (count > INT32_MAX) throw FileFault("Overflow", 6);
+    PutText(header_, 0, kHeaderTextWidth, kSessionsLogText);
+    PutLong(header_, kCountSlot, int32_t(count));
+    file_.seekp(0);
+    file_.write(reinterpret_cast<const char*>(header_.data()), kRecordBytes);
+    file_.flush();
+    if (!writable_ || !file_) throw FileFault("Path/File access error", 75);
+    records_ = std::max<int64_t>(records_, 1);
+    storedCount_ = count_ = count;
+}
+
+int64_t SessionsLogCountAt(const std::string& path) {
+    try {
+        return SessionsLogFile(path).Count();
+    } catch (const FileFault&) {
+        return 0;
+    }
+}
+
+SessionRecord CurrentSessionRecord(int seat) {
+    SumBetStats(seat, 2, 1, 91, true);
+    const auto& st = g.stats;
+    auto total = [&](const std::vector<Money>& a, int stat) { return a[BetStatIndex(seat, 0, 0, stat)]; };
+    SessionRecord r{};
+    r[0] = Money(int64_t(g.dice.RollCount[size_t(SpanSeat(seat, 2))]));
+    r[1] = total(st.BetsDecidedStats, kStatCount);
+    r[2] = total(st.BetsWonStats, kStatCount);
+    r[3] = total(st.BetsLostStats, kStatCount);
+    r[4] = r[2] - r[3];
+    r[5] = total(st.BetsDecidedStats, kStatTotal);
+    r[6] = total(st.BetsWonStats, kStatTotal);
+    r[7] = total(st.BetsLostStats, kStatTotal);
+    r[8] = r[6] - r[7];
+    r[9] = r[5] == Money() ? Money() : Money::FromDouble(100.0 * r[8].ToDouble() / r[5].ToDouble());
+    r[10] = g.players.InvestedBankroll[size_t(seat)];
+    r[11] = g.players.Bankroll[size_t(seat)];
+    for (int k = 0; k < 20; ++k) r[size_t(12 + k)] = g.bets.BetAmount[size_t(BS(100 + k, seat))];
+    return r;
+}
+
+void AppendSessionToLog(int seat) {
+    if (seat < 1 || seat > 8 || SessionRollCount() == 0) return;
+    std::string& path = g.players.SessionsLogPaths[size_t(seat)];
+    if (path.empty()) path = g.core.AppFolder + g.players.PlayerNames[size_t(seat)] + ".slg";
+    try {
+        if (FileSize(path) >= int64_t(kRecordBytes) && !HoldsFormatText(path))
+            throw FileFault("Not a sessions log: " + path, 75);
+        SessionsLogFile log(path, true);
+        const int64_t n = log.Count() + 1;
+        log.Write(n, CurrentSessionRecord(seat));
+        log.WriteHeader(n);
+        g.stats.SessionsLogCount = Money(n);
+    } catch (const FileFault& e) {
+        SetLastError(e.what(), e.number, "AppendSessionToLog");
+    }
+}
+
+bool WriteEmptySessionsLog(const std::string& path) {
+    try {
+        Record header{};
+        PutText(header, 0, kHeaderTextWidth, kSessionsLogText);
+        PutLong(header, kCountSlot, 0);
+        WriteRecordFile(path, {header});
+        return true;
+    } catch (const FileFault& e) {
+        SetLastError(e.what(), e.number, "Write sessions log");
+        return false;
+    }
+}
+
+bool DeleteSessionRange(const std::string& path, int64_t first, int64_t last) {
+    try {
+        std::vector<Record> records = ReadRecordFile(path);
+        const int64_t stored = records.empty() ? 0 : GetLong(records[0], kCountSlot);
+        const int64_t n = std::clamp<int64_t>(stored, 0, int64_t(records.size()) - 1);
+        if (first < 1 || last > n || first > last) throw FileFault("Subscript out of range", 9);
+        // Session s is record s + 1, element s of the vector.
+        for (int64_t k = 1; last + k <= n; ++k) records[size_t(first + k - 1)] = records[size_t(last + k)];
+        PutLong(records[0], kCountSlot, int32_t(n - (last - first + 1)));
+        WriteRecordFile(path, records);
+        return true;
+    } catch (const FileFault& e) {
+        SetLastError(e.what(), e.number, "Delete sessions");
+        return false;
+    }
+}

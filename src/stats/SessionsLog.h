@@ -1,0 +1,76 @@
+// The sessions log: one file per player of 256-byte records. Record 1 is
+// the header (its text and the number of sessions N), records 2 to N + 1
+// hold one finished session each as 32 money values. Records after N + 1
+// are left-overs of a deletion: readers ignore them and the next append
+// overwrites the first of them.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "core/Types.h"
+#include "files/Records.h"
+
+inline constexpr char kSessionsLogText[] = "Rollwise Sessions Log, Data Format 5.0";
+inline constexpr int kSessionFields = 32;
+// The statistic list of the sessions window, field i of a session record.
+extern const std::array<const char*, kSessionFields> kSessionStatNames;
+
+using SessionRecord = std::array<Money, kSessionFields>;
+inline constexpr int kNetField = 8, kHandleField = 5;
+
+// Won above the high break point, lost below the low one, broke-even from
+// the low to the high one inclusive.
+enum SessionClass { kSessionWon = 0, kSessionBrokeEven = 1, kSessionLost = 2 };
+SessionClass ClassOfSession(Money net, Money low, Money high);
+
+// One log opened for reading (and writing, when asked). A missing file or
+// one shorter than a record holds no session. The header's count is
+// trusted only as far as the file holds the records it counts: a negative
+// count reads as 0 and a count past the file's end as the sessions present.
+class SessionsLogFile {
+public:
+    // Throws FileFault when an existing file cannot be opened.
+    explicit SessionsLogFile(const std::string& path, bool forWriting = false);
+    int64_t Count() const { return count_; }
+    int64_t StoredCount() const { return storedCount_; }   // as the header says
+    const Record& Header() const { return header_; }
+    // Session n, 1..Count(). Throws FileFault 62 when it cannot be read.
+    SessionRecord Read(int64_t n);
+    // Writes session n as record n + 1. An append writes the record before
+    // the header that counts it. Both throw FileFault 75 on failure.
+    void Write(int64_t n, const SessionRecord& r);
+    // The header with the count and the format text; its reserved bytes as read.
+    void WriteHeader(int64_t count);
+
+private:
+    std::fstream file_;
+    Record header_{};
+    int64_t count_ = 0, storedCount_ = 0, records_ = 0;
+    bool writable_ = false;
+};
+
+// The header's count of the log at `path` (0 when there is no file or it
+// cannot be read).
+int64_t SessionsLogCountAt(const std::string& path);
+
+// The seat's finished session as the log stores it.
+SessionRecord CurrentSessionRecord(int seat);
+
+// Adds the seat's session to its log, unless the table made no roll in
+// this session. A seat without a path gets the program folder, its name
+// and ".slg". A file there that is not a sessions log is not written to:
+// the session is not logged and the last-error text says why. Failures are
+// recorded as the last error and the program goes on.
+void AppendSessionToLog(int seat);
+
+// Writes an empty log (a header with count 0) at `path`, replacing what
+// was there. False (with the last error recorded) when it cannot.
+bool WriteEmptySessionsLog(const std::string& path);
+
+// Deletes sessions first..last (1-based, within the log) and moves the
+// later ones down. The file keeps its length: the last records stay behind
+// as left-overs. Written to a temporary file and renamed over the log.
+// False (with the last error recorded) when it cannot.
+bool DeleteSessionRange(const std::string& path, int64_t first, int64_t last);

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/Globals.h"
+#include "files/Records.h"
+#include "stats/SessionsLog.h"
+#include "stats/SessionsFixture.h"
+#include "support/FakePorts.h"
+#include "support/TempAppFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<Record> Records(const std::string& path) { return ReadRecordFile(path); }
+
+struct SessionsLogTest : SessionsFixture {};
+
+TEST_F(SessionsLogTest, NoRollInTheSessionWritesNothing) {
+    AppendSessionToLog(2);
+    EXPECT_TRUE(g.players.SessionsLogPaths[2].empty());
+    EXPECT_FALSE(fs::exists(g.core.AppFolder + "Ann.slg"));
+}
+
+TEST_F(SessionsLogTest, AppendingRecordsTheSeatsSession) {
+    Rolls(2, 12);
+    g.dice.RollCount[size_t(SpanSeat(2, 2))] = 7;  // joined after five rolls
+    Decide(2, 2, 1, 10, 10, 3);                   // won 10 on a 10 bet
+    Decide(2, 2, 4, 30, -30, 5);                  // lost 30
+    Decide(2, 0, 4, 99, -99, 5);                  // hand span: not counted
+    g.players.InvestedBankroll[2] = 500;
+    g.players.Bankroll[2] = 480;
+    g.bets.BetAmount[size_t(BS(103, 2))] = 25;
+    AppendSessionToLog(2);
+
+    const std::string path = g.core.AppFolder + "Ann.slg";
+    EXPECT_EQ(g.players.SessionsLogPaths[2], path) << "the name as given";
+    auto records = Records(path);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(GetText(records[0], 0, 92), std::string(kSessionsLogText) + std::string(54, ' '));
+    EXPECT_EQ(GetLong(records[0], 23), 1);
+    const int64_t expected[kSessionFields] = {7, 2, 1, 1, 0, 40, 10, 30, -20, -50, 500, 480, 0, 0, 0, 25};
+    for (int f = 0; f < 16; ++f) EXPECT_EQ(GetCurrency(records[1], f), expected[f] * 10000) << "field " << f;
+    EXPECT_EQ(g.stats.SessionsLogCount, Money(1));
+
+    AppendSessionToLog(2);
+    records = Records(path);
+    EXPECT_EQ(records.size(), 3u);
+    EXPECT_EQ(GetLong(records[0], 23), 2);
+}
+
+TEST_F(SessionsLogTest, NoBetDecidedGivesAZeroPercentage) {
+    Rolls(2, 3);
+    g.players.SessionsLogPaths[2] = log;
+    AppendSessionToLog(2);
+    EXPECT_EQ(GetCurrency(Records(log)[1], 9), 0);
+}
+
+TEST_F(SessionsLogTest, LeftOverRecordsAreIgnoredAndOverwritten) {
+    WriteLog(log, {Session(5), Session(6), Session(7)}, 1);
+    EXPECT_EQ(SessionsLogFile(log).Count(), 1);
+    Rolls(2, 3);
+    g.players.SessionsLogPaths[2] = log;
+    AppendSessionToLog(2);
+    const auto records = Records(log);
+    EXPECT_EQ(records.size(), 4u);
+    EXPECT_EQ(GetLong(records[0], 23), 2);
+    EXPECT_EQ(GetCurrency(records[2], kNetField), 0) << "the left-over session 6 is overwritten";
+    EXPECT_EQ(GetCurrency(records[3], kNetField), 7 * 10000);
+}
+
+TEST_F(SessionsLogTest, ADamagedCountIsHeldToTheRecordsPresent) {
+    const struct { int32_t stored; int64_t read; } cases[] = {{-4, 0}, {2, 2}, {9, 2}};
+    for (const auto& c : cases) {
+        WriteLog(log, {Session(1), Session(2)}, c.stored);
+        SessionsLogFile file(log);
+        EXPECT_EQ(file.Count(), c.read) << c.stored;
+        EXPECT_EQ(file.StoredCount(), c.stored);
+    }
+    EXPECT_EQ(SessionsLogCountAt(g.core.AppFolder + "none.slg"), 0);
+}
+
+TEST_F(SessionsLogTest, AnotherKindOfFileIsNotWrittenAndTheOtherSeatsAreLogged) {
+    Rolls(2, 3);
+    g.players.PlayerNames[5] = "Bo";
+    const std::string foreign = g.core.AppFolder + "game.crp";
+    std::vector<Record> other(3);
+    PutText(other[0], 0, 40, "Rollwise Game File");
+    WriteRecordFile(foreign, other);
+    g.players.SessionsLogPaths[2] = foreign;
+    g.players.SessionsLogPaths[5] = g.core.AppFolder + "bo.slg";
+    AppendSessionToLog(2);
+    AppendSessionToLog(5);
+    EXPECT_EQ(Records(foreign).size(), 3u);
+    EXPECT_EQ(GetText(Records(foreign)[0], 0, 18), "Rollwise Game File");
+    EXPECT_NE(g.core.LastErrorText.find("AppendSessionToLog"), std::string::npos);
+    EXPECT_EQ(GetLong(Records(g.core.AppFolder + "bo.slg")[0], 23), 1);
+
+    // An empty file, or one whose header names the format in other words, is a log.
+    std::ofstream(log).close();
+    g.players.SessionsLogPaths[2] = log;
+    AppendSessionToLog(2);
+    EXPECT_EQ(GetLong(Records(log)[0], 23), 1);
+    WriteLog(log, {Session(1)}, 1, 0, "My Data Format 5.0 log");
+    AppendSessionToLog(2);
+    EXPECT_EQ(GetLong(Records(log)[0], 23), 2) << "the count is kept";
+    EXPECT_EQ(GetText(Records(log)[0], 0, 38), kSessionsLogText) << "the text is rewritten";
+}
+
+TEST_F(SessionsLogTest, DeletingARangeMovesTheLaterSessionsDown) {
+    WriteLog(log, {Session(1), Session(2), Session(3), Session(4), Session(5)});
+    ASSERT_TRUE(DeleteSessionRange(log, 2, 3));
+    auto records = Records(log);
+    ASSERT_EQ(records.size(), 6u) << "the file keeps its length";
+    EXPECT_EQ(GetLong(records[0], 23), 3);
+    const int nets[] = {1, 4, 5, 4, 5};
+    for (int s = 1; s <= 5; ++s) EXPECT_EQ(GetCurrency(records[size_t(s)], kNetField), nets[s - 1] * 10000) << s;
+
+    ASSERT_TRUE(DeleteSessionRange(log, 3, 3));  // the last one: nothing moves
+    EXPECT_EQ(GetLong(Records(log)[0], 23), 2);
+    EXPECT_FALSE(DeleteSessionRange(log, 1, 3)) << "past the count";
+    EXPECT_EQ(GetLong(Records(log)[0], 23), 2);
+}
+
+TEST_F(SessionsLogTest, AnEmptyLogHasAHeaderOnly) {
+    WriteLog(log, {Session(1)});
+    ASSERT_TRUE(WriteEmptySessionsLog(log));
+    const auto records = Records(log);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(GetLong(records[0], 23), 0);
+    EXPECT_EQ(GetText(records[0], 0, 38), kSessionsLogText);
+}
+
+TEST_F(SessionsLogTest, ClassesByTheBreakPoints) {
+    const struct { Money net, low, high; SessionClass c; } cases[] = {
+        {0, 0, 0, kSessionBrokeEven},   {Money::FromRaw(1), 0, 0, kSessionWon}, {Money::FromRaw(-1), 0, 0, kSessionLost},
+        {-10, -10, 10, kSessionBrokeEven}, {10, -10, 10, kSessionBrokeEven}, {11, -10, 10, kSessionWon},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ClassOfSession(c.net, c.low, c.high), c.c) << c.net.ToDouble();
+}
+
+}  // namespace
