@@ -1,6 +1,7 @@
 #include "platform/WindowHelpers.h"
 
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
@@ -135,4 +136,11 @@ int FitFontSize(const QString& text, int width, QFont face) {
         measured = QFontMetrics(face).horizontalAdvance(text);
     } while (measured > width && size != 6);
     return size;
+}
+
+std::vector<int> SelectedItemData(const QListWidget* list) {
+    std::vector<int> data;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->isSelected()) data.push_back(list->item(i)->data(Qt::UserRole).toInt());
+    return data;
 }

@@ -5,7 +5,9 @@
 #pragma once
 #include <QFont>
 #include <QString>
+#include <vector>
 
+class QListWidget;
 class QPainter;
 class QWidget;
 
@@ -48,3 +50,6 @@ void DrawFormBorder(QPainter& p, int w, int h);
 // One point less than the largest size from 12 down to 7 at which `text`
 // fits in `width` pixels in `face`; 6 when it does not fit even at 7.
 int FitFontSize(const QString& text, int width, QFont face);
+
+// The whole-number item data of a list's selected entries, in list order.
+std::vector<int> SelectedItemData(const QListWidget* list);

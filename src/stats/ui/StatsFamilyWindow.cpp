@@ -81,12 +81,7 @@ int StatsFamilyWindow::SelectedCount() const {
     return n;
 }
 
-std::vector<int> StatsFamilyWindow::SelectedSeats() const {
-    std::vector<int> seats;
-    for (int i = 0; i < lstPlayer->count(); ++i)
-        if (lstPlayer->item(i)->isSelected()) seats.push_back(lstPlayer->item(i)->data(Qt::UserRole).toInt());
-    return seats;
-}
+std::vector<int> StatsFamilyWindow::SelectedSeats() const { return SelectedItemData(lstPlayer); }
 
 void StatsFamilyWindow::SelectStoredSpan() {
     filling_ = true;

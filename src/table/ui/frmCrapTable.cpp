@@ -13,6 +13,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "autoplay/ui/RunDisplayHub.h"
+#include "autoplay/ui/frmAutoPlay.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
@@ -100,7 +101,7 @@ const MenuRow kMenu[] = {
     {Kind::Item, "mnuRollDice", "&Roll the dice  (Right mouse button)", "mnuAction", "F2", false, false, false, true},
     {Kind::Item, "mnuPassDice", "&Pass the dice", "mnuAction", "P", true, false, false, true},
     {Kind::Item, "mnuDiceRollFiles", "&Dice Roll Files ...", "mnuAction", "F8"},
-    {Kind::Item, "mnuAutoPlay", "Auto-&Play ...", "mnuAction", "F3"},
+    {Kind::Item, "mnuAutoPlay", "Auto-&Play ...", "mnuAction", "F3", false, false, false, true},
     {Kind::Item, "mnuAutoBet", "Auto-&Bet ...", "mnuAction", "F4", false, false, false, true},
     {Kind::Separator, "", "", "mnuAction"},
     {Kind::Item, "mnuBuyPlaceBet", "\"B&uy\" Place bet", "mnuAction", "F5", false, false, false, true},
@@ -388,6 +389,7 @@ void frmCrapTable::BuildMenus() {
     connect(Item("mnuTableMove"), &QAction::triggered, this, &frmCrapTable::mnuTableMove_Click);
     connect(Item("mnuEventsLog"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmEventsLog>(eventsLog_); });
     connect(Item("mnuCheckStacks"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmCheckStacks>(checkStacks_); });
+    connect(Item("mnuAutoPlay"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmAutoPlay>(autoPlay_); });
     for (auto [item, id] : {std::pair{"mnuSummary", ScreenId::Summary}, {"mnuHands", ScreenId::Hands},
                             {"mnuBetResults", ScreenId::BetResults}, {"mnuBetTrends", ScreenId::BetTrends},
                             {"mnuRollTotals", ScreenId::RollTotals}, {"mnuRollFreqs", ScreenId::RollFreqs}})

@@ -109,6 +109,7 @@ private:
     QPointer<QWidget> eventsLog_, checkStacks_;  // secondary windows once loaded
     QPointer<QWidget> bankroll_;                 // the bankroll graph window once loaded
     QPointer<QWidget> autoBet_;                  // the script editor while it is loaded
+    QPointer<QWidget> autoPlay_;                 // the Auto-Play window once loaded
     std::map<QString, QAction*> items_;
     std::map<TableCommand, QAction*> commands_;
     QTimer tmrScreens_;

@@ -69,7 +69,7 @@ TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
         {"mnuRollDice", "&Action > &Roll the dice  (Right mouse button)", "F2", true},
         {"mnuPassDice", "&Action > &Pass the dice\tP", "", true},
         {"mnuDiceRollFiles", "&Action > &Dice Roll Files ...", "F8", false},
-        {"mnuAutoPlay", "&Action > Auto-&Play ...", "F3", false},
+        {"mnuAutoPlay", "&Action > Auto-&Play ...", "F3", true},
         {"mnuAutoBet", "&Action > Auto-&Bet ...", "F4", true},
         {"mnuBuyPlaceBet", "&Action > \"B&uy\" Place bet", "F5", true},
         {"mnuCallBetOn", "&Action > Call bet \"O&N\"", "F6", true},
