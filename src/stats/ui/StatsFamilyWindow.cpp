@@ -167,6 +167,7 @@ void StatsFamilyWindow::PaintFamily(QPainter& p) {
 void StatsFamilyWindow::Form_Deactivate() {
     if (isMinimized()) return;
     if (StoreWindowPlace(this, *m_.left, *m_.top, m_.width, m_.height)) g.files.GameModified = kOn;
+    PlaceStored();
 }
 
 void StatsFamilyWindow::changeEvent(QEvent* e) {

@@ -57,6 +57,7 @@ protected:
     virtual void SpanChanged() { Refresh(); }
     virtual void PlayersChanged() { Refresh(); }
     virtual void PlayersLabelSet(int /*selected*/) {}
+    virtual void PlaceStored() {}        // after the place was kept on deactivation
     virtual void Print() = 0;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <cmath>
 
 #include "core/Colors.h"
@@ -161,7 +162,7 @@ void frmRollTotals::Form_Resize() {
     const int m = Margin(), w = cmbHand->width();
     const int clientW = surface->width(), clientH = surface->height();
     const bool ctrl = QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
-    if (!suppress_ && !ctrl) {
+    if (!suppress_ && !holdArea_ && !ctrl) {
         s.RollTotalsAreaWidth = hsb->value() + clientW;
         s.RollTotalsAreaHeight = vsb->value() + clientH;
     }
@@ -331,6 +332,12 @@ bool frmRollTotals::eventFilter(QObject* watched, QEvent* e) {
     return StatsFamilyWindow::eventFilter(watched, e);
 }
 
+// The scroll positions are kept with the place; alone they do not mark the game modified.
+void frmRollTotals::PlaceStored() {
+    g.stats.RollTotalsHScroll = hsb->value();
+    g.stats.RollTotalsVScroll = vsb->value();
+}
+
 void frmRollTotals::Form_Paint(QPainter& p) {
     p.drawImage(0, 0, form.Image());
     DrawFormBorder(p, surface->width(), surface->height());
@@ -342,5 +349,9 @@ void frmRollTotals::Form_Paint(QPainter& p) {
 
 void frmRollTotals::showEvent(QShowEvent* e) {
     StatsFamilyWindow::showEvent(e);
+    // The resizes that come with showing the window keep the stored area,
+    // as the first layout after a load does.
+    holdArea_ = true;
+    QTimer::singleShot(0, this, [this] { holdArea_ = false; });
     Form_Resize();
 }

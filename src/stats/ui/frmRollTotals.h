@@ -54,6 +54,7 @@ protected:
     void SpanChanged() override;
     void PlayersChanged() override { ShowRollTotals(); }
     void Print() override;
+    void PlaceStored() override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -62,5 +63,6 @@ private:
     void ScrollBarMoved();
     int Margin() const;
     bool suppress_ = false;   // code is setting the controls: their events do nothing
+    bool holdArea_ = false;   // the window is being shown: its size does not change the area
     int splitterLastX_ = 0;
 };

@@ -124,12 +124,14 @@ TEST_F(RollStatsWindowsTest, RollTotalsSwitchesTrueAndSkewedOddsOnlyWithSkewedDi
     EXPECT_EQ(w.lblProbPct->text(), "% prob skew");
 }
 
-TEST_F(RollStatsWindowsTest, RollTotalsLayoutFollowsTheWindowUnlessCtrlIsHeld) {
+TEST_F(RollStatsWindowsTest, RollTotalsLayoutFollowsTheWindowAndItsScrollBars) {
+    g.stats.RollTotalsAreaWidth = 700;
     frmRollTotals w;
     w.resize(900, 600);
     w.show();
-    const int areaW = g.stats.RollTotalsAreaWidth;
-    EXPECT_EQ(areaW, w.surface->width());
+    QApplication::processEvents();
+    EXPECT_EQ(g.stats.RollTotalsAreaWidth, 700) << "opening keeps the stored area";
+    EXPECT_EQ(w.picRollGraph->width(), 150);   // 0.36 of 700 less 282
     EXPECT_FALSE(w.hsb->isVisible());
     w.resize(420, 600);
     QApplication::processEvents();
@@ -148,6 +150,13 @@ TEST_F(RollStatsWindowsTest, RollTotalsLayoutFollowsTheWindowUnlessCtrlIsHeld) {
     EXPECT_EQ(w.surface->cursor().shape(), Qt::SplitHCursor);
     w.Splitter(Qt::LeftButton, 5000, w.picRollGraph->y() + 5);
     EXPECT_FLOAT_EQ(g.stats.RollTotalsSplit, 0.9f);
+    // The scroll offsets are kept with the place and come back.
+    w.close();
+    EXPECT_EQ(g.stats.RollTotalsHScroll, 30);
+    frmRollTotals again;
+    again.show();
+    EXPECT_EQ(again.hsb->value(), 30);
+    EXPECT_TRUE(again.hsb->isVisible());
 }
 
 TEST_F(RollStatsWindowsTest, RollTotalsReloadKeepsOneDisplayItemChecked) {
