@@ -11,8 +11,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <filesystem>
 
+#include "autobet/editor/FindReplace.h"
 #include "autobet/ui/frmAutoBet.h"
+#include "autobet/ui/frmFindReplace.h"
+#include "support/TempAppFolder.h"
 #include "core/Globals.h"
 #include "support/FakePorts.h"
 
@@ -22,6 +26,7 @@ class AutoBetWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetDefaultSettings();
+        FindReplace() = FindReplaceState{};
         g.players.PlayerNames[2] = "Ann";
         g.players.PlayerNames[5] = "Bob";
         g.autobet.ScriptLines[2] = {"if 1 = 1 then", "bet 5 on passline", "endif"};
@@ -143,6 +148,48 @@ TEST_F(AutoBetWindowTest, NoPlayersLeavesAnEmptyDisabledEditor) {
     EXPECT_FALSE(win->chkAutoBetsActive->isEnabled());
     EXPECT_FALSE(win->mnuActivateAllScripts->isEnabled());
     EXPECT_EQ(Buffer(), std::vector<std::string>{""});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AutoBetWindowTest, FindReplaceWindowKeepsItsTextsWhenClosed) {
+    Open();
+    g.autobet.SelStartY = g.autobet.SelEndY = 2;
+    g.autobet.SelStartX = 6;
+    g.autobet.SelEndX = 8;
+    win->mnuFind->trigger();
+    frmFindReplace* f = win->FindWindow();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->cmbFind->currentText(), "on");
+    EXPECT_EQ(f->cmbDirection->currentText(), "Down");
+    f->cmbReplace->setEditText("to");
+    f->cmdReplace->click();  // the selected occurrence
+    EXPECT_EQ(Buffer()[1], "bet 5 to passline");
+    EXPECT_EQ(fp.messages.shown.back().text, "All text has been searched.");
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+    win->mnuFind->trigger();  // the caret alone: an empty Find What, the lists kept
+    EXPECT_EQ(f->cmbFind->currentText(), "");
+    EXPECT_EQ(f->cmbFind->count(), 1);
+    EXPECT_EQ(f->cmbReplace->itemText(0), "to");
+}
+
+TEST_F(AutoBetWindowTest, PrintWritesThePageWhenConfirmed) {
+    TempAppFolder folder("editorprint");
+    Open();
+    fp.messages.answers = {{kAnswerNo}};
+    win->mnuPrint->setEnabled(true);
+    win->mnuPrint->trigger();
+    EXPECT_FALSE(std::filesystem::exists(folder.dir / "Printouts"));
+    fp.messages.answers = {{kAnswerYes}};
+    win->mnuPrint->trigger();
+    ASSERT_TRUE(std::filesystem::exists(folder.dir / "Printouts"));
+    bool pdf = false;
+    for (const auto& file : std::filesystem::directory_iterator(folder.dir / "Printouts"))
+        pdf = pdf || (file.path().extension() == ".pdf" && file.file_size() > 0);
+    EXPECT_TRUE(pdf);
 }
 
 }  // namespace
