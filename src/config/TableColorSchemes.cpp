@@ -88,7 +88,7 @@ void SetTableColorScheme(int scheme) {
     t.SpotlightLevel = kSpotlight[scheme];
 }
 
-Color PaletteColor(int column, int row) {
+Color PalettePictureColor(int column, int row) {
     const Rgb h = kHues[std::clamp(column, 0, 12)];
     const int k = std::clamp(row, 0, 30);
     auto channel = [k](int c) {
@@ -97,10 +97,10 @@ Color PaletteColor(int column, int row) {
     return RGB(channel(h.r), channel(h.g), channel(h.b));
 }
 
-Color PaletteColorAt(int x, int y) {
+Color PalettePictureColorAt(int x, int y) {
     int row = 0;
     while (row < 30 && kRowTops[row + 1] <= y) ++row;
-    return PaletteColor(x / 13, row);
+    return PalettePictureColor(x / 13, row);
 }
 
 void MoveLinkedBars(std::array<int, 3>& bars, int moved, int previous) {

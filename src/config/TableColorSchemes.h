@@ -17,9 +17,9 @@ void SetTableColorScheme(int scheme);
 // The palette picture: 13 columns of 13 pixels (twelve hues and a grey)
 // by 31 rows from white through the hue to black.
 inline constexpr int kPaletteWidth = 169, kPaletteHeight = 190;
-Color PaletteColor(int column, int row);
+Color PalettePictureColor(int column, int row);
 // The colour of pixel (x, y) of the palette picture.
-Color PaletteColorAt(int x, int y);
+Color PalettePictureColorAt(int x, int y);
 
 // The bars 0 red, 1 green, 2 blue after bar `moved` went from `previous`
 // to its value in `bars`: the other two move by the same amount, each

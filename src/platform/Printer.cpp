@@ -1,6 +1,7 @@
 #include "platform/Printer.h"
 
 #include <QDateTime>
+#include <cmath>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -113,4 +114,20 @@ void FinishPrintJob(PrintJob& job) {
 QString PrintoutDateTime() {
     const QDateTime now = QDateTime::currentDateTime();
     return now.toString("dd-MMM-yy") + ", " + now.toString("h:mm:ss AP");
+}
+
+void PrintReportHeading(PrintJob& job, const QString& fileLine) {
+    job.SetColor(Qt::black);
+    job.SetFont("Arial", 15);
+    const QString name = "Rollwise";
+    job.TextAt(double(int64_t(std::nearbyint(job.PageWidth() - job.TextWidth(name))) / 2), name);
+    job.NewLine();
+    job.NewLine();
+    job.SetFont("Arial", 10);
+    if (!fileLine.isEmpty()) job.TextAt(0, fileLine);
+    else job.NewLine();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString when = now.toString("dd-MMM-yy") + ", " + now.toString("HH:mm:ss");
+    job.TextAt(job.PageWidth() - job.TextWidth(when), when);
+    job.NewLine();
 }

@@ -55,5 +55,9 @@ private:
 
 // Ends the job and, when it went to a PDF file, says where (title "Print").
 void FinishPrintJob(PrintJob& job);
+// The heading of the configuration printouts: "Rollwise" centred at 15
+// points, an empty line, then at 10 points `fileLine` (an empty line when
+// it is empty) with the date and time flush right on the line after it.
+void PrintReportHeading(PrintJob& job, const QString& fileLine);
 // "<medium date>, <time>" as the printout headings show it.
 QString PrintoutDateTime();

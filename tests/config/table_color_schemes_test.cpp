@@ -43,13 +43,13 @@ TEST_F(TableColorSchemesTest, SchemesSetColoursTexturesAndSpotlightButNotTheForm
 }
 
 TEST_F(TableColorSchemesTest, PaletteRunsFromWhiteThroughTheHueToBlack) {
-    EXPECT_EQ(PaletteColorAt(0, 0), RGB(255, 255, 255));
-    EXPECT_EQ(PaletteColorAt(5, 92), RGB(255, 0, 0));        // row 15: the hue
-    EXPECT_EQ(PaletteColorAt(13, 92), RGB(255, 128, 0));
-    EXPECT_EQ(PaletteColorAt(168, 189), RGB(0, 0, 0));
-    EXPECT_EQ(PaletteColorAt(160, 92), RGB(127, 127, 127));  // the grey column
-    EXPECT_EQ(PaletteColorAt(0, 91), PaletteColor(0, 14));   // just above row 15
-    EXPECT_EQ(PaletteColor(8, 20), RGB(0, 0, 170));          // 255 * 10 / 15
+    EXPECT_EQ(PalettePictureColorAt(0, 0), RGB(255, 255, 255));
+    EXPECT_EQ(PalettePictureColorAt(5, 92), RGB(255, 0, 0));        // row 15: the hue
+    EXPECT_EQ(PalettePictureColorAt(13, 92), RGB(255, 128, 0));
+    EXPECT_EQ(PalettePictureColorAt(168, 189), RGB(0, 0, 0));
+    EXPECT_EQ(PalettePictureColorAt(160, 92), RGB(127, 127, 127));  // the grey column
+    EXPECT_EQ(PalettePictureColorAt(0, 91), PalettePictureColor(0, 14));   // just above row 15
+    EXPECT_EQ(PalettePictureColor(8, 20), RGB(0, 0, 170));          // 255 * 10 / 15
 }
 
 TEST_F(TableColorSchemesTest, LinkedBarsMoveTogetherWithinTheirRange) {

@@ -1,6 +1,10 @@
 #include "config/ui/frmConfigure.h"
 #include "stats/ui/AdvantagePrint.h"
 #include "stats/ui/AdvantageTab.h"
+#include "config/ui/ChecksDiceTab.h"
+#include "config/ui/ConfigTabWidgets.h"
+#include "config/ui/ColorsTab.h"
+#include "config/ui/ProbabilityTab.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,25 +61,14 @@ struct TabRow {
     bool built;     // the page exists in this window
 };
 const TabRow kTabs[10] = {
-    {"Checks/Dice", 8, 'D', false}, {"Colors", 1, 'C', false}, {"Comps", 3, 'M', true},
+    {"Checks/Dice", 8, 'D', true},  {"Colors", 1, 'C', true}, {"Comps", 3, 'M', true},
     {"Sound", 1, 'S', true},        {"Misc.", 2, 'I', true},   {"Bankroll", 3, 'N', true},
-    {"Bets", 1, 'B', true},         {"Payoffs", 2, 'A', true}, {"Probability", 2, 'R', false},
+    {"Bets", 1, 'B', true},         {"Payoffs", 2, 'A', true}, {"Probability", 2, 'R', true},
     {"Advantage", 3, 'V', true},
 };
 
-void SetForeground(QWidget* w, const QColor& c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::Text, c);
-    pal.setColor(QPalette::ButtonText, c);
-    w->setPalette(pal);
-}
-
-void ColorBox(QLineEdit* box) {
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Text, Qc(ColorByValue(FromQt(box->text()))));
-    box->setPalette(pal);
-}
+void SetForeground(QWidget* w, const QColor& c) { SetTextColor(w, c); }
+void ColorBox(QLineEdit* box) { ColorBoxByValue(box); }
 
 bool IsVigControl(QWidget* w) { return w && w->property("tag").toString() == "Vigorish"; }
 bool IsComeOutControl(QWidget* w) { return w && w->property("tag").toString() == "WorkOnComeOut"; }
@@ -261,6 +254,14 @@ frmConfigure::frmConfigure(QWidget* owner) : QDialog(owner) {
     advantage_->setGeometry(pages[kTabAdvantage]->rect());
     advantage_->LoadSettings();
     advantageOptions_ = menuBar->addMenu(advantage_->OptionsMenu());
+    checksDice_ = new ChecksDiceTab(pages[kTabChecksDice], this);
+    colors_ = new ColorsTab(pages[kTabColors]);
+    colors_->formResize = [this] { Form_Resize(); };
+    probability_ = new ProbabilityTab(pages[kTabProbability], this);
+    probabilityFile_ = menuBar->insertMenu(mnuPrintAdvPay, probability_->FileMenu());
+    checksOptions_ = menuBar->insertMenu(mnuHelp, checksDice_->OptionsMenu());
+    colorsOptions_ = menuBar->insertMenu(mnuHelp, colors_->OptionsMenu());
+    probabilityOptions_ = menuBar->insertMenu(mnuHelp, probability_->OptionsMenu());
 
     // Alt and a tab's letter, through the hidden access-key buttons.
     for (int t = 0; t < 10; ++t) {
@@ -1228,6 +1229,11 @@ void frmConfigure::Form_Load() {
     c.SuppressControlEvents = kOn;
     if (!TabAvailable(c.ConfigTab)) c.ConfigTab = kTabBets;
     ShowConfigTab();
+    TrapStep("Form Configure Form_Load", 1, [&] {
+        checksDice_->LoadSettings();
+        colors_->LoadSettings();
+    });
+    TrapStep("Form Configure Form_Load", 2, [&] { probability_->LoadSettings(); });
     TrapStep("Form Configure Form_Load", 5, [&] {
         // Sound page.
         vsbVolume->setValue(255);
@@ -1381,6 +1387,8 @@ void frmConfigure::Form_Resize() {
     }
     SetForeground(lblATM, g.table.FormsBg2Brightness >= 170 ? QColor(0, 0, 255) : Text2());
     ShowBankrollFigures();
+    probability_->Recolor();
+    colors_->Shown();
     picPayoffs->setPalette([&] {
         QPalette q = picPayoffs->palette();
         q.setColor(QPalette::Window, Bg1());
@@ -1393,7 +1401,15 @@ void frmConfigure::ShowConfigTab() {
     mnuOptionsPayoffs->menuAction()->setVisible(g.config.ConfigTab == kTabPayoffs);
     mnuPrintAdvPay->setVisible(g.config.ConfigTab == kTabPayoffs || g.config.ConfigTab == kTabAdvantage);
     if (advantageOptions_) advantageOptions_->setVisible(g.config.ConfigTab == kTabAdvantage);
+    if (checksOptions_) {
+        checksOptions_->setVisible(g.config.ConfigTab == kTabChecksDice);
+        colorsOptions_->setVisible(g.config.ConfigTab == kTabColors);
+        probabilityFile_->setVisible(g.config.ConfigTab == kTabProbability);
+        probabilityOptions_->setVisible(g.config.ConfigTab == kTabProbability);
+    }
     for (int t = 0; t < 10; ++t) pages[t]->setVisible(t == g.config.ConfigTab && TabAvailable(t));
+    if (checksDice_ && g.config.ConfigTab == kTabChecksDice) checksDice_->DrawSelectedDice();
+    if (colors_ && g.config.ConfigTab == kTabColors) colors_->Shown();
     surface->update();
 }
 
@@ -1540,7 +1556,7 @@ void frmConfigure::FocusRefusal(const ConfigRefusal& r) {
             picPayoffs->update();
             focus = txtPayoffs;
             break;
-        case ConfigFocus::Denomination: break;
+        case ConfigFocus::Denomination: focus = checksDice_->txtDenomination[r.index]; break;
     }
     if (focus) focus->setFocus();
 }
@@ -1557,6 +1573,13 @@ int frmConfigure::ValidateConfiguration() {
         FocusRefusal(*r);
         ShowConfigRefusal(*r);
         return 0;
+    }
+    if (checksDice_->txtRollsPerHour->property("tag").toString() == "changed") {
+        if (g.config.ConfigTab != kTabChecksDice) {
+            g.config.ConfigTab = kTabChecksDice;
+            ShowConfigTab();
+        }
+        if (checksDice_->ValidateSimRollRate() != -1) return 0;
     }
     OfferComeOutStandard(baseline_);
     return -1;

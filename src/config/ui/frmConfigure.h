@@ -82,6 +82,11 @@ public:
     ConfigPanel* pages[10]{};
     class AdvantageTab* advantage_ = nullptr;  // the Advantage page's table
     QAction* advantageOptions_ = nullptr;     // its "&Options" menu
+    class ChecksDiceTab* checksDice_ = nullptr;    // the Checks/Dice page
+    class ColorsTab* colors_ = nullptr;            // the Colors page
+    class ProbabilityTab* probability_ = nullptr;  // the Probability page
+    QAction *checksOptions_ = nullptr, *colorsOptions_ = nullptr;       // their menus
+    QAction *probabilityFile_ = nullptr, *probabilityOptions_ = nullptr;
 
     // Bets.
     QLineEdit *txtMinPlacardBet, *txtMaxPlacardBet, *txtMinPlacardPropBet, *txtMaxPropBetPayoff, *txtMaxOddsBet;

@@ -1,5 +1,8 @@
 #include "game/ui/frmRYON.h"
 
+#include "config/ColorPalette.h"
+#include "config/ui/frmColorPal.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -105,8 +108,11 @@ frmRYON::frmRYON(QWidget* table) : QWidget(table, Qt::Tool), table_(table) {
     mnuDisplay->addSeparator();
     mnuDisplay->addAction("Auto-roll &time delay ...", [] { SetAutoRollDelay(); });
     mnuDisplay->addAction("Auto-&stop ...", [] { SetAutoStop(); });
-    // The colour palette window is not part of the program yet.
-    mnuDisplay->addAction("&Button color ...")->setEnabled(false);
+    mnuDisplay->addAction("&Button color ...", [this] {
+        SetColorPaletteRedraw(1, [this] { update(); });
+        ShowColorPalette(1, parentWidget());
+        SetColorPaletteRedraw(1, nullptr);
+    });
 
     Form_Load();
 }

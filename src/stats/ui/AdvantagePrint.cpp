@@ -28,20 +28,7 @@ void FlushRight(PrintJob& job, const QString& text) { job.TextAt(job.PageWidth()
 
 // Product name, game file and the date and time.
 void Heading(PrintJob& job) {
-    job.SetColor(Qt::black);
-    job.SetFont("Arial", 15);
-    const QString name = "Rollwise";
-    job.TextAt(double(CLng(job.PageWidth() - job.TextWidth(name)) / 2), name);
-    job.NewLine();
-    job.NewLine();
-    job.SetFont("Arial", 10);
-    if (!g.files.GameFilePath.empty())
-        job.TextAt(0, "Game File:  " + ToQt(g.files.GameFilePath));
-    else
-        job.NewLine();
-    const QDateTime now = QDateTime::currentDateTime();
-    FlushRight(job, now.toString("dd-MMM-yy") + ", " + now.toString("HH:mm:ss"));
-    job.NewLine();
+    PrintReportHeading(job, g.files.GameFilePath.empty() ? QString() : "Game File:  " + ToQt(g.files.GameFilePath));
 }
 
 // A number as the payoff report prints it: plain, a blank before one that

@@ -51,12 +51,13 @@ TEST_F(FrmConfigureTest, OpensOnTheLastTabAndSwitchesByTheStrip) {
     EXPECT_EQ(g.config.ConfigTab, kTabBets);
     f.cmdAltKeys_Click(kTabMisc);
     EXPECT_EQ(g.config.ConfigTab, kTabMisc);
-    f.cmdAltKeys_Click(kTabColors);  // a page this window does not hold
-    EXPECT_EQ(g.config.ConfigTab, kTabMisc);
+    f.cmdAltKeys_Click(kTabColors);
+    EXPECT_EQ(g.config.ConfigTab, kTabColors);
+    EXPECT_TRUE(f.pages[kTabColors]->isVisibleTo(&f));
 }
 
 TEST_F(FrmConfigureTest, AnUnavailableTabOpensOnBets) {
-    g.config.ConfigTab = kTabChecksDice;
+    g.config.ConfigTab = 12;  // no such page
     frmConfigure f(nullptr);
     EXPECT_EQ(g.config.ConfigTab, kTabBets);
     EXPECT_EQ(g.config.SuppressControlEvents, kOff);
