@@ -38,6 +38,7 @@ struct FileRefs {
     std::string header;
     TableWindowPlace table;
     int32_t rollPadOpen = 0, bankrollOpen = 0, tablePadOpen = 0, autoBetOpen = 0;
+    int32_t rollTotalsOpen = 0, rollFreqsOpen = 0;
     std::string rollPath, rollStamp, probPath, probStamp, logPath, logStamp;
     std::array<std::string, kSeats> betStamp{};
 };
@@ -82,7 +83,15 @@ void WindowRecords(S& s, Globals& G, FileRefs& f) {
     });
     s.One([&] {
         s.FlagSingle(15, f.bankrollOpen);
+        s.FlagSingle(20, f.rollTotalsOpen);
+        s.Single(21, G.stats.RollTotalsWindowTop);
+        s.Single(22, G.stats.RollTotalsWindowLeft);
+        s.Single(23, G.stats.RollTotalsWindowHeight);
+        s.Single(24, G.stats.RollTotalsWindowWidth);
         s.Single(25, G.stats.RollTotalsSplit);
+        s.FlagSingle(26, f.rollFreqsOpen);
+        s.Single(27, G.stats.RollFreqsWindowTop);
+        s.Single(28, G.stats.RollFreqsWindowLeft);
         s.Single(56, G.files.FileDialogTop);
         s.Single(57, G.files.FileDialogLeft);
         s.Single(58, G.files.FileDialogHeight);
@@ -292,8 +301,12 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         });
 
     s.One([&] {  // 417: screen settings and hand counters
+        s.Long(1, st.RollTotalsDisplay);
         s.Long(2, st.RollTotalsBackColor);
         s.Long(3, st.RollTotalsAreaWidth);
+        s.Long(4, st.RollTotalsHScroll);
+        s.Long(5, st.RollTotalsVScroll);
+        s.Long(6, st.RollTotalsShowSkew);
         s.Long(7, st.RollTotalsSpan);
         s.Long(8, st.RollTotalsPlayerMask);
         s.Long(9, st.BetResultsSpan);
@@ -302,6 +315,7 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.Long(12, d.MissesThisHand);
         s.Long(14, st.HandsSpan);
         s.Long(15, st.SummarySpan);
+        s.Long(16, st.HideProbabilityBars);
         for (int i = 0; i < 6; ++i) s.Long(17 + i, st.RollTotalsBarColors[size_t(i)]);
         s.Long(23, st.RollTotalsAreaHeight);
     });
@@ -313,6 +327,7 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.Long(4, t.EnterBetTag);
         s.Long(5, t.PropPanel);
         s.Long(6, t.StatusBoxPlacement);
+        s.Long(10, st.RollFreqsNumber);
         s.Long(11, st.SessionsDisplayFlags);
         s.Long(13, rf.RyonDisplayFlags);
         s.Long(15, rf.RecorderState);
@@ -737,6 +752,7 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
         t.TableWindowWidth = f.table.width;
         gPort->PlaceTableWindow(f.table);
         gPort->RestoreOpenWindows(f.rollPadOpen != 0, f.bankrollOpen != 0, f.tablePadOpen != 0);
+        gPort->RestoreRollStatsWindows(f.rollTotalsOpen != 0, f.rollFreqsOpen != 0);
     }
 
     ab.ScriptsCompiled = kOff;
@@ -755,6 +771,8 @@ FileRefs CurrentRefs() {
     f.table = gPort->CurrentTablePlace();
     f.rollPadOpen = g.table.DiceRollsWindowOpen;
     f.bankrollOpen = g.stats.BankrollWindowOpen;
+    f.rollTotalsOpen = g.stats.RollTotalsWindowOpen;
+    f.rollFreqsOpen = g.stats.RollFreqsWindowOpen;
     f.autoBetOpen = g.autobet.AutoBetWindowOpen;
     f.tablePadOpen = g.table.MoveWindowOpen;
     f.rollPath = g.rollfiles.DiceRollFilePath;

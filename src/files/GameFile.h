@@ -28,6 +28,8 @@ struct GameFilePort {
     // Opens or closes the secondary windows by the open flags a default
     // game file stored (the roll pad, the bankroll graph, the table pad).
     virtual void RestoreOpenWindows(bool rollPad, bool bankrollGraph, bool tablePad) {}
+    // The same for the Roll Totals and Roll Frequencies windows.
+    virtual void RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) {}
     // Shows the script editor when the game was saved with it open, else closes it.
     virtual void ShowScriptEditor(bool open) {}
     // The game was opened, saved or begun anew: the caption, the menu

@@ -146,6 +146,54 @@ TEST_F(GameFileTest, SlotsOfSettingsNotKeptHereSurviveOpenAndSave) {
     EXPECT_EQ(GetText(again[417], 0, 256), GetText(records[417], 0, 256));
 }
 
+TEST_F(GameFileTest, RollScreensKeepTheirSettingsAndTheDefaultFileTheirPlacesAndOpenWindows) {
+    struct Windows final : GameFilePort {
+        int calls = 0;
+        bool totals = false, freqs = true;
+        void RestoreRollStatsWindows(bool t, bool f) override {
+            ++calls;
+            totals = t;
+            freqs = f;
+        }
+    } windows;
+    SetGameFilePort(&windows);
+    auto& s = g.stats;
+    s.RollTotalsDisplay = 2;
+    s.RollTotalsHScroll = 30;
+    s.RollTotalsVScroll = 12;
+    s.RollTotalsShowSkew = kOn;
+    s.HideProbabilityBars = kOn;
+    s.RollFreqsNumber = 33;
+    s.RollTotalsWindowOpen = kOn;
+    s.RollTotalsWindowTop = 300;
+    s.RollTotalsWindowLeft = 450;
+    s.RollTotalsWindowHeight = 7000;
+    s.RollTotalsWindowWidth = 11000;
+    s.RollFreqsWindowTop = 600;
+    s.RollFreqsWindowLeft = 900;
+    ASSERT_TRUE(SaveGameFile(app + "default.crp"));
+    fs::copy_file(app + "default.crp", app + "other.crp");
+    for (const char* name : {"other.crp", "default.crp"}) {
+        SetDefaultSettings();
+        ASSERT_EQ(OpenGame(app + name), -1) << name;
+        EXPECT_EQ(s.RollTotalsDisplay, 2);
+        EXPECT_EQ(s.RollTotalsHScroll, 30);
+        EXPECT_EQ(s.RollTotalsVScroll, 12);
+        EXPECT_EQ(s.RollTotalsShowSkew, kOn);
+        EXPECT_EQ(s.HideProbabilityBars, kOn);
+        EXPECT_EQ(s.RollFreqsNumber, 33);
+        if (std::string(name) == "other.crp") EXPECT_EQ(s.RollTotalsWindowTop, 0) << "another file keeps the places";
+    }
+    // Only the default file puts the windows back where they were.
+    EXPECT_EQ(windows.calls, 1);
+    EXPECT_TRUE(windows.totals);
+    EXPECT_FALSE(windows.freqs);
+    EXPECT_EQ(s.RollTotalsWindowTop, 300);
+    EXPECT_EQ(s.RollTotalsWindowWidth, 11000);
+    EXPECT_EQ(s.RollFreqsWindowLeft, 900);
+    SetGameFilePort(nullptr);
+}
+
 TEST_F(GameFileTest, DamagedFilesAreRefusedWholeAndTheGameStays) {
     BusyGame();
     ASSERT_TRUE(SaveGameFile(app + "good.crp"));

@@ -10,6 +10,7 @@
 #include "game/ui/frmNew.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
+#include "stats/ui/StatsFamilyWindow.h"
 #include "table/TableCommands.h"
 #include "table/ui/frmCrapTable.h"
 
@@ -62,6 +63,14 @@ void TableGameFileWindows::RestoreOpenWindows(bool rollPad, bool, bool tablePad)
     if (QAction* pad = table_->Item("mnuRollYourOwnNumbers"); pad && rollPad != (g.table.DiceRollsWindowOpen != 0))
         pad->trigger();
     if (QAction* move = table_->Item("mnuTableMove"); move && tablePad != (g.table.MoveWindowOpen != 0)) move->trigger();
+}
+
+void TableGameFileWindows::RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) {
+    for (auto [id, open] : {std::pair{ScreenId::RollTotals, rollTotals}, {ScreenId::RollFreqs, rollFreqs}}) {
+        QMainWindow* w = StatisticsWindow(id);
+        if (open && !w) ShowStatisticsWindow(id, table_, false);
+        else if (!open && w) w->close();
+    }
 }
 
 void TableGameFileWindows::ShowScriptEditor(bool open) { table_->ShowScriptEditor(open); }

@@ -17,6 +17,7 @@ public:
     TableWindowPlace CurrentTablePlace() override;
     void PlaceTableWindow(const TableWindowPlace& place) override;
     void RestoreOpenWindows(bool rollPad, bool bankrollGraph, bool tablePad) override;
+    void RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) override;
     void ShowScriptEditor(bool open) override;
     void GameChanged() override;
     void FitNewGame() override;

@@ -10,11 +10,14 @@
 
 #include "core/Colors.h"
 #include "core/Globals.h"
+#include "files/GameFile.h"
 #include "stats/ui/frmRollFreqs.h"
 #include "stats/ui/frmRollTotals.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"
 #include "table/ScreenRefresh.h"
+#include "table/ui/frmCrapTable.h"
+#include "stats/ui/StatsFamilyWindow.h"
 
 namespace {
 
@@ -250,4 +253,26 @@ TEST_F(RollStatsWindowsTest, EachPrintoutWritesOnePageOnlyAfterAYes) {
         print->trigger();
         EXPECT_EQ(PrintoutCount(folder), ++pages);
     }
+}
+
+TEST_F(RollStatsWindowsTest, TheDefaultGameFileOpensAndClosesTheWindows) {
+    TempAppFolder folder("rollstatsgame");
+    SetDefaultSettings();
+    frmCrapTable table;   // its game-file port shows and closes the windows
+    const std::string open = g.core.AppFolder + "default.crp", closed = g.core.AppFolder + "closed/default.crp";
+    std::filesystem::create_directories(folder.dir / "closed");
+    ASSERT_TRUE(SaveGameFile(closed));
+    g.stats.RollFreqsWindowOpen = kOn;   // as a game saved with the window open
+    g.stats.RollFreqsWindowLeft = 1500;
+    ASSERT_TRUE(SaveGameFile(open));
+    SetDefaultSettings();
+    ASSERT_EQ(OpenGame(open), -1);
+    QMainWindow* w = StatisticsWindow(ScreenId::RollFreqs);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(g.stats.RollFreqsWindowOpen, kOn);
+    EXPECT_EQ(StatisticsWindow(ScreenId::RollTotals), nullptr);
+    ASSERT_EQ(OpenGame(closed), -1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(g.stats.RollFreqsWindowOpen, kOff);
 }
