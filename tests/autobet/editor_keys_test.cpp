@@ -126,3 +126,15 @@ TEST_F(EditorKeys, DoubleClickSelectsAWordUpToAnUnderscore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorKeys, ASelectionLeftBeyondTheScriptIsBroughtBack) {
+    Script({"ab", "cd"}, {9, 4}, {7, 1});
+    g.autobet.EditorLineIndent.resize(2);  // arrays shorter than the script
+    EditorKeyDown(8, 0);
+    EXPECT_EQ(Text(), (TextLines{"ab", "c"}));  // the selection 2.4 to 2.1 held "d"
+    EXPECT_EQ(Sel(), "2.1 2.1");
+}
+
+}  // namespace

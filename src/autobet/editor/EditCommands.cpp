@@ -122,6 +122,7 @@ bool AskToStopScriptForEdit() {
 bool AskToInterruptAutoBetting() { return AskToInterrupt("Do you want to interrupt auto-betting?"); }
 
 std::vector<std::string> SelectionPieces() {
+    KeepSelectionInBuffer();
     const TextPos top = SelectionTop(), bottom = SelectionBottom();
     auto part = [](int line, int from, int to) {
         const int length = EditorLineLength(line);
@@ -162,6 +163,7 @@ void mnuDelete_Click() {
     if (!AskToStopScriptForEdit()) return;
     auto& a = A();
     try {
+        KeepSelectionInBuffer();
         DeleteSelection();
         ResetEditorLayout();
         FitVerticalRange();
@@ -210,6 +212,7 @@ void mnuPaste_Click() {
     if (!AskToStopScriptForEdit()) return;
     auto& a = A();
     try {
+        KeepSelectionInBuffer();
         if (!SelectionEmpty()) mnuDelete_Click();
         const std::string rich = EditorWindow().ClipboardRichText();
         const std::string text =

@@ -71,6 +71,18 @@ void ResizeEditorBuffer(int count) {
     a.EditorLineCount = count;
 }
 
+void KeepSelectionInBuffer() {
+    auto& a = g.autobet;
+    const int count = std::clamp(a.EditorLineCount, 1, std::max(1, int(a.EditorLines.size()) - 1));
+    if (int(a.EditorLines.size()) < count + 1 || int(a.EditorLineIndent.size()) != int(a.EditorLines.size()) ||
+        int(a.EditorLineBlock.size()) != int(a.EditorLines.size()) || a.EditorLineCount != count)
+        ResizeEditorBuffer(count);
+    a.SelStartY = Clamp(a.SelStartY, 1, count);
+    a.SelEndY = Clamp(a.SelEndY, 1, count);
+    a.SelStartX = std::max(0, a.SelStartX);
+    a.SelEndX = std::max(0, a.SelEndX);
+}
+
 void ResetEditorLayout() {
     auto& a = g.autobet;
     std::fill(a.EditorLineIndent.begin(), a.EditorLineIndent.end(), 0);

@@ -16,6 +16,10 @@ struct TextPos {
 int EditorLineLength(int line);
 // Resizes the three arrays to `count` lines, keeping what they hold.
 void ResizeEditorBuffer(int count);
+// Keeps the buffer and the selection usable whatever changed them: the
+// arrays at least as long as the line count (one line at the least), and
+// both selection lines within the buffer.
+void KeepSelectionInBuffer();
 // Every block depth and colour band back to 0.
 void ResetEditorLayout();
 // A change of the script's text: the horizontal range, the program to be

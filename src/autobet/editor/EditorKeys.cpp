@@ -150,6 +150,7 @@ bool WordCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 void EditorKeyDown(int keyCode, int shift) {
     auto& a = A();
     if (NoSeat()) return;
+    KeepSelectionInBuffer();
     const bool withShift = shift & kShift, withCtrl = shift & kCtrl;
     switch (keyCode) {
     case kBack: {
@@ -237,6 +238,7 @@ void EditorKeyPress(int charCode) {
     auto& a = A();
     if (NoSeat()) return;
     if (charCode < 32 || charCode > 122) return;
+    KeepSelectionInBuffer();
     if (!SelectionEmpty()) mnuDelete_Click();
     ResetEditorLayout();
     if (a.EditorLineCount < 1) ResizeEditorBuffer(1);
@@ -263,6 +265,7 @@ void EditorMouseDown(int button, int shift, double x, double y, const CanvasMetr
         EditorWindow().PopUpEditMenu();
         return;
     }
+    KeepSelectionInBuffer();
     PlaceAtPoint(x, y, m);
     if (!(shift & kShift)) CollapseSelection();
     if (EditorWindow().Placing()) {
@@ -287,6 +290,7 @@ void EditorMouseMove(int button, double x, double y, const CanvasMetrics& m) {
 void EditorDblClick() {
     auto& a = A();
     if (EditorWindow().Placing() || a.EditorLineCount < 1 || a.AutoBetEditorPlayer == 0) return;
+    KeepSelectionInBuffer();
     const std::string& line = Line(std::clamp(a.SelStartY, 1, a.EditorLineCount));
     const int anchor = std::min(a.SelStartX, int(line.size()));
     if (a.SelStartX < int(line.size())) {

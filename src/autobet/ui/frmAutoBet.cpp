@@ -524,6 +524,7 @@ void frmAutoBet::DisplayAllLoggedLines() {
     const QSize size = picLoggedBets->size();
     if (picLoggedBetsBuild.size() != size) picLoggedBetsBuild = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     CaretY = -40;
+    KeepSelectionInBuffer();
     const int rows = picLoggedBetsBuild.height() / LineHeight + 1;
     {
         QPainter p(&picLoggedBetsBuild);
