@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QWindowStateChangeEvent>
 
+#include "autobet/ui/frmHotKeys.h"
 #include "autoplay/ui/RunDisplayHub.h"
 #include "autoplay/ui/frmAutoPlay.h"
 #include "core/Globals.h"
@@ -69,7 +70,7 @@ const MenuRow kMenu[] = {
     {Kind::Item, "mnuSaveAs", "Sa&ve As ...", "mnuGame"},
     {Kind::Item, "mnuShowPath", "Show &Path ...", "mnuGame"},
     {Kind::Separator, "", "", "mnuGame"},
-    {Kind::Item, "mnuHotKeys", "&Hot-Keys ...", "mnuGame"},
+    {Kind::Item, "mnuHotKeys", "&Hot-Keys ...", "mnuGame", "", false, false, false, true},
     {Kind::Menu, "mnuTablePosition", "&Table Position", "mnuGame"},
     {Kind::Item, "mnuAutoSize", "&Auto-size/center", "mnuTablePosition", "", false, true, true, true},
     {Kind::Item, "mnuTableMove", "&Zoom/rotate/move table", "mnuTablePosition", "Z", true, true, false, true},
@@ -388,6 +389,7 @@ void frmCrapTable::BuildMenus() {
     frmRYON::tableMenuCheck = [this](bool open) { Item("mnuRollYourOwnNumbers")->setChecked(open); };
     connect(Item("mnuTableMove"), &QAction::triggered, this, &frmCrapTable::mnuTableMove_Click);
     connect(Item("mnuEventsLog"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmEventsLog>(eventsLog_); });
+    connect(Item("mnuHotKeys"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmHotKeys>(hotKeys_); });
     connect(Item("mnuCheckStacks"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmCheckStacks>(checkStacks_); });
     connect(Item("mnuAutoPlay"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmAutoPlay>(autoPlay_); });
     for (auto [item, id] : {std::pair{"mnuSummary", ScreenId::Summary}, {"mnuHands", ScreenId::Hands},

@@ -110,6 +110,7 @@ private:
     QPointer<QWidget> bankroll_;                 // the bankroll graph window once loaded
     QPointer<QWidget> autoBet_;                  // the script editor while it is loaded
     QPointer<QWidget> autoPlay_;                 // the Auto-Play window once loaded
+    QPointer<QWidget> hotKeys_;                  // the hot-key window while it is open
     std::map<QString, QAction*> items_;
     std::map<TableCommand, QAction*> commands_;
     QTimer tmrScreens_;
