@@ -45,7 +45,7 @@ TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
         {"mnuSave", "&Game > &Save", "", true},
         {"mnuSaveAs", "&Game > Sa&ve As ...", "", true},
         {"mnuShowPath", "&Game > Show &Path ...", "", true},
-        {"mnuHotKeys", "&Game > &Hot-Keys ...", "", false},
+        {"mnuHotKeys", "&Game > &Hot-Keys ...", "", true},
         {"mnuAutoSize", "&Game > &Table Position > &Auto-size/center", "", true},
         {"mnuTableMove", "&Game > &Table Position > &Zoom/rotate/move table\tZ", "", true},
         {"mnuSaveView0", "&Game > &Table Position > &Save > View &0\tShift+0", "", true},
