@@ -2,6 +2,7 @@
 
 #include "core/Colors.h"
 #include "core/Globals.h"
+#include "table/ScreenRefresh.h"
 
 namespace {
 
@@ -65,5 +66,13 @@ void SetColorPaletteRedraw(int client, std::function<void()> redraw) {
 }
 
 void RedrawColorPaletteClient(int client) {
-    if (client >= 1 && client <= 4 && gRedraw[size_t(client)]) gRedraw[size_t(client)]();
+    if (client < 1 || client > 4) return;
+    if (gRedraw[size_t(client)]) {
+        gRedraw[size_t(client)]();
+        return;
+    }
+    // Without a hook of its own the client's screen is reloaded when open.
+    static constexpr ScreenId kScreens[5] = {ScreenId::Count, ScreenId::DiceRolls, ScreenId::RollFiles,
+                                             ScreenId::RollTotals, ScreenId::RollTotals};
+    RefreshScreen(kScreens[client]);
 }

@@ -20,6 +20,7 @@ void ApplyColorPaletteColors(int client, int group, const std::array<Color, 6>& 
 // of client 4 back to black. Redraws the client.
 void RestoreColorPaletteDefaults(int client, int group);
 
-// The screen that shows a client's colours registers how it redraws.
+// How a client's screen redraws; without a hook the screen (the roll pad,
+// the dice roll files window or the Roll Totals window) is reloaded.
 void SetColorPaletteRedraw(int client, std::function<void()> redraw);
 void RedrawColorPaletteClient(int client);

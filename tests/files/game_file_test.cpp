@@ -70,6 +70,7 @@ struct GameFileTest : testing::Test {
         g.dice.RollEventCounts[size_t(18 + 45 * 7)] = 123456;
         g.dice.EventGapCounts[size_t(5 + 91 * 200)] = 42;
         g.dice.RollsOutOfN = 35.5;
+        g.config.ProbabilityDisplay = 3;
         g.table.ViewWidth = 1300;
         g.table.ViewAngle = 90;
         g.table.TableColors[17] = RGB(1, 2, 3);
@@ -122,6 +123,7 @@ TEST_F(GameFileTest, AGameReadBackWritesTheSameFile) {
     EXPECT_EQ(g.players.CheckStackNames[size_t(2 + kSeats * 5)], "  Rainy day");
     EXPECT_EQ(g.dice.DiceTotal, 6);
     EXPECT_EQ(g.dice.RollsOutOfN, 35.5);
+    EXPECT_EQ(g.config.ProbabilityDisplay, 3);
     EXPECT_EQ(g.table.LooseChips.size(), 26u);
     EXPECT_EQ(g.files.GameFilePath, app + "busy.crp");
     ASSERT_TRUE(SaveGameFile(app + "busy.crp"));

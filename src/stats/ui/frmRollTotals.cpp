@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "config/ui/frmColorPal.h"
 #include "core/Colors.h"
 #include "core/Globals.h"
 #include "core/Numeric.h"
@@ -114,8 +115,8 @@ frmRollTotals::frmRollTotals(QWidget* owner)
     // The colour palette of the roll screens is not there yet.
     mnuGraphBGColor = display->addAction("Graph &background color ...");
     mnuGraphColor = display->addAction("&Graph bars color ...");
-    mnuGraphBGColor->setEnabled(false);
-    mnuGraphColor->setEnabled(false);
+    connect(mnuGraphBGColor, &QAction::triggered, this, [this] { ShowColorPalette(4, this); });
+    connect(mnuGraphColor, &QAction::triggered, this, [this] { ShowColorPalette(3, this); });
     menuBar()->insertMenu(mnuPrint, display);
     s->setMouseTracking(true);
     s->installEventFilter(this);
