@@ -73,4 +73,11 @@ struct AutoBetState {
     Flag HotKeysWindowOpen = kOff;
     float HotKeysWindowLeft = 120, HotKeysWindowTop = 864;  // twips
     float HotKeysWindowWidth = 9600, HotKeysWindowHeight = 6600;
+
+    // The interpreter's run.
+    int32_t ProgramCounter = 0;     // token of ProgramTokens the run stands at
+    int32_t RunErrorCode = 0;       // run-time error of the statement being executed, 0 none
+    Flag StepWait = kOff;           // a single step waits for "&Next"
+    Flag InCondition = kOff;        // the statements are the conditions of an IF or ELSEIF
+    Flag ConditionMet = kOff;       // some condition of the current block was true
 };

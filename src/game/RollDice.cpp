@@ -4,6 +4,7 @@
 #include <string>
 
 #include "autobet/compiler/Compile.h"
+#include "autobet/interpreter/Interpreter.h"
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
@@ -359,6 +360,7 @@ RollWindowPort* SetRollWindowPort(RollWindowPort* port) {
 }
 
 void ScriptPort::CompileALLAutobets() { ::CompileALLAutobets(); }
+void ScriptPort::RunAutoBet() { ::RunAutoBet(); }
 ScriptPort& Scripts() { return gScripts ? *gScripts : gNoScripts; }
 ScriptPort* SetScriptPort(ScriptPort* port) {
     ScriptPort* previous = gScripts;

@@ -13,12 +13,12 @@ RollWindowPort& RollWindow();
 RollWindowPort* SetRollWindowPort(RollWindowPort* port);  // nullptr puts the default back
 
 // The players' scripts as the roll runs them: compiling links every active
-// seat's script (the compiler's CompileALLAutobets); running does nothing
-// until the interpreter is there.
+// seat's script (the compiler's CompileALLAutobets); running runs the linked
+// program once (the interpreter's RunAutoBet).
 struct ScriptPort {
     virtual ~ScriptPort() = default;
     virtual void CompileALLAutobets();  // sets ScriptsCompiled, -1 on success
-    virtual void RunAutoBet() {}
+    virtual void RunAutoBet();
 };
 ScriptPort& Scripts();
 ScriptPort* SetScriptPort(ScriptPort* port);

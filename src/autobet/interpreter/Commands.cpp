@@ -1,0 +1,272 @@
+// The commands of a script that work on no target: new sessions, passing
+// the dice, the ATM, messages and questions, sounds, output files, the
+// probability matrix and dice roll file, seeding, stopping a run, single
+// steps and swapping two targets.
+#include <filesystem>
+#include <fstream>
+
+#include "autobet/interpreter/Interpreter.h"
+#include "autobet/interpreter/Internal.h"
+#include "autobet/interpreter/StepDisplay.h"
+#include "autoplay/AutoRoll.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/Numeric.h"
+#include "core/Ports.h"
+#include "files/ProbabilityFile.h"
+#include "files/Records.h"
+#include "game/Atm.h"
+#include "game/NewSession.h"
+#include "game/PassDice.h"
+#include "game/Rng.h"
+#include "rollfiles/DiceRollFile.h"
+
+namespace {
+
+struct BadFileName : RunFault {
+    using RunFault::RunFault;
+};
+
+const AutoBetToken& Element(int i) { return g.autobet.WorkElements.at(size_t(i)); }
+std::string Text(int i) { return OperandText(Element(i).kind, Element(i).value); }
+double Number(int i) { return NumberOf(Element(i).kind, Element(i).value); }
+
+bool Allowed(const PerSeat<int32_t>& permission) { return permission.at(size_t(g.autobet.ScriptPlayer)) != 0; }
+
+void RefreshRecorder() {
+    if (!g.autoplay.HyperDriveActive) Screens().DrawTable();
+}
+
+// Opens the output file for appending (creating it), writes `text`, closes it.
+void AppendToFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out) throw BadFileName("Path not found", 76);
+    out << text;
+    if (!out.flush()) throw BadFileName("Path/File access error", 75);
+}
+
+// Every byte with its two low bits clear.
+bool IsDiceRollFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    char c;
+    while (in.get(c))
+        if (uint8_t(c) & 3) return false;
+    return true;
+}
+
+int64_t ClampedRoll(double x) {
+    int64_t n = CLng(x);
+    const int64_t length = DiceRollFileRolls();
+    if (n < 1) n = 1;
+    if (n > length) n = length + 1;
+    return n;
+}
+
+void StartPlayback(int64_t next, int64_t selectionEnd) {
+    auto& r = g.rollfiles;
+    r.NextRollNumber = next;
+    r.RollSelectionEnd = selectionEnd;
+    r.RecorderState = 2;
+    RefreshRecorder();
+}
+
+// "Playback dice roll file" with its optional file name and roll number.
+void Playback() {
+    auto& a = g.autobet;
+    auto& r = g.rollfiles;
+    if (!Allowed(a.AllowActivateFiles)) {
+        a.RunErrorCode = 856;
+        return;
+    }
+    const int n = a.WorkCount;
+    const bool open = !r.DiceRollFilePath.empty();
+    if (n == 1 || n == 3) {
+        if (!open) {
+            a.RunErrorCode = 1003;
+            return;
+        }
+        if (n == 1) {
+            r.RecorderState = 2;
+            RefreshRecorder();
+        } else {
+            const int64_t roll = ClampedRoll(Number(3));
+            StartPlayback(roll, roll);
+        }
+        return;
+    }
+    const std::string name = Trim(Text(2));
+    if (name.empty() && !open) {
+        a.RunErrorCode = 1003;
+        return;
+    }
+    if (name.empty() || name == r.DiceRollFilePath) {
+        if (n == 4) {
+            const int64_t roll = ClampedRoll(Number(4));
+            StartPlayback(roll, roll);
+        } else {
+            StartPlayback(r.NextRollNumber, r.NextRollNumber);
+        }
+        return;
+    }
+    if (!std::filesystem::is_regular_file(name)) {
+        a.RunErrorCode = 1005;
+        return;
+    }
+    // The file in use is closed first; a refused file leaves none open.
+    CloseDiceRollFile();
+    if (!IsDiceRollFile(name) || !OpenDiceRollFile(name, 2)) {
+        CloseDiceRollFile();
+        a.RunErrorCode = 1007;
+        return;
+    }
+    r.LastRollNumber = 0;
+    const int64_t roll = n == 4 ? ClampedRoll(Number(4)) : 1;
+    StartPlayback(roll, roll);
+}
+
+void Swap() {
+    auto& a = g.autobet;
+    const int firstCode = ToInt32(Element(2).value);
+    int32_t ak = Element(2).kind;
+    double av = Element(2).value;
+    AssignVariable(ak, av, 2);
+    if (ak == tk::String) {
+        av = AppendRunString(OperandText(ak, av));
+    }
+    int second = firstCode <= 91 ? 8 : firstCode < 1000 ? 5 : firstCode < 2000 ? 6 : firstCode < 3000 ? 7 : 4;
+    const int secondCode = ToInt32(Element(second).value);
+    int32_t bk = Element(second).kind;
+    double bv = Element(second).value;
+    AssignVariable(bk, bv, second);
+    int first = 2;
+    TakeActionSetVar(firstCode, bk, bv, -1, first);
+    TakeActionSetVar(secondCode, ak, av, -1, second);
+    (void)a;
+}
+
+void Execute(int code) {
+    auto& a = g.autobet;
+    auto& c = g.core;
+    const int seat = a.ScriptPlayer;
+    const bool hyper = g.autoplay.HyperDriveActive != 0;
+    switch (code) {
+        case 100: case 101: case 102: case 103:
+            if (!Allowed(a.AllowReset)) {
+                a.RunErrorCode = 853;
+                return;
+            }
+            NewSession(-1, (code == 101 || code == 103) ? -1 : 0, -1, code >= 102 ? 2 : 0);
+            a.ProgramCounter = 0;
+            return;
+        case 114:
+            if (!Allowed(a.AllowActivateFiles)) a.RunErrorCode = 854;
+            else g.dice.UseSkewedProbability = kOff;
+            return;
+        case 115:
+            if (hyper) g.autoplay.HyperDriveStopReason = "Stopped by Auto-Bet command.";
+            if (g.autoplay.AutoRollActive) ToggleAutoRoll();
+            return;
+        case 116:
+            a.ShowSteps = kOn;
+            if (a.AutoBetWindowOpen) StepDisplay().SetShowStepsChecked(true);
+            if (a.AutoBetEditorPlayer != seat) StepDisplay().SelectEditorSeat(seat);
+            return;
+        case 118:
+            if (seat == g.players.Shooter || Allowed(a.AllowActForOthers)) PassTheDice(1);
+            else a.RunErrorCode = 855;
+            return;
+        case 119:
+            if (!Allowed(a.AllowActivateFiles)) a.RunErrorCode = 856;
+            else if (g.rollfiles.DiceRollFilePath.empty()) a.RunErrorCode = 1003;
+            else if (g.rollfiles.RecorderState > 0) {
+                g.rollfiles.RecorderState = 0;
+                RefreshRecorder();
+            }
+            return;
+        case 130: {
+            c.MsgInputValue = 0;
+            int32_t mode = -1;
+            SeedRNG(mode);
+            return;
+        }
+        case 210: case 211: {
+            if (code == 210 && !((!hyper && (c.NoticeFlags & 8)) || (hyper && (c.NoticeFlags & 16)))) {
+                a.RunErrorCode = 990;
+                return;
+            }
+            c.MsgText = Text(2);
+            c.MsgTitle = "Auto-Bet (" + g.players.PlayerNames.at(size_t(seat)) + ")";
+            c.MsgHelpContext = 550;
+            c.MsgStyle = code == 210 ? 1 + 0x80000 : 2 + 4 + 0x400;
+            ShowMessage(1);
+            return;
+        }
+        case 212:
+            if (hyper) return;
+            if (g.dice.DisableAllSound || g.dice.DisableAutoBetSounds) {
+                a.RunErrorCode = 992;
+                return;
+            }
+            g.dice.SoundFilePath = Trim(Text(2));
+            Sound().Play(g.dice.SoundFilePath, false);
+            return;
+        case 213: {
+            if (!Allowed(a.AllowActivateFiles)) {
+                a.RunErrorCode = 854;
+                return;
+            }
+            const std::string name = a.WorkCount > 1 ? Trim(Text(2)) : "";
+            if (name.empty() || OpenProbabilityFile(name, false)) g.dice.UseSkewedProbability = kOn;
+            else a.RunErrorCode = 1008;
+            return;
+        }
+        case 220: case 221: {
+            std::string& file = a.ScriptOutputFiles.at(size_t(seat));
+            file = Trim(Text(2));
+            if (code == 221 && std::filesystem::is_regular_file(file)) std::filesystem::remove(file);
+            AppendToFile(file, "");
+            return;
+        }
+        case 223: {
+            const std::string& file = a.ScriptOutputFiles.at(size_t(seat));
+            if (file.empty()) a.RunErrorCode = 1004;
+            else AppendToFile(file, Text(2));
+            return;
+        }
+        case 225: case 226:
+            AtmTransaction(seat, code == 225 ? 1 : 0, ToMoney(Number(2)));
+            return;
+        case 230: {
+            c.MsgInputValue = ToMoney(Number(2));
+            int32_t mode = -1;
+            SeedRNG(mode);
+            if (mode == 0) a.RunErrorCode = 905;
+            return;
+        }
+        case 300: Swap(); return;
+        case 310: Playback(); return;
+        default: return;
+    }
+}
+
+}  // namespace
+
+void TakeAction() {
+    auto& a = g.autobet;
+    const int code = ToInt32(a.WorkElements.at(1).value);
+    try {
+        Execute(code);
+    } catch (const std::exception& e) {
+        TrapRunFault("Auto-bet TakeAction", e);
+        const auto* file = dynamic_cast<const FileFault*>(&e);
+        const auto* bad = dynamic_cast<const BadFileName*>(&e);
+        const int number = bad ? bad->number : file ? file->number : 0;
+        const bool nameFault = number == 52 || number == 75 || number == 76 ||
+                               dynamic_cast<const std::filesystem::filesystem_error*>(&e) != nullptr;
+        if (nameFault) {
+            if (code == 220 || code == 221) a.ScriptOutputFiles.at(size_t(a.ScriptPlayer)).clear();
+            a.RunErrorCode = 1006;
+        }
+    }
+}

@@ -1,0 +1,58 @@
+// The interpreter's routines as its parts call one another: the statement
+// reduction, the operator evaluators, the values of variables and
+// functions, the settable targets, the commands and the action dispatch.
+// All work on the statement in WorkElements(1..WorkCount).
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "autobet/compiler/Tokens.h"
+
+// A run-time fault with its error number (6 overflow, 9 subscript out of
+// range, 5 invalid argument, 11 division by zero).
+struct RunFault : std::runtime_error {
+    int number;
+    RunFault(const std::string& what, int n) : std::runtime_error(what), number(n) {}
+};
+
+// Records a trapped fault as the last error of `routine` and sets code 10000.
+void TrapRunFault(const char* routine, const std::exception& e);
+// The last-error text of a fault: description, ", Error #", number, CR,
+// " occurred at: " routine.
+std::string RunFaultText(const char* routine, const std::exception& e);
+
+// Conversions: a text by its leading number; whole numbers and money round
+// half to even; a value out of range raises the overflow fault.
+double NumberOf(int32_t kind, double value);
+int32_t ToInt32(double v);
+class Money;
+Money ToMoney(double v);
+// Appends a text to ProgramStrings for the rest of the run; its index.
+int AppendRunString(const std::string& text);
+
+// Operators (the left operand's kind decides how "=" compares).
+int32_t CompareOperands(int32_t lk, double lv, int32_t op, int32_t rk, double rv);
+int32_t CompareNumbers(int32_t lk, double lv, int32_t op, int32_t rk, double rv);
+int32_t CompareStrings(int32_t lk, double lv, int32_t op, int32_t rk, double rv);
+int32_t ApplyLogicOperator(int32_t lk, double lv, int32_t op, int32_t rk, double rv);
+void ApplyArithmetic(int32_t& lk, double& lv, int32_t& op, int32_t& rk, double& rv);
+int32_t CompareWithList(int32_t op, int left, int marker);
+int32_t TestList(int marker);
+
+// The reduction of the statement: bracketed groups, then a span.
+void ReduceGroups();
+void ReduceSpan(int open, int& close);
+
+// Values: each writes the value over kind and value and returns how many
+// following elements (modifier slots, arguments) the caller deletes.
+int AssignVariable(int32_t& kind, double& value, int position);
+int AssignFunction(int32_t& kind, double& value, int position);
+
+// Setting a target: replace (non-zero) or add; position moves past the
+// target's modifier slots.
+void TakeActionSetVar(double target, int32_t valueKind, double value, int32_t replace, int& position);
+// A command statement that has no targets.
+void TakeAction();
+// An action statement: commands with targets, assignments, other commands.
+void PerformAction();

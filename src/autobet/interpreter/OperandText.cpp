@@ -1,0 +1,159 @@
+#include <cmath>
+#include <ctime>
+#include <map>
+
+#include "autobet/compiler/DisplayNames.h"
+#include "autobet/compiler/ScriptText.h"
+#include "autobet/interpreter/Interpreter.h"
+#include "autobet/interpreter/Internal.h"
+#include "core/Globals.h"
+#include "core/Numeric.h"
+#include "core/TextHelpers.h"
+#include "files/Records.h"
+
+namespace {
+
+std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+std::tm Now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local;
+}
+
+int FaultNumber(const std::exception& e) {
+    if (auto* f = dynamic_cast<const RunFault*>(&e)) return f->number;
+    if (auto* f = dynamic_cast<const FileFault*>(&e)) return f->number;
+    if (dynamic_cast<const std::out_of_range*>(&e)) return 9;
+    return 5;
+}
+
+std::string FaultDescription(const std::exception& e) {
+    if (dynamic_cast<const RunFault*>(&e) || dynamic_cast<const FileFault*>(&e)) return e.what();
+    if (dynamic_cast<const std::out_of_range*>(&e)) return "Subscript out of range";
+    return "Invalid procedure call or argument";
+}
+
+}  // namespace
+
+std::string RunFaultText(const char* routine, const std::exception& e) {
+    return FaultDescription(e) + ", Error #" + std::to_string(FaultNumber(e)) + "\r occurred at: " + routine;
+}
+
+void TrapRunFault(const char* routine, const std::exception& e) {
+    g.core.LastErrorText = RunFaultText(routine, e);
+    g.autobet.RunErrorCode = 10000;
+}
+
+double NumberOf(int32_t kind, double value) {
+    if (kind == tk::Number) return value;
+    return Val(OperandText(kind, value));
+}
+
+int32_t ToInt32(double v) {
+    if (!(v > -2147483648.5 && v < 2147483647.5)) throw RunFault("Overflow", 6);
+    return int32_t(CLng(v));
+}
+
+Money ToMoney(double v) {
+    if (!(std::fabs(v) < 922337203685477.0)) throw RunFault("Overflow", 6);
+    return Money::FromDouble(v);
+}
+
+int AppendRunString(const std::string& text) {
+    g.autobet.ProgramStrings.push_back(AutoBetStringEntry{text, 0});
+    return int(g.autobet.ProgramStrings.size()) - 1;
+}
+
+std::string OperandText(int32_t kind, double value) {
+    auto& a = g.autobet;
+    if (kind == tk::Number) return GeneralNumberText(value);
+    if (kind == tk::String) {
+        if (value > 0) return a.ProgramStrings.at(size_t(CLng(value))).text;
+        if (value == 0 || value == -15) return "";
+        if (value == -1) {
+            const std::tm t = Now();
+            return TwoDigits(t.tm_mon + 1) + "-" + TwoDigits(t.tm_mday) + "-" + std::to_string(t.tm_year + 1900);
+        }
+        if (value == -2) {
+            const std::tm t = Now();
+            return TwoDigits(t.tm_hour) + ":" + TwoDigits(t.tm_min) + ":" + TwoDigits(t.tm_sec);
+        }
+        if (value <= -1800 && value >= -8899) {
+            const int ref = int(-value);
+            const int seat = ref / 1000, n = ref - 1000 * seat - 800;
+            if (n < 0 || n > 99) throw RunFault("Subscript out of range", 9);
+            return g.players.CheckStackNames.at(size_t(seat + 9 * n));
+        }
+        if (value <= -901 && value >= -908) return g.players.PlayerNames[size_t(-value - 900)];
+    } else if (kind == tk::VariableTarget && value >= 800 && value <= 899) {
+        return g.players.CheckStackNames.at(size_t(a.ScriptPlayer + 9 * (int(value) - 800)));
+    }
+    a.RunErrorCode = 998;
+    return "";
+}
+
+std::string RunTimeErrorText(int32_t code) {
+    static const std::string kBetValues = "\rAcceptable values 4,5,6,8,9,10";
+    static const std::string kPermissions = "\rSee Options - Permissions.";
+    static const std::string kOneToEight = "\rAcceptable values 1-8";
+    static const std::map<int32_t, std::string> kTexts = {
+        {1, "Reference to Lay bet out of limits." + kBetValues},
+        {2, "Reference to Don't Come bet out of limits." + kBetValues},
+        {3, "Reference to Don't Come Odds bet out of limits." + kBetValues},
+        {4, "Reference to Come bet out of limits." + kBetValues},
+        {5, "Reference to Come Odds bet out of limits." + kBetValues},
+        {6, "Reference to Place bet out of limits." + kBetValues},
+        {7, "Reference to Buy bet out of limits." + kBetValues},
+        {8, "Reference to Big bet out of limits.\rAcceptable values 6,8"},
+        {9, "Reference to Hard bet out of limits.\rAcceptable values 4,6,8,10"},
+        {10, "Reference to Hop bet out of limits.\rAcceptable values 11-66 or 1.1-6.6"},
+        {12, "Inappropriate reference to Place bet.\rAcceptable values Place4, Place5, Place6, Place8, Place9, "
+             "Place10"},
+        {21, "Reference to checkstack out of limits.\rAcceptable values 0-99"},
+        {50, "Reference to player out of limits." + kOneToEight},
+        {100, "Can't take square root of negative number."},
+        {110, "Reference to bankroll average out of limits.\rAcceptable values 0-525"},
+        {190, "Reference to die out of limits.\rAcceptable values 1-2"},
+        {203, "Instr starting point out of limits."},
+        {300, "No resolved wagers recorded for selected timed period."},
+        {301, "No wins recorded for selected timed period."},
+        {302, "No losses recorded for selected timed period."},
+        {800, "Reference to checkstack name out of limits.\rAcceptable values 0-99"},
+        {850, "Reference to player name out of limits." + kOneToEight},
+        {851, "No player at designated position."},
+        {852, "Player not allowed to perform actions for other players." + kPermissions},
+        {853, "Player not allowed to start new sessions." + kPermissions},
+        {854, "Player not allowed to activate/deactivate probability files." + kPermissions},
+        {855, "Player is not the shooter and not allowed to pass the dice for the shooter.  See Options - "
+              "Permissions."},
+        {856, "Player not allowed to activate/deactivate roll files." + kPermissions},
+        {860, "Reference to AutoHandle Winning Bets out of limits." + kOneToEight},
+        {861, "Reference to AutoHandle Losing Bets out of limits." + kOneToEight},
+        {870, "Bankroll can only be set at the beginning of a session.  To make adjustments later, use ATM deposits "
+              "and/or withdrawals."},
+        {900, "Rolls per hour value out of limits."},
+        {905, "Seed value out of limits."},
+        {910, "Reference to RNG out of limits." + kOneToEight},
+        {912, "Comp rate out of limits."},
+        {990, "Display of auto-bet messages turned off.\rSee Options menu."},
+        {992, "Playing of sounds turned off.\rSee Configure - Sound."},
+        {998, "Error extracting string."},
+        {1000, "Vig not referenced to Lay or Buy bet."},
+        {1001, "Reference to rolls out of limits.\rAcceptable values 1-12 or 1.1-6.6"},
+        {1002, "Reference to # of points out of limits."},
+        {1003, "Dice roll file not open."},
+        {1004, "Output file not open."},
+        {1005, "File not found."},
+        {1006, "Bad path and/or filename."},
+        {1007, "File is not a valid dice roll file."},
+        {1008, "File not found or file is not a valid probability file."},
+        {9999, "Division by zero."},
+    };
+    if (code == 10000) return g.core.LastErrorText;
+    if ((code >= 801 && code <= 806) || (code >= 809 && code <= 812))
+        return "Reference to " + FunctionDisplayName(code) + " function out of limits.";
+    const auto it = kTexts.find(code);
+    return it == kTexts.end() ? std::string() : it->second;
+}

@@ -1,0 +1,291 @@
+// The run of the linked program: statement by statement, the control words
+// moving the program counter, every other statement reduced and taken as
+// a condition or an action, with the single-step trace.
+#include <cmath>
+
+#include "autobet/interpreter/Interpreter.h"
+#include "autobet/interpreter/Internal.h"
+#include "autobet/interpreter/StepDisplay.h"
+#include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/Numeric.h"
+#include "core/Ports.h"
+#include "table/TableRender.h"
+
+namespace {
+
+StepDisplayPort gSilentSteps;
+StepDisplayPort* gSteps = nullptr;
+
+// Ends the run at once: an interruption or a fault that reached the loop.
+struct RunEnded {};
+
+constexpr const char* kConditionBlock = "Beginning of condition block.";
+constexpr const char* kEndOfIf = "End of If/Then structure.";
+constexpr const char* kLabel = "Label.";
+const std::string kThenText = "End of condition block and beginning of action block.\r";
+
+bool Tracing() { return !g.autoplay.HyperDriveActive && g.autobet.ShowSteps; }
+
+int EditorLineCount() { return int(g.autobet.EditorLines.size()) - 1; }
+
+void ShowStep() {
+    auto& a = g.autobet;
+    StepDisplayPort& d = StepDisplay();
+    if (!a.AutoBetWindowOpen) return;
+    d.RestoreEditor();
+    if (d.EditorShownSeat() != a.ScriptPlayer) return;
+    d.SetSelection(StatementSelection(a.ProgramCounter, d.Selection(), EditorLineCount()), true);
+    const std::string caption =
+        a.ScriptPlayer >= 1 ? "Auto-Bet Steps (" + g.players.PlayerNames.at(size_t(a.ScriptPlayer)) + ")" : "Auto-Bet Steps";
+    a.StepWait = kOn;
+    d.ShowStepsWindow(caption, g.core.MsgText);
+    Screens().RefreshLayout();
+    while (a.StepWait) {
+        Events().DoEvents();
+        if (a.AutoBetRunning != kOn) throw RunEnded{};
+    }
+}
+
+void Trace(const std::string& text) {
+    if (!Tracing()) return;
+    g.core.MsgText = text;
+    ShowStep();
+}
+
+void ReportRunError() {
+    auto& a = g.autobet;
+    if (!a.RunErrorCode || !Tracing()) return;
+    g.core.MsgText = std::string(a.InCondition ? "Unable to evaluate." : "No action taken.") + "\r" +
+                     RunTimeErrorText(a.RunErrorCode);
+    ShowStep();
+}
+
+void JumpTo(double target) { g.autobet.ProgramCounter = int(CLng(target)); }
+
+void ExpressionStatement() {
+    auto& a = g.autobet;
+    ReduceGroups();
+    if (!a.RunErrorCode) {
+        int close = a.WorkCount + 1;
+        ReduceSpan(0, close);
+    }
+    if (a.RunErrorCode) {
+        ReportRunError();
+        return;
+    }
+    if (a.InCondition) {
+        const AutoBetToken& v = a.WorkElements.at(1);
+        const bool truth = v.kind == tk::Number ? v.value != 0 : !Trim(OperandText(v.kind, v.value)).empty();
+        if (truth) a.ConditionMet = kOn;
+        Trace(truth ? "Condition is true." : "Condition is false.");
+        return;
+    }
+    PerformAction();
+    if (a.RunErrorCode) ReportRunError();
+    else Trace("Action taken.");
+}
+
+void ProcessStatement() {
+    auto& a = g.autobet;
+    a.RunErrorCode = 0;
+    if (a.AutoBetRunning != kOn) throw RunEnded{};
+    const AutoBetToken first = a.WorkElements.at(1);
+    switch (first.kind) {
+        case tk::If:
+            a.InCondition = kOn;
+            a.ConditionMet = kOff;
+            Trace(kConditionBlock);
+            return;
+        case tk::Then: {
+            a.InCondition = kOff;
+            if (a.ConditionMet) {
+                Trace(kThenText + "Conditions were true, so next action block will be performed.");
+                return;
+            }
+            Trace(kThenText + "Conditions were false, so next action block will be skipped.");
+            JumpTo(first.value);
+            const int32_t landing = a.ProgramTokens.at(size_t(a.ProgramCounter)).kind;
+            if (landing == tk::Else) Trace("Beginning of last action block.");
+            else if (landing == tk::ElseIf) {
+                a.InCondition = kOn;
+                Trace(kConditionBlock);
+            } else if (landing == tk::EndIf) Trace(kEndOfIf);
+            return;
+        }
+        case tk::Else: case tk::ElseIf:
+            Trace("End of action block.");
+            JumpTo(first.value);
+            Trace(kEndOfIf);
+            return;
+        case tk::EndIf: Trace(kEndOfIf); return;
+        case tk::Goto:
+            Trace("A jump will be made to the designated label.");
+            JumpTo(a.WorkElements.at(2).value);
+            Trace(kLabel);
+            return;
+        case tk::Do: Trace("Beginning of DO/LOOP structure."); return;
+        case tk::Loop:
+            Trace("End of DO/LOOP structure.\rA jump will be made back to the associated DO statement.");
+            JumpTo(first.value);
+            return;
+        case tk::ExitDo:
+            Trace("Exit from DO/LOOP structure.");
+            JumpTo(first.value);
+            return;
+        case tk::Gosub: {
+            auto& stack = a.GosubStack;
+            if (stack.empty()) stack.assign(21, 0);
+            ++stack[0];
+            if (size_t(stack[0]) >= stack.size()) stack.resize(stack.size() + 20, 0);
+            stack[size_t(stack[0])] = a.ProgramCounter;
+            Trace("A jump will be made to the designated subroutine.");
+            JumpTo(a.WorkElements.at(2).value);
+            Trace(kLabel);
+            return;
+        }
+        case tk::Return: {
+            auto& stack = a.GosubStack;
+            if (stack.empty() || stack[0] < 1) return;
+            Trace("Return to place where subroutine was initiated.");
+            a.ProgramCounter = stack[size_t(stack[0])];
+            --stack[0];
+            return;
+        }
+        case tk::Label: Trace(kLabel); return;
+        case tk::SeatHeader: {
+            a.ScriptPlayer = int(CLng(first.value));
+            if (a.ScriptPlayer == 0) {
+                a.ScriptPlayer = g.players.Bettor;
+            } else if (a.ShowSteps && a.AutoBetWindowOpen && a.ScriptPlayer != a.AutoBetEditorPlayer) {
+                StepDisplay().SelectEditorSeat(a.ScriptPlayer);
+            }
+            return;
+        }
+        default: ExpressionStatement(); return;
+    }
+}
+
+// Gathers the statement at the program counter into the work array.
+void Gather() {
+    auto& a = g.autobet;
+    a.WorkCount = 0;
+    while (a.ProgramTokens.at(size_t(a.ProgramCounter)).kind < tk::StatementEnd) {
+        ++a.WorkCount;
+        if (size_t(a.WorkCount) >= a.WorkElements.size()) a.WorkElements.resize(a.WorkElements.size() + 100);
+        a.WorkElements[size_t(a.WorkCount)] = a.ProgramTokens[size_t(a.ProgramCounter)];
+        ++a.ProgramCounter;
+    }
+}
+
+void EndRun(size_t strings) {
+    auto& a = g.autobet;
+    if (a.ProgramStrings.size() > strings) a.ProgramStrings.resize(strings);
+    a.AutoBetRunning = kOff;
+    if (g.autoplay.HyperDriveActive) return;
+    if (a.ShowSteps) {
+        StepSelection end;
+        end.startY = end.endY = EditorLineCount();
+        end.startX = end.endX = end.startY >= 0 && size_t(end.startY) < a.EditorLines.size()
+                                    ? int(a.EditorLines[size_t(end.startY)].size())
+                                    : 0;
+        StepDisplay().SetSelection(end, false);
+        StepDisplay().CloseStepsWindow();
+    }
+    // A visible run lasts at least 0.3 seconds, so that its banner is seen;
+    // a message or the steps window closed during the run cancels the wait.
+    const double now = SecondsSinceMidnight();
+    const double left = 0.3 - (now - a.ScriptPauseStart);
+    if (left > 0 && float(now) >= float(a.ScriptPauseStart)) Clock().SleepMs(int64_t(std::ceil(left * 1000)));
+    a.AutoBetRunning = kOff;
+    Screens().RefreshLayout();
+}
+
+}  // namespace
+
+StepDisplayPort& StepDisplay() { return gSteps ? *gSteps : gSilentSteps; }
+
+StepDisplayPort* SetStepDisplayPort(StepDisplayPort* port) {
+    StepDisplayPort* previous = gSteps;
+    gSteps = port;
+    return previous;
+}
+
+StepSelection StatementSelection(int end, StepSelection sel, int lineCount) {
+    const TokenArray& p = g.autobet.ProgramTokens;
+    const auto& lines = g.autobet.EditorLines;
+    const auto line = [&](int y) -> const std::string& {
+        static const std::string kNone;
+        return y >= 0 && size_t(y) < lines.size() ? lines[size_t(y)] : kNone;
+    };
+    int e = end;
+    while (e < int(p.size()) && p[size_t(e)].kind < tk::StatementEnd) ++e;
+    if (e < int(p.size())) {
+        sel.endY = p[size_t(e)].kind - tk::StatementEnd;
+        sel.endX = int(p[size_t(e)].value);
+    }
+    int s = end - 1;
+    while (s >= 1 && p[size_t(s)].kind < tk::StatementEnd) --s;
+    const bool startFound = s >= 1;
+    if (startFound) {
+        sel.startY = p[size_t(s)].kind - tk::StatementEnd;
+        sel.startX = int(p[size_t(s)].value);
+    }
+    while (sel.startX < int(line(sel.startY).size()) && line(sel.startY)[size_t(sel.startX)] == ' ') ++sel.startX;
+    if (sel.endY == 0) {
+        sel.endY = sel.startY;
+    } else if (sel.endY > lineCount) {
+        sel.endY = lineCount;
+        sel.endX = int(line(sel.endY).size());
+    }
+    const bool keyword = startFound && size_t(s + 1) < p.size() && tk::IsKeyword(p[size_t(s + 1)].kind);
+    for (;;) {
+        if (sel.endX != 0) {
+            const std::string& l = line(sel.endY);
+            const char c = sel.endX <= int(l.size()) ? l[size_t(sel.endX - 1)] : 'x';
+            if (c != ' ' && c != ':') break;
+            --sel.endX;
+        }
+        if (sel.endX == 0) {
+            if (sel.startY >= sel.endY) break;
+            sel.endY = keyword ? sel.startY : sel.endY - 1;
+            sel.endX = int(line(sel.endY).size());
+            if (sel.endX == 0 && sel.startY >= sel.endY) break;
+        }
+    }
+    return sel;
+}
+
+void RunAutoBet() {
+    auto& a = g.autobet;
+    if (a.GosubStack.empty()) a.GosubStack.assign(21, 0);
+    if (a.WorkElements.empty()) a.WorkElements.assign(201, AutoBetToken{});
+    a.GosubStack[0] = 0;
+    a.AutoBetRunning = kOn;
+    if (!g.autoplay.HyperDriveActive) DrawBannerText(g.table.HotKeyRunning ? "Hot-Key" : "Auto-Betting");
+    a.ScriptPauseStart = SecondsSinceMidnight();
+    g.core.MsgResult = 1;
+    const size_t strings = a.ProgramStrings.size();
+    a.InCondition = a.ConditionMet = kOff;
+    a.ProgramCounter = 1;
+    try {
+        while (a.ProgramCounter < int(a.ProgramTokens.size())) {
+            try {
+                Gather();
+                if (a.WorkCount > 0) ProcessStatement();
+            } catch (const RunEnded&) {
+                throw;
+            } catch (const std::exception& e) {
+                g.core.LastErrorText = RunFaultText("Run auto-bet", e);
+                a.RunErrorCode = 10000;
+                ReportRunError();
+                throw RunEnded{};
+            }
+            Events().DoEvents();
+            if (a.ProgramCounter >= int(a.ProgramTokens.size()) - 1) break;
+            ++a.ProgramCounter;
+        }
+    } catch (const RunEnded&) {
+    }
+    EndRun(strings);
+}
