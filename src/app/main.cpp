@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <memory>
 
+#include "autobet/editor/EditorSeats.h"
+#include "autobet/interpreter/Interpreter.h"
 #include "core/Globals.h"
 #include "core/Numeric.h"
 #include "core/Startup.h"
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     ports().sound = &sound;
     QtSettlePort settle;
     SetSettlePort(&settle);
+    SetOfferScriptInitialise(&OfferScriptInitialise);
 
     StartupOptions options;
     options.programFolder = FromQt(QDir(QCoreApplication::applicationDirPath()).absolutePath());

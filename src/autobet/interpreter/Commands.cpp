@@ -169,8 +169,8 @@ void Execute(int code) {
             return;
         case 116:
             a.ShowSteps = kOn;
-            if (a.AutoBetWindowOpen) StepDisplay().SetShowStepsChecked(true);
-            if (a.AutoBetEditorPlayer != seat) StepDisplay().SelectEditorSeat(seat);
+            if (a.AutoBetWindowOpen) StepDisplay().ShowStepsChanged();
+            if (a.AutoBetEditorPlayer != seat) ShowEditorSeat(seat);
             return;
         case 118:
             if (seat == g.players.Shooter || Allowed(a.AllowActForOthers)) PassTheDice(1);

@@ -54,5 +54,7 @@ int AssignFunction(int32_t& kind, double& value, int position);
 void TakeActionSetVar(double target, int32_t valueKind, double value, int32_t replace, int& position);
 // A command statement that has no targets.
 void TakeAction();
+// The editor switched to the seat's script when its player list has it.
+void ShowEditorSeat(int seat);
 // An action statement: commands with targets, assignments, other commands.
 void PerformAction();

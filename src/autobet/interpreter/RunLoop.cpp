@@ -5,6 +5,9 @@
 
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
+#include "autobet/editor/EditorBuffer.h"
+#include "autobet/editor/EditorPort.h"
+#include "autobet/editor/EditorSeats.h"
 #include "autobet/interpreter/StepDisplay.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
@@ -27,15 +30,15 @@ const std::string kThenText = "End of condition block and beginning of action bl
 
 bool Tracing() { return !g.autoplay.HyperDriveActive && g.autobet.ShowSteps; }
 
-int EditorLineCount() { return int(g.autobet.EditorLines.size()) - 1; }
-
 void ShowStep() {
     auto& a = g.autobet;
     StepDisplayPort& d = StepDisplay();
     if (!a.AutoBetWindowOpen) return;
     d.RestoreEditor();
-    if (d.EditorShownSeat() != a.ScriptPlayer) return;
-    d.SetSelection(StatementSelection(a.ProgramCounter, d.Selection(), EditorLineCount()), true);
+    if (a.AutoBetEditorPlayer != a.ScriptPlayer) return;
+    SelectStatement(a.ProgramCounter);
+    ScrollinView();
+    EditorWindow().FocusCanvas();
     const std::string caption =
         a.ScriptPlayer >= 1 ? "Auto-Bet Steps (" + g.players.PlayerNames.at(size_t(a.ScriptPlayer)) + ")" : "Auto-Bet Steps";
     a.StepWait = kOn;
@@ -158,7 +161,7 @@ void ProcessStatement() {
             if (a.ScriptPlayer == 0) {
                 a.ScriptPlayer = g.players.Bettor;
             } else if (a.ShowSteps && a.AutoBetWindowOpen && a.ScriptPlayer != a.AutoBetEditorPlayer) {
-                StepDisplay().SelectEditorSeat(a.ScriptPlayer);
+                ShowEditorSeat(a.ScriptPlayer);
             }
             return;
         }
@@ -184,12 +187,8 @@ void EndRun(size_t strings) {
     a.AutoBetRunning = kOff;
     if (g.autoplay.HyperDriveActive) return;
     if (a.ShowSteps) {
-        StepSelection end;
-        end.startY = end.endY = EditorLineCount();
-        end.startX = end.endX = end.startY >= 0 && size_t(end.startY) < a.EditorLines.size()
-                                    ? int(a.EditorLines[size_t(end.startY)].size())
-                                    : 0;
-        StepDisplay().SetSelection(end, false);
+        a.SelStartY = a.SelEndY = a.EditorLineCount;
+        a.SelStartX = a.SelEndX = EditorLineLength(a.SelEndY);
         StepDisplay().CloseStepsWindow();
     }
     // A visible run lasts at least 0.3 seconds, so that its banner is seen;
@@ -211,49 +210,58 @@ StepDisplayPort* SetStepDisplayPort(StepDisplayPort* port) {
     return previous;
 }
 
-StepSelection StatementSelection(int end, StepSelection sel, int lineCount) {
-    const TokenArray& p = g.autobet.ProgramTokens;
-    const auto& lines = g.autobet.EditorLines;
+void ShowEditorSeat(int seat) {
+    int chosen = 0;
+    for (const PlayerListEntry& e : EditorPlayerList(chosen))
+        if (e.seat == seat) {
+            SwitchEditorSeat(seat);
+            return;
+        }
+}
+
+void StepDisplayPort::ShowStepsWindow(const std::string&, const std::string&) { g.autobet.StepWait = kOff; }
+
+void SelectStatement(int end) {
+    auto& a = g.autobet;
+    const TokenArray& p = a.ProgramTokens;
     const auto line = [&](int y) -> const std::string& {
         static const std::string kNone;
-        return y >= 0 && size_t(y) < lines.size() ? lines[size_t(y)] : kNone;
+        return y >= 0 && y <= a.EditorLineCount && size_t(y) < a.EditorLines.size() ? a.EditorLines[size_t(y)] : kNone;
     };
     int e = end;
     while (e < int(p.size()) && p[size_t(e)].kind < tk::StatementEnd) ++e;
     if (e < int(p.size())) {
-        sel.endY = p[size_t(e)].kind - tk::StatementEnd;
-        sel.endX = int(p[size_t(e)].value);
+        a.SelEndY = p[size_t(e)].kind - tk::StatementEnd;
+        a.SelEndX = int(p[size_t(e)].value);
     }
     int s = end - 1;
     while (s >= 1 && p[size_t(s)].kind < tk::StatementEnd) --s;
-    const bool startFound = s >= 1;
-    if (startFound) {
-        sel.startY = p[size_t(s)].kind - tk::StatementEnd;
-        sel.startX = int(p[size_t(s)].value);
+    if (s >= 1) {
+        a.SelStartY = p[size_t(s)].kind - tk::StatementEnd;
+        a.SelStartX = int(p[size_t(s)].value);
     }
-    while (sel.startX < int(line(sel.startY).size()) && line(sel.startY)[size_t(sel.startX)] == ' ') ++sel.startX;
-    if (sel.endY == 0) {
-        sel.endY = sel.startY;
-    } else if (sel.endY > lineCount) {
-        sel.endY = lineCount;
-        sel.endX = int(line(sel.endY).size());
+    while (a.SelStartX < int(line(a.SelStartY).size()) && line(a.SelStartY)[size_t(a.SelStartX)] == ' ') ++a.SelStartX;
+    if (a.SelEndY == 0) {
+        a.SelEndY = a.SelStartY;
+    } else if (a.SelEndY > a.EditorLineCount) {
+        a.SelEndY = a.EditorLineCount;
+        a.SelEndX = int(line(a.SelEndY).size());
     }
-    const bool keyword = startFound && size_t(s + 1) < p.size() && tk::IsKeyword(p[size_t(s + 1)].kind);
+    const bool keyword = s >= 1 && size_t(s + 1) < p.size() && tk::IsKeyword(p[size_t(s + 1)].kind);
     for (;;) {
-        if (sel.endX != 0) {
-            const std::string& l = line(sel.endY);
-            const char c = sel.endX <= int(l.size()) ? l[size_t(sel.endX - 1)] : 'x';
+        if (a.SelEndX != 0) {
+            const std::string& l = line(a.SelEndY);
+            const char c = a.SelEndX <= int(l.size()) ? l[size_t(a.SelEndX - 1)] : 'x';
             if (c != ' ' && c != ':') break;
-            --sel.endX;
+            --a.SelEndX;
         }
-        if (sel.endX == 0) {
-            if (sel.startY >= sel.endY) break;
-            sel.endY = keyword ? sel.startY : sel.endY - 1;
-            sel.endX = int(line(sel.endY).size());
-            if (sel.endX == 0 && sel.startY >= sel.endY) break;
+        if (a.SelEndX == 0) {
+            if (a.SelStartY >= a.SelEndY) break;
+            a.SelEndY = keyword ? a.SelStartY : a.SelEndY - 1;
+            a.SelEndX = int(line(a.SelEndY).size());
+            if (a.SelEndX == 0 && a.SelStartY >= a.SelEndY) break;
         }
     }
-    return sel;
 }
 
 void RunAutoBet() {

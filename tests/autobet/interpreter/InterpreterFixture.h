@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "autobet/compiler/Compile.h"
+#include "autobet/editor/EditorBuffer.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "core/Globals.h"
 #include "support/FakePorts.h"
@@ -23,8 +24,13 @@ struct InterpreterTest : ::testing::Test {
     // does not end a statement: each line gets its ":"), and makes it active.
     void Script(int seat, std::vector<std::string> lines) {
         for (std::string& line : lines) line += " :";
+        Slot(seat, std::move(lines));
+    }
+    // The lines as they are, active; an open editor showing the seat shows them.
+    void Slot(int seat, std::vector<std::string> lines) {
         g.autobet.ScriptLines[size_t(seat)] = std::move(lines);
         g.autobet.ScriptActive[size_t(seat)] = g.autobet.ScriptActive[0] = kOn;
+        if (g.autobet.AutoBetWindowOpen && g.autobet.AutoBetEditorPlayer == seat) LoadEditorScript(seat);
     }
     // Links the active scripts (they must compile) and runs them once.
     void Run() {

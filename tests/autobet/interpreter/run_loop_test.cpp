@@ -5,22 +5,18 @@
 
 namespace {
 
-// The editor open on a seat and the steps window, pressing "&Next" at once.
+// The steps window, pressing "&Next" at once; it keeps each step's text,
+// caption and the editor's selection.
 struct FakeSteps final : StepDisplayPort {
-    int shownSeat = 1;
-    std::vector<std::string> texts, captions, switchedTo;
-    int closed = 0;
-    StepSelection selection;
-    int EditorShownSeat() override { return shownSeat; }
-    void SelectEditorSeat(int seat) override { switchedTo.push_back(std::to_string(seat)); }
-    StepSelection Selection() override { return selection; }
-    void SetSelection(const StepSelection& s, bool) override { selection = s; }
+    std::vector<std::string> texts, captions, selections;
     void ShowStepsWindow(const std::string& caption, const std::string& text) override {
+        const auto& a = g.autobet;
         captions.push_back(caption);
         texts.push_back(text);
+        selections.push_back(std::to_string(a.SelStartY) + "." + std::to_string(a.SelStartX) + "-" +
+                             std::to_string(a.SelEndY) + "." + std::to_string(a.SelEndX));
         g.autobet.StepWait = kOff;
     }
-    void CloseStepsWindow() override { ++closed; }
 };
 
 // The user interrupting the run at the first yield after checkstack 1 of
@@ -44,7 +40,11 @@ struct RunLoopTest : InterpreterTest {
         SetStepDisplayPort(nullptr);
         ports().events = nullptr;
     }
-    void SingleStep() { g.autobet.ShowSteps = g.autobet.AutoBetWindowOpen = kOn; }
+    // Single steps with the editor open on seat 1.
+    void SingleStep() {
+        g.autobet.ShowSteps = g.autobet.AutoBetWindowOpen = kOn;
+        g.autobet.AutoBetEditorPlayer = 1;
+    }
     Money Cs(int n) const { return BetOf(1, 100 + n); }
 };
 
@@ -124,23 +124,22 @@ TEST_F(RunLoopTest, AnInterruptionStopsBeforeTheNextStatementAndEndsTheRunInFull
     EXPECT_GT(fp.screens.layouts, 0);
 }
 
-TEST_F(RunLoopTest, StepsAreShownOnlyWithTheEditorOpenOnTheRunningSeat) {
+TEST_F(RunLoopTest, StepsAreShownInTheEditorOnTheRunningSeat) {
     g.autobet.ShowSteps = kOn;
     Run({"cs1 = 1"});
-    EXPECT_TRUE(steps.texts.empty());
+    EXPECT_TRUE(steps.texts.empty());  // the editor is closed
+    Script(1, {"cs1 = 1", "cs2 = 1 / 0"});
     SingleStep();
-    steps.shownSeat = 2;
-    Run({"cs1 = 1"});
-    EXPECT_TRUE(steps.texts.empty());
-    steps.shownSeat = 1;
-    Run({"cs1 = 1", "cs2 = 1 / 0"});
+    g.autobet.AutoBetEditorPlayer = 2;  // the seat's header switches the editor to it
+    Run();
+    EXPECT_EQ(g.autobet.AutoBetEditorPlayer, 1);
     EXPECT_EQ(steps.texts, (std::vector<std::string>{"Action taken.", "No action taken.\rDivision by zero."}));
     EXPECT_EQ(steps.captions[0], "Auto-Bet Steps (P1)");
 }
 
 TEST_F(RunLoopTest, AHotKeyScriptActsForTheBettor) {
     SingleStep();
-    steps.shownSeat = 0;
+    g.autobet.AutoBetEditorPlayer = 0;
     g.autobet.ScriptLines[0] = {"cs1 = 4"};
     const auto hotKey = [] {
         CompileSpan span;
@@ -169,30 +168,16 @@ TEST_F(RunLoopTest, AVisibleRunLastsItsPauseAndHyperDriveDoesNot) {
 }
 
 TEST_F(RunLoopTest, TheStatementIsSelectedWithoutItsBlanksAndColons) {
-    g.autobet.EditorLines = {"", "  cs1 = 1 :   ", "if", "  1 = 1", "then", "endif"};
-    g.autobet.ScriptLines[1] = {"  cs1 = 1 :   ", "if", "  1 = 1", "then", "endif"};
-    g.autobet.ScriptActive[1] = g.autobet.ScriptActive[0] = kOn;
     SingleStep();
-    std::vector<StepSelection> selections;
-    struct Recorder final : StepDisplayPort {
-        std::vector<StepSelection>* out;
-        int EditorShownSeat() override { return 1; }
-        void SetSelection(const StepSelection& s, bool show) override {
-            if (show) out->push_back(s);
-        }
-        void ShowStepsWindow(const std::string&, const std::string&) override { g.autobet.StepWait = kOff; }
-    } recorder;
-    recorder.out = &selections;
-    SetStepDisplayPort(&recorder);
+    Slot(1, {"cs1 = 1 :", "if", "   1 = 1", "then", "endif"});  // as the editor indents them
     Run();
-    ASSERT_GE(selections.size(), 3u);
-    const auto text = [](const StepSelection& s) {
-        return std::to_string(s.startY) + "." + std::to_string(s.startX) + "-" + std::to_string(s.endY) + "." +
-               std::to_string(s.endX);
-    };
-    EXPECT_EQ(text(selections[0]), "1.2-1.9");  // cs1 = 1
-    EXPECT_EQ(text(selections[1]), "2.0-2.2");  // if
-    EXPECT_EQ(text(selections[2]), "3.2-3.7");  // 1 = 1
+    ASSERT_GE(steps.selections.size(), 3u);
+    EXPECT_EQ(steps.selections[0], "1.0-1.7");  // cs1 = 1
+    EXPECT_EQ(steps.selections[1], "2.0-2.2");  // if
+    EXPECT_EQ(steps.selections[2], "3.3-3.8");  // 1 = 1
+    // At the end the caret stands at the end of the last line.
+    EXPECT_EQ(g.autobet.SelStartY, 5);
+    EXPECT_EQ(g.autobet.SelStartX, 5);
 }
 
 }  // namespace
