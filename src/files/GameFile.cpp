@@ -37,7 +37,7 @@ constexpr int64_t kStopBox = 513;
 struct FileRefs {
     std::string header;
     TableWindowPlace table;
-    int32_t rollPadOpen = 0, bankrollOpen = 0, tablePadOpen = 0, autoBetOpen = 0;
+    int32_t rollPadOpen = 0, bankrollOpen = 0, tablePadOpen = 0, autoBetOpen = 0, autoPlayOpen = 0;
     int32_t rollTotalsOpen = 0, rollFreqsOpen = 0;
     std::string rollPath, rollStamp, probPath, probStamp, logPath, logStamp;
     std::array<std::string, kSeats> betStamp{};
@@ -61,6 +61,9 @@ void WindowRecords(S& s, Globals& G, FileRefs& f) {
         s.Single(2, f.table.left);
         s.Single(3, f.table.height);
         s.Single(4, f.table.width);
+        s.FlagSingle(10, f.autoPlayOpen);
+        s.Single(11, G.autoplay.AutoPlayWindowTop);
+        s.Single(12, G.autoplay.AutoPlayWindowLeft);
         s.FlagSingle(15, f.autoBetOpen);
         s.Single(16, G.autobet.AutoBetWindowTop);
         s.Single(17, G.autobet.AutoBetWindowLeft);
@@ -760,6 +763,7 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     Screens().DrawTable();
     Screens().RefreshAllScreens();
     gPort->ShowScriptEditor(f.autoBetOpen != 0);
+    gPort->ShowAutoPlayWindow(f.autoPlayOpen != 0);
     g.files.GameModified = kOff;
     gPort->GameChanged();
 }
@@ -774,6 +778,7 @@ FileRefs CurrentRefs() {
     f.rollTotalsOpen = g.stats.RollTotalsWindowOpen;
     f.rollFreqsOpen = g.stats.RollFreqsWindowOpen;
     f.autoBetOpen = g.autobet.AutoBetWindowOpen;
+    f.autoPlayOpen = g.autoplay.AutoPlayWindowOpen;
     f.tablePadOpen = g.table.MoveWindowOpen;
     f.rollPath = g.rollfiles.DiceRollFilePath;
     if (!f.rollPath.empty()) f.rollStamp = FileStamp(f.rollPath);
@@ -899,6 +904,11 @@ int32_t OpenGame(const std::string& pathGiven) {
     staged.reset();
     AfterOpening(path, f, defaultFile);
     return -1;
+}
+
+bool GameFileHadAutoPlayOpen() {
+    const auto& head = g.files.ReservedHead;
+    return head.size() > 1 && GetSingle(head[1], 10) != 0;   // record 2, the Auto-Play window's open flag
 }
 
 void OpenStartupGameFile(const std::string& commandLine) {

@@ -32,6 +32,8 @@ struct GameFilePort {
     virtual void RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) {}
     // Shows the script editor when the game was saved with it open, else closes it.
     virtual void ShowScriptEditor(bool open) {}
+    // Likewise the Auto-Play window.
+    virtual void ShowAutoPlayWindow(bool open) {}
     // The game was opened, saved or begun anew: the caption, the menu
     // checks, the bet entry box and the status boxes follow the state.
     virtual void GameChanged() {}
@@ -61,3 +63,7 @@ int32_t OpenGame(const std::string& path);
 // Start-up: the game file named on the command line, else "default.crp"
 // in the program folder, else a new game on the defaults.
 void OpenStartupGameFile(const std::string& commandLine);
+// Whether the game file read last was saved with the Auto-Play window open:
+// the start-up game is read before the table window exists, which then
+// opens the window itself.
+bool GameFileHadAutoPlayOpen();

@@ -437,10 +437,17 @@ namespace {
 TEST_F(GameFileTest, TheShutdownWritesTheDefaultGameThatTheNextStartReads) {
     Seat(4, "Gil", 321);
     g.bets.BetAmount[size_t(BS(49, 4))] = 5;
+    g.autoplay.AutoPlayWindowOpen = kOn;
+    g.autoplay.AutoPlayWindowLeft = 345;
+    g.autoplay.AutoPlayWindowTop = 1200;
     EXPECT_TRUE(RunShutdownSequence());
     ASSERT_TRUE(fs::exists(app + "default.crp"));
+    EXPECT_EQ(GetSingle(Load(app + "default.crp")[1], 10), -1.0f) << "the Auto-Play window was open";
     SetDefaultSettings();
     OpenStartupGameFile("");
+    EXPECT_EQ(g.autoplay.AutoPlayWindowLeft, 345);
+    EXPECT_EQ(g.autoplay.AutoPlayWindowTop, 1200);
+    EXPECT_TRUE(GameFileHadAutoPlayOpen());
     EXPECT_EQ(g.players.PlayerNames[4], "Gil");
     EXPECT_EQ(g.bets.BetAmount[size_t(BS(49, 4))], Money(5));
     EXPECT_EQ(g.files.GameFilePath, "");

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "core/Globals.h"
 #include "files/ui/frmFile.h"
@@ -28,7 +29,11 @@ TableGameFileWindows::TableGameFileWindows(frmCrapTable* table) : table_(table) 
             a->setEnabled(true);
             QObject::connect(a, &QAction::triggered, table_, run);
         }
-    if (!g.files.ReservedHead.empty()) GameChanged();  // a game file was read before the window opened
+    if (!g.files.ReservedHead.empty()) {  // a game file was read before the window opened
+        GameChanged();
+        // Once the table window is up, so that the Auto-Play window opens over it.
+        if (GameFileHadAutoPlayOpen()) QTimer::singleShot(0, table_, [this] { ShowAutoPlayWindow(true); });
+    }
 }
 
 TableGameFileWindows::~TableGameFileWindows() {
@@ -74,6 +79,7 @@ void TableGameFileWindows::RestoreRollStatsWindows(bool rollTotals, bool rollFre
 }
 
 void TableGameFileWindows::ShowScriptEditor(bool open) { table_->ShowScriptEditor(open); }
+void TableGameFileWindows::ShowAutoPlayWindow(bool open) { table_->ShowAutoPlayWindow(open); }
 
 void TableGameFileWindows::GameChanged() {
     const auto& t = g.table;

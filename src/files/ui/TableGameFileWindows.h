@@ -19,6 +19,7 @@ public:
     void RestoreOpenWindows(bool rollPad, bool bankrollGraph, bool tablePad) override;
     void RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) override;
     void ShowScriptEditor(bool open) override;
+    void ShowAutoPlayWindow(bool open) override;
     void GameChanged() override;
     void FitNewGame() override;
 

@@ -686,6 +686,11 @@ void frmCrapTable::ShowScriptEditor(bool open) {
     else if (autoBet_) autoBet_->close();
 }
 
+void frmCrapTable::ShowAutoPlayWindow(bool open) {
+    if (open) ShowSecondaryWindow<frmAutoPlay>(autoPlay_);
+    else if (autoPlay_) autoPlay_->close();
+}
+
 void frmCrapTable::mnuTableMove_Click() {
     g.files.GameModified = kOn;
     if (movePad_) {

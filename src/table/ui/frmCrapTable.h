@@ -56,6 +56,7 @@ public:
 
     // Opens the script editor as its menu item does, or closes it.
     void ShowScriptEditor(bool open);
+    void ShowAutoPlayWindow(bool open);
 
     // What a run changes on the table window (lent to the run display).
     void SetTableTimers(bool enabled);
