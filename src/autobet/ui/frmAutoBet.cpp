@@ -910,9 +910,10 @@ void frmAutoBet::CanvasKey(QKeyEvent* e) {
     const bool editing = keyCode == 8 || keyCode == 9 || keyCode == 13 || (keyCode >= 33 && keyCode <= 40);
     const std::string typed = FromQt(e->text());
     const int code = typed.size() == 1 ? int(static_cast<unsigned char>(typed[0])) : 0;
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
     if (editing) EditorKeyDown(keyCode, shift);
-    else if (code >= 32) EditorKeyPress(code);
-    else if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::ShiftModifier) EditorKeyDown(keyCode, shift);
+    else if (code >= 32 && !ctrl) EditorKeyPress(code);  // Ctrl with a key types nothing
+    else if (!ctrl && !(e->modifiers() & Qt::AltModifier)) EditorKeyDown(keyCode, shift);
 }
 
 bool frmAutoBet::eventFilter(QObject* watched, QEvent* e) {

@@ -92,6 +92,9 @@ TEST_F(AutoBetWindowTest, KeywordsTurnBlueOnceTheCaretLeavesTheLine) {
     EXPECT_EQ(Buffer()[0], "x And");  // spelled as a keyword once drawn away from the caret
     EXPECT_EQ(Buffer()[1], "if 1 = 1 then");
     EXPECT_EQ(g.autobet.ScriptModified[2], kOn);
+    QTest::keyClick(win->picLoggedBets, Qt::Key_Minus, Qt::ControlModifier);  // the font, not the text
+    EXPECT_EQ(g.autobet.EditorFontSize, 8);
+    EXPECT_EQ(Buffer()[1], "if 1 = 1 then");
     QTest::keyClick(win->picLoggedBets, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_TRUE(win->picLoggedBets->hasFocus());  // Ctrl+Tab stays in the script
     EXPECT_EQ(g.autobet.SelEndX, 3);
