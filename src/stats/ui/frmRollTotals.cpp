@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "config/ColorPalette.h"
 #include "config/ui/frmColorPal.h"
 #include "core/Colors.h"
 #include "core/Globals.h"
@@ -112,11 +113,10 @@ frmRollTotals::frmRollTotals(QWidget* owner)
     mnuHideProbBars = display->addAction("&Hide probability bars", this, [this] { mnuHideProbBars_Click(); });
     mnuHideProbBars->setCheckable(true);
     display->addSeparator();
-    // The colour palette of the roll screens is not there yet.
-    mnuGraphBGColor = display->addAction("Graph &background color ...");
-    mnuGraphColor = display->addAction("&Graph bars color ...");
-    connect(mnuGraphBGColor, &QAction::triggered, this, [this] { ShowColorPalette(4, this); });
-    connect(mnuGraphColor, &QAction::triggered, this, [this] { ShowColorPalette(3, this); });
+    mnuGraphBGColor = display->addAction("Graph &background color ...", this, [this] { ShowColorPalette(4, this); });
+    mnuGraphColor = display->addAction("&Graph bars color ...", this, [this] { ShowColorPalette(3, this); });
+    // The palette redraws the layout after each change of the bars or the background.
+    for (int client : {3, 4}) SetColorPaletteRedraw(client, [this] { DrawRollTotals(); });
     menuBar()->insertMenu(mnuPrint, display);
     s->setMouseTracking(true);
     s->installEventFilter(this);
@@ -124,6 +124,10 @@ frmRollTotals::frmRollTotals(QWidget* owner)
     resize(Px(9660), Px(6456) + menuBar()->sizeHint().height());
     form.FontBold = true;
     Form_Load();
+}
+
+frmRollTotals::~frmRollTotals() {
+    for (int client : {3, 4}) SetColorPaletteRedraw(client, nullptr);
 }
 
 int frmRollTotals::Margin() const { return cmbHand->y(); }

@@ -28,6 +28,7 @@ class frmRollTotals : public StatsFamilyWindow {
     Q_OBJECT
 public:
     explicit frmRollTotals(QWidget* owner = nullptr);
+    ~frmRollTotals() override;
 
     void Form_Load() override;
     void Refresh() override { ShowRollTotals(); }

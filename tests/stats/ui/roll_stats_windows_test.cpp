@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/Colors.h"
+#include "config/ColorPalette.h"
 #include "core/Globals.h"
 #include "files/GameFile.h"
 #include "stats/ui/frmRollFreqs.h"
@@ -275,4 +276,18 @@ TEST_F(RollStatsWindowsTest, TheDefaultGameFileOpensAndClosesTheWindows) {
     ASSERT_EQ(OpenGame(closed), -1);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(g.stats.RollFreqsWindowOpen, kOff);
+}
+
+TEST_F(RollStatsWindowsTest, RollTotalsRedrawsInTheColoursThePaletteGives) {
+    frmRollTotals w;
+    w.show();
+    std::array<Color, 6> colors = ColorPaletteClientColors(3);
+    colors[5] = RGB(1, 2, 3);
+    ApplyColorPaletteColors(3, 5, colors);
+    EXPECT_EQ(g.stats.RollTotalsRowColor[6], RGB(1, 2, 3)) << "the row of the sevens";
+    EXPECT_EQ(g.stats.RollTotalsProbBarColor, RGB(210, 210, 210));
+    ApplyColorPaletteColors(4, 0, {RGB(240, 240, 240)});
+    EXPECT_EQ(g.stats.RollTotalsBackColor, RGB(240, 240, 240));
+    EXPECT_EQ(g.stats.RollTotalsProbBarColor, RGB(88, 88, 88));
+    EXPECT_EQ(w.graphBuild.GetPixel(w.graphBuild.Width() - 1, 1), RGB(240, 240, 240));
 }
