@@ -194,8 +194,8 @@ ChecksDiceTab::ChecksDiceTab(QWidget* page, QObject* boxFilter) : QWidget(page) 
     for (QLabel* title : {lblDiceAction, lblSimRollRate}) {
         title->setAutoFillBackground(true);
         title->adjustSize();
-        SetTextColor(title, QColor(0, 0, 255));
     }
+    Recolor();
     cmbRollsPerTime = new RollRateCombo(this);
     cmbRollsPerTime->setObjectName("cmbRollsPerTime");
     cmbRollsPerTime->setGeometry(408, 248, 112, 22);
@@ -264,6 +264,10 @@ ChecksDiceTab::ChecksDiceTab(QWidget* page, QObject* boxFilter) : QWidget(page) 
                                                       [this] { mnuRestoreDefaultDenoms_Click(); });
     mnuRestoreDefaultDenoms->setObjectName("mnuRestoreDefaultDenoms");
     for (int i = 0; i < kRollRateUnits; ++i) cmbRollsPerTime->addItem(RollRateUnitName(i));
+}
+
+void ChecksDiceTab::Recolor() {
+    for (QLabel* title : {lblDiceAction, lblSimRollRate}) SetTextColor(title, QColor(0, 0, 255));
 }
 
 void ChecksDiceTab::StepStyle(int32_t& style, int styles, int step) {

@@ -82,6 +82,8 @@ public:
     QMenu* OptionsMenu() const { return optionsMenu_; }
 
     void LoadSettings();
+    // After the window's colours changed: the group titles keep their blue.
+    void Recolor();
     void DrawSelectedChecks();
     void DrawSelectedDice();
     void OpenCheckList();

@@ -1388,6 +1388,7 @@ void frmConfigure::Form_Resize() {
     SetForeground(lblATM, g.table.FormsBg2Brightness >= 170 ? QColor(0, 0, 255) : Text2());
     ShowBankrollFigures();
     probability_->Recolor();
+    checksDice_->Recolor();
     colors_->Shown();
     picPayoffs->setPalette([&] {
         QPalette q = picPayoffs->palette();

@@ -209,6 +209,15 @@ TEST_F(ConfigPagesTest, ColoursFromThePaletteBarsSwatchesAndSchemes) {
     c.optTableColors[1]->click();
     EXPECT_FALSE(c.picTextures->isVisible());
 
+    // Plain dice carry no colours: their elements cannot be chosen.
+    g.table.DiceStyle = 3;
+    c.optTableColors_Click(8);
+    EXPECT_TRUE(c.optTableColors[8]->isEnabled());
+    g.table.DiceStyle = 1;
+    c.Shown();
+    EXPECT_FALSE(c.optTableColors[8]->isEnabled());
+    EXPECT_EQ(c.ColorElement(), 0);
+
     const Color bg1 = g.table.TableColors[43];
     c.mnuScheme[4]->trigger();  // sunrise
     EXPECT_EQ(g.table.TableColors[0], RGB(255, 128, 0));
