@@ -20,6 +20,7 @@
 
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
+#include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "game/HandlingChoices.h"
@@ -606,9 +607,12 @@ void frmAutoPlay::FillAmount(int row, const std::vector<int>& seats) {
     if (SeatsAgree(seats, amount)) {
         SetRole(t, QPalette::Base, kWhite);
         // The text is rewritten only when it reads another amount, so that
-        // a number being typed ("12.") is left as it stands.
+        // a number being typed ("12.") is left as it stands; a pasted number
+        // too large to be an amount shows the 0 it was stored as.
         const Money shown = amount(seats[0]);
-        if (ModifierAmountOf(FromQt(t->text())) != shown) t->setText(ToQt(PlainMoney(shown)));
+        const std::string text = FromQt(t->text());
+        if (ModifierAmountOf(text) != shown || (shown == Money() && Val(text) != 0))
+            t->setText(ToQt(PlainMoney(shown)));
     } else {
         SetRole(t, QPalette::Base, g.table.NegativeAmountColor);
     }

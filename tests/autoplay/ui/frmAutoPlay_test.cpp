@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -294,6 +295,12 @@ TEST_F(FrmAutoPlayTest, OperatorUnitsAndAmounts) {
     QTest::keyClicks(w.txtModifyAmount[12], "12.5");
     EXPECT_EQ(g.autoplay.HandleModifierAmount[ModifierIndex(2, 12)], Money::FromRaw(125000));
     EXPECT_EQ(TextOf(w.txtModifyAmount[12]), QColor(0, 0, 255));
+    // A pasted text is read as far as it forms a number; one too large for an amount is 0.
+    w.txtModifyAmount[11]->setText("7.25 dollars");
+    EXPECT_EQ(g.autoplay.HandleModifierAmount[ModifierIndex(5, 11)], Money::FromRaw(72500));
+    w.txtModifyAmount[11]->setText("123456789012345678901234");
+    EXPECT_EQ(g.autoplay.HandleModifierAmount[ModifierIndex(5, 11)], 0);
+    EXPECT_EQ(w.txtModifyAmount[11]->text(), "0");
 }
 
 TEST_F(FrmAutoPlayTest, ABoxCheckedByTheFillActsAtOnce) {
@@ -418,6 +425,8 @@ TEST_F(FrmAutoPlayTest, F3ClosesTheWindowAndTheRollKeepsItCurrent) {
     g.autoplay.HandleLosingBets[5] = 5;
     UpdateOpenScreens();
     EXPECT_TRUE(w->optHandleLosingBets[5]->isChecked());
+    w->mnuHelp->trigger();
+    EXPECT_EQ(fp.help.topics, std::vector<int32_t>{215});
     QTest::keyClick(w->lstWorkOnComeOut, Qt::Key_F3);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
