@@ -11,6 +11,7 @@
 
 #include "autobet/editor/EditorSeats.h"
 #include "autobet/interpreter/Interpreter.h"
+#include "autobet/ui/frmSteps.h"
 #include "core/Globals.h"
 #include "core/Numeric.h"
 #include "core/Startup.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
     QtSettlePort settle;
     SetSettlePort(&settle);
     SetOfferScriptInitialise(&OfferScriptInitialise);
+    QtStepDisplay steps;
+    SetStepDisplayPort(&steps);
 
     StartupOptions options;
     options.programFolder = FromQt(QDir(QCoreApplication::applicationDirPath()).absolutePath());

@@ -117,6 +117,7 @@ void Playback() {
     CloseDiceRollFile();
     if (!IsDiceRollFile(name) || !OpenDiceRollFile(name, 2)) {
         CloseDiceRollFile();
+        r.DiceRollFilePath.clear();
         a.RunErrorCode = 1007;
         return;
     }

@@ -47,6 +47,7 @@ void ShowStep() {
     while (a.StepWait) {
         Events().DoEvents();
         if (a.AutoBetRunning != kOn) throw RunEnded{};
+        if (a.StepWait) Clock().SleepMs(5);  // the user's turn: no need to spin
     }
 }
 

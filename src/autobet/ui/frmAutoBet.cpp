@@ -1,4 +1,5 @@
 #include "autobet/ui/frmAutoBet.h"
+#include "autobet/ui/frmPermissions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -287,8 +288,7 @@ void frmAutoBet::BuildMenus() {
         DisplayAllLoggedLines();
         g.files.GameModified = kOn;
     });
-    mnuPermissions = mnuOptions->addAction("&Permissions ...");
-    mnuPermissions->setEnabled(false);  // the permissions window is not part of this program yet
+    mnuPermissions = mnuOptions->addAction("&Permissions ...", this, [this] { ShowPermissionsWindow(this); });
     mnuOptions->addSeparator();
     mnuActivateAllScripts = mnuOptions->addAction("&Activate all players' scripts", this, [this] {
         std::vector<int> seats;
