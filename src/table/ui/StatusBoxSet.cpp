@@ -103,14 +103,19 @@ void StatusBox::paintEvent(QPaintEvent*) {
     for (const StatusLine* l : lines) numW = std::max(numW, std::round(bm.horizontalAdvance(ToQt(l->amount))));
     const double labelW = std::round(bm.horizontalAdvance("Bankroll:  "));
     const double c = Round(((shooter ? W + S : W) - (labelW + numW)) / 2 + labelW);
-    const int l2 = Round(bm.height() - 3);
+    // Line pitch: the font's height less one pixel. (The Windows text height
+    // the layout was drawn for is about two pixels taller than Qt's for the
+    // same face, so less than this made the lines overlap.)
+    const int l2 = Round(bm.height() - 1);
     const QColor blue(0, 0, 255), red(255, 0, 0);
     double y = l1 + 2;
     for (int i = 0; i < 4; ++i) {
         const StatusLine& l = *lines[i];
         if (i == 2) {
             p.setPen(Qt::black);
-            p.drawLine(QPointF(c - bm.horizontalAdvance("Bankroll:  "), y + 2), QPointF(c + numW, y + 2));
+            // The sum line stands just above the capitals of the bankroll row.
+            const double lineY = std::round(y + std::max(0.0, bm.ascent() - bm.capHeight() - 2));
+            p.drawLine(QPointF(c - bm.horizontalAdvance("Bankroll:  "), lineY), QPointF(c + numW, lineY));
         }
         const QString label = ToQt(l.label), amount = ToQt(l.amount);
         p.setPen(Qt::black);

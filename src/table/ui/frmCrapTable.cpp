@@ -440,6 +440,8 @@ void frmCrapTable::Form_Load() {
         Item(QString("mnuSaveView%1").arg(n))->setText(QString("View &%1\tShift+%1").arg(n));
         Item(QString("mnuRestoreView%1").arg(n))->setText(QString("View &%1\tCtrl+%1").arg(n));
     }
+    // The size items show the size the boxes have until a game file sets one.
+    for (int i = 0; i <= 3; ++i) Item(QString("mnuStatusboxSize%1").arg(i))->setChecked(i == g.table.StatusBoxSize);
 }
 
 QAction* frmCrapTable::Item(const QString& name) const {

@@ -109,7 +109,9 @@ TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
     // Checked at design.
     EXPECT_TRUE(table->Item("mnuAutoSize")->isChecked());
     EXPECT_TRUE(table->Item("mnuStatusView1")->isChecked());
-    EXPECT_TRUE(table->Item("mnuStatusboxSize1")->isChecked());
+    // The size items follow the boxes' size (extra small until a game sets one).
+    EXPECT_TRUE(table->Item("mnuStatusboxSize0")->isChecked());
+    EXPECT_FALSE(table->Item("mnuStatusboxSize1")->isChecked());
     EXPECT_EQ(table->windowTitle(), "Rollwise");
 }
 
