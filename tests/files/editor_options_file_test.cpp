@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "core/Globals.h"
+#include "files/GameFile.h"
+#include "support/FakePorts.h"
+#include "support/TempAppFolder.h"
+
+namespace {
+
+TEST(EditorOptionsFile, TheDefaultGameKeepsTheEditorsOptionsPlaceAndOpenWindow) {
+    FakePorts fp;
+    TempAppFolder folder("editor-options");
+    struct Windows final : GameFilePort {
+        std::vector<bool> editor;
+        void ShowScriptEditor(bool open) override { editor.push_back(open); }
+    } windows;
+    SetGameFilePort(&windows);
+    SetDefaultSettings();
+    auto& a = g.autobet;
+    a.ShowSteps = a.ShowLineNumbers = a.EditorFontItalic = a.EditorFontBold = kOn;
+    a.ShowSyntaxLists = kOff;
+    a.EditorFontSize = 12;
+    a.AutoBetWindowLeft = 300;
+    a.AutoBetWindowTop = 450;
+    a.AutoBetWindowWidth = 9000;
+    a.AutoBetWindowHeight = 6000;
+    a.AutoBetWindowOpen = kOn;
+    const std::string path = g.core.AppFolder + "default.crp";
+    ASSERT_TRUE(SaveGameFile(path));
+    SetDefaultSettings();
+    ASSERT_EQ(OpenGame(path), -1);
+    EXPECT_EQ(a.ShowSteps, kOn);
+    EXPECT_EQ(a.ShowLineNumbers, kOn);
+    EXPECT_EQ(a.ShowSyntaxLists, kOff);
+    EXPECT_EQ(a.EditorFontItalic, kOn);
+    EXPECT_EQ(a.EditorFontBold, kOn);
+    EXPECT_EQ(a.EditorFontSize, 12);
+    EXPECT_EQ(a.AutoBetWindowLeft, 300);
+    EXPECT_EQ(a.AutoBetWindowHeight, 6000);
+    EXPECT_EQ(windows.editor, std::vector<bool>{true});
+    SetGameFilePort(nullptr);
+}
+
+}  // namespace
