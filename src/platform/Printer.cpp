@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <cmath>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,6 +14,14 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "platform/Text.h"
+
+QSizeF PrintablePageTwips() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!info.isNull()) printer.setPrinterName(info.printerName());
+    else printer.setPageSize(QPageSize(QPageSize::A4));
+    return printer.pageLayout().paintRect(QPageLayout::Point).size() * 20;
+}
 
 PrintJob::PrintJob(const QString& documentName) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -26,8 +35,10 @@ PrintJob::PrintJob(const QString& documentName) {
         QDir().mkpath(folder);
         QString name = documentName;
         name.replace(QRegularExpression("[^A-Za-z0-9 _-]"), "_");
-        const QString path =
-            folder + "/" + name + " " + QDateTime::currentDateTime().toString("yyyy-MM-dd hh.mm.ss") + ".pdf";
+        // Two printouts in one second each keep their own file.
+        const QString stem = folder + "/" + name + " " + QDateTime::currentDateTime().toString("yyyy-MM-dd hh.mm.ss");
+        QString path = stem + ".pdf";
+        for (int n = 2; QFileInfo::exists(path); ++n) path = stem + " (" + QString::number(n) + ").pdf";
         printer_->setOutputFileName(path);
         pdfPath_ = FromQt(path);
     }

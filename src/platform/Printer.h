@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 #include <string>
@@ -59,5 +60,8 @@ void FinishPrintJob(PrintJob& job);
 // points, an empty line, then at 10 points `fileLine` (an empty line when
 // it is empty) with the date and time flush right on the line after it.
 void PrintReportHeading(PrintJob& job, const QString& fileLine);
+// The printable page of the printer a job would use (A4 for a PDF), in
+// twips, without starting a job.
+QSizeF PrintablePageTwips();
 // "<medium date>, <time>" as the printout headings show it.
 QString PrintoutDateTime();

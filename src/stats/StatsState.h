@@ -71,7 +71,7 @@ struct StatsState {
     int32_t SessionsFirstShown = 1;      // session in the raw data's first row
     double HistogramPixelsPerBucket = 1;
     Flag SessionsWindowOpen = kOff;
-    float SessionsWindowLeft = 0, SessionsWindowTop = 0, SessionsWindowWidth = 9600, SessionsWindowHeight = 6600;
+    float SessionsWindowLeft = 0, SessionsWindowTop = 0, SessionsWindowWidth = 9600, SessionsWindowHeight = 7200;
 
     // Summary, Bet Results, Hands and Bet Trends windows: open flags and places (twips).
     Flag SummaryWindowOpen = kOff, BetResultsWindowOpen = kOff, HandsWindowOpen = kOff, BetTrendsWindowOpen = kOff;

@@ -20,6 +20,7 @@
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "files/Records.h"
+#include "table/ScreenRefresh.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -239,8 +240,10 @@ void frmFile::filFiles_Delete() {
         }
     } else if (caption.find("Sessions") != std::string::npos) {
         const size_t seat = size_t(g.stats.SessionsLogPlayer);
-        if (seat < size_t(kSeats) && path == g.players.SessionsLogPaths[seat])
+        if (seat < size_t(kSeats) && path == g.players.SessionsLogPaths[seat]) {
             g.players.SessionsLogPaths[seat] = g.core.AppFolder + g.players.PlayerNames[seat] + ".slg";
+            RefreshScreen(ScreenId::Sessions);
+        }
     }
     if (!QFile::remove(ToQt(path)))
         ShowMessage(EscapeAmpersands(path) + "\r\rcould not be deleted.", "Delete File", 513, 105);

@@ -18,6 +18,11 @@ struct BusyPointer {
 
 // Title, date and time, and game file, centred; then a blank line at 9 points.
 void PrintHeading(PrintJob& job, const QString& title);
+// The same with a line of one's own in place of the game file's.
+void PrintHeading(PrintJob& job, const QString& title, const QString& fileLine);
+// The colour of a figure by the number its caption begins with: the
+// positive or negative print colour, black at 0.
+QColor SignColor(const QString& caption);
 // A text centred on x at the current line, which stays.
 void CentredAt(PrintJob& job, double x, const QString& text);
 // The same, then down one line.

@@ -25,17 +25,16 @@ namespace {
 QColor Positive() { return PrintColor(g.table.PrintPositiveColor); }
 QColor Negative() { return PrintColor(g.table.PrintNegativeColor); }
 
-// The colour of a figure by the number its caption begins with.
+}  // namespace
+
 QColor SignColor(const QString& caption) {
     const double v = Val(FromQt(caption));
     return v < 0 ? Negative() : v > 0 ? Positive() : QColor(Qt::black);
 }
 
-}  // namespace
-
 QColor PrintColor(int n) { return ToQColor(PaletteColor(n)); }
 
-void PrintHeading(PrintJob& job, const QString& title) {
+void PrintHeading(PrintJob& job, const QString& title, const QString& fileLine) {
     job.SetColor(Qt::black);
     job.SetFont("Arial", 15);
     job.NewLine();
@@ -44,9 +43,13 @@ void PrintHeading(PrintJob& job, const QString& title) {
     const QDateTime now = QDateTime::currentDateTime();
     job.PrintCentred(now.toString("dd-MMM-yy") + ", " + now.toString("HH:mm:ss"));
     job.SetFont("Arial", 9);
-    const std::string& path = g.files.GameFilePath;
-    job.PrintCentred(path.empty() ? QString() : "Game file:  " + ToQt(FileNameOf(path)));
+    job.PrintCentred(fileLine);
     job.NewLine();
+}
+
+void PrintHeading(PrintJob& job, const QString& title) {
+    const std::string& path = g.files.GameFilePath;
+    PrintHeading(job, title, path.empty() ? QString() : "Game file:  " + ToQt(FileNameOf(path)));
 }
 
 void CentredAt(PrintJob& job, double x, const QString& text) { job.TextAt(x - job.TextWidth(text) / 2, text); }

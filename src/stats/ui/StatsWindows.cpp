@@ -7,6 +7,7 @@
 #include "stats/ui/frmHands.h"
 #include "stats/ui/frmRollFreqs.h"
 #include "stats/ui/frmRollTotals.h"
+#include "stats/ui/frmSessions.h"
 #include "stats/ui/frmSummary.h"
 
 #include <QPointer>
@@ -22,6 +23,7 @@ QMainWindow* Make(ScreenId id, QWidget* owner) {
         case ScreenId::BetTrends: return new frmBetTrends(owner);
         case ScreenId::RollTotals: return new frmRollTotals(owner);
         case ScreenId::RollFreqs: return new frmRollFreqs(owner);
+        case ScreenId::Sessions: return new frmSessions(owner);
         default: return nullptr;
     }
 }

@@ -122,7 +122,7 @@ const MenuRow kMenu[] = {
     {Kind::Item, "mnuDisplayPropBets", "Display &center prop bets", "mnuAction", "C", true, false, false, true},
 
     {Kind::Menu, "mnuStatistics", "&Statistics", ""},
-    {Kind::Item, "mnuSessionsLog", "&Sessions Log ...", "mnuStatistics"},
+    {Kind::Item, "mnuSessionsLog", "&Sessions Log ...", "mnuStatistics", "", false, false, false, true},
     {Kind::Item, "mnuEventsLog", "E&vents Log ...", "mnuStatistics", "", false, false, false, true},
     {Kind::Separator, "", "", "mnuStatistics"},
     {Kind::Item, "mnuSummary", "&Summary ...", "mnuStatistics", "", false, false, false, true},
@@ -394,7 +394,8 @@ void frmCrapTable::BuildMenus() {
     connect(Item("mnuAutoPlay"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmAutoPlay>(autoPlay_); });
     for (auto [item, id] : {std::pair{"mnuSummary", ScreenId::Summary}, {"mnuHands", ScreenId::Hands},
                             {"mnuBetResults", ScreenId::BetResults}, {"mnuBetTrends", ScreenId::BetTrends},
-                            {"mnuRollTotals", ScreenId::RollTotals}, {"mnuRollFreqs", ScreenId::RollFreqs}})
+                            {"mnuRollTotals", ScreenId::RollTotals}, {"mnuRollFreqs", ScreenId::RollFreqs},
+                            {"mnuSessionsLog", ScreenId::Sessions}})
         connect(Item(item), &QAction::triggered, this, [this, id] {
             ShowStatisticsWindow(id, this, QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
         });

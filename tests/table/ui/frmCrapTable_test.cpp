@@ -83,7 +83,7 @@ TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
         {"mnuDisplayBetAmounts", "&Action > D&isplay bets as numbers", "F11", true},
         {"mnuRollYourOwnNumbers", "&Action > Roll your o&wn numbers", "F12", true},
         {"mnuDisplayPropBets", "&Action > Display &center prop bets\tC", "", true},
-        {"mnuSessionsLog", "&Statistics > &Sessions Log ...", "", false},
+        {"mnuSessionsLog", "&Statistics > &Sessions Log ...", "", true},
         {"mnuEventsLog", "&Statistics > E&vents Log ...", "", true},
         {"mnuSummary", "&Statistics > &Summary ...", "", true},
         {"mnuHands", "&Statistics > &Hands ...", "", true},
