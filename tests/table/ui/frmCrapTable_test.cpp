@@ -383,6 +383,8 @@ TEST_F(TableWindowTest, SecondaryWindowsOpenOnceAndComeBackFromMinimised) {
     EXPECT_FALSE(first->isMinimized());
     table->Item("mnuEventsLog")->trigger();
     EXPECT_EQ(g.players.EventsLogWindowOpen, kOn);
+    table->Item("mnuAutoPlay")->trigger();
+    EXPECT_EQ(g.autoplay.AutoPlayWindowOpen, kOn);
 }
 
 }  // namespace
