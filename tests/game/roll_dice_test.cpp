@@ -449,3 +449,17 @@ TEST_F(RollDiceTest, BankrollGraphPages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RollDiceTest, ActiveScriptsMakeTheirBetsAfterTheRoll) {
+    Seat(1, "Ann");
+    g.bets.BetNeededToShoot = 0;
+    g.autobet.ScriptLines[1] = {"bet 5 on field"};
+    g.autobet.ScriptActive[0] = g.autobet.ScriptActive[1] = -1;
+    RollPad(2, 3);
+    EXPECT_EQ(Bet(49), 5);
+    EXPECT_EQ(g.autobet.AutoBetRunning, kOff);
+}
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "game/PassDice.h"
 #include "game/Rng.h"
 #include "rollfiles/DiceRollFile.h"
+#include "table/ScreenRefresh.h"
 
 namespace {
 
@@ -33,8 +34,11 @@ double Number(int i) { return NumberOf(Element(i).kind, Element(i).value); }
 
 bool Allowed(const PerSeat<int32_t>& permission) { return permission.at(size_t(g.autobet.ScriptPlayer)) != 0; }
 
+// The dice roll file window, when open, is loaded again for the recorder's
+// new state; else the table is redrawn.
 void RefreshRecorder() {
-    if (!g.autoplay.HyperDriveActive) Screens().DrawTable();
+    if (g.rollfiles.RollFilesWindowOpen) RefreshScreen(ScreenId::RollFiles);
+    else if (!g.autoplay.HyperDriveActive) Screens().DrawTable();
 }
 
 // Opens the output file for appending (creating it), writes `text`, closes it.
