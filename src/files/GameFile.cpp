@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "autobet/ScriptSlots.h"
+#include "autobet/files/OpenAutoBets.h"
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
@@ -694,16 +695,17 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
         if (name.empty()) continue;
         const std::string script = ab.AutoBetFilePaths[size_t(seat)], output = ab.ScriptOutputFiles[size_t(seat)];
         ClearAutoBets(seat);
-        ab.ScriptOutputFiles[size_t(seat)] = output;
         if (!script.empty()) {
             if (!FileExists(script)) {
                 Notice(name + "'s auto-bet file was not found:" + kCR + kCR + script, "Auto-Bet File Not Found");
-            } else {
-                ab.AutoBetFilePaths[size_t(seat)] = script;
-                if (FileStamp(script) != f.betStamp[size_t(seat)])
-                    Notice(name + "'s auto-Bet file has been changed:" + kCR + kCR + script, "Auto-Bet File Changed");
+            } else if (OpenAutoBets(seat, script) != -1) {
+                Notice(name + "'s auto-bet file could not be opened:" + kCR + kCR + script + kCR + kCR + c.LastErrorText,
+                       "Auto-Bet File Not Opened");
+            } else if (FileStamp(script) != f.betStamp[size_t(seat)]) {
+                Notice(name + "'s auto-Bet file has been changed:" + kCR + kCR + script, "Auto-Bet File Changed");
             }
         }
+        ab.ScriptOutputFiles[size_t(seat)] = output;
         std::string& log = p.SessionsLogPaths[size_t(seat)];
         const std::string byName = c.AppFolder + name + ".slg";
         if (FileExists(log) && !IsSessionsLogAt(log)) {

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -91,6 +92,14 @@ std::vector<Record> ReadRecordFile(const std::string& path) {
     for (Record& r : records)
         if (!in.read(reinterpret_cast<char*>(r.data()), kRecordBytes)) throw FileFault("Path/File access error", 75);
     return records;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw FileFault("Path/File access error", 75);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw FileFault("Path/File access error", 75);
+    return bytes;
 }
 
 void WriteRecordFile(const std::string& path, const std::vector<Record>& records) {

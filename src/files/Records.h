@@ -47,6 +47,9 @@ bool FileExists(const std::string& path);
 // Reads a whole file of records. Throws FileFault: 53 when there is no
 // file, 75 when it cannot be read, 62 when its size is not whole records.
 std::vector<Record> ReadRecordFile(const std::string& path);
+// Reads a whole file as bytes, whatever its length. Throws FileFault 75
+// when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
 // Writes the records to a temporary file beside `path` and renames it over
 // `path`, so a failure leaves the old file as it was. Throws FileFault 75.
 void WriteRecordFile(const std::string& path, const std::vector<Record>& records);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "autobet/hotkeys/HotKeyPress.h"
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/Ports.h"
@@ -76,8 +77,8 @@ void Handle(int& key, int shift, TableKeyTarget& t) {
     if (shift == 0)
         for (const auto& f : kPlainKeys)
             if (f.key == key) return t.Command(f.command, 0);
-    // 12. Ctrl+letter hot-keys: the hot-key table is searched here once it
-    // exists (not while HotKeyRunning); without a match the key goes on.
+    // 12. Ctrl+letter hot-keys (not while one runs); without a match the key goes on.
+    if (shift == kCtrlMask && RunHotKey(key)) return;
     // 13. The pad's own arrows and digits stay with the pad.
     if (t.PadIsActive()) return;
     const bool arrow = key >= kKeyLeft && key <= kKeyDown;

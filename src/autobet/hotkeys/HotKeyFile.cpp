@@ -1,7 +1,6 @@
 #include "autobet/hotkeys/HotKeyFile.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "core/Globals.h"
 #include "core/Numeric.h"
@@ -11,14 +10,6 @@ namespace {
 
 constexpr int kKeyAt = 0, kPathAt = 1, kDescriptionAt = 101, kFieldWidth = 100;
 constexpr int32_t kMostRows = 32767;
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileFault("Path/File access error", 75);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw FileFault("Path/File access error", 75);
-    return bytes;
-}
 
 // Record r (from 1) of the file's bytes; what lies past the end reads as blanks.
 Record RecordAt(const std::string& bytes, size_t r) {
@@ -40,7 +31,7 @@ void LoadHotKeys() {
         std::ofstream made(path, std::ios::binary);
         if (!made) throw FileFault("Path/File access error", 75);
     }
-    const std::string bytes = ReadBytes(path);
+    const std::string bytes = ReadFileBytes(path);
     const size_t records = (bytes.size() + kRecordBytes - 1) / kRecordBytes;
     int64_t count = 0;
     if (records >= 1) count = CLng(Val(GetText(RecordAt(bytes, 1), kDescriptionAt, kFieldWidth)));
@@ -62,7 +53,7 @@ void LoadHotKeys() {
 void SaveHotKeys() {
     const auto& a = g.autobet;
     const std::string path = HotKeyFilePath();
-    const std::string old = FileExists(path) ? ReadBytes(path) : std::string();
+    const std::string old = FileExists(path) ? ReadFileBytes(path) : std::string();
     const size_t count = size_t(std::max(a.HotKeyCount, 0));
     const size_t kept = (old.size() + kRecordBytes - 1) / kRecordBytes;
     std::vector<Record> records(std::max(kept, count + 1));
