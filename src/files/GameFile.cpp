@@ -39,7 +39,7 @@ struct FileRefs {
     std::string header;
     TableWindowPlace table;
     int32_t rollPadOpen = 0, bankrollOpen = 0, tablePadOpen = 0, autoBetOpen = 0, autoPlayOpen = 0;
-    int32_t rollTotalsOpen = 0, rollFreqsOpen = 0;
+    int32_t rollTotalsOpen = 0, rollFreqsOpen = 0, sessionsOpen = 0;
     std::string rollPath, rollStamp, probPath, probStamp, logPath, logStamp;
     std::array<std::string, kSeats> betStamp{};
 };
@@ -86,6 +86,11 @@ void WindowRecords(S& s, Globals& G, FileRefs& f) {
         }
     });
     s.One([&] {
+        s.FlagSingle(0, f.sessionsOpen);
+        s.Single(1, G.stats.SessionsWindowTop);
+        s.Single(2, G.stats.SessionsWindowLeft);
+        s.Single(3, G.stats.SessionsWindowHeight);
+        s.Single(4, G.stats.SessionsWindowWidth);
         s.FlagSingle(15, f.bankrollOpen);
         s.FlagSingle(20, f.rollTotalsOpen);
         s.Single(21, G.stats.RollTotalsWindowTop);
@@ -333,6 +338,7 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.Long(6, t.StatusBoxPlacement);
         s.Long(10, st.RollFreqsNumber);
         s.Long(11, st.SessionsDisplayFlags);
+        s.Long(12, st.SessionsStat);
         s.Long(13, rf.RyonDisplayFlags);
         s.Long(15, rf.RecorderState);
         s.Long(16, rf.RollEntryMode);
@@ -758,6 +764,7 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
         gPort->PlaceTableWindow(f.table);
         gPort->RestoreOpenWindows(f.rollPadOpen != 0, f.bankrollOpen != 0, f.tablePadOpen != 0);
         gPort->RestoreRollStatsWindows(f.rollTotalsOpen != 0, f.rollFreqsOpen != 0);
+        gPort->RestoreSessionsWindow(f.sessionsOpen != 0);
     }
 
     ab.ScriptsCompiled = kOff;
@@ -779,6 +786,7 @@ FileRefs CurrentRefs() {
     f.bankrollOpen = g.stats.BankrollWindowOpen;
     f.rollTotalsOpen = g.stats.RollTotalsWindowOpen;
     f.rollFreqsOpen = g.stats.RollFreqsWindowOpen;
+    f.sessionsOpen = g.stats.SessionsWindowOpen;
     f.autoBetOpen = g.autobet.AutoBetWindowOpen;
     f.autoPlayOpen = g.autoplay.AutoPlayWindowOpen;
     f.tablePadOpen = g.table.MoveWindowOpen;

@@ -30,6 +30,7 @@ struct GameFilePort {
     virtual void RestoreOpenWindows(bool rollPad, bool bankrollGraph, bool tablePad) {}
     // The same for the Roll Totals and Roll Frequencies windows.
     virtual void RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) {}
+    virtual void RestoreSessionsWindow(bool open) {}
     // Shows the script editor when the game was saved with it open, else closes it.
     virtual void ShowScriptEditor(bool open) {}
     // Likewise the Auto-Play window.

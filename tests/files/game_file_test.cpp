@@ -196,6 +196,33 @@ TEST_F(GameFileTest, RollScreensKeepTheirSettingsAndTheDefaultFileTheirPlacesAnd
     SetGameFilePort(nullptr);
 }
 
+TEST_F(GameFileTest, TheSessionsWindowKeepsItsStatisticAndTheDefaultFileItsPlace) {
+    struct Windows final : GameFilePort {
+        std::vector<bool> sessions;
+        void RestoreSessionsWindow(bool open) override { sessions.push_back(open); }
+    } windows;
+    SetGameFilePort(&windows);
+    auto& s = g.stats;
+    s.SessionsStat = 9;
+    s.SessionsWindowOpen = kOn;
+    s.SessionsWindowTop = 120;
+    s.SessionsWindowLeft = 240;
+    s.SessionsWindowHeight = 7500;
+    s.SessionsWindowWidth = 9900;
+    ASSERT_TRUE(SaveGameFile(app + "default.crp"));
+    fs::copy_file(app + "default.crp", app + "other.crp");
+    SetDefaultSettings();
+    ASSERT_EQ(OpenGame(app + "other.crp"), -1);
+    EXPECT_EQ(s.SessionsStat, 9);
+    EXPECT_EQ(s.SessionsWindowTop, 0) << "another file keeps the place";
+    EXPECT_TRUE(windows.sessions.empty());
+    ASSERT_EQ(OpenGame(app + "default.crp"), -1);
+    EXPECT_EQ(s.SessionsWindowLeft, 240);
+    EXPECT_EQ(s.SessionsWindowWidth, 9900);
+    EXPECT_EQ(windows.sessions, std::vector<bool>{true});
+    SetGameFilePort(nullptr);
+}
+
 TEST_F(GameFileTest, DamagedFilesAreRefusedWholeAndTheGameStays) {
     BusyGame();
     ASSERT_TRUE(SaveGameFile(app + "good.crp"));

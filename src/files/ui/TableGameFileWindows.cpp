@@ -71,7 +71,13 @@ void TableGameFileWindows::RestoreOpenWindows(bool rollPad, bool, bool tablePad)
 }
 
 void TableGameFileWindows::RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) {
-    for (auto [id, open] : {std::pair{ScreenId::RollTotals, rollTotals}, {ScreenId::RollFreqs, rollFreqs}}) {
+    RestoreStatisticsWindows({{ScreenId::RollTotals, rollTotals}, {ScreenId::RollFreqs, rollFreqs}});
+}
+
+void TableGameFileWindows::RestoreSessionsWindow(bool open) { RestoreStatisticsWindows({{ScreenId::Sessions, open}}); }
+
+void TableGameFileWindows::RestoreStatisticsWindows(std::initializer_list<std::pair<ScreenId, bool>> windows) {
+    for (auto [id, open] : windows) {
         QMainWindow* w = StatisticsWindow(id);
         if (open && !w) ShowStatisticsWindow(id, table_, false);
         else if (!open && w) w->close();

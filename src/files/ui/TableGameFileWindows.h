@@ -3,6 +3,10 @@
 #pragma once
 #include "files/GameFile.h"
 #include "files/GameMenu.h"
+#include "table/ScreenRefresh.h"
+
+#include <initializer_list>
+#include <utility>
 
 class frmCrapTable;
 
@@ -18,6 +22,7 @@ public:
     void PlaceTableWindow(const TableWindowPlace& place) override;
     void RestoreOpenWindows(bool rollPad, bool bankrollGraph, bool tablePad) override;
     void RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) override;
+    void RestoreSessionsWindow(bool open) override;
     void ShowScriptEditor(bool open) override;
     void ShowAutoPlayWindow(bool open) override;
     void GameChanged() override;
@@ -29,5 +34,7 @@ public:
     void FocusEntryBox() override;
 
 private:
+    // Opens each statistics window that is to be open and closes the others.
+    void RestoreStatisticsWindows(std::initializer_list<std::pair<ScreenId, bool>> windows);
     frmCrapTable* table_;
 };
