@@ -97,9 +97,19 @@ void Apply(int code, int seat, int32_t valueKind, double value, bool replace) {
     auto& a = g.autobet;
     auto& b = g.bets;
     const auto number = [&] { return valueKind == tk::Number ? value : NumberOf(valueKind, value); };
+    // The value of a bet, checkstack or bankroll; false when its text could
+    // not be taken (an error of an earlier target of the statement aside).
+    const auto amount = [&](double& v) {
+        const int32_t earlier = a.RunErrorCode;
+        a.RunErrorCode = 0;
+        v = number();
+        if (a.RunErrorCode) return false;
+        a.RunErrorCode = earlier;
+        return true;
+    };
     if ((code >= 1 && code <= 91) || (code >= 100 && code <= 199)) {
-        const double v = number();
-        if (a.RunErrorCode) return;
+        double v = 0;
+        if (!amount(v)) return;
         const size_t i = size_t(BS(code, seat));
         if (replace) {
             if (code <= 91) b.TotalBetsUp.at(size_t(seat)) -= b.BetAmount.at(i);
@@ -136,8 +146,8 @@ void Apply(int code, int seat, int32_t valueKind, double value, bool replace) {
                 a.RunErrorCode = 870;
                 return;
             }
-            const double v = number();
-            if (a.RunErrorCode) return;
+            double v = 0;
+            if (!amount(v)) return;
             const Money kept = g.players.Bankroll.at(s);
             SetBeginningBankroll(seat, ToMoney(v));
             g.players.BankrollLastLogged.at(s) = kept;

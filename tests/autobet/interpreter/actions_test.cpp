@@ -187,3 +187,14 @@ TEST_F(ActionsTest, ATargetOfAllPlayersIsATrappedFault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActionsTest, AFailedTargetDoesNotStopTheTargetsAfterIt) {
+    Run({"bet 4 on player5 cs1, cs2"});
+    EXPECT_EQ(g.autobet.RunErrorCode, 852);
+    EXPECT_EQ(Cs(1, 5), 0);
+    EXPECT_EQ(Cs(2), 4);
+}
+
+}  // namespace
