@@ -11,17 +11,24 @@ void ClearAutoBets(int slot) {
     if (slot < 0 || slot >= kSeats) return;
     auto& a = g.autobet;
     const size_t s = size_t(slot);
-    a.ScriptLines[s].clear();
-    a.ScriptLineIndent[s].clear();
-    a.ScriptLineBlock[s].clear();
+    // The hot-key slot keeps its lines: each hot-key press fills them anew.
+    if (slot >= 1) {
+        a.ScriptLines[s].clear();
+        a.ScriptLineIndent[s].clear();
+        a.ScriptLineBlock[s].clear();
+    }
     a.AutoBetFilePaths[s].clear();
     a.ScriptOutputFiles[s].clear();
     a.ScriptModified[s] = kOff;
+    a.ScriptVScroll[s] = 1;
+    a.ScriptHScroll[s] = 0;
+    a.ScriptSelStartX[s] = a.ScriptSelEndX[s] = 0;
+    a.ScriptSelStartY[s] = a.ScriptSelEndY[s] = 1;
     if (slot >= 1 && slot == a.AutoBetEditorPlayer) EditorShowsEmptyScript();
 }
 
 bool SaveAutoBets(int slot) {
-    if (slot < 0 || slot >= kSeats) return false;
+    if (slot < 1 || slot > 8) return false;  // only a seat's script is saved
     auto& a = g.autobet;
     const std::string& path = a.AutoBetFilePaths[size_t(slot)];
     if (path.empty()) return false;

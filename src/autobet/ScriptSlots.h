@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-// Empties the slot's script lines, its file, output file and modified flag;
-// the editor shows an empty script when the slot is its seat.
+// Empties the slot's script lines (a seat's only: the hot-key slot keeps
+// its lines), its file, output file, modified flag and stored view; the
+// editor shows an empty script when the slot is its seat.
 void ClearAutoBets(int slot);
-// Writes the slot's script lines to its file (AutoBetFilePaths) as text
+// Writes seat slot 1..8's script lines to its file (AutoBetFilePaths) as text
 // lines, through a temporary file; false when it cannot be written (the
 // old file then stays and the script stays marked modified).
 // The editor's lines are stored into the slot first when it shows the seat.

@@ -39,6 +39,7 @@ struct FileRefs {
     std::string header;
     TableWindowPlace table;
     int32_t rollPadOpen = 0, bankrollOpen = 0, tablePadOpen = 0, autoBetOpen = 0, autoPlayOpen = 0;
+    int32_t hotKeysOpen = 0;
     int32_t rollTotalsOpen = 0, rollFreqsOpen = 0, sessionsOpen = 0;
     std::string rollPath, rollStamp, probPath, probStamp, logPath, logStamp;
     std::array<std::string, kSeats> betStamp{};
@@ -92,6 +93,11 @@ void WindowRecords(S& s, Globals& G, FileRefs& f) {
         s.Single(3, G.stats.SessionsWindowHeight);
         s.Single(4, G.stats.SessionsWindowWidth);
         s.FlagSingle(15, f.bankrollOpen);
+        s.FlagSingle(51, f.hotKeysOpen);
+        s.Single(52, G.autobet.HotKeysWindowTop);
+        s.Single(53, G.autobet.HotKeysWindowLeft);
+        s.Single(54, G.autobet.HotKeysWindowHeight);
+        s.Single(55, G.autobet.HotKeysWindowWidth);
         s.FlagSingle(20, f.rollTotalsOpen);
         s.Single(21, G.stats.RollTotalsWindowTop);
         s.Single(22, G.stats.RollTotalsWindowLeft);
@@ -772,6 +778,7 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     Screens().DrawTable();
     Screens().RefreshAllScreens();
     gPort->ShowScriptEditor(f.autoBetOpen != 0);
+    gPort->ShowHotKeysWindow(f.hotKeysOpen != 0);
     gPort->ShowAutoPlayWindow(f.autoPlayOpen != 0);
     g.files.GameModified = kOff;
     gPort->GameChanged();
@@ -788,6 +795,7 @@ FileRefs CurrentRefs() {
     f.rollFreqsOpen = g.stats.RollFreqsWindowOpen;
     f.sessionsOpen = g.stats.SessionsWindowOpen;
     f.autoBetOpen = g.autobet.AutoBetWindowOpen;
+    f.hotKeysOpen = g.autobet.HotKeysWindowOpen;
     f.autoPlayOpen = g.autoplay.AutoPlayWindowOpen;
     f.tablePadOpen = g.table.MoveWindowOpen;
     f.rollPath = g.rollfiles.DiceRollFilePath;

@@ -33,6 +33,8 @@ struct GameFilePort {
     virtual void RestoreSessionsWindow(bool open) {}
     // Shows the script editor when the game was saved with it open, else closes it.
     virtual void ShowScriptEditor(bool open) {}
+    // The same for the hot-key window.
+    virtual void ShowHotKeysWindow(bool open) {}
     // Likewise the Auto-Play window.
     virtual void ShowAutoPlayWindow(bool open) {}
     // The game was opened, saved or begun anew: the caption, the menu

@@ -127,7 +127,11 @@ frmHotKeys::frmHotKeys(QWidget* owner) : QMainWindow(owner) {
             vsbHotKeys->setValue(vsbHotKeys->value() + 1);
     });
 
-    // Form_Load.
+    // Form_Load. A game that never stored the window's place gives it its design size.
+    if (A().HotKeysWindowWidth < 1 || A().HotKeysWindowHeight < 1) {
+        A().HotKeysWindowWidth = 9600;
+        A().HotKeysWindowHeight = 6600;
+    }
     resize(Px(A().HotKeysWindowWidth), Px(A().HotKeysWindowHeight));
     FitFormToWorkArea(this, 0, nullptr, A().HotKeysWindowLeft, A().HotKeysWindowTop, A().HotKeysWindowWidth,
                       A().HotKeysWindowHeight);
@@ -568,6 +572,11 @@ bool frmHotKeys::eventFilter(QObject* watched, QEvent* e) {
         if (!de->mimeData()->hasFormat(kRowsMime)) return false;
         de->acceptProposedAction();
         if (type == QEvent::Drop && watched != cmdSelectAutoBetFile) LoadRowIntoInputs();
+        return true;
+    }
+    // A double-click in the file box chooses the file.
+    if (watched == txtAutoBetFile && type == QEvent::MouseButtonDblClick) {
+        cmdSelectAutoBetFile_Click();
         return true;
     }
     // A press anywhere else ends add mode without inserting.

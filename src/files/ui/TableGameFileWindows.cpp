@@ -85,6 +85,7 @@ void TableGameFileWindows::RestoreStatisticsWindows(std::initializer_list<std::p
 }
 
 void TableGameFileWindows::ShowScriptEditor(bool open) { table_->ShowScriptEditor(open); }
+void TableGameFileWindows::ShowHotKeysWindow(bool open) { table_->ShowHotKeysWindow(open); }
 void TableGameFileWindows::ShowAutoPlayWindow(bool open) { table_->ShowAutoPlayWindow(open); }
 
 void TableGameFileWindows::GameChanged() {

@@ -24,6 +24,7 @@ public:
     void RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) override;
     void RestoreSessionsWindow(bool open) override;
     void ShowScriptEditor(bool open) override;
+    void ShowHotKeysWindow(bool open) override;
     void ShowAutoPlayWindow(bool open) override;
     void GameChanged() override;
     void FitNewGame() override;

@@ -389,7 +389,7 @@ void frmCrapTable::BuildMenus() {
     frmRYON::tableMenuCheck = [this](bool open) { Item("mnuRollYourOwnNumbers")->setChecked(open); };
     connect(Item("mnuTableMove"), &QAction::triggered, this, &frmCrapTable::mnuTableMove_Click);
     connect(Item("mnuEventsLog"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmEventsLog>(eventsLog_); });
-    connect(Item("mnuHotKeys"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmHotKeys>(hotKeys_); });
+    connect(Item("mnuHotKeys"), &QAction::triggered, this, [this] { ShowHotKeysWindow(true); });
     connect(Item("mnuCheckStacks"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmCheckStacks>(checkStacks_); });
     connect(Item("mnuAutoPlay"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmAutoPlay>(autoPlay_); });
     for (auto [item, id] : {std::pair{"mnuSummary", ScreenId::Summary}, {"mnuHands", ScreenId::Hands},
@@ -682,6 +682,11 @@ void frmCrapTable::ShowSecondaryWindow(QPointer<QWidget>& slot) {
     w->show();
     w->raise();
     w->activateWindow();
+}
+
+void frmCrapTable::ShowHotKeysWindow(bool open) {
+    if (open) ShowSecondaryWindow<frmHotKeys>(hotKeys_);
+    else if (hotKeys_) hotKeys_->close();
 }
 
 void frmCrapTable::ShowScriptEditor(bool open) {

@@ -56,6 +56,8 @@ public:
 
     // Opens the script editor as its menu item does, or closes it.
     void ShowScriptEditor(bool open);
+    // Shows the hot-key window, or closes it.
+    void ShowHotKeysWindow(bool open);
     void ShowAutoPlayWindow(bool open);
 
     // What a run changes on the table window (lent to the run display).

@@ -43,4 +43,39 @@ TEST(GameFileScripts, OpeningAGameReadsEachSeatsScriptFileOrSaysWhyNot) {
               std::string::npos);
 }
 
+struct HotKeysWindowPort final : GameFilePort {
+    std::vector<bool> shown;
+    void ShowHotKeysWindow(bool open) override { shown.push_back(open); }
+};
+
+TEST(GameFileScripts, TheDefaultGameKeepsTheHotKeyWindowsPlaceAndOpenState) {
+    FakePorts fp;
+    SetDefaultSettings();
+    TempAppFolder folder("game-hot-keys");
+    HotKeysWindowPort port;
+    SetGameFilePort(&port);
+    auto& a = g.autobet;
+    a.HotKeysWindowOpen = kOn;
+    a.HotKeysWindowLeft = 300;
+    a.HotKeysWindowTop = 450;
+    a.HotKeysWindowWidth = 8000;
+    a.HotKeysWindowHeight = 5000;
+    const std::string app = g.core.AppFolder;
+    ASSERT_TRUE(SaveGameFile(app + "default.crp"));
+    ASSERT_TRUE(SaveGameFile(app + "other.crp"));
+    SetDefaultSettings();
+    g.core.AppFolder = app;
+    ASSERT_EQ(OpenGame(app + "default.crp"), -1);
+    EXPECT_FLOAT_EQ(a.HotKeysWindowLeft, 300);
+    EXPECT_FLOAT_EQ(a.HotKeysWindowTop, 450);
+    EXPECT_FLOAT_EQ(a.HotKeysWindowWidth, 8000);
+    EXPECT_FLOAT_EQ(a.HotKeysWindowHeight, 5000);
+    // Another game leaves the windows as they stand.
+    a.HotKeysWindowOpen = kOff;
+    a.HotKeysWindowLeft = 10;
+    ASSERT_EQ(OpenGame(app + "other.crp"), -1);
+    EXPECT_FLOAT_EQ(a.HotKeysWindowLeft, 10);
+    EXPECT_EQ(port.shown, (std::vector<bool>{true, false}));
+    SetGameFilePort(nullptr);
+}
 }  // namespace

@@ -7,11 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 
 #include "autobet/hotkeys/HotKeyTable.h"
 #include "autobet/ui/frmHotKeys.h"
 #include "core/Globals.h"
+#include "files/GameMenu.h"
 #include "support/FakePorts.h"
+#include "support/TempAppFolder.h"
 
 namespace {
 
@@ -126,6 +129,46 @@ TEST_F(FrmHotKeysTest, DoubleClickLoadsTheRowAndKeysMoveTheFocus) {
     EXPECT_EQ(g.autobet.HotKeyFocusRow, 4);
     QTest::keyClick(w.picHotKeys, Qt::Key_Space);  // a press there unselects every row
     EXPECT_FALSE(HotKeyRowSelected(2));
+}
+
+TEST_F(FrmHotKeysTest, PrintsTheTableOnlyAfterAYes) {
+    TempAppFolder folder("hot-keys-print");
+    frmHotKeys w;
+    fp.messages.answers = {{kAnswerNo}};
+    w.mnuPrint->trigger();
+    EXPECT_EQ(fp.messages.shown.back().text, "Confirm ready to print?");
+    EXPECT_FALSE(std::filesystem::exists(folder.dir / "Printouts"));
+    fp.messages.answers = {{kAnswerYes}};
+    w.mnuPrint->trigger();
+    bool pdf = false;
+    if (std::filesystem::exists(folder.dir / "Printouts"))
+        for (const auto& f : std::filesystem::directory_iterator(folder.dir / "Printouts"))
+            pdf = pdf || (f.path().extension() == ".pdf" && f.file_size() > 0);
+    EXPECT_TRUE(pdf);
+}
+
+// The file dialog, answering OK with a chosen file.
+struct ChoosingDialog final : GameMenuPort {
+    FileDialogRequest asked;
+    void ShowFileDialog(const FileDialogRequest& request) override {
+        asked = request;
+        g.files.FileDialogPath = "/bets/chosen.bet";
+        g.core.MsgResult = 1;
+    }
+};
+
+TEST_F(FrmHotKeysTest, DoubleClickInTheFileBoxChoosesTheFile) {
+    ChoosingDialog dialog;
+    SetGameMenuPort(&dialog);
+    frmHotKeys w;
+    Show(w);
+    QTest::mouseDClick(w.txtAutoBetFile, Qt::LeftButton);
+    EXPECT_EQ(dialog.asked.caption, "Select Auto-Bet File for Hot-Key");
+    EXPECT_EQ(dialog.asked.kind, "Auto-bet file");
+    EXPECT_EQ(dialog.asked.filters, (std::vector<std::string>{"Auto-bet files (*.bet)", "Auto-bet & text files (*.bet;*.txt)",
+                                                               "Text files (*.txt)", "All files (*.*)"}));
+    EXPECT_EQ(w.txtAutoBetFile->text(), "/bets/chosen.bet");
+    SetGameMenuPort(nullptr);
 }
 
 }  // namespace
