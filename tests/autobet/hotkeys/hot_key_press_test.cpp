@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "autobet/editor/EditorBuffer.h"
 #include "autobet/hotkeys/HotKeyTable.h"
 #include "core/Globals.h"
 #include "game/RollDice.h"
@@ -116,6 +117,24 @@ TEST_F(HotKeyPressTest, MissingFilesSyntaxErrorsAndUnreadableFilesAreReported) {
     EXPECT_EQ(fp.messages.shown[2].title, "Hot-Key");
     EXPECT_NE(fp.messages.shown[2].text.find("could not be read"), std::string::npos);
     EXPECT_NE(g.core.LastErrorText.find("occurred at: OpenAutoBets"), std::string::npos);
+}
+
+TEST_F(HotKeyPressTest, TheOpenEditorKeepsItsSeatsUnsavedTextAndShowsItAgain) {
+    auto& a = g.autobet;
+    a.ScriptLines[3] = {"old text"};
+    a.AutoBetWindowOpen = kOn;
+    a.AutoBetEditorPlayer = 3;
+    LoadEditorScript(3);
+    a.EditorLines[1] = "typed, not stored";
+    a.SelStartY = a.SelEndY = 1;
+    a.SelStartX = a.SelEndX = 5;
+    InsertHKRow(1, "H", Script("h.bet", "bet 5 on field\r\n"), "");
+    Press('H', kCtrlMask);
+    ASSERT_EQ(scripts.runs.size(), 1u);
+    EXPECT_EQ(a.ScriptLines[3], std::vector<std::string>{"typed, not stored"});
+    EXPECT_EQ(a.AutoBetEditorPlayer, 3);
+    EXPECT_EQ(a.EditorLines, (std::vector<std::string>{"", "typed, not stored"}));
+    EXPECT_EQ(a.SelEndX, 5);
 }
 
 }  // namespace

@@ -171,4 +171,19 @@ TEST_F(FrmHotKeysTest, DoubleClickInTheFileBoxChoosesTheFile) {
     SetGameMenuPort(nullptr);
 }
 
+TEST_F(FrmHotKeysTest, ASmallWindowKeepsTheGridOneRowHighAndWideEnoughForTheInputs) {
+    frmHotKeys w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.resize(120, 90);
+    QApplication::processEvents();
+    EXPECT_EQ(w.picHotKeys->width(), w.cmdSelectAutoBetFile->width() + w.cmbKey->width());
+    EXPECT_EQ(w.picHotKeys->height(), w.RowHeight + 2);
+    EXPECT_EQ(w.PageSize(), 1);
+    w.resize(640, 440);
+    QApplication::processEvents();
+    EXPECT_GT(w.PageSize(), 5);
+    EXPECT_EQ(w.txtAutoBetFile->y(), w.picHotKeys->geometry().bottom() + 1 + w.picHotKeys->x());
+}
+
 }  // namespace
