@@ -131,7 +131,6 @@ void Playback() {
 }
 
 void Swap() {
-    auto& a = g.autobet;
     const int firstCode = ToInt32(Element(2).value);
     int32_t ak = Element(2).kind;
     double av = Element(2).value;
@@ -147,7 +146,6 @@ void Swap() {
     int first = 2;
     TakeActionSetVar(firstCode, bk, bv, -1, first);
     TakeActionSetVar(secondCode, ak, av, -1, second);
-    (void)a;
 }
 
 void Execute(int code) {

@@ -125,7 +125,6 @@ void RelationPass(int open, int& close) {
 }  // namespace
 
 void ReduceSpan(int open, int& close) {
-    auto& a = g.autobet;
     // Functions, then variables, each valued in place.
     for (int j = open + 1; j <= close - 2; ++j) {
         AutoBetToken& x = At(j);
@@ -194,7 +193,6 @@ void ReduceSpan(int open, int& close) {
             Delete(j - 1, 2, close);
         }
     }
-    (void)a;
 }
 
 void ReduceGroups() {
