@@ -325,12 +325,13 @@ void frmHotKeys::LoadRowIntoInputs() {
     picHotKeys->setFocus();
 }
 
-void frmHotKeys::GridPress(int y, Qt::MouseButton button, int shift) {
+int frmHotKeys::RowAt(double y) const { return int(std::max(0.0, y)) / RowHeight + Top(); }
+
+void frmHotKeys::GridPress(int r, Qt::MouseButton button, int shift) {
     if (button == Qt::RightButton) {
         mnuEdit->popup(QCursor::pos());
         return;
     }
-    const int r = std::max(0, y) / RowHeight + Top();
     Grid.PressRow = r;
     if (addMode_) {
         InsertHKRow(r);
@@ -343,7 +344,7 @@ void frmHotKeys::GridPress(int y, Qt::MouseButton button, int shift) {
 void frmHotKeys::picHotKeys_KeyDown(int key, int shift) {
     auto& focus = A().HotKeyFocusRow;
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        GridPress((focus - Top()) * RowHeight, Qt::NoButton, shift);
+        GridPress(focus, Qt::NoButton, shift);
         return;
     }
     GridKey move;
@@ -514,13 +515,13 @@ bool frmHotKeys::eventFilter(QObject* watched, QEvent* e) {
                 auto* me = static_cast<QMouseEvent*>(e);
                 picHotKeys->setFocus();
                 pressed_ = me->button() == Qt::LeftButton || me->button() == Qt::RightButton;
-                GridPress(int(me->position().y()), me->button(), ShiftOf(me->modifiers()));
+                GridPress(RowAt(me->position().y()), me->button(), ShiftOf(me->modifiers()));
                 return true;
             }
             case QEvent::MouseButtonRelease: pressed_ = false; return true;
             case QEvent::MouseButtonDblClick: {
                 auto* me = static_cast<QMouseEvent*>(e);
-                GridPress(int(me->position().y()), me->button(), ShiftOf(me->modifiers()));
+                GridPress(RowAt(me->position().y()), me->button(), ShiftOf(me->modifiers()));
                 if (me->button() == Qt::LeftButton) LoadRowIntoInputs();
                 return true;
             }
@@ -529,7 +530,7 @@ bool frmHotKeys::eventFilter(QObject* watched, QEvent* e) {
                 const auto buttons = me->buttons();
                 if (!pressed_ || (buttons != Qt::LeftButton && buttons != Qt::RightButton)) return true;
                 const QPointF pos = me->position();
-                const int over = int(std::max(0.0, pos.y())) / RowHeight + Top();
+                const int over = RowAt(pos.y());
                 const bool inside = pos.x() >= 1 && pos.x() <= picHotKeys->width() - vsbHotKeys->width() && pos.y() >= 0;
                 if (inside && over == Grid.PressRow) return true;
                 if (!HotKeyRowSelected(Grid.PressRow)) return true;
@@ -557,7 +558,7 @@ bool frmHotKeys::eventFilter(QObject* watched, QEvent* e) {
                 auto* de = static_cast<QDropEvent*>(e);
                 if (!de->mimeData()->hasFormat(kRowsMime)) return true;
                 de->acceptProposedAction();
-                PutOnClipboard(DropHotKeyRows(Grid, int(std::max(0.0, de->position().y())) / RowHeight + Top()));
+                PutOnClipboard(DropHotKeyRows(Grid, RowAt(de->position().y())));
                 SetScrollRange();
                 picHotKeys->update();
                 return true;

@@ -67,7 +67,9 @@ private:
     void LayOut();
     void PaintGrid();
     void DrawHKRow(class QPainter& p, int n);
-    void GridPress(int y, Qt::MouseButton button, int shift);
+    // A press on table row r (mouse, or Space and Enter at the focus row).
+    void GridPress(int r, Qt::MouseButton button, int shift);
+    int RowAt(double y) const;  // the table row at grid height y
     void picHotKeys_KeyDown(int key, int shift);
     void SetScrollRange();
     void SetAddMode(bool on);

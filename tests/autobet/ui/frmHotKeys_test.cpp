@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 
@@ -129,6 +130,11 @@ TEST_F(FrmHotKeysTest, DoubleClickLoadsTheRowAndKeysMoveTheFocus) {
     EXPECT_EQ(g.autobet.HotKeyFocusRow, 4);
     QTest::keyClick(w.picHotKeys, Qt::Key_Space);  // a press there unselects every row
     EXPECT_FALSE(HotKeyRowSelected(2));
+    // Space presses the focus row even while it is scrolled out of view.
+    g.autobet.HotKeyFocusRow = 1;
+    w.vsbHotKeys->setValue(3);
+    QTest::keyClick(w.picHotKeys, Qt::Key_Space);
+    EXPECT_TRUE(HotKeyRowSelected(1));
 }
 
 TEST_F(FrmHotKeysTest, PrintsTheTableOnlyAfterAYes) {
