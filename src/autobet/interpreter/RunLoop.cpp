@@ -267,6 +267,9 @@ void SelectStatement(int end) {
 
 void RunAutoBet() {
     auto& a = g.autobet;
+    // One run at a time: a second one started from inside a run (through a
+    // yield) would overwrite the statement being worked on.
+    if (a.AutoBetRunning == kOn) return;
     if (a.GosubStack.empty()) a.GosubStack.assign(21, 0);
     if (a.WorkElements.empty()) a.WorkElements.assign(201, AutoBetToken{});
     a.GosubStack[0] = 0;

@@ -158,6 +158,15 @@ TEST_F(RunLoopTest, AHotKeyScriptActsForTheBettor) {
     EXPECT_EQ(steps.captions.back(), "Auto-Bet Steps");
 }
 
+TEST_F(RunLoopTest, ARunStartedDuringARunDoesNothing) {
+    Script(1, {"cs1 = 1"});
+    CompileALLAutobets();
+    g.autobet.AutoBetRunning = kOn;
+    RunAutoBet();
+    EXPECT_EQ(Cs(1), 0);
+    EXPECT_EQ(g.autobet.AutoBetRunning, kOn);
+}
+
 TEST_F(RunLoopTest, AVisibleRunLastsItsPauseAndHyperDriveDoesNot) {
     Run({"cs1 = 1"});
     EXPECT_GT(fp.clock.slept, 0);
