@@ -231,4 +231,37 @@ TEST_F(EditCommands, AFailedSaveIsReportedAndKeepsTheScriptModified) {
     EXPECT_EQ(ReadFile(a.AutoBetFilePaths[1]), "x = 1\r\n");
 }
 
+TEST_F(EditCommands, OpenAndPasteFromFileReadScriptFiles) {
+    TempAppFolder folder("editor-open");
+    ChosenFile dialog;
+    SetGameMenuPort(&dialog);
+    auto& a = g.autobet;
+    const std::string path = g.core.AppFolder + "Press.bet";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "bet 5 on field\r\nbet 6 on place6\r\n";
+    }
+    Script({"x"}, {1, 0});
+    dialog.path = path;
+    EditorOpen_Click();
+    EXPECT_EQ(Text(), (TextLines{"bet 5 on field", "bet 6 on place6"}));
+    EXPECT_EQ(window.caption, "Auto-Bet (Press.bet)");
+    EXPECT_EQ(g.files.GameModified, kOn);
+
+    Script({"abcd"}, {1, 1}, {1, 3});
+    EditorWindow().Redraw(false);
+    mnuPasteFrom_Click();  // the selection goes, the file comes in at the caret
+    EXPECT_EQ(Text(), (TextLines{"abet 5 on field", "bet 6 on place6d"}));
+    EXPECT_EQ(a.PasteMode, kOff);
+    EXPECT_EQ(a.ScriptModified[1], kOn);
+
+    dialog.path = g.core.AppFolder + "missing.bet";
+    const TextLines before = Text();
+    mnuPasteFrom_Click();
+    EditorOpen_Click();
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(fp.messages.shown.back().title, "Open Auto-Bet File");
+    SetGameMenuPort(nullptr);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "autobet/ScriptSlots.h"
+#include "autobet/files/OpenAutoBets.h"
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/editor/EditorPort.h"
 #include "autoplay/AutoRoll.h"
@@ -105,6 +106,11 @@ void ReportUnwrittenFile(const std::string& path, const std::string& title) {
     const int answer = g.core.MsgResult;
     ShowMessage(EscapeAmpersands(path) + kCR + kCR + "could not be written.", title, 513, 600);
     g.core.MsgResult = answer;
+}
+
+// A script file that could not be read is named; the script stays as it was.
+void ReportUnreadFile(const std::string& path, const std::string& title) {
+    ShowMessage(EscapeAmpersands(path) + kCR + kCR + "could not be read as an auto-bet script.", title, 513, 600);
 }
 
 bool ScriptIsBlank() {
@@ -285,6 +291,32 @@ void mnuCopyTo_Click() {
     if (!written) ReportUnwrittenFile(path, "Copy to Auto-Bet File");
 }
 
+void mnuPasteFrom_Click() {
+    if (!AskToStopScriptForEdit()) return;
+    auto& a = A();
+    if (!SelectionEmpty()) mnuDelete_Click();
+    if (ShowFileDialog({"Auto-bet file", "", "Paste From Auto-Bet File", kAutoBetFileTypes, 600}) == kAnswerCancel)
+        return;
+    const std::string path = g.files.FileDialogPath;
+    int32_t read = 0;
+    try {
+        StoreEditorScript();
+        a.PasteMode = kOn;
+        read = OpenAutoBets(Shown(), path);
+    } catch (const std::exception& e) {
+        SetLastError(e.what(), 9, "Form Auto-Bet Menu Paste");
+    }
+    a.PasteMode = kOff;
+    if (read != kOn) {
+        ReportUnreadFile(path, "Paste From Auto-Bet File");
+        return;
+    }
+    a.EditorVScrollMax = std::max(1, a.EditorLineCount);
+    MarkEditorChanged();
+    ScrollinView();
+    EditorWindow().FocusCanvas();
+}
+
 EditMenuState EditMenuEnabled() {
     EditMenuState m;
     if (!SeatShown()) return m;
@@ -332,6 +364,21 @@ void EditorNew_Click() {
         a.ScriptsCompiled = kOff;
     }
     ClearAutoBets(Shown());
+}
+
+void EditorOpen_Click() {
+    if (!SeatShown() || !SaveQuestion()) return;
+    auto& a = A();
+    const std::string initial = FileNameOf(a.AutoBetFilePaths[size_t(Shown())]);
+    if (ShowFileDialog({"Auto-bet file", initial, "Open Auto-Bet File", kAutoBetFileTypes, 600}) == kAnswerCancel) return;
+    const std::string path = g.files.FileDialogPath;
+    if (OpenAutoBets(Shown(), path) == kOn) {
+        a.ScriptsCompiled = kOff;
+        g.files.GameModified = kOn;
+    } else {
+        ReportUnreadFile(path, "Open Auto-Bet File");
+    }
+    EditorWindow().FocusCanvas();
 }
 
 void EditorSave_Click() {

@@ -22,6 +22,8 @@ void mnuDelete_Click();
 void mnuPaste_Click();
 void mnuSelectAll_Click();
 void mnuCopyTo_Click();
+// Inserts a script file at the caret (after deleting the selection).
+void mnuPasteFrom_Click();
 
 // Plain text of rich text that holds "\line": line breaks become CRs,
 // groups below the first level and control words are dropped.
@@ -46,6 +48,7 @@ struct FileMenuState {
 FileMenuState FileMenuEnabled();
 
 void EditorNew_Click();
+void EditorOpen_Click();
 void EditorSave_Click();
 void EditorSaveAs_Click();
 

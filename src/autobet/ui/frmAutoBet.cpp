@@ -204,7 +204,7 @@ void frmAutoBet::BuildMenus() {
     auto& a = g.autobet;
     mnuFile = menuBar()->addMenu("&File");
     mnuNew = mnuFile->addAction("&New", this, [] { EditorNew_Click(); });
-    mnuOpen = mnuFile->addAction("&Open ...", this, [this] { mnuOpen_Click(); });
+    mnuOpen = mnuFile->addAction("&Open ...", this, [] { EditorOpen_Click(); });
     mnuSave = mnuFile->addAction("&Save", this, [] { EditorSave_Click(); });
     mnuSaveAs = mnuFile->addAction("Sa&ve as ...", this, [] { EditorSaveAs_Click(); });
     mnuPrint = mnuFile->addAction("&Print", this, [this] { mnuPrint_Click(); });
@@ -219,7 +219,7 @@ void frmAutoBet::BuildMenus() {
     mnuSelectAll = mnuEdit->addAction("&Select all", QKeySequence("Ctrl+A"), this, [] { mnuSelectAll_Click(); });
     mnuEdit->addSeparator();
     mnuCopyTo = mnuEdit->addAction("C&opy to file ...", this, [] { mnuCopyTo_Click(); });
-    mnuPasteFrom = mnuEdit->addAction("P&aste from file ...", this, [this] { mnuPasteFrom_Click(); });
+    mnuPasteFrom = mnuEdit->addAction("P&aste from file ...", this, [] { mnuPasteFrom_Click(); });
     mnuEdit->addSeparator();
     mnuFind = mnuEdit->addAction("&Find/Replace ...", QKeySequence("Ctrl+F"), this, [this] {
         FindReplace().findWhat = ProposedFindText();
@@ -544,12 +544,14 @@ void frmAutoBet::DisplayAllLoggedLines() {
         const int h = int(std::lround(w * a.EditorHScroll));
         CaretX = int(std::lround(w * a.SelEndX + 4 - h));
         CaretY = caretRow * LineHeight;
-        savedColumns_[1] = picLoggedBetsBuild.copy(CaretX, CaretY, 1, LineHeight);
-        savedColumns_[0] = savedColumns_[1];
-        if (picLoggedBets->hasFocus()) {
-            int first = 0, last = 0;
-            if (RowSelection(a.SelEndY, first, last) && first == last) savedColumns_[0].fill(Qt::white);
+        // The row was drawn without the caret's mark of an empty selection:
+        // the column is kept as it is, then with the mark.
+        savedColumns_[0] = picLoggedBetsBuild.copy(CaretX, CaretY, 1, LineHeight);
+        if (picLoggedBets->hasFocus() && SelectionEmpty()) {
+            QPainter p(&picLoggedBetsBuild);
+            p.fillRect(CaretX, CaretY, 1, LineHeight, Qc(kSelectionBack));
         }
+        savedColumns_[1] = picLoggedBetsBuild.copy(CaretX, CaretY, 1, LineHeight);
     }
     picLoggedBets->update();
 }
@@ -575,7 +577,7 @@ void frmAutoBet::DrawScriptLine(QPainter& p, int row) {
         p.drawText(x(piece.column), baseline, ToQt(piece.text));
     }
     int first = 0, last = 0;
-    if (picLoggedBets->hasFocus() && RowSelection(n, first, last)) {
+    if (picLoggedBets->hasFocus() && !SelectionEmpty() && RowSelection(n, first, last)) {
         box(x(first), x(last), kSelectionBack);
         p.setPen(Qt::white);
         if (last > first) p.drawText(x(first), baseline, ToQt(line.substr(size_t(first), size_t(last - first))));
@@ -772,7 +774,7 @@ void frmAutoBet::mnuEdit_Click() {
     const EditMenuState m = EditMenuEnabled();
     const std::pair<QAction*, bool> items[] = {
         {mnuCut, m.cut},       {mnuCopy, m.copy},         {mnuPaste, m.paste},         {mnuDelete, m.del},
-        {mnuSelectAll, m.selectAll}, {mnuCopyTo, m.copyTo}, {mnuPasteFrom, false},      {mnuFind, m.find},
+        {mnuSelectAll, m.selectAll}, {mnuCopyTo, m.copyTo}, {mnuPasteFrom, m.pasteFrom}, {mnuFind, m.find},
         {mnuFindNext, m.findNext},   {mnuFindPrevious, m.findPrevious},
     };
     for (auto [item, on] : items) item->setEnabled(on);
@@ -782,14 +784,11 @@ void frmAutoBet::mnuFile_Click() {
     const FileMenuState m = FileMenuEnabled();
     if (m.asked) return;
     mnuNew->setEnabled(m.newScript);
-    mnuOpen->setEnabled(false);
+    mnuOpen->setEnabled(m.open);
     mnuSave->setEnabled(m.save);
     mnuSaveAs->setEnabled(m.saveAs);
     mnuPrint->setEnabled(m.print);
 }
-
-void frmAutoBet::mnuOpen_Click() {}
-void frmAutoBet::mnuPasteFrom_Click() {}
 
 void frmAutoBet::mnuPrint_Click() {
     const auto& a = g.autobet;

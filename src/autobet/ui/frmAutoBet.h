@@ -123,8 +123,6 @@ private:
     void mnuEdit_Click();
     void mnuFile_Click();
     void mnuPrint_Click();
-    void mnuOpen_Click();
-    void mnuPasteFrom_Click();
     void chkAutoBetsActive_Click();
     void ListedSeats(std::vector<int>& seats) const;
     QFont EditorFont() const;
