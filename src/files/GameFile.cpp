@@ -38,7 +38,7 @@ constexpr int64_t kStopBox = 513;
 struct FileRefs {
     std::string header;
     TableWindowPlace table;
-    int32_t rollPadOpen = 0, bankrollOpen = 0, tablePadOpen = 0, autoBetOpen = 0, autoPlayOpen = 0;
+    int32_t rollPadOpen = 0, bankrollOpen = 0, tablePadOpen = 0, autoBetOpen = 0, autoPlayOpen = 0, rollFilesOpen = 0;
     int32_t hotKeysOpen = 0;
     int32_t rollTotalsOpen = 0, rollFreqsOpen = 0, sessionsOpen = 0;
     std::string rollPath, rollStamp, probPath, probStamp, logPath, logStamp;
@@ -351,6 +351,8 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.Long(17, rf.RollAutoScroll);
         s.Long(18, rf.RollDisplayFlags);
         s.Long(19, rf.RollColumns);
+        s.Long(20, rf.RollListFontSize);
+        s.Long(21, rf.RollPrintFontSize);
         s.Long(22, rf.NextRollNumber);
         s.Long(23, rf.LastRollNumber);
         s.Long(24, st.GraphPoints);
@@ -389,7 +391,9 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.Cur(3, ap.AutoRollDelay);
         s.Cur(4, ap.AutoStopRolls);
     });
-    s.One([&] {  // 423: roll button colours
+    s.One([&] {  // 423: highlighted dice combinations and roll button colours
+        for (int d1 = 1; d1 <= 6; ++d1)
+            for (int d2 = 1; d2 <= 6; ++d2) s.Long(6 * (d1 - 1) + d2, rf.RollHighlight[size_t(d1 + 7 * d2)]);
         for (int i = 0; i < 12; ++i) s.Long(37 + i, rf.RollButtonColors[size_t(i)]);
     });
 }
@@ -768,7 +772,7 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
         t.TableWindowHeight = f.table.height;
         t.TableWindowWidth = f.table.width;
         gPort->PlaceTableWindow(f.table);
-        gPort->RestoreOpenWindows(f.rollPadOpen != 0, f.bankrollOpen != 0, f.tablePadOpen != 0);
+        gPort->RestoreOpenWindows(f.rollPadOpen != 0, f.bankrollOpen != 0, f.tablePadOpen != 0, f.rollFilesOpen != 0);
         gPort->RestoreRollStatsWindows(f.rollTotalsOpen != 0, f.rollFreqsOpen != 0);
         gPort->RestoreSessionsWindow(f.sessionsOpen != 0);
     }
@@ -790,6 +794,7 @@ FileRefs CurrentRefs() {
     f.header = kGameFileHeader;
     f.table = gPort->CurrentTablePlace();
     f.rollPadOpen = g.table.DiceRollsWindowOpen;
+    f.rollFilesOpen = g.rollfiles.RollFilesWindowOpen;
     f.bankrollOpen = g.stats.BankrollWindowOpen;
     f.rollTotalsOpen = g.stats.RollTotalsWindowOpen;
     f.rollFreqsOpen = g.stats.RollFreqsWindowOpen;

@@ -27,7 +27,7 @@ struct GameFilePort {
     virtual void PlaceTableWindow(const TableWindowPlace&) {}
     // Opens or closes the secondary windows by the open flags a default
     // game file stored (the roll pad, the bankroll graph, the table pad).
-    virtual void RestoreOpenWindows(bool rollPad, bool bankrollGraph, bool tablePad) {}
+    virtual void RestoreOpenWindows(bool rollPad, bool bankrollGraph, bool tablePad, bool rollFiles) {}
     // The same for the Roll Totals and Roll Frequencies windows.
     virtual void RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) {}
     virtual void RestoreSessionsWindow(bool open) {}

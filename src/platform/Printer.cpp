@@ -117,6 +117,16 @@ std::string PrintJob::End() {
     return pdfPath_;
 }
 
+void PrintablePageTwips(double& width, double& height) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!info.isNull()) printer.setPrinterName(info.printerName());
+    else printer.setPageSize(QPageSize(QPageSize::A4));
+    const QRectF page = printer.pageLayout().paintRectPoints();
+    width = page.width() * 20;   // 20 twips to the point
+    height = page.height() * 20;
+}
+
 void FinishPrintJob(PrintJob& job) {
     const std::string pdf = job.End();
     if (!pdf.empty()) ShowMessage("No printer is installed. The printout was saved as:\r\r" + pdf, "Print", 0x1, 0);

@@ -54,6 +54,9 @@ private:
     double pageWidth_ = 0, pageHeight_ = 0, y_ = 0;
 };
 
+// The printable width and height in twips of the page a job would print on,
+// without starting one (A4 when no printer is installed).
+void PrintablePageTwips(double& width, double& height);
 // Ends the job and, when it went to a PDF file, says where (title "Print").
 void FinishPrintJob(PrintJob& job);
 // The heading of the configuration printouts: "Rollwise" centred at 15

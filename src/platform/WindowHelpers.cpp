@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
@@ -9,6 +11,8 @@
 
 #include "core/Globals.h"
 #include "core/Numeric.h"
+#include "core/TextHelpers.h"
+#include "platform/Text.h"
 
 bool FitFormRect(int mode, const TwipsRect& work, double F, const TwipsRect& current, const TwipsRect& owner,
                  TwipsRect& r) {
@@ -143,4 +147,16 @@ std::vector<int> SelectedItemData(const QListWidget* list) {
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->isSelected()) data.push_back(list->item(i)->data(Qt::UserRole).toInt());
     return data;
+}
+
+bool FilterKey(QLineEdit* box, QKeyEvent* e, int decimals, int32_t allowMinus) {
+    if (e->text().isEmpty() || e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return true;
+    NumericField f;
+    f.text = FromQt(box->text());
+    f.selStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    f.selLength = int(box->selectedText().size());
+    f.maxLength = box->maxLength();
+    int key = e->key() == Qt::Key_Backspace ? 8 : e->text().at(0).unicode();
+    FilterNumericKey(f, key, decimals, allowMinus);
+    return key != 0;
 }

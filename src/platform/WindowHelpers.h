@@ -7,7 +7,11 @@
 #include <QString>
 #include <vector>
 
+#include <cstdint>
+
+class QKeyEvent;
 class QListWidget;
+class QLineEdit;
 class QPainter;
 class QWidget;
 
@@ -46,6 +50,10 @@ inline void Draw3DFrameOnForm(QPainter& p, bool raised, int thickness, int left,
 }
 // The one-pixel raised border round the inside of a window of inner size w x h.
 void DrawFormBorder(QPainter& p, int w, int h);
+
+// A typed key of an amount box through FilterNumericKey: true when the box
+// takes it (Ctrl and Alt keys and keys without text always pass).
+bool FilterKey(QLineEdit* box, QKeyEvent* e, int decimals, int32_t allowMinus);
 
 // One point less than the largest size from 12 down to 7 at which `text`
 // fits in `width` pixels in `face`; 6 when it does not fit even at 7.

@@ -77,6 +77,10 @@ struct GameFileTest : testing::Test {
         g.bets.Payoffs[100].Amount = 9;
         g.bets.FieldPayoffs[21].Base = 2;
         g.rollfiles.RollOutputFormat = "Roll#  Total";
+        g.rollfiles.RollHighlight[size_t(3 + 7 * 4)] = kOn;
+        g.rollfiles.RollListFontSize = 11;
+        g.rollfiles.RollPrintFontSize = 8;
+        g.rollfiles.RollFilesWindowLeft = 1500;
         g.stats.BankrollHistory[size_t(1050 * kSeats + 7)] = 777;
         g.autoplay.HandleModifierAmount[size_t(2 + 9 * 7)] = 3;
         for (int n = 0; n < 26; ++n) g.table.LooseChips.push_back({2, 43, 1 + n % 5, 100 + n, 160});
@@ -125,6 +129,9 @@ TEST_F(GameFileTest, AGameReadBackWritesTheSameFile) {
     EXPECT_EQ(g.dice.RollsOutOfN, 35.5);
     EXPECT_EQ(g.config.ProbabilityDisplay, 3);
     EXPECT_EQ(g.table.LooseChips.size(), 26u);
+    EXPECT_EQ(g.rollfiles.RollHighlight[size_t(3 + 7 * 4)], kOn);
+    EXPECT_EQ(g.rollfiles.RollHighlight[size_t(4 + 7 * 3)], kOff);
+    EXPECT_EQ(g.rollfiles.RollListFontSize + g.rollfiles.RollPrintFontSize, 19);
     EXPECT_EQ(g.files.GameFilePath, app + "busy.crp");
     ASSERT_TRUE(SaveGameFile(app + "busy.crp"));
     EXPECT_EQ(Bytes(app + "busy.crp"), first);

@@ -62,12 +62,19 @@ void TableGameFileWindows::PlaceTableWindow(const TableWindowPlace& p) {
     if (p.width > 0 && p.height > 0) FitFormToWorkArea(table_, 0, nullptr, p.left, p.top, p.width, p.height);
 }
 
-void TableGameFileWindows::RestoreOpenWindows(bool rollPad, bool, bool tablePad) {
+void TableGameFileWindows::RestoreOpenWindows(bool rollPad, bool, bool tablePad, bool rollFiles) {
     // The pads open and close through their own menu items, which keep the
     // items' checks and the open flags right.
     if (QAction* pad = table_->Item("mnuRollYourOwnNumbers"); pad && rollPad != (g.table.DiceRollsWindowOpen != 0))
         pad->trigger();
     if (QAction* move = table_->Item("mnuTableMove"); move && tablePad != (g.table.MoveWindowOpen != 0)) move->trigger();
+    // The dice roll files window opens through its menu item, or closes.
+    if (rollFiles && !g.rollfiles.RollFilesWindowOpen) {
+        if (QAction* files = table_->Item("mnuDiceRollFiles")) files->trigger();
+    } else if (!rollFiles && g.rollfiles.RollFilesWindowOpen) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmDiceRollFiles") w->close();
+    }
 }
 
 void TableGameFileWindows::RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) {

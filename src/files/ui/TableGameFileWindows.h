@@ -20,7 +20,7 @@ public:
 
     TableWindowPlace CurrentTablePlace() override;
     void PlaceTableWindow(const TableWindowPlace& place) override;
-    void RestoreOpenWindows(bool rollPad, bool bankrollGraph, bool tablePad) override;
+    void RestoreOpenWindows(bool rollPad, bool bankrollGraph, bool tablePad, bool rollFiles) override;
     void RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) override;
     void RestoreSessionsWindow(bool open) override;
     void ShowScriptEditor(bool open) override;

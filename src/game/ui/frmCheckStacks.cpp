@@ -38,19 +38,6 @@ QColor AmountColor(Money v) {
     return v < Money() ? QColor(255, 0, 0) : v > Money() ? QColor(0, 0, 255) : QColor(0, 0, 0);
 }
 
-// Lets through only what an amount box accepts.
-bool FilterKey(QLineEdit* box, QKeyEvent* e, int decimals, Flag allowMinus) {
-    if (e->text().isEmpty() || e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return true;
-    NumericField f;
-    f.text = FromQt(box->text());
-    f.selStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-    f.selLength = int(box->selectedText().size());
-    f.maxLength = box->maxLength();
-    int key = e->key() == Qt::Key_Backspace ? 8 : e->text().at(0).unicode();
-    FilterNumericKey(f, key, decimals, allowMinus);
-    return key != 0;
-}
-
 }  // namespace
 
 frmCheckStacks::frmCheckStacks(QWidget* owner) : QMainWindow(owner) {

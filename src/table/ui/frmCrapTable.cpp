@@ -41,6 +41,7 @@
 #include "autobet/ui/frmAutoBet.h"
 #include "table/TableRender.h"
 #include "rollfiles/DiceRollFile.h"
+#include "rollfiles/ui/frmDiceRollFiles.h"
 #include "table/ui/LayoutPicture.h"
 #include "table/ui/frmMove.h"
 #include "stats/ui/StatsFamilyWindow.h"
@@ -101,7 +102,7 @@ const MenuRow kMenu[] = {
     {Kind::Menu, "mnuAction", "&Action", ""},
     {Kind::Item, "mnuRollDice", "&Roll the dice  (Right mouse button)", "mnuAction", "F2", false, false, false, true},
     {Kind::Item, "mnuPassDice", "&Pass the dice", "mnuAction", "P", true, false, false, true},
-    {Kind::Item, "mnuDiceRollFiles", "&Dice Roll Files ...", "mnuAction", "F8"},
+    {Kind::Item, "mnuDiceRollFiles", "&Dice Roll Files ...", "mnuAction", "F8", false, false, false, true},
     {Kind::Item, "mnuAutoPlay", "Auto-&Play ...", "mnuAction", "F3", false, false, false, true},
     {Kind::Item, "mnuAutoBet", "Auto-&Bet ...", "mnuAction", "F4", false, false, false, true},
     {Kind::Separator, "", "", "mnuAction"},
@@ -401,6 +402,8 @@ void frmCrapTable::BuildMenus() {
         });
     connect(Item("mnuBankroll"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmBankroll>(bankroll_); });
     connect(Item("mnuAutoBet"), &QAction::triggered, this, [this] { ShowSecondaryWindow<frmAutoBet>(autoBet_); });
+    connect(Item("mnuDiceRollFiles"), &QAction::triggered, this,
+            [this] { ShowSecondaryWindow<frmDiceRollFiles>(rollFiles_); });
     connect(Item("mnuContents"), &QAction::triggered, this, [] { Help().ShowTopic(0); });
     connect(Item("mnuAboutCraps"), &QAction::triggered, this, &frmCrapTable::mnuAboutCraps_Click);
     connect(Item("mnuConfigure"), &QAction::triggered, this, [this] {

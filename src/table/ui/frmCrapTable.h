@@ -114,6 +114,7 @@ private:
     QPointer<QWidget> autoBet_;                  // the script editor while it is loaded
     QPointer<QWidget> autoPlay_;                 // the Auto-Play window once loaded
     QPointer<QWidget> hotKeys_;                  // the hot-key window while it is open
+    QPointer<QWidget> rollFiles_;                // the dice roll files window once loaded
     std::map<QString, QAction*> items_;
     std::map<TableCommand, QAction*> commands_;
     QTimer tmrScreens_;

@@ -68,7 +68,7 @@ TEST_F(TableWindowTest, MenuItemsCaptionsAndShortcuts) {
         {"mnuStatusboxSize3", "&Players > &Size > &Large", "", true},
         {"mnuRollDice", "&Action > &Roll the dice  (Right mouse button)", "F2", true},
         {"mnuPassDice", "&Action > &Pass the dice\tP", "", true},
-        {"mnuDiceRollFiles", "&Action > &Dice Roll Files ...", "F8", false},
+        {"mnuDiceRollFiles", "&Action > &Dice Roll Files ...", "F8", true},
         {"mnuAutoPlay", "&Action > Auto-&Play ...", "F3", true},
         {"mnuAutoBet", "&Action > Auto-&Bet ...", "F4", true},
         {"mnuBuyPlaceBet", "&Action > \"B&uy\" Place bet", "F5", true},
