@@ -406,6 +406,7 @@ void frmDiceRollFiles::Form_Load() {
         w->setPalette(pal);
     TintArrows();
     SetRollButtonColors();
+    SetEditItems();  // the Edit shortcuts work by the states the menu last showed
     loading_ = false;
     mnuFontSize_Click(3);
     r.RollFilesWindowOpen = kOn;
@@ -771,6 +772,10 @@ void frmDiceRollFiles::mnuFile_Click() {
 
 void frmDiceRollFiles::mnuEdit_Click() {
     if (RollFilesStopQuestion()) return;
+    SetEditItems();
+}
+
+void frmDiceRollFiles::SetEditItems() {
     std::error_code ec;
     const auto clip = std::filesystem::file_size(RollClipboardPath(), ec);
     mnuPaste->setEnabled(FileOpen() && !ec && clip > 0);

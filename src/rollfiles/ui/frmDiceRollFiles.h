@@ -107,6 +107,7 @@ private:
     void Form_Deactivate();
     void mnuFile_Click();
     void mnuEdit_Click();
+    void SetEditItems();
     void mnuHighlight_Click();
     void mnuDisplay_Click();
     void EditCommand(int which);  // 0 cut, 1 copy, 2 paste, 3 delete, 4 select all

@@ -52,6 +52,8 @@ TEST_F(RollFilesWindowTest, FirstOpeningShowsTheBasicListWithTheDefaults) {
     EXPECT_TRUE(win.frameRecordRolls->isVisible());
     EXPECT_EQ(win.windowTitle().toStdString(), "Dice Roll Files");
     EXPECT_EQ(Text(win.lblTotalNumRolls), "0");
+    // Without a file or a roll clipboard the Edit keys have nothing to act on.
+    for (QAction* a : {win.mnuPaste, win.mnuCut, win.mnuCopy, win.mnuDelete, win.mnuSelectAll}) EXPECT_FALSE(a->isEnabled());
     // The list is placed right after the four title columns.
     EXPECT_EQ(win.frameRolls->x(), win.picDiceRolls->x() + win.picDiceRolls->width() + 16);
 
