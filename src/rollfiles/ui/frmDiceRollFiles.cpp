@@ -22,6 +22,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "config/ColorPalette.h"
+#include "config/ui/frmColorPal.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
@@ -317,7 +319,14 @@ void frmDiceRollFiles::BuildMenus() {
 
     mnuHighlight = menuBar()->addMenu("H&ighlight");
     mnuHighlight->setObjectName("mnuHighlight");
-    mnuColors = mnuHighlight->addAction("&Colors ...", this, [] { g.config.ColorPaletteClient = 2; });
+    mnuColors = mnuHighlight->addAction("&Colors ...", this, [this] {
+        SetColorPaletteRedraw(2, [this] {
+            SetRollButtonColors();
+            picDiceRolls_Paint();
+        });
+        ShowColorPalette(2, this);
+        SetColorPaletteRedraw(2, nullptr);
+    });
     mnuClearAll = mnuHighlight->addAction("Clear &All", this, [this] {
         SetAllHighlights(false);
         SetHiLite();

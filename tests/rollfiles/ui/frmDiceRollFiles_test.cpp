@@ -6,9 +6,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "rollfiles/RollFileFixture.h"
+#include "config/ColorPalette.h"
 #include "rollfiles/RollList.h"
 #include "rollfiles/ui/frmDiceRollFiles.h"
 
@@ -187,6 +189,18 @@ TEST_F(RollFilesWindowTest, ThePrintoutFormatsTheChosenRollsAndMarksHighlights) 
     win.cmdPrint->click();
     ASSERT_EQ(fp.messages.shown.size(), 1u);
     EXPECT_EQ(fp.messages.shown[0].title, "Print Dice Rolls");
+}
+
+TEST_F(RollFilesWindowTest, APaletteChangeRecoloursTheRollButtons) {
+    frmDiceRollFiles& win = Show();
+    QTimer::singleShot(0, [] {
+        g.rollfiles.RollButtonColors[10] = RGB(10, 20, 30);  // the sevens
+        RedrawColorPaletteClient(2);
+        if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+    });
+    win.mnuColors->trigger();
+    const QImage seven = win.cmdRollNumbers[5]->icon().pixmap(win.cmdRollNumbers[5]->iconSize()).toImage();  // 1.6
+    EXPECT_EQ(seven.pixelColor(1, 1), QColor(10, 20, 30));
 }
 
 }  // namespace
