@@ -32,6 +32,8 @@ struct EditorWindowPort {
     virtual void PopUpEditMenu() {}
     // Ticks the Active box without running its click handling, and colours it.
     virtual void ShowActiveBox(bool ticked) {}
+    // Shows the seat as the player list's chosen entry, without switching again.
+    virtual void ShowSeatInList(int seat) {}
     // Enables the Active box and the two activation commands.
     virtual void EnableActivation(bool enabled) {}
     virtual void SetBusyPointer(bool busy) {}

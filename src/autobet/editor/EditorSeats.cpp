@@ -73,6 +73,7 @@ void SwitchEditorSeat(int seat) {
     });
     a.AutoBetEditorPlayer = std::clamp(seat, 0, 8);
     const size_t s = size_t(a.AutoBetEditorPlayer);
+    step([&] { EditorWindow().ShowSeatInList(int(s)); });
     step([&] { EditorWindow().ShowActiveBox(a.ScriptActive[s] != 0); });
     step([&] { LoadEditorScript(int(s)); });
     step([&] { EditorWindow().SetCaption(EditorCaption(int(s))); });

@@ -467,6 +467,13 @@ void frmAutoBet::ShowActiveBox(bool ticked) {
     SetchkActiveColor();
 }
 
+void frmAutoBet::ShowSeatInList(int seat) {
+    const int index = cmbPlayer->findData(seat);
+    if (index < 0 || index == cmbPlayer->currentIndex()) return;
+    const QSignalBlocker block(cmbPlayer);
+    cmbPlayer->setCurrentIndex(index);
+}
+
 void frmAutoBet::EnableActivation(bool enabled) {
     chkAutoBetsActive->setEnabled(enabled);
     mnuActivateAllScripts->setEnabled(enabled);

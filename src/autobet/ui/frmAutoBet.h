@@ -52,6 +52,7 @@ public:
     void PopUpEditMenu() override;
     void ShowActiveBox(bool ticked) override;
     void EnableActivation(bool enabled) override;
+    void ShowSeatInList(int seat) override;
     void SetBusyPointer(bool busy) override;
 
     void Form_Load();

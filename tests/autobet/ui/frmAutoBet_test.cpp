@@ -13,6 +13,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "autobet/editor/EditorSeats.h"
 #include "autobet/editor/FindReplace.h"
 #include "autobet/ui/frmAutoBet.h"
 #include "autobet/ui/frmFindReplace.h"
@@ -74,6 +75,8 @@ TEST_F(AutoBetWindowTest, OpensOnTheFirstSeatWithItsScriptAndPickers) {
     }
     win->cmbPlayer->setCurrentIndex(1);
     EXPECT_EQ(win->windowTitle(), "Auto-Bet (Press.bet)");
+    SwitchEditorSeat(2);  // as a running script's steps switch the editor
+    EXPECT_EQ(win->cmbPlayer->currentText(), "Ann");
     EXPECT_EQ(g.autobet.ScriptLines[2].size(), 3u);  // stored on the switch
     EXPECT_EQ(g.autobet.EditorFontSize, 9);
     EXPECT_TRUE(win->mnuFontSizeItem[1]->isChecked());
