@@ -50,10 +50,9 @@ TEST_F(TableMouse, ClickingABetPlacesTheSelectedCheckAndTheRightButtonRolls) {
     EXPECT_EQ(g.bets.BetAmount[BS(43, 2)], Money(5));
 
     // Resting on the bet shows its amount just above the chip spot.
-    QTest::qWait(150);
     auto* popup = table->findChild<QLabel*>("picAmt");
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000));  // the popup's timer, however slow the machine
     EXPECT_EQ(popup->text(), " 5 ");
     EXPECT_EQ(popup->y(), passLine.y() - 8);
 
