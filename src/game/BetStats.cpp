@@ -36,7 +36,7 @@ void RecordBetResult(int seat, int bet, Money amount, Money netPayoff) {
     if (seat < 0 || seat > 8 || bet < 0 || bet > 100) return;
     const Money wager = Wager(seat, bet, amount);
     auto& s = g.stats;
-    s.BetResultsThisHand.set(size_t(bet));
+    s.BetResultsThisHand.Set(bet);
     for (int span : {0, 2, 4}) {
         // The roll count of the table (seat 0, event 0): the current
         // session's for the hand and session spans, all sessions' for span 4.
@@ -54,7 +54,6 @@ void RecordBetResult(int seat, int bet, Money amount, Money netPayoff) {
 }
 
 void MarkAllBetResultsHeld() {
-    g.stats.BetResultsThisHand.set();
-    g.stats.BetResultsLastHand.set();
+    g.stats.BetResultsThisHand = g.stats.BetResultsLastHand = BetRows::All();
     g.bets.PrevRowsHeld = g.bets.EstablishedRowsHeld = g.bets.AfterRollRowsHeld = BetRows::All();
 }

@@ -106,11 +106,7 @@ void KeepStateBeforeRoll() {
     for (int seat = 1; seat <= 8; ++seat) p.BankrollBeforeRoll[size_t(seat)] = p.Bankroll[size_t(seat)];
     const BetRows onTable = RowsHolding(b.BetAmount, kBets - 1);
     CopyHeldRows(b.BetAmount, b.PrevBetAmount, onTable, b.PrevRowsHeld, kBets - 1);
-    BetRows established;
-    onTable.ForEach([&](int bet) {
-        if (bet <= kLastBet) established.Set(bet);
-    });
-    CopyHeldRows(b.BetAmount, b.EstablishedBets, established, b.EstablishedRowsHeld, kLastBet);
+    CopyHeldRows(b.BetAmount, b.EstablishedBets, onTable, b.EstablishedRowsHeld, kLastBet);
     CopyChangedRows(b.BetStreaks.data() + 909, b.BetStreaks.data(), kLastBet, kSeats);
 }
 

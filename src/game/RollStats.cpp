@@ -230,11 +230,11 @@ void SaveLastShooterStats() {
         if (seated[seat]) seatedList[seatedCount++] = seat;
     int heldBets[kLastBet];
     int heldCount = 0;
-    const auto held = st.BetResultsThisHand | st.BetResultsLastHand;
-    for (int bet = 1; bet <= kLastBet; ++bet)
-        if (held[size_t(bet)]) heldBets[heldCount++] = bet;
+    (st.BetResultsThisHand | st.BetResultsLastHand).ForEach([&](int bet) {
+        if (bet >= 1 && bet <= kLastBet) heldBets[heldCount++] = bet;
+    });
     st.BetResultsLastHand = st.BetResultsThisHand;
-    st.BetResultsThisHand.reset();
+    st.BetResultsThisHand.Clear();
     const bool sideBySide = seatedCount > 0 && seatedList[seatedCount - 1] - seatedList[0] == seatedCount - 1;
     if (sideBySide) {
         // The usual rail: the seated seats lie side by side and move as one block.

@@ -2,35 +2,13 @@
 // few rows (a bet's eight seats) of a table hold anything, so the copies
 // write only the rows that can differ instead of rewriting whole tables.
 #pragma once
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 
+#include "core/BetRows.h"
 #include "core/Types.h"
-
-// A set of bet rows 0..kBets-1.
-struct BetRows {
-    uint64_t words[(kBets + 63) / 64] = {};
-    static BetRows All() {
-        BetRows r;
-        for (auto& w : r.words) w = ~uint64_t(0);
-        return r;
-    }
-    void Set(int row) { words[size_t(row) / 64] |= uint64_t(1) << (size_t(row) % 64); }
-    bool Has(int row) const { return (words[size_t(row) / 64] >> (size_t(row) % 64)) & 1; }
-    BetRows operator|(const BetRows& o) const {
-        BetRows r;
-        for (size_t k = 0; k < std::size(words); ++k) r.words[k] = words[k] | o.words[k];
-        return r;
-    }
-    // Calls f(row) for each row in the set, in order.
-    template <class F> void ForEach(F f) const {
-        for (size_t k = 0; k < std::size(words); ++k)
-            for (uint64_t w = words[k]; w; w &= w - 1) f(int(k * 64 + size_t(std::countr_zero(w))));
-    }
-};
 
 // The rows 1..lastBet of a bet table with an amount on any of seats 1..8.
 template <class T> BetRows RowsHolding(const PerSeatBet<T>& table, int lastBet) {
@@ -52,8 +30,9 @@ template <class T> BetRows RowsHolding(const PerSeatBet<T>& table, int lastBet) 
 }
 
 // Copies seats 1..8 of bets 1..lastBet from `src`, whose rows holding
-// anything are `srcRows` (from RowsHolding with the same lastBet), to `dst`, whose rows outside `dstHeld` are known
-// to be empty; `dstHeld` then names the rows `dst` holds.
+// anything are `srcRows` (rows past lastBet are ignored), to `dst`, whose
+// rows outside `dstHeld` are known to be empty; `dstHeld` then names the
+// rows `dst` holds.
 template <class T>
 void CopyHeldRows(const PerSeatBet<T>& src, PerSeatBet<T>& dst, const BetRows& srcRows, BetRows& dstHeld, int lastBet) {
     (srcRows | dstHeld).ForEach([&](int bet) {

@@ -1,10 +1,10 @@
 // Shared state of the statistics screens, the bankroll graph and the
 // sessions screen (their options and colours).
 #pragma once
-#include <bitset>
 #include <string>
 #include <vector>
 
+#include "core/BetRows.h"
 #include "core/Types.h"
 
 struct StatsState {
@@ -52,7 +52,7 @@ struct StatsState {
     // Bets whose rows of the three tables may hold figures in span 0 (this
     // hand) and span 1 (the last hand), any seat: the hand's end moves only
     // these rows. Everything is marked until the first hand has ended.
-    std::bitset<101> BetResultsThisHand = std::bitset<101>().set(), BetResultsLastHand = std::bitset<101>().set();
+    BetRows BetResultsThisHand = BetRows::All(), BetResultsLastHand = BetRows::All();
     int32_t SessionsLogPlayer = 0;       // seat the Sessions window shows
     // Player-selection masks: bit 2^seat for each chosen seat.
     int32_t BetResultsPlayerMask = 0, HandsPlayerMask = 0, SummaryPlayerMask = 0, RollTotalsPlayerMask = 0;

@@ -42,30 +42,38 @@ Money SessionNetPayoffs() {
     return net;
 }
 
+// A player at the rail for a long unattended run: no notices, no bet needed to shoot.
+void SeatForARun(int seat, Money bankroll) {
+    g.core.NoticeFlags = 0;
+    g.bets.BetNeededToShoot = 0;
+    g.players.PlayerNames[size_t(seat)] = "Player " + std::to_string(seat);
+    g.players.Bankroll[size_t(seat)] = g.players.BankrollLastLogged[size_t(seat)] = bankroll;
+    ++g.players.PlayerCount;
+}
+
+void SeedDice(int32_t seed) {
+    g.core.MsgInputValue = seed;
+    int32_t flag = -1;
+    SeedRNG(flag);
+}
+
 TEST(MoneyConservation, AWholeSessionOfEveryBet) {
     FakePorts fp;
     SetDefaultSettings();
     NotingDecisions decisions;
     BetDecisionPort* saved = SetDecisionPort(&decisions);
 
-    g.core.NoticeFlags = 0;
-    g.bets.BetNeededToShoot = 0;
     const int seats[] = {1, 3, 6, 8};
     const int winning[] = {1, 2, 3, 5};  // a spread of the automatic choices
     const int losing[] = {1, 2, 1, 2};
     for (int i = 0; i < 4; ++i) {
-        const size_t s = size_t(seats[i]);
-        g.players.PlayerNames[s] = "Player " + std::to_string(seats[i]);
-        g.players.Bankroll[s] = g.players.BankrollLastLogged[s] = 2000000;
-        g.autoplay.HandleWinningBets[s] = winning[i];
-        g.autoplay.HandleLosingBets[s] = losing[i];
-        ++g.players.PlayerCount;
+        SeatForARun(seats[i], 2000000);
+        g.autoplay.HandleWinningBets[size_t(seats[i])] = winning[i];
+        g.autoplay.HandleLosingBets[size_t(seats[i])] = losing[i];
     }
     g.autoplay.AutoTakeFullOdds[1] = g.autoplay.AutoLayFullOdds[3] = g.autoplay.AutoDownPlaceBets[6] = kOn;
     g.players.Shooter = g.players.HandStarter = 1;
-    g.core.MsgInputValue = 20261218;
-    int32_t flag = -1;
-    SeedRNG(flag);
+    SeedDice(20261218);
 
     const Money start = TableBankroll();
     Money atm;
@@ -101,21 +109,15 @@ TEST(MoneyConservation, KeptCopiesFollowBetsComingAndGoing) {
     SetDefaultSettings();
     NotingDecisions decisions;
     BetDecisionPort* saved = SetDecisionPort(&decisions);
-    g.core.NoticeFlags = 0;
-    g.bets.BetNeededToShoot = 0;
-    for (int seat : {2, 7}) {
-        g.players.PlayerNames[size_t(seat)] = "Player";
-        g.players.Bankroll[size_t(seat)] = g.players.BankrollLastLogged[size_t(seat)] = 1000000;
-        ++g.players.PlayerCount;
-    }
+    for (int seat : {2, 7}) SeatForARun(seat, 1000000);
     g.players.Shooter = g.players.HandStarter = 2;
-    g.core.MsgInputValue = 7;
-    int32_t flag = -1;
-    SeedRNG(flag);
+    SeedDice(7);
 
     uint32_t lcg = 12345;
-    auto next = [&](uint32_t n) { lcg = lcg * 1664525u + 1013904223u;
-        return (lcg >> 8) % n; };
+    auto next = [&](uint32_t n) {
+        lcg = lcg * 1664525u + 1013904223u;
+        return (lcg >> 8) % n;
+    };
     for (int roll = 1; roll <= 3000; ++roll) {
         for (int k = 0; k < 3; ++k) {
             const int seat = next(2) ? 2 : 7, bet = 1 + int(next(kLastBet));

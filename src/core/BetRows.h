@@ -1,0 +1,32 @@
+// A set of bet rows (bets 0..kBets-1), for the tables that track which
+// bets hold anything so that per-roll work walks only those.
+#pragma once
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
+#include "core/Types.h"
+
+struct BetRows {
+    uint64_t words[(kBets + 63) / 64] = {};
+    static BetRows All() {
+        BetRows r;
+        for (auto& w : r.words) w = ~uint64_t(0);
+        return r;
+    }
+    void Set(int row) { words[size_t(row) / 64] |= uint64_t(1) << (size_t(row) % 64); }
+    void Clear() {
+        for (auto& w : words) w = 0;
+    }
+    BetRows operator|(const BetRows& o) const {
+        BetRows r;
+        for (size_t k = 0; k < std::size(words); ++k) r.words[k] = words[k] | o.words[k];
+        return r;
+    }
+    // Calls f(row) for each row in the set, in order.
+    template <class F> void ForEach(F f) const {
+        for (size_t k = 0; k < std::size(words); ++k)
+            for (uint64_t w = words[k]; w; w &= w - 1) f(int(k * 64 + size_t(std::countr_zero(w))));
+    }
+};
