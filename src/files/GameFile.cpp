@@ -624,7 +624,7 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     auto& c = g.core;
     auto& ab = g.autobet;
     g.dice.DiceTotal = g.dice.Die1 + g.dice.Die2;
-    MarkAllBetResultsHeld();  // the bet results came from the file
+    MarkAllBetRowsHeld();  // the bet tables came from the file
     SetViewAngle(g.table.ViewAngle);
     UpdateViewScales();
 

@@ -26,4 +26,4 @@ void RecordBetResult(int seat, int bet, Money amount, Money netPayoff);
 // Marks every bet's rows as possibly holding figures in the hand spans and
 // the kept copies of the bet amounts, after the tables were filled from
 // elsewhere than the roll (a game file).
-void MarkAllBetResultsHeld();
+void MarkAllBetRowsHeld();
