@@ -1,6 +1,7 @@
 #include "core/TextHelpers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -88,8 +89,8 @@ Money CurrencyConversionFunction(const std::string& text) {
 }
 
 // The same text as FormatDecimal(amount, 0, 4, false, true), written
-// straight into one buffer: the events log asks for it on every line.
-std::string PlainMoney(Money amount) {
+// straight into place: the events log asks for it on most lines.
+void AppendPlainMoney(std::string& out, Money amount) {
     const int64_t raw = amount.Raw();
     const uint64_t a = raw < 0 ? uint64_t(-(raw + 1)) + 1 : uint64_t(raw);
     uint64_t whole = a / uint64_t(Money::kScale);
@@ -105,7 +106,19 @@ std::string PlainMoney(Money amount) {
     }
     do *--p = char('0' + whole % 10); while ((whole /= 10) != 0);
     if (raw < 0) *--p = '-';
-    return std::string(p, size_t(end - p));
+    out.append(p, size_t(end - p));
+}
+
+std::string PlainMoney(Money amount) {
+    std::string text;
+    AppendPlainMoney(text, amount);
+    return text;
+}
+
+void AppendNumber(std::string& out, int64_t value) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, size_t(r.ptr - buf));
 }
 
 std::string FormatNumberWithCommas(Money amount) {

@@ -1,9 +1,11 @@
 // Money and text helpers used by every window: typed text to money, money
 // to text, the key filter of amount fields, and file-name preparation.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <exception>
 #include <string_view>
+#include <type_traits>
 
 #include "core/Types.h"
 
@@ -35,6 +37,38 @@ Color ColorByValue(const std::string& text);
 // Money as the events log writes it: the plain decimal text, no grouping,
 // decimals only when the amount has them, a minus sign when negative.
 std::string PlainMoney(Money amount);
+// The same text added to the end of `out`.
+void AppendPlainMoney(std::string& out, Money amount);
+// A whole number's decimal text added to the end of `out`.
+void AppendNumber(std::string& out, int64_t value);
+
+// A piece of text written as PlainMoney writes the amount.
+struct PlainAmount {
+    Money amount;
+};
+
+// Adds the pieces to the end of `out`, in order: text (anything a
+// string_view takes), single characters, whole numbers in decimals and
+// PlainAmount. Lines written many times a second are built this way into
+// a kept string, so building them allocates nothing once it has grown.
+template <class... Pieces>
+std::string& AppendText(std::string& out, const Pieces&... pieces) {
+    [[maybe_unused]] auto add = [&out](const auto& piece) {
+        using T = std::decay_t<decltype(piece)>;
+        if constexpr (std::is_same_v<T, char>) out += piece;
+        else if constexpr (std::is_same_v<T, PlainAmount>) AppendPlainMoney(out, piece.amount);
+        else if constexpr (std::is_integral_v<T>) AppendNumber(out, int64_t(piece));
+        else out.append(std::string_view(piece));
+    };
+    (add(pieces), ...);
+    return out;
+}
+// `out` made the pieces alone (its storage is kept).
+template <class... Pieces>
+std::string& AssignText(std::string& out, const Pieces&... pieces) {
+    out.clear();
+    return AppendText(out, pieces...);
+}
 
 // Doubles every "&" so a label shows it literally.
 std::string EscapeAmpersands(std::string_view text);

@@ -127,13 +127,13 @@ void ReportCheckStacks() {
 
 }  // namespace
 
-void AppendSectionLine(const char* header, std::string line) {
+void AppendSectionLine(const char* header, const std::string& line) {
     auto& p = g.players;
     if (p.EventsLogSection != header) {
         p.EventsLogSection = header;
         AppendEventsLog(p.EventsLogSection);
     }
-    p.EventsLogLine = std::move(line);
+    if (&line != &p.EventsLogLine) p.EventsLogLine = line;
     AppendEventsLog(p.EventsLogLine);
 }
 

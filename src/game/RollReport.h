@@ -10,5 +10,6 @@
 void WriteChangesBeforeRoll();
 
 // Appends a line of a section, writing the section's header first when it
-// is not the one open.
-void AppendSectionLine(const char* header, std::string line);
+// is not the one open; the line is kept as the writers' line. Callers may
+// build it in that kept line (g.players.EventsLogLine).
+void AppendSectionLine(const char* header, const std::string& line);

@@ -89,3 +89,14 @@ TEST(TextHelpers, PlainMoneyMatchesTheGeneralFormat) {
         EXPECT_EQ(PlainMoney(Money::FromRaw(c.raw)), FormatDecimal(Money::FromRaw(c.raw), 0, 4, false, true)) << c.raw;
     }
 }
+
+TEST(TextHelpers, PiecesAreAddedInOrderToWhatIsThere) {
+    std::string line = "kept ";
+    AppendText(line, "Roll #", int64_t(INT64_MIN), ' ', std::string("won $"), PlainAmount{Money::FromRaw(-5000)},
+               std::string_view(" on "), 0, '/', -42, PlainAmount{Money(12)});
+    EXPECT_EQ(line, "kept Roll #-9223372036854775808 won $-0.5 on 0/-4212");
+    AssignText(line, 7, "x");
+    EXPECT_EQ(line, "7x");
+    AssignText(line);
+    EXPECT_EQ(line, "");
+}
