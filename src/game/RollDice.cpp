@@ -110,11 +110,17 @@ void KeepStateBeforeRoll() {
     CopyChangedRows(b.BetStreaks.data() + 909, b.BetStreaks.data(), kLastBet, kSeats);
 }
 
-void WriteRollLine(int die1, int die2, const char* source, const std::string& more = {}) {
+// The roll line up to the dice, built in the writers' kept line; the
+// caller adds where the dice came from.
+std::string& RollLine(int die1, int die2) {
+    return AssignText(g.players.EventsLogLine, " Roll #", SessionRollCount() + 1, ":  ", die1 + die2, " (", die1, '.',
+                      die2, ')');
+}
+
+void WriteRollLine(int die1, int die2, const char* source) {
     const auto& p = g.players;
     if (!p.RecordEvents || !p.RecordRolls) return;
-    AppendEventsLog(" Roll #" + std::to_string(SessionRollCount() + 1) + ":  " + std::to_string(die1 + die2) + " (" +
-                       std::to_string(die1) + "." + std::to_string(die2) + ")" + source + more);
+    AppendEventsLog(AppendText(RollLine(die1, die2), source));
 }
 
 // Step 12: the dice from the pad, the dice roll file or the generator.
@@ -146,12 +152,13 @@ bool TakeTheDice() {
     }
     if (!DrawDiceFromGenerator(SessionRollCount())) return false;
     if (!g.players.RecordEvents || !g.players.RecordRolls) return true;
-    std::string source = " from RNG #" + std::to_string(d.RngChoice + 1);
+    std::string& line = AppendText(RollLine(d.Die1, d.Die2), " from RNG #", d.RngChoice + 1);
     if (d.UseSkewedProbability) {
         const std::string& file = g.files.ProbFilePath;
-        source += file.empty() ? " using untitled probability matrix" : " using probability matrix: " + file;
+        if (file.empty()) AppendText(line, " using untitled probability matrix");
+        else AppendText(line, " using probability matrix: ", file);
     }
-    WriteRollLine(d.Die1, d.Die2, source.c_str());
+    AppendEventsLog(line);
     return true;
 }
 
@@ -229,17 +236,19 @@ void LogResultOfRoll(bool sevenOut) {
             const Money now = p.Bankroll[size_t(seat)], before = p.BankrollBeforeRoll[size_t(seat)];
             if (now == before) continue;
             const bool gain = now > before;
-            AppendSectionLine("    Bankroll:", "      " + p.PlayerNames[size_t(seat)] +
-                                                 (gain ? " increased to $" : " decreased to $") + PlainMoney(now) +
-                                                 " ($" + PlainMoney((now - before).Abs()) + (gain ? " gain)" : " loss)"));
+            AppendSectionLine("    Bankroll:", AssignText(p.EventsLogLine, "      ", p.PlayerNames[size_t(seat)],
+                                                          gain ? " increased to $" : " decreased to $", PlainAmount{now},
+                                                          " ($", PlainAmount{(now - before).Abs()},
+                                                          gain ? " gain)" : " loss)"));
         }
     }
     if (p.RecordShooterChanges && sevenOut) {
         const int shooter = p.Shooter >= 0 && p.Shooter < kSeats ? p.Shooter : 0;
         const std::string& name = p.PlayerNames[size_t(shooter)];
-        if (shooter != p.LastShooter) AppendEventsLog("----New shooter (" + name + ") coming out----------");
-        else if (shooter == 0) AppendEventsLog("----New hand, come-out roll----------");
-        else AppendEventsLog("----Same shooter (" + name + ") coming out----------");
+        if (shooter != p.LastShooter)
+            AppendEventsLog(AssignText(p.EventsLogLine, "----New shooter (", name, ") coming out----------"));
+        else if (shooter == 0) AppendEventsLog(AssignText(p.EventsLogLine, "----New hand, come-out roll----------"));
+        else AppendEventsLog(AssignText(p.EventsLogLine, "----Same shooter (", name, ") coming out----------"));
     }
 }
 

@@ -54,9 +54,9 @@ void LogResult(int seat, int bet) {
     const Money net = g.bets.NetPayoff;
     const std::string& name = p.PlayerNames[size_t(seat)];
     if (p.RecordBetsWon && net > 0)
-        p.EventsLogLine = "      " + name + " won $" + PlainMoney(net) + " on " + g.bets.BetName[size_t(bet)];
+        AssignText(p.EventsLogLine, "      ", name, " won $", PlainAmount{net}, " on ", g.bets.BetName[size_t(bet)]);
     else if (p.RecordBetsLost && net < 0)
-        p.EventsLogLine = "      " + name + " lost $" + PlainMoney(-net) + " on " + g.bets.BetName[size_t(bet)];
+        AssignText(p.EventsLogLine, "      ", name, " lost $", PlainAmount{-net}, " on ", g.bets.BetName[size_t(bet)]);
     else
         return;
     EventsLog().Append(p.EventsLogLine);
@@ -250,8 +250,8 @@ void MoveBet(int seat, int fromBet, int toBet) {
     }
     auto& p = g.players;
     if (p.RecordEvents && p.RecordBetChanges) {
-        p.EventsLogLine = "    " + p.PlayerNames[size_t(seat)] + "'s " + g.bets.BetName[size_t(fromBet)] +
-                          " bet moved to " + g.bets.BetName[size_t(toBet)];
+        AssignText(p.EventsLogLine, "    ", p.PlayerNames[size_t(seat)], "'s ", g.bets.BetName[size_t(fromBet)],
+                   " bet moved to ", g.bets.BetName[size_t(toBet)]);
         EventsLog().Append(p.EventsLogLine);
     }
 }
