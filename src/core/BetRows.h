@@ -10,14 +10,23 @@
 
 struct BetRows {
     uint64_t words[(kBets + 63) / 64] = {};
+    // Every row 0..kBets-1.
     static BetRows All() {
         BetRows r;
         for (auto& w : r.words) w = ~uint64_t(0);
+        if (kBets % 64) r.words[std::size(r.words) - 1] = (uint64_t(1) << (kBets % 64)) - 1;
         return r;
     }
     void Set(int row) { words[size_t(row) / 64] |= uint64_t(1) << (size_t(row) % 64); }
+    void Reset(int row) { words[size_t(row) / 64] &= ~(uint64_t(1) << (size_t(row) % 64)); }
+    bool Has(int row) const { return (words[size_t(row) / 64] >> (size_t(row) % 64)) & 1; }
     void Clear() {
         for (auto& w : words) w = 0;
+    }
+    bool Intersects(const BetRows& o) const {
+        uint64_t any = 0;
+        for (size_t k = 0; k < std::size(words); ++k) any |= words[k] & o.words[k];
+        return any != 0;
     }
     BetRows operator|(const BetRows& o) const {
         BetRows r;

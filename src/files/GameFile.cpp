@@ -446,7 +446,7 @@ void SeatBlock(S& s, Globals& G, int32_t& seat, FileRefs& f) {
         b.PrevBetAmount[size_t(BS(0, seat))] = p.BankrollBeforeRoll[ss];
         b.BetAmountAfterRoll[size_t(BS(0, seat))] = p.BankrollLastLogged[ss];
     }
-    for (auto* a : {&b.BetAmount, &b.PrevBetAmount, &b.BetAmountAfterRoll})
+    for (BetTable* a : {&b.BetAmount, &b.PrevBetAmount, &b.BetAmountAfterRoll})
         s.PackedCur(32, kBets, [&](int v) -> Money& { return (*a)[size_t(BS(v, seat))]; });
     if (!s.Writing()) {
         p.BankrollBeforeRoll[ss] = b.PrevBetAmount[size_t(BS(0, seat))];

@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
+#include "core/BetTable.h"
 #include "core/Types.h"
-#include "game/RowCopy.h"
 
 // One payoff: a win on x pays x * Amount / Base.
 struct PayoffEntry {
@@ -15,16 +15,13 @@ struct PayoffEntry {
 };
 
 struct BetState {
-    PerSeatBet<Money> BetAmount{};        // amount on each (bet, seat)
-    PerSeatBet<Money> EstablishedBets{};  // amount at the start of the last roll / carried by a come bet
-    PerSeatBet<Money> PrevBetAmount{};    // amounts kept from the last roll for the events-log report
+    // The amount tables know which rows hold bets (see BetTable).
+    BetTable BetAmount;        // amount on each (bet, seat)
+    BetTable EstablishedBets;  // amount at the start of the last roll / carried by a come bet
+    BetTable PrevBetAmount;    // amounts kept from the last roll for the events-log report
     PerSeatBet<int32_t> BetWorkingState{};  // 2 ON, -1 OFF, 1 working by default, 0 not
     PerSeat<Money> TotalBetsUp{};         // money each seat has on the table (bets plus vig up front)
-    PerSeatBet<Money> BetAmountAfterRoll{};  // BetAmount as it stood at the end of the last roll
-    // Rows (bets) that may hold amounts in PrevBetAmount, EstablishedBets and
-    // BetAmountAfterRoll: the roll's copies from BetAmount write only these
-    // and the rows BetAmount holds. All are marked until the first copy.
-    BetRows PrevRowsHeld = BetRows::All(), EstablishedRowsHeld = BetRows::All(), AfterRollRowsHeld = BetRows::All();
+    BetTable BetAmountAfterRoll;  // BetAmount as it stood at the end of the last roll
     std::array<Money, 6 * kSeats> LayVigUpFront{};  // (bet - 1) * 9 + seat, Lay bets 1..6
     std::array<Money, 6 * kSeats> BuyVigUpFront{};  // (bet - 37) * 9 + seat, Buy bets 37..42
     std::array<Money, 6 * kSeats> ComePointFlatAmount{};  // (bet - 19) * 9 + seat, flat part of a moved come bet

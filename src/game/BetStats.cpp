@@ -55,5 +55,4 @@ void RecordBetResult(int seat, int bet, Money amount, Money netPayoff) {
 
 void MarkAllBetRowsHeld() {
     g.stats.BetResultsThisHand = g.stats.BetResultsLastHand = BetRows::All();
-    g.bets.PrevRowsHeld = g.bets.EstablishedRowsHeld = g.bets.AfterRollRowsHeld = BetRows::All();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "core/Globals.h"
 #include "game/Settle.h"
@@ -254,12 +255,33 @@ constexpr auto kRowsOfTotal = [] {
     return byTotal;
 }();
 
+// The bets each row decides or moves; empty for the rows that only act on
+// the marks, which always run.
+const auto kBetsOfRow = [] {
+    std::array<BetRows, std::size(kDecisions)> bets{};
+    for (size_t i = 0; i < std::size(kDecisions); ++i) {
+        const Row& row = kDecisions[i];
+        if (row.what == Do::Move) {
+            bets[i].Set(row.bet);
+            continue;
+        }
+        if (row.what != Do::Resolve && row.what != Do::WithOdds && row.what != Do::HopLoss) continue;
+        const int last = row.what == Do::HopLoss ? row.bet : row.last;
+        for (int bet = row.bet; bet <= last; ++bet) {
+            bets[i].Set(bet);
+            if (row.what == Do::WithOdds) bets[i].Set(bet + row.odds);
+        }
+    }
+    return bets;
+}();
+
 // Whether any seat 1..8 has an amount on the bet.
-bool AnyoneHolds(int bet) {
-    const auto& amount = g.bets.BetAmount;
-    for (int seat = 1; seat <= 8; ++seat)
-        if (amount[size_t(BS(bet, seat))] != Money()) return true;
-    return false;
+bool AnyoneHolds(int bet) { return g.bets.BetAmount.RowHolds(bet); }
+
+// Whether the seat settling at the position has an amount on the bet.
+bool PositionHolds(int position, int bet) {
+    const BetTable& amounts = g.bets.BetAmount;
+    return amounts[size_t(BS(bet, SettlingSeat(position)))] != Money();
 }
 
 // Sign of the Fire payoff entry for the number of points made.
@@ -302,7 +324,8 @@ bool Holds(When w) {
 
 void ResolveForEveryPosition(int outcome, int bet) {
     if (!AnyoneHolds(bet)) return;
-    for (int position = 1; position <= 8; ++position) Decisions().Resolve(position, outcome, bet);
+    for (int position = 1; position <= 8; ++position)
+        if (PositionHolds(position, bet)) Decisions().Resolve(position, outcome, bet);
 }
 
 void Run(const Row& row) {
@@ -316,8 +339,8 @@ void Run(const Row& row) {
                 const int odds = bet + row.odds;
                 if (!AnyoneHolds(bet) && !AnyoneHolds(odds)) continue;
                 for (int position = 1; position <= 8; ++position) {
-                    Decisions().Resolve(position, row.outcome, bet);
-                    Decisions().Resolve(position, 2 * row.outcome, odds);
+                    if (PositionHolds(position, bet)) Decisions().Resolve(position, row.outcome, bet);
+                    if (PositionHolds(position, odds)) Decisions().Resolve(position, 2 * row.outcome, odds);
                 }
             }
             break;
@@ -381,8 +404,14 @@ void DecideBets() {
     auto& d = g.dice;
     if (d.DiceTotal >= 2 && d.DiceTotal <= 12) {
         const RowsOfTotal& rows = kRowsOfTotal[size_t(d.DiceTotal)];
-        for (uint8_t k = 0; k < rows.count; ++k)
-            if (const Row& row = kDecisions[rows.rows[k]]; Holds(row.when)) Run(row);
+        const BetTable& amounts = g.bets.BetAmount;
+        for (uint8_t k = 0; k < rows.count; ++k) {
+            // A row none of whose bets is on the table has nothing to decide.
+            const size_t i = rows.rows[k];
+            const BetRows& bets = kBetsOfRow[i];
+            const bool acts = kDecisions[i].what >= Do::ClearAllSmallTall;
+            if ((acts || amounts.MayHoldAny(bets)) && Holds(kDecisions[i].when)) Run(kDecisions[i]);
+        }
     }
 
     // The multi-roll propositions completed by this roll.

@@ -2,8 +2,9 @@
 // as tables of rows, and the marks the multi-roll propositions keep.
 #pragma once
 
-// Where the decisions go. The roll hands every decided bet to it; the
-// default settles through ResolveBet and MoveBet.
+// Where the decisions go. The roll hands every decided bet to it, for each
+// position whose seat has an amount on the bet; the default settles through
+// ResolveBet and MoveBet.
 struct BetDecisionPort {
     virtual ~BetDecisionPort() = default;
     // position 1..8 (the resolver turns it into a seat), outcome +1/-1, or

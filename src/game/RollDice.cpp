@@ -18,6 +18,7 @@
 #include "game/Payoffs.h"
 #include "game/Rng.h"
 #include "game/RollCode.h"
+#include "game/RowCopy.h"
 #include "game/RollReport.h"
 #include "game/RollStats.h"
 #include "game/TableBets.h"
@@ -53,8 +54,9 @@ void Refuse(const std::string& text, const std::string& title, const std::string
 }
 
 bool HasBet(int seat, int firstBet, int lastBet) {
+    const BetTable& amounts = g.bets.BetAmount;
     for (int bet = firstBet; bet <= lastBet; ++bet)
-        if (g.bets.BetAmount[size_t(BS(bet, seat))] > Money()) return true;
+        if (amounts[size_t(BS(bet, seat))] > Money()) return true;
     return false;
 }
 
@@ -104,10 +106,10 @@ void KeepStateBeforeRoll() {
     if (p.RecordEvents) WriteChangesBeforeRoll();
     // Bet by bet, seats 1..8 lie side by side.
     for (int seat = 1; seat <= 8; ++seat) p.BankrollBeforeRoll[size_t(seat)] = p.Bankroll[size_t(seat)];
-    const BetRows onTable = RowsHolding(b.BetAmount, kBets - 1);
-    CopyHeldRows(b.BetAmount, b.PrevBetAmount, onTable, b.PrevRowsHeld, kBets - 1);
-    CopyHeldRows(b.BetAmount, b.EstablishedBets, onTable, b.EstablishedRowsHeld, kLastBet);
-    CopyChangedRows(b.BetStreaks.data() + 909, b.BetStreaks.data(), kLastBet, kSeats);
+    const BetRows onTable = b.BetAmount.Held();
+    b.PrevBetAmount.CopyRowsFrom(b.BetAmount, onTable, kBets - 1);
+    b.EstablishedBets.CopyRowsFrom(b.BetAmount, onTable, kLastBet);
+    CopySeatRows(b.BetStreaks.data() + 909, b.BetStreaks.data(), kLastBet, kSeats);
 }
 
 // The roll line up to the dice, built in the writers' kept line; the
@@ -314,13 +316,13 @@ bool AfterTheDecision() {
         if (bankroll < st.GraphLowBankroll[size_t(seat)]) st.GraphLowBankroll[size_t(seat)] = bankroll;
     }
     AddBankrollGraphPoint();
-    CopyChangedRows(b.BetWorkingState.data(), b.LoggedWorkingState.data(), kLastBet, kSeats);
+    CopySeatRows(b.BetWorkingState.data(), b.LoggedWorkingState.data(), kLastBet, kSeats);
     if (g.autobet.ScriptActive[0]) Scripts().RunAutoBet();
     for (int seat = 1; seat <= 8; ++seat) {
         p.BankrollLastLogged[size_t(seat)] = p.Bankroll[size_t(seat)];
         g.autobet.LoggedScriptActive[size_t(seat)] = g.autobet.ScriptActive[size_t(seat)];
     }
-    CopyHeldRows(b.BetAmount, b.BetAmountAfterRoll, RowsHolding(b.BetAmount, kBets - 1), b.AfterRollRowsHeld, kBets - 1);
+    b.BetAmountAfterRoll.CopyRowsFrom(b.BetAmount, b.BetAmount.Held(), kBets - 1);
     Screens().UpdateOpenScreens();
     if (const int seat = SeatBeyondBankrollLimits()) {
         CheckBankrollLimits(seat);

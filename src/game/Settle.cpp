@@ -240,7 +240,6 @@ void MoveBet(int seat, int fromBet, int toBet) {
     PlaceBetAt(seat, toBet, g.table.ChipSpotX[spot], g.table.ChipSpotY[spot]);
     g.bets.BetMoveInProgress = kOff;
     g.bets.EstablishedBets[spot] = amount;
-    g.bets.EstablishedRowsHeld.Set(toBet);
     if (toBet >= 19 && toBet <= 24) {
         ComePointFlat(seat, toBet) = amount;
         if (g.autoplay.AutoDownPlaceBets[size_t(seat)]) {

@@ -11,14 +11,14 @@
 
 namespace {
 
-// Records what the roll decides, as position 1 sees it.
+// Records what the roll decides.
 struct RecordingDecisions final : BetDecisionPort {
-    std::vector<std::pair<int, int>> calls;        // (bet, outcome) for position 1, in order
+    std::vector<std::pair<int, int>> calls;        // (bet, outcome) of every call, in order
     std::vector<std::pair<int, int>> moves;        // (from, to) for seat 1
     std::vector<int> positions;                    // positions of every call, in order
     void Resolve(int position, int outcome, int bet) override {
         positions.push_back(position);
-        if (position == 1) calls.emplace_back(bet, outcome);
+        calls.emplace_back(bet, outcome);
     }
     void Move(int seat, int from, int to) override {
         if (seat == 1) moves.emplace_back(from, to);
@@ -120,7 +120,7 @@ TEST_F(DecisionsTest, PointMadeDecidesTheDontSideFirst) {
 }
 
 TEST_F(DecisionsTest, EveryCallCoversThePositionsInOrderWithOddsAlongside) {
-    HoldEverything(5);
+    for (int seat = 1; seat <= 8; ++seat) HoldEverything(seat);
     g.dice.Point = 6;
     Roll(4, 3);  // seven-out: Pass Line with its odds, one position after the other
     ASSERT_GE(rec.positions.size(), 16u);
@@ -132,6 +132,7 @@ TEST_F(DecisionsTest, BetsNobodyHoldsAreNotCalled) {
     g.bets.BetAmount[size_t(BS(49, 3))] = 5;  // only a Field bet, on seat 3
     Roll(2, 5);
     EXPECT_EQ(rec.calls, (std::vector<std::pair<int, int>>{{49, +1}}));
+    EXPECT_EQ(rec.positions, std::vector<int>{5});  // seat 3 settles fifth
 }
 
 TEST_F(DecisionsTest, OneRollBetsAndHopsOverEveryRoll) {
