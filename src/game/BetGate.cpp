@@ -1,6 +1,8 @@
 #include "game/BetGate.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "core/Globals.h"
@@ -80,7 +82,7 @@ std::string MayNotIncrease(const Request& r, const char* article, const std::str
 bool Raised(const Request& r) { return r.total > r.established; }
 
 // clang-format off
-const Rule kRules[] = {
+constexpr Rule kRules[] = {
     // Increases.
     {43, 43, Direction::Increase, [](const Request& r) { return PointOn() && r.total < r.established; },
      [](const Request&) { return "You may not decrease or remove a Pass Line bet " + CR + "while a point is established."; },
@@ -171,9 +173,37 @@ const Rule kRules[] = {
 };
 // clang-format on
 
+// The rows of kRules that apply to each direction and bet, in table order,
+// ended by -1: the gate tries only those.
+constexpr int kRulesPerBet = 4;
+struct RuleIndex {
+    int8_t rows[3][kLastBet + 1][kRulesPerBet];
+};
+
+constexpr RuleIndex IndexRules() {
+    RuleIndex index{};
+    for (auto& direction : index.rows)
+        for (auto& bet : direction)
+            for (auto& row : bet) row = -1;
+    for (int i = 0; i < int(std::size(kRules)); ++i) {
+        const Rule& rule = kRules[i];
+        for (int bet = rule.first; bet <= rule.last; ++bet) {
+            int8_t* rows = index.rows[int(rule.direction)][bet];
+            int n = 0;
+            while (rows[n] >= 0) ++n;
+            if (n + 1 >= kRulesPerBet) throw "too many rules on one bet";  // stops the compile
+            rows[n] = int8_t(i);
+        }
+    }
+    return index;
+}
+
+constexpr RuleIndex kRuleIndex = IndexRules();
+
+// The first rule of the direction on the request's bet (1..kLastBet) that refuses it.
 const Rule* FindRule(Direction d, const Request& r) {
-    for (const Rule& rule : kRules)
-        if (rule.direction == d && r.bet >= rule.first && r.bet <= rule.last && rule.refused(r)) return &rule;
+    for (const int8_t* row = kRuleIndex.rows[int(d)][r.bet]; *row >= 0; ++row)
+        if (kRules[*row].refused(r)) return &kRules[*row];
     return nullptr;
 }
 
@@ -183,21 +213,29 @@ std::string RestoreNote(const Request& r) {
            (r.amount.Raw() > 0 ? "partially " : "") + "removed it.";
 }
 
-// Shows a notice of the gate when its category is on and Hyper-Drive is off.
-void Notice(const std::string& text, const std::string& title, int64_t style, int help) {
-    if (NoticeAllowed(style)) ShowMessage(text, title, style, help);
-}
-
 void SetText(const std::string& text) {
     if (!HyperDrive()) g.core.MsgText = text;
 }
+void ClearText() {
+    if (!HyperDrive()) g.core.MsgText.clear();
+}
 
 std::string MinimumText(int bet) { return "The minimum " + Name(bet) + " bet is $" + Dollars(g.bets.BetMinimum); }
+std::string MaximumText(int bet) { return "The maximum " + Name(bet) + " bet is $" + Dollars(g.bets.BetMaximum); }
+
+// The limit notes are kept only while messages can show: no text is built
+// in Hyper-Drive, where nobody reads it.
+void SetMinimumText(int bet) {
+    if (!HyperDrive()) g.core.MsgText = MinimumText(bet);
+}
+void SetMaximumText(int bet) {
+    if (!HyperDrive()) g.core.MsgText = MaximumText(bet);
+}
 
 // The vig up front on the seat's Buy or Lay bet after a change, and its notice.
 void ChargeVig(int seat, int bet) {
     auto& b = g.bets;
-    const bool buy = bet >= 37 && bet <= 42;
+    const bool buy = IsBuyBet(bet);
     Money& kept = buy ? b.BuyVigUpFront[BuyVigIndex(bet, seat)] : b.LayVigUpFront[LayVigIndex(bet, seat)];
     const Money amount = b.BetAmount[size_t(BS(bet, seat))];
     const Money previous = kept;
@@ -228,7 +266,7 @@ void Apply(int seat, int bet) {
     amount += b.BetChange;
     if (bet <= kLastBet) b.TotalBetsUp[size_t(seat)] += b.BetChange;
     if (amount.Raw() == 0) ResetBetWorking(seat, bet);
-    if ((bet >= 1 && bet <= 6) || (bet >= 37 && bet <= 42)) ChargeVig(seat, bet);
+    if (IsLayBet(bet) || IsBuyBet(bet)) ChargeVig(seat, bet);
     if (!HyperDrive()) {  // the open screens that show bets follow the change
         if (bet > 99) RefreshScreen(ScreenId::CheckStacks);
         UpdateScreen(ScreenId::BetResults);
@@ -238,7 +276,7 @@ void Apply(int seat, int bet) {
 // CheckStack values: only their limits.
 void PlaceCheckStack(int seat, int bet) {
     auto& b = g.bets;
-    SetText("");
+    ClearText();
     b.BetMaximum = Money::FromRaw(999999999999999999);  // 99,999,999,999,999.9999
     const Money amount = b.BetAmount[size_t(BS(bet, seat))];
     const __int128 total = __int128(amount.Raw()) + b.BetChange.Raw();
@@ -263,8 +301,8 @@ bool Affordable(int seat, int bet, Money amount, Money change, Money previousBuy
     auto& b = g.bets;
     b.LastBuyVig = Money();
     b.LastLayVig = Money();
-    if (b.BuyVigAllBets) ComputeBuyVig(bet, amount + change);
-    if (b.LayVigAllBets) ComputeLayVig(bet, amount + change);
+    if (b.BuyVigAllBets && IsBuyBet(bet)) ComputeBuyVig(bet, amount + change);
+    if (b.LayVigAllBets && IsLayBet(bet)) ComputeLayVig(bet, amount + change);
     const Money need = b.TotalBetsUp[size_t(seat)] + change + b.LastBuyVig - previousBuyVig + b.LastLayVig -
                        previousLayVig;
     return need <= g.players.Bankroll[size_t(seat)];
@@ -312,12 +350,12 @@ void Gate(int seat, int bet, Money requested) {
                                 : b.BetChange.Raw() < 0 ? Direction::Decrease
                                                         : Direction::Recheck;
     if (const Rule* rule = FindRule(direction, req)) {
-        if (rule->text) {
+        if (rule->text && NoticeAllowed(kRuleStyle)) {
             std::string text = Prefix(seat) + rule->text(req);
             if ((rule->note == Note::WhenEstablished && established.Raw() > 0) ||
                 (rule->note == Note::WhenBelowEstablished && amount < established))
                 text += RestoreNote(req);
-            Notice(text, Title(bet), kRuleStyle, rule->help);
+            ShowMessage(text, Title(bet), kRuleStyle, rule->help);
         }
         if (rule->outcome == Outcome::Refuse) {
             b.BetChange = Money();
@@ -333,12 +371,12 @@ void Gate(int seat, int bet, Money requested) {
 
     // Limits, against the total the caller asked for.
     const Money asked = amount + requested;
-    SetText("");
+    ClearText();
     b.BetMinimum = bet >= 52 ? b.MinPlacardPropBet : b.MinPlacardBet;
     if (asked.Raw() > 0 && asked < b.BetMinimum) {
         if (b.BetChange.Raw() > 0) {
             b.BetChange = b.BetMinimum - amount;
-            SetText(MinimumText(bet));
+            SetMinimumText(bet);
         } else {
             b.BetChange = lowest;
         }
@@ -346,15 +384,15 @@ void Gate(int seat, int bet, Money requested) {
     MaxBetAllowed(seat, bet);
     // A minimum above the maximum must not lift the bet over it either.
     if (asked > b.BetMaximum || amount + b.BetChange > b.BetMaximum) {
-        const std::string maximum = "The maximum " + Name(bet) + " bet is $" + Dollars(b.BetMaximum);
-        SetText(maximum);
+        SetMaximumText(bet);
         if ((bet == 43 || (bet >= 19 && bet <= 24)) && established > b.BetMaximum) {
             b.BetChange = established - amount;
-            Notice(Prefix(seat) + maximum + CR + CR + "However, because the " + Name(bet) +
-                       " is a contract bet and you established it at $" + Plain(established) +
-                       " before you recently lowered the maximum allowed on the Configuration screen, it must "
-                       "remain unchanged until it resolves.",
-                   Title(bet), kRuleStyle, 250);
+            if (NoticeAllowed(kRuleStyle))
+                ShowMessage(Prefix(seat) + MaximumText(bet) + CR + CR + "However, because the " + Name(bet) +
+                                " is a contract bet and you established it at $" + Plain(established) +
+                                " before you recently lowered the maximum allowed on the Configuration screen, it "
+                                "must remain unchanged until it resolves.",
+                            Title(bet), kRuleStyle, 250);
             Apply(seat, bet);
             return;
         }
@@ -368,9 +406,9 @@ void Gate(int seat, int bet, Money requested) {
     if (b.BetChange < lowest) b.BetChange = lowest;
 
     const Money previousBuyVig =
-        bet >= 37 && bet <= 42 && b.BuyVigAllBets ? b.BuyVigUpFront[BuyVigIndex(bet, seat)] : Money();
+        IsBuyBet(bet) && b.BuyVigAllBets ? b.BuyVigUpFront[BuyVigIndex(bet, seat)] : Money();
     const Money previousLayVig =
-        bet >= 1 && bet <= 6 && b.LayVigAllBets ? b.LayVigUpFront[LayVigIndex(bet, seat)] : Money();
+        IsLayBet(bet) && b.LayVigAllBets ? b.LayVigUpFront[LayVigIndex(bet, seat)] : Money();
 
     if (!g.players.AllowNegBankroll[size_t(seat - 1)] &&
         !Affordable(seat, bet, amount, b.BetChange, previousBuyVig, previousLayVig)) {
@@ -386,7 +424,7 @@ void Gate(int seat, int bet, Money requested) {
             if (b.BetChange < lowest) b.BetChange = lowest;
         }
         if ((amount + b.BetChange).Raw() > 0 && amount + b.BetChange < b.BetMinimum) {
-            SetText(MinimumText(bet));
+            SetMinimumText(bet);
             b.BetChange = lowest;
         }
         if (NoticeAllowed(kLimitStyle)) {

@@ -1,6 +1,8 @@
 #include "game/BetLimits.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "core/Globals.h"
 #include "game/Payoffs.h"
@@ -8,6 +10,7 @@
 namespace {
 
 enum OddsMethod { kAutoSelect, kNoPush, kMinorPush, kColorPush, kSingleOdds, kFlatSingleOddsX };
+using Denominations = std::array<Money, 6>;
 
 // amount / base of an entry; a base of 0 or less counts as no payoff.
 Money RatioOf(const PayoffEntry& e) { return e.Base.Raw() > 0 ? e.Amount / e.Base : Money(); }
@@ -51,8 +54,7 @@ Money RaiseToWholeChecks(Money raw, Money q, Money r, Money check) {
     return raw;
 }
 
-Money ColorPush(Money flat, Money q, Money r, Money raw, Money limit) {
-    const auto& den = g.bets.Denominations;
+Money ColorPush(const Denominations& den, Money flat, Money q, Money r, Money raw, Money limit) {
     Money candidate[6];
     for (int i = 5; i >= 1; --i) {
         candidate[i] = raw;
@@ -68,10 +70,10 @@ Money ColorPush(Money flat, Money q, Money r, Money raw, Money limit) {
 }
 
 // Largest check-rounded single-odds amount above raw; raw when none is.
-Money SingleOdds(Money base, Money raw, Money r, Money times) {
+Money SingleOdds(const Denominations& den, Money base, Money raw, Money r, Money times) {
     Money best = raw;
     for (int i = 1; i <= 5; ++i) {
-        const Money d = g.bets.Denominations[size_t(i)];
+        const Money d = den[size_t(i)];
         if (d.Raw() <= 0) continue;
         const Money checks = WholeTimes(base, d);
         const Money candidate = RoundUpToUnit(checks, r) * d * times;
@@ -79,6 +81,52 @@ Money SingleOdds(Money base, Money raw, Money r, Money times) {
     }
     return best;
 }
+
+// Everything an odds maximum depends on once the multiple is known.
+struct OddsInputs {
+    Money multiple, flat, q, r, maxOddsBet;
+    int32_t method;
+    Denominations denominations;
+    friend bool operator==(const OddsInputs&, const OddsInputs&) = default;
+};
+
+Money OddsMaximum(const OddsInputs& in) {
+    const Money check = in.denominations[1];
+    const Money z = check * in.r;
+    const Money raw = in.multiple * in.flat;
+    const Money limit = (in.multiple + 1) * in.flat;
+    Money maximum = raw;
+
+    OddsMethod method = OddsMethod(in.method);
+    if (method == kAutoSelect) method = ResolveAutoSelect(in.multiple);
+    switch (method) {
+        case kNoPush: break;
+        case kMinorPush:
+            if (z.Raw() > 0) {
+                Money m = z * WholeTimes(raw, z);
+                if (m < raw && m + z < limit) m += z;
+                if (m.Raw() != 0) maximum = m;
+            }
+            break;
+        case kColorPush: maximum = ColorPush(in.denominations, in.flat, in.q, in.r, raw, limit); break;
+        case kSingleOdds: maximum = SingleOdds(in.denominations, raw, raw, in.r, 1); break;
+        case kFlatSingleOddsX: maximum = SingleOdds(in.denominations, in.flat, raw, in.r, in.multiple); break;
+        default: maximum = Money(); break;
+    }
+
+    const Money cap = RoundDownToChecks(in.maxOddsBet);
+    if (maximum > cap) maximum = cap;
+    return RoundDownToChecks(maximum);
+}
+
+// The last odds maximum worked out for each bet, with its inputs: the same
+// flat bet at the same odds is asked about on every roll, and any change of
+// an input works it out again.
+struct KeptOdds {
+    bool known = false;
+    OddsInputs inputs{};
+    Money maximum;
+};
 
 // Odds maximum of a don't-side bet: worked on the win, turned into the lay.
 Money LayOdds(int bet, int flatBet, int seat) {
@@ -92,54 +140,39 @@ Money LayOdds(int bet, int flatBet, int seat) {
 void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
     auto& b = g.bets;
     b.OddsMultiple = MultipleFor(OddsPointIndex(bet));
-    const Money check = SmallestCheck();
-    const Money z = check * r;
-    const Money raw = b.OddsMultiple * flat;
-    const Money limit = (b.OddsMultiple + 1) * flat;
-    b.BetMaximum = raw;
-
-    OddsMethod method = OddsMethod(b.OddsCalcMethod);
-    if (method == kAutoSelect) method = ResolveAutoSelect(b.OddsMultiple);
-    switch (method) {
-        case kNoPush: break;
-        case kMinorPush:
-            if (z.Raw() > 0) {
-                Money m = z * WholeTimes(raw, z);
-                if (m < raw && m + z < limit) m += z;
-                if (m.Raw() != 0) b.BetMaximum = m;
-            }
-            break;
-        case kColorPush: b.BetMaximum = ColorPush(flat, q, r, raw, limit); break;
-        case kSingleOdds: b.BetMaximum = SingleOdds(raw, raw, r, 1); break;
-        case kFlatSingleOddsX: b.BetMaximum = SingleOdds(flat, raw, r, b.OddsMultiple); break;
-        default: b.BetMaximum = Money(); break;
+    const OddsInputs inputs{b.OddsMultiple, flat, q, r, b.MaxOddsBet, b.OddsCalcMethod, b.Denominations};
+    static std::array<KeptOdds, kLastBet + 1> kept;
+    KeptOdds scratch;
+    KeptOdds& last = bet >= 0 && bet <= kLastBet ? kept[size_t(bet)] : scratch;
+    if (!last.known || !(last.inputs == inputs)) {
+        last.inputs = inputs;
+        last.maximum = OddsMaximum(inputs);
+        last.known = true;
     }
-
-    const Money cap = RoundDownToChecks(b.MaxOddsBet);
-    if (b.BetMaximum > cap) b.BetMaximum = cap;
-    b.BetMaximum = RoundDownToChecks(b.BetMaximum);
+    b.BetMaximum = last.maximum;
 }
 
 Money MaxBetAllowed(int seat, int bet) {
     auto& b = g.bets;
-    const Money table = RoundDownToChecks(b.MaxPlacardBet);
+    const auto table = [&] { return RoundDownToChecks(b.MaxPlacardBet); };
     const auto& p = b.Payoffs;
     // A divisor of 0 or less would give no maximum at all or a negative
-    // one: the table maximum stands instead.
-    Money max = table;
-    const auto propLimit = [&](Money ratio) {
-        if (ratio.Raw() > 0) max = ChecksIn(b.MaxPropBetPayoff, 1, ratio);
-    };
+    // one: the table maximum stands instead. Every limit below is in whole
+    // smallest checks already.
+    Money max;
+    const auto propLimit = [&](Money ratio) { max = ratio.Raw() > 0 ? ChecksIn(b.MaxPropBetPayoff, 1, ratio) : table(); };
 
     if (bet >= 1 && bet <= 6) {
-        if (p[size_t(bet)].Amount.Raw() > 0) max = ChecksIn(table, p[size_t(bet)].Base, p[size_t(bet)].Amount);
+        max = p[size_t(bet)].Amount.Raw() > 0 ? ChecksIn(table(), p[size_t(bet)].Base, p[size_t(bet)].Amount) : table();
     } else if ((bet >= 13 && bet <= 18) || bet == 47) {
-        if (p[size_t(bet)].Amount.Raw() > 0) max = LayOdds(bet, bet == 47 ? 46 : bet - 6, seat);
+        max = p[size_t(bet)].Amount.Raw() > 0 ? LayOdds(bet, bet == 47 ? 46 : bet - 6, seat) : table();
     } else if ((bet >= 25 && bet <= 30) || bet == 44) {
         if (p[size_t(bet)].Base.Raw() > 0) {
             MaxOddsAllowed(bet, b.BetAmount[size_t(BS(bet == 44 ? 43 : bet - 6, seat))], p[size_t(bet)].Amount,
                            p[size_t(bet)].Base);
             max = b.BetMaximum;
+        } else {
+            max = table();
         }
     } else if (bet >= 62 && bet <= 64) {
         // One part wins at its ratio while the others lose: limit the net win.
@@ -157,8 +190,10 @@ Money MaxBetAllowed(int seat, int bet) {
         propLimit(std::max(RatioOf(b.SevenPoint7Payoffs[1]), RatioOf(b.SevenPoint7Payoffs[2])));
     } else if (bet == 91) {
         max = RoundDownToChecks(b.MaxFireBet);
+    } else {
+        max = table();
     }
 
-    b.BetMaximum = RoundDownToChecks(max);
+    b.BetMaximum = max;
     return b.BetMaximum;
 }

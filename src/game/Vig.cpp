@@ -25,14 +25,14 @@ Money RoundVig(Money v, int rounding, Money amount) {
 void ComputeBuyVig(int bet, Money amount) {
     auto& b = g.bets;
     b.LastBuyVig = Money();
-    if (b.BuyVigPct.Raw() == 0 || bet < 37 || bet > 42) return;
+    if (b.BuyVigPct.Raw() == 0 || !IsBuyBet(bet)) return;
     b.LastBuyVig = RoundVig(amount * b.BuyVigPct, b.RoundBuyVig, amount);
 }
 
 void ComputeLayVig(int bet, Money amount) {
     auto& b = g.bets;
     b.LastLayVig = Money();
-    if (b.LayVigPct.Raw() == 0 || bet < 1 || bet > 6) return;
+    if (b.LayVigPct.Raw() == 0 || !IsLayBet(bet)) return;
     const PayoffEntry& e = b.Payoffs[size_t(bet)];
     const Money v = Money::MulDiv(amount, e.Amount, e.Base) * b.LayVigPct;
     if (v.Raw() < 0) return;
