@@ -16,6 +16,7 @@
 #include "files/RecordStream.h"
 #include "game/BetStats.h"
 #include "game/Payoffs.h"
+#include "game/RollStats.h"
 #include "game/Stickman.h"
 #include "game/WorkingStates.h"
 #include "rollfiles/DiceRollFile.h"
@@ -625,6 +626,7 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     auto& ab = g.autobet;
     g.dice.DiceTotal = g.dice.Die1 + g.dice.Die2;
     MarkAllBetRowsHeld();  // the bet tables came from the file
+    MarkAllHandRowsHeld();
     SetViewAngle(g.table.ViewAngle);
     UpdateViewScales();
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BetRows.h"
 #include "core/Types.h"
 
 // Index of ProbabilityMatrix(kind 0..1, column 0..7, row 0..13).
@@ -23,6 +24,12 @@ struct DiceState {
     std::vector<int64_t> RollsSinceEvent = std::vector<int64_t>(91);        // event
     std::vector<int64_t> EventGapCounts = std::vector<int64_t>(91 * 201);   // event + 91 * gap
     int64_t ComeOutRollsThisHand = 0, PassesThisHand = 0, MissesThisHand = 0;
+    // Rows that may hold figures in span 0 (this hand) and span 1 (the last
+    // hand), any seat: the events of RollEventCounts and the come-out rows
+    // of ComeOutResults (bit (total - 2) + 11 * (kind - 1)). The hand's end
+    // moves only these; everything is marked until the first hand has ended.
+    BetRows HandEventsThisHand = BetRows::All(), HandEventsLastHand = BetRows::All();
+    uint64_t ComeOutRowsThisHand = ~uint64_t(0), ComeOutRowsLastHand = ~uint64_t(0);
     int32_t AllSmallTallMask = 0;               // bit n: total n rolled since the last seven
     int32_t RollsWithoutSeven = 0;
     int32_t FirePointsMade = 0;                 // bit m: point m (4, 5, 6, 8, 9, 10) made

@@ -1,6 +1,8 @@
 #include "game/RollStats.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -40,6 +42,46 @@ constexpr TotalEvents kTotalEvents[13] = {
     /* 12 */ {{21, 65, 66, 20, 69, 75, 77}},
 };
 
+// The events one roll of the dice counts (pair index: 6 * (die1 - 1) +
+// die2 - 1), in counting order, and the rows of RollEventCounts they touch
+// (event 0, counted apart, included).
+struct DiceEvents {
+    int count = 0;
+    int8_t events[12] = {};
+    uint64_t rows[2] = {};
+};
+constexpr std::array<DiceEvents, 36> MakeDiceEvents() {
+    std::array<DiceEvents, 36> table{};
+    for (int a = 0; a < 6; ++a)
+        for (int b = 0; b < 6; ++b) {
+            DiceEvents& r = table[size_t(6 * a + b)];
+            auto add = [&r](int e) {
+                r.events[r.count++] = int8_t(e);
+                r.rows[e / 64] |= uint64_t(1) << (e % 64);
+            };
+            r.rows[0] |= 1;
+            add(78 + a);
+            add(84 + b);
+            add(kPairEvent[a][b]);
+            for (int8_t e : kTotalEvents[size_t(a + b + 2)].events) {
+                if (e == kWay) e = kWayEvent[a][b];
+                if (e > 0) add(e);
+            }
+        }
+    return table;
+}
+constexpr std::array<DiceEvents, 36> kDiceEvents = MakeDiceEvents();
+
+// Bit of a come-out row (total 2..12, kind 1..3) in the held-row masks.
+constexpr uint64_t ComeOutRowBit(int total, int kind) { return uint64_t(1) << ((total - 2) + 11 * (kind - 1)); }
+constexpr uint64_t kAllComeOutRows = (uint64_t(1) << 33) - 1;
+
+// Adds one to eight side-by-side counts, written out so that it takes a
+// few vector steps where the machine has them.
+inline void AddOneToEight(int64_t* c) {
+    ++c[0], ++c[1], ++c[2], ++c[3], ++c[4], ++c[5], ++c[6], ++c[7];
+}
+
 // Adds to the span-0, session and all-sessions columns of a seat.
 template <class Array> void AddToSpans(Array& a, int seat, int64_t by) {
     a[size_t(seat)] += by;
@@ -74,6 +116,7 @@ void CountHandResult(int64_t& thisHand, PerSpanSeat<int64_t>& most, int kind, in
         RaiseTo(most, size_t(column), thisHand);
         ++g.dice.ComeOutResults[size_t(ComeOutIndex(column, total, kind))];
     });
+    g.dice.ComeOutRowsThisHand |= ComeOutRowBit(total, kind);
 }
 
 void CountPass(int total) {
@@ -93,6 +136,24 @@ void CountComeOut(int total) {
         ++d.ComeOutResults[size_t(ComeOutIndex(column, total, 1))];
         RaiseTo(d.MostComeOutRollsInHand, size_t(column), d.ComeOutRollsThisHand);
     });
+    d.ComeOutRowsThisHand |= ComeOutRowBit(total, 1);
+}
+
+// One occurrence of an event (0..90) for the table's and the starter's
+// columns, with its gap since the last one; counts points at
+// RollEventCounts, gaps at EventGapCounts and since at RollsSinceEvent.
+inline void CountEvent(int64_t* counts, int64_t* gaps, int64_t* since, int starter, int event) {
+    int64_t* row = counts + kStatColumns * event;
+    AddToSpans(row, 0, 1);
+    if (starter > 0) AddToSpans(row, starter, 1);
+    const int64_t gap = since[event];
+    if (gap < 200) {
+        ++gaps[event + kRollEvents * gap];
+    } else {
+        ++gaps[event + kRollEvents * 200];
+        gaps[event] += gap;
+    }
+    since[event] = 0;
 }
 
 }  // namespace
@@ -109,17 +170,8 @@ void PlayRollCall(int slot) {
 void CountTrendEvent(int event) {
     if (event < 0 || event >= kRollEvents) return;
     auto& d = g.dice;
-    const int starter = HandStarterSeat();
-    AddToSpans(d.RollEventCounts, EventIndex(0, event), 1);
-    if (starter > 0) AddToSpans(d.RollEventCounts, EventIndex(starter, event), 1);
-    const int64_t gap = d.RollsSinceEvent[size_t(event)];
-    if (gap < 200) {
-        ++d.EventGapCounts[size_t(event + kRollEvents * gap)];
-    } else {
-        ++d.EventGapCounts[size_t(event + kRollEvents * 200)];
-        d.EventGapCounts[size_t(event)] += gap;
-    }
-    d.RollsSinceEvent[size_t(event)] = 0;
+    CountEvent(d.RollEventCounts.data(), d.EventGapCounts.data(), d.RollsSinceEvent.data(), HandStarterSeat(), event);
+    d.HandEventsThisHand.Set(event);
 }
 
 void CountRollStatistics() {
@@ -130,28 +182,31 @@ void CountRollStatistics() {
         // The first roll of a hand: one hand running, one more in the session.
         ForHandColumns([&](int column) { d.HandCount[size_t(column)] = column < 9 ? 1 : d.HandCount[size_t(column)] + 1; });
     }
-    AddToSpans(d.RollEventCounts, 0, 1);
-    RaiseTo(d.MostRollsInHand, 18, d.RollEventCounts[0]);
-    RaiseTo(d.MostRollsInHand, 36, d.RollEventCounts[0]);
+    int64_t* counts = d.RollEventCounts.data();
+    AddToSpans(counts, 0, 1);
+    RaiseTo(d.MostRollsInHand, 18, counts[0]);
+    RaiseTo(d.MostRollsInHand, 36, counts[0]);
     if (starter > 0) {
-        AddToSpans(d.RollEventCounts, starter, 1);
-        const int64_t rolls = d.RollEventCounts[size_t(starter)];
+        AddToSpans(counts, starter, 1);
+        const int64_t rolls = counts[starter];
         RaiseTo(d.MostRollsInHand, size_t(starter + 18), rolls);
         RaiseTo(d.MostRollsInHand, size_t(starter + 36), rolls);
     }
     // Every seat counts the roll, seated or not.
-    for (int span : {0, 2, 4})
-        for (int seat = 0; seat < kSeats; ++seat) ++d.RollCount[size_t(SpanSeat(seat, span))];
-    for (auto& since : d.RollsSinceEvent) ++since;
-
-    const int a = d.Die1 - 1, b = d.Die2 - 1;
-    CountTrendEvent(78 + a);
-    CountTrendEvent(84 + b);
-    CountTrendEvent(kPairEvent[a][b]);
-    for (int8_t e : kTotalEvents[size_t(d.Die1 + d.Die2)].events) {
-        if (e == kWay) e = kWayEvent[a][b];
-        if (e > 0) CountTrendEvent(e);
+    for (int span : {0, 2, 4}) {
+        int64_t* rolls = d.RollCount.data() + SpanSeat(0, span);
+        AddOneToEight(rolls);
+        ++rolls[8];
     }
+    int64_t* since = d.RollsSinceEvent.data();
+    for (int e = 0; e < 88; e += 8) AddOneToEight(since + e);
+    for (int e = 88; e < kRollEvents; ++e) ++since[e];
+
+    const DiceEvents& roll = kDiceEvents[size_t(6 * (d.Die1 - 1) + d.Die2 - 1)];
+    int64_t* gaps = d.EventGapCounts.data();
+    for (int k = 0; k < roll.count; ++k) CountEvent(counts, gaps, since, starter, roll.events[k]);
+    d.HandEventsThisHand.words[0] |= roll.rows[0];
+    d.HandEventsThisHand.words[1] |= roll.rows[1];
 }
 
 void SettlePoint() {
@@ -207,7 +262,42 @@ template <int N> void MoveBetResults(StatsState& st, int first, const int* bets,
             }
 }
 
+// Moves the come-out results of the house and the seated seats from span 0
+// to span 1, only in the rows this hand or the last one touched, and works
+// out which rows still hold figures: the seats left out keep theirs.
+void MoveComeOutResults(const bool (&seated)[kSeats]) {
+    auto& d = g.dice;
+    int moving[kSeats];
+    int movingCount = 0;
+    for (int seat = 0; seat < kSeats; ++seat)
+        if (seat == 0 || seated[seat]) moving[movingCount++] = seat;
+    const uint64_t rows = (d.ComeOutRowsThisHand | d.ComeOutRowsLastHand) & kAllComeOutRows;
+    uint64_t thisHand = 0, lastHand = d.ComeOutRowsThisHand & kAllComeOutRows;
+    for (uint64_t w = rows; w; w &= w - 1) {
+        const int r = std::countr_zero(w);
+        int64_t* row = d.ComeOutResults.data() + ComeOutIndex(0, 2 + r % 11, 1 + r / 11);
+        for (int k = 0; k < movingCount; ++k) {
+            row[moving[k] + 9] = row[moving[k]];
+            row[moving[k]] = 0;
+        }
+        if (movingCount == kSeats) continue;
+        for (int seat = 1; seat < kSeats; ++seat) {
+            if (seated[seat]) continue;
+            if (row[seat] != 0) thisHand |= uint64_t(1) << r;
+            if (row[seat + 9] != 0) lastHand |= uint64_t(1) << r;
+        }
+    }
+    d.ComeOutRowsThisHand = thisHand;
+    d.ComeOutRowsLastHand = lastHand;
+}
+
 }  // namespace
+
+void MarkAllHandRowsHeld() {
+    auto& d = g.dice;
+    d.HandEventsThisHand = d.HandEventsLastHand = BetRows::All();
+    d.ComeOutRowsThisHand = d.ComeOutRowsLastHand = ~uint64_t(0);
+}
 
 void SaveLastShooterStats() {
     auto& d = g.dice;
@@ -218,8 +308,18 @@ void SaveLastShooterStats() {
         a[now + 9] = a[now];
         a[now] = fresh;
     };
-    for (int seat = 0; seat < kSeats; ++seat)
-        for (int e = 0; e < kRollEvents; ++e) shift(d.RollEventCounts, size_t(EventIndex(seat, e)), int64_t(0));
+    // The event counts of every seat, only in the rows this hand or the
+    // last one touched (the others are zero in both spans); event 0 always.
+    BetRows events = d.HandEventsThisHand | d.HandEventsLastHand;
+    events.Set(0);
+    events.ForEach([&](int e) {
+        if (e >= kRollEvents) return;
+        int64_t* row = d.RollEventCounts.data() + EventIndex(0, e);
+        std::memcpy(row + 9, row, kSeats * sizeof(int64_t));
+        std::memset(row, 0, kSeats * sizeof(int64_t));
+    });
+    d.HandEventsLastHand = d.HandEventsThisHand;
+    d.HandEventsThisHand.Clear();
     // The bet results of the seated players, walked in memory order.
     bool seated[kSeats];
     for (int seat = 0; seat < kSeats; ++seat) seated[seat] = !p.PlayerNames[size_t(seat)].empty();
@@ -264,10 +364,9 @@ void SaveLastShooterStats() {
     for (int bet = 19; bet <= 24; ++bet)
         for (int seat = 0; seat < kSeats; ++seat)
             if (seated[seat]) shift(st.ComePointResults, size_t(seat + 45 * (bet - 19)), Money());
+    MoveComeOutResults(seated);
     for (int seat = 0; seat < kSeats; ++seat) {
         if (!seated[seat] && seat != 0) continue;
-        for (int total = 2; total <= 12; ++total)
-            for (int kind = 1; kind <= 3; ++kind) shift(d.ComeOutResults, size_t(ComeOutIndex(seat, total, kind)), int64_t(0));
         const size_t s0 = size_t(seat);
         const Money bankroll = p.Bankroll[s0];
         shift(d.RollCount, s0, int64_t(0));

@@ -26,6 +26,9 @@ void CountRollStatistics();
 void SettlePoint();
 // The current hand's statistics become the last hand's.
 void SaveLastShooterStats();
+// Marks every row of the hand's event and come-out tables as possibly
+// holding figures, after they were filled from elsewhere (a game file).
+void MarkAllHandRowsHeld();
 
 // Plays one of the stickman's calls of a roll (synchronously, after
 // stopping any sound), only outside Hyper-Drive with a voice chosen and

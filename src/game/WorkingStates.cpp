@@ -1,5 +1,7 @@
 #include "game/WorkingStates.h"
 
+#include <cstring>
+
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/MessageStyle.h"
@@ -33,20 +35,48 @@ void ResetBetWorking(int seat, int bet) {
     g.bets.BetWorkingState[at] = g.dice.Point != 0 ? 1 : g.bets.WorkOnComeOut[at];
 }
 
+namespace {
+
+// The states of four side-by-side seats of a row as ApplyWorkingDefaults
+// leaves them, worked out without branches so that each is one vector step
+// where the machine has them. With a point on, a bet off by default works.
+inline void WorkWithPoint(int32_t* state) {
+    int32_t now[4];
+    std::memcpy(now, state, sizeof now);
+    for (int k = 0; k < 4; ++k) now[k] |= int32_t(now[k] == 0);
+    std::memcpy(state, now, sizeof now);
+}
+
+// On the come-out, a bet not called ON or OFF takes its come-out default.
+inline void WorkOnComeOut(int32_t* state, const int32_t* comeOutDefault) {
+    int32_t now[4], comeOut[4];
+    std::memcpy(now, state, sizeof now);
+    std::memcpy(comeOut, comeOutDefault, sizeof comeOut);
+    for (int k = 0; k < 4; ++k) {
+        const int32_t keep = -int32_t(now[k] == kCalledOn || now[k] == kCalledOff);
+        now[k] = (now[k] & keep) | (comeOut[k] & ~keep);
+    }
+    std::memcpy(state, now, sizeof now);
+}
+
+}  // namespace
+
 void ApplyWorkingDefaults() {
     auto& b = g.bets;
     // The point is read once: the states written cannot change it. Bet by
     // bet, seats 1..8 lie side by side.
-    const bool pointOn = g.dice.Point != 0;
-    for (int bet = 1; bet <= kLastBet; ++bet) {
-        int32_t* state = &b.BetWorkingState[size_t(BS(bet, 1))];
-        const int32_t* comeOut = &b.WorkOnComeOut[size_t(BS(bet, 1))];
-        if (pointOn) {
-            for (int k = 0; k < 8; ++k) state[k] = state[k] == 0 ? 1 : state[k];
-        } else {
-            for (int k = 0; k < 8; ++k)
-                state[k] = state[k] != kCalledOn && state[k] != kCalledOff ? comeOut[k] : state[k];
+    int32_t* state = &b.BetWorkingState[size_t(BS(1, 1))];
+    if (g.dice.Point != 0) {
+        for (int bet = 1; bet <= kLastBet; ++bet, state += kSeats) {
+            WorkWithPoint(state);
+            WorkWithPoint(state + 4);
         }
+        return;
+    }
+    const int32_t* comeOut = &b.WorkOnComeOut[size_t(BS(1, 1))];
+    for (int bet = 1; bet <= kLastBet; ++bet, state += kSeats, comeOut += kSeats) {
+        WorkOnComeOut(state, comeOut);
+        WorkOnComeOut(state + 4, comeOut + 4);
     }
 }
 

@@ -202,4 +202,59 @@ TEST_F(RollStatsTest, HandEndMovesTheBetResultsOfSeatedSeatsOnly) {
     }
 }
 
+// The hand's end moves only the rows a hand touched; over a run of hands
+// the tables must end as a move of every row would leave them, also for a
+// seat without a player that keeps its come-out figures until one sits
+// there, and for figures put in from elsewhere (as a game file does).
+TEST_F(RollStatsTest, HandEndMovesEveryFilledRow) {
+    auto& d = g.dice;
+    for (int seat : {1, 2, 4}) g.players.PlayerNames[size_t(seat)] = "P";
+    d.ComeOutResults[size_t(ComeOutIndex(6, 5, 2))] = 3;   // no player at seat 6
+    d.ComeOutResults[size_t(ComeOutIndex(6 + 9, 8, 1))] = 4;
+    auto moveEveryRow = [&](std::vector<int64_t> events, std::vector<int64_t> comeOut) {
+        for (int e = 0; e < kRollEvents; ++e)
+            for (int seat = 0; seat < kSeats; ++seat) {
+                const size_t i = size_t(EventIndex(seat, e));
+                events[i + 9] = events[i];
+                events[i] = 0;
+            }
+        for (int total = 2; total <= 12; ++total)
+            for (int kind = 1; kind <= 3; ++kind)
+                for (int seat = 0; seat < kSeats; ++seat) {
+                    if (seat != 0 && g.players.PlayerNames[size_t(seat)].empty()) continue;
+                    const size_t i = size_t(ComeOutIndex(seat, total, kind));
+                    comeOut[i + 9] = comeOut[i];
+                    comeOut[i] = 0;
+                }
+        return std::make_pair(events, comeOut);
+    };
+    unsigned seed = 7;
+    auto die = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return int(seed >> 16) % 6 + 1;
+    };
+    const int starters[] = {1, 2, 4, 0};
+    for (int hand = 0; hand < 12; ++hand) {
+        g.players.HandStarter = starters[hand % 4];
+        if (hand == 6) {
+            // Figures from elsewhere, in rows no roll may have touched.
+            d.RollEventCounts[size_t(EventIndex(4 + 9, 90))] = 11;
+            d.ComeOutResults[size_t(ComeOutIndex(2, 12, 3))] = 12;
+            MarkAllHandRowsHeld();
+        }
+        if (hand == 9) g.players.PlayerNames[6] = "Q";  // the seat's old figures now move
+        for (int roll = 0; roll < 200; ++roll) {
+            const int pointBefore = d.Point;
+            Count(die(), die());
+            SettlePoint();
+            if (pointBefore != 0 && d.DiceTotal == 7) break;
+        }
+        const auto expected = moveEveryRow(d.RollEventCounts, d.ComeOutResults);
+        SaveLastShooterStats();
+        ASSERT_EQ(d.RollEventCounts, expected.first) << "hand " << hand;
+        ASSERT_EQ(d.ComeOutResults, expected.second) << "hand " << hand;
+    }
+    EXPECT_EQ(ComeOut(6, 5, 2), 0);  // moved on once a player sat there
+}
+
 }  // namespace
