@@ -109,4 +109,27 @@ TEST_F(BetLimitsTest, LineOddsWithoutPointKeepThePreviousMultiple) {
     EXPECT_EQ(g.bets.OddsMultiple, 3);
 }
 
+// A maximum worked out once must not outlive a change of anything it
+// depends on: each edit follows a first look at the same bet.
+TEST_F(BetLimitsTest, OddsMaximumFollowsEveryChangeOfItsInputs) {
+    using Edit = void (*)();
+    const struct { const char* what; Edit edit; int expected; } cases[] = {
+        {"flat bet", [] { Flat(21, 100); }, 250},
+        {"multiple", [] { g.bets.OddsAllowed68 = 3; }, 30},
+        {"method", [] { g.bets.OddsCalcMethod = 1; }, 20},
+        {"odds cap", [] { g.bets.MaxOddsBet = 15; }, 15},
+        {"check denomination", [] { g.bets.Denominations[2] = 2; }, 20},
+        {"payoff", [] { g.bets.Payoffs[27].Amount = 3; g.bets.Payoffs[27].Base = 2; }, 20},
+    };
+    for (const auto& c : cases) {
+        SetDefaultSettings();
+        g.bets.OddsAllowed68 = 2;
+        Flat(21, 10);
+        ASSERT_EQ(MaxBetAllowed(2, 27), 25) << c.what;
+        c.edit();
+        EXPECT_EQ(MaxBetAllowed(2, 27), c.expected) << c.what;
+        EXPECT_EQ(g.bets.BetMaximum, c.expected) << c.what;
+    }
+}
+
 }  // namespace
