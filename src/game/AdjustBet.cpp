@@ -1,6 +1,7 @@
 #include "game/AdjustBet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Globals.h"
 #include "core/TextHelpers.h"
@@ -64,7 +65,7 @@ bool ChooseUp(int seat, int bet, Money amount, Money c) {
         default: break;
     }
     // A contract bet keeps at least (Pass, Come) or at most (Don't) what is established.
-    const Money established = g.bets.EstablishedBets[size_t(BS(bet, seat))];
+    const Money established = std::as_const(g.bets.EstablishedBets)[size_t(BS(bet, seat))];
     if ((bet == 43 || (bet >= 19 && bet <= 24)) && amount + down < established) return true;
     if ((bet == 46 || (bet >= 7 && bet <= 12)) && established.Raw() != 0 && amount + up > established) return false;
     if (c.Raw() != 0) {
@@ -80,7 +81,7 @@ bool ChooseUp(int seat, int bet, Money amount, Money c) {
 
 void AutoAdjustBetForOddsPayoff(int seat, int bet) {
     auto& b = g.bets;
-    const Money amount = b.BetAmount[size_t(BS(bet, seat))];
+    const Money amount = std::as_const(b.BetAmount)[size_t(BS(bet, seat))];
     const Money c = b.BetChange;
     if ((amount + c).Raw() <= 0) return;  // the bet is coming off
     const auto& den = b.Denominations;

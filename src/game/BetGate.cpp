@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "core/Globals.h"
 #include "core/Messages.h"
@@ -45,6 +46,9 @@ struct Request {
 };
 
 bool PointOn() { return g.dice.Point > 0; }
+// The seat's amount on the bet, read through the const table so that the
+// row is not marked as written.
+Money AmountOn(int seat, int bet) { return std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))]; }
 bool HyperDrive() { return g.autoplay.HyperDriveActive != 0; }
 const std::string& Name(int bet) { return g.bets.BetName[size_t(bet)]; }
 std::string Prefix(int seat) { return g.players.PlayerNames[size_t(seat)] + "," + CR + CR; }
@@ -237,7 +241,7 @@ void ChargeVig(int seat, int bet) {
     auto& b = g.bets;
     const bool buy = IsBuyBet(bet);
     Money& kept = buy ? b.BuyVigUpFront[BuyVigIndex(bet, seat)] : b.LayVigUpFront[LayVigIndex(bet, seat)];
-    const Money amount = b.BetAmount[size_t(BS(bet, seat))];
+    const Money amount = AmountOn(seat, bet);
     const Money previous = kept;
     if (buy) ComputeBuyVig(bet, amount);
     else ComputeLayVig(bet, amount);
@@ -258,11 +262,11 @@ void ChargeVig(int seat, int bet) {
 
 void Apply(int seat, int bet) {
     auto& b = g.bets;
-    Money& amount = b.BetAmount[size_t(BS(bet, seat))];
     if (b.BetChange.Raw() == 0) {  // nothing changes: the kept vig stays as it is too
-        if (amount.Raw() == 0) ResetBetWorking(seat, bet);
+        if (AmountOn(seat, bet).Raw() == 0) ResetBetWorking(seat, bet);
         return;
     }
+    Money& amount = b.BetAmount[size_t(BS(bet, seat))];
     amount += b.BetChange;
     if (bet <= kLastBet) b.TotalBetsUp[size_t(seat)] += b.BetChange;
     if (amount.Raw() == 0) ResetBetWorking(seat, bet);
@@ -278,7 +282,7 @@ void PlaceCheckStack(int seat, int bet) {
     auto& b = g.bets;
     ClearText();
     b.BetMaximum = Money::FromRaw(999999999999999999);  // 99,999,999,999,999.9999
-    const Money amount = b.BetAmount[size_t(BS(bet, seat))];
+    const Money amount = AmountOn(seat, bet);
     const __int128 total = __int128(amount.Raw()) + b.BetChange.Raw();
     if ((total < 0 ? -total : total) > b.BetMaximum.Raw()) {
         if (b.BetChange.Raw() < 0) {
@@ -328,8 +332,9 @@ void Gate(int seat, int bet, Money requested) {
     }
 
     const size_t at = size_t(BS(bet, seat));
-    const Money amount = b.BetAmount[at];
-    const Money established = b.EstablishedBets[at];
+    const auto& bets = g.bets;  // read without marking the rows as written
+    const Money amount = bets.BetAmount[at];
+    const Money established = bets.EstablishedBets[at];
     const Money check = SmallestCheck();
 
     // Whole smallest checks, away from zero; never below nothing.
@@ -344,8 +349,8 @@ void Gate(int seat, int bet, Money requested) {
     const Money lowest = std::max(floor, -amount);
 
     Request req{seat, bet, amount, established, amount + b.BetChange, Money()};
-    if ((bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30)) req.flatUnder = b.BetAmount[size_t(BS(bet - 6, seat))];
-    if (bet == 44 || bet == 47) req.flatUnder = b.BetAmount[size_t(BS(bet - 1, seat))];
+    if ((bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30)) req.flatUnder = AmountOn(seat, bet - 6);
+    if (bet == 44 || bet == 47) req.flatUnder = AmountOn(seat, bet - 1);
     const Direction direction = b.BetChange.Raw() > 0   ? Direction::Increase
                                 : b.BetChange.Raw() < 0 ? Direction::Decrease
                                                         : Direction::Recheck;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "core/Globals.h"
 #include "game/Payoffs.h"
@@ -131,7 +132,7 @@ struct KeptOdds {
 // Odds maximum of a don't-side bet: worked on the win, turned into the lay.
 Money LayOdds(int bet, int flatBet, int seat) {
     const PayoffEntry& e = g.bets.Payoffs[size_t(bet)];
-    MaxOddsAllowed(bet, g.bets.BetAmount[size_t(BS(flatBet, seat))], e.Base, e.Amount);
+    MaxOddsAllowed(bet, std::as_const(g.bets.BetAmount)[size_t(BS(flatBet, seat))], e.Base, e.Amount);
     return ChecksIn(g.bets.BetMaximum, e.Base, e.Amount);
 }
 
@@ -168,7 +169,7 @@ Money MaxBetAllowed(int seat, int bet) {
         max = p[size_t(bet)].Amount.Raw() > 0 ? LayOdds(bet, bet == 47 ? 46 : bet - 6, seat) : table();
     } else if ((bet >= 25 && bet <= 30) || bet == 44) {
         if (p[size_t(bet)].Base.Raw() > 0) {
-            MaxOddsAllowed(bet, b.BetAmount[size_t(BS(bet == 44 ? 43 : bet - 6, seat))], p[size_t(bet)].Amount,
+            MaxOddsAllowed(bet, std::as_const(b.BetAmount)[size_t(BS(bet == 44 ? 43 : bet - 6, seat))], p[size_t(bet)].Amount,
                            p[size_t(bet)].Base);
             max = b.BetMaximum;
         } else {

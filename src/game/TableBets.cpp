@@ -1,5 +1,7 @@
 #include "game/TableBets.h"
 
+#include <utility>
+
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/MessageStyle.h"
@@ -15,7 +17,8 @@ namespace {
 
 constexpr int64_t kRefusalStyle = 0x10201;
 
-Money& AmountOf(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
+// Read through the const table, so that the row is not marked as written.
+Money AmountOf(int seat, int bet) { return std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))]; }
 bool HyperDrive() { return g.autoplay.HyperDriveActive != 0; }
 
 // Runs `work` with every notice switched off, then puts the switches back.
