@@ -17,16 +17,27 @@ struct BetRows {
         if (kBets % 64) r.words[std::size(r.words) - 1] = (uint64_t(1) << (kBets % 64)) - 1;
         return r;
     }
+    // The rows 1..last.
+    static BetRows Through(int last) {
+        BetRows r;
+        for (size_t k = 0; k < std::size(r.words); ++k) {
+            const int from = int(k * 64), to = from + 63;
+            if (last >= to) r.words[k] = ~uint64_t(0);
+            else if (last >= from) r.words[k] = (uint64_t(2) << (last - from)) - 1;
+        }
+        r.words[0] &= ~uint64_t(1);
+        return r;
+    }
+    BetRows operator&(const BetRows& o) const {
+        BetRows r;
+        for (size_t k = 0; k < std::size(words); ++k) r.words[k] = words[k] & o.words[k];
+        return r;
+    }
     void Set(int row) { words[size_t(row) / 64] |= uint64_t(1) << (size_t(row) % 64); }
     void Reset(int row) { words[size_t(row) / 64] &= ~(uint64_t(1) << (size_t(row) % 64)); }
     bool Has(int row) const { return (words[size_t(row) / 64] >> (size_t(row) % 64)) & 1; }
     void Clear() {
         for (auto& w : words) w = 0;
-    }
-    bool Intersects(const BetRows& o) const {
-        uint64_t any = 0;
-        for (size_t k = 0; k < std::size(words); ++k) any |= words[k] & o.words[k];
-        return any != 0;
     }
     BetRows operator|(const BetRows& o) const {
         BetRows r;

@@ -57,8 +57,9 @@ public:
     friend bool operator==(const BetTable& a, const BetTable& b) { return a.cells_ == b.cells_; }
     friend bool operator==(const BetTable& a, const PerSeatBet<Money>& b) { return a.cells_ == b; }
 
-    // False when no row of `rows` can hold an amount; true may be either.
-    bool MayHoldAny(const BetRows& rows) const { return marked_.Intersects(rows); }
+    // The rows that may hold an amount: every row that does, and perhaps
+    // some that no longer do. It follows the writes to the table.
+    const BetRows& Marked() const { return marked_; }
 
     // Whether any seat 1..8 has an amount on the bet.
     bool RowHolds(int bet) const { return marked_.Has(bet) && RowNonZero(bet); }
@@ -80,8 +81,7 @@ public:
     // rows either table may hold: `srcRows` must be src.Held(lastBet) or a
     // set containing it.
     void CopyRowsFrom(const BetTable& src, const BetRows& srcRows, int lastBet) {
-        (srcRows | marked_).ForEach([&](int bet) {
-            if (bet < 1 || bet > lastBet) return;
+        ((srcRows | marked_) & BetRows::Through(lastBet)).ForEach([&](int bet) {
             std::memcpy(&cells_[size_t(BS(bet, 1))], &src.cells_[size_t(BS(bet, 1))], 8 * sizeof(Money));
             if (srcRows.Has(bet)) marked_.Set(bet);
             else marked_.Reset(bet);  // seats 1..8 of the row are now as empty as the source's

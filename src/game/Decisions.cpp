@@ -255,21 +255,28 @@ constexpr auto kRowsOfTotal = [] {
     return byTotal;
 }();
 
-// The bets each row decides or moves; empty for the rows that only act on
-// the marks, which always run.
+// The bets each row decides or moves (all below 128: two words of a row
+// set); the rows that only act on the marks always run.
+struct RowBets {
+    uint64_t low = 0, high = 0;
+    bool always = false;
+    void Set(int bet) { (bet < 64 ? low : high) |= uint64_t(1) << (bet % 64); }
+};
 const auto kBetsOfRow = [] {
-    std::array<BetRows, std::size(kDecisions)> bets{};
+    std::array<RowBets, std::size(kDecisions)> bets{};
     for (size_t i = 0; i < std::size(kDecisions); ++i) {
         const Row& row = kDecisions[i];
-        if (row.what == Do::Move) {
-            bets[i].Set(row.bet);
-            continue;
-        }
-        if (row.what != Do::Resolve && row.what != Do::WithOdds && row.what != Do::HopLoss) continue;
-        const int last = row.what == Do::HopLoss ? row.bet : row.last;
-        for (int bet = row.bet; bet <= last; ++bet) {
-            bets[i].Set(bet);
-            if (row.what == Do::WithOdds) bets[i].Set(bet + row.odds);
+        switch (row.what) {
+            case Do::Move:
+            case Do::HopLoss: bets[i].Set(row.bet); break;
+            case Do::Resolve:
+            case Do::WithOdds:
+                for (int bet = row.bet; bet <= row.last; ++bet) {
+                    bets[i].Set(bet);
+                    if (row.what == Do::WithOdds) bets[i].Set(bet + row.odds);
+                }
+                break;
+            default: bets[i].always = true; break;
         }
     }
     return bets;
@@ -404,13 +411,13 @@ void DecideBets() {
     auto& d = g.dice;
     if (d.DiceTotal >= 2 && d.DiceTotal <= 12) {
         const RowsOfTotal& rows = kRowsOfTotal[size_t(d.DiceTotal)];
-        const BetTable& amounts = g.bets.BetAmount;
+        const BetRows& onTable = g.bets.BetAmount.Marked();
         for (uint8_t k = 0; k < rows.count; ++k) {
-            // A row none of whose bets is on the table has nothing to decide.
+            // A row none of whose bets can be on the table has nothing to decide.
             const size_t i = rows.rows[k];
-            const BetRows& bets = kBetsOfRow[i];
-            const bool acts = kDecisions[i].what >= Do::ClearAllSmallTall;
-            if ((acts || amounts.MayHoldAny(bets)) && Holds(kDecisions[i].when)) Run(kDecisions[i]);
+            const RowBets& bets = kBetsOfRow[i];
+            const bool mayHold = (bets.low & onTable.words[0]) | (bets.high & onTable.words[1]);
+            if ((mayHold || bets.always) && Holds(kDecisions[i].when)) Run(kDecisions[i]);
         }
     }
 

@@ -109,7 +109,7 @@ void KeepStateBeforeRoll() {
     const BetRows onTable = b.BetAmount.Held();
     b.PrevBetAmount.CopyRowsFrom(b.BetAmount, onTable, kBets - 1);
     b.EstablishedBets.CopyRowsFrom(b.BetAmount, onTable, kLastBet);
-    CopySeatRows(b.BetStreaks.data() + 909, b.BetStreaks.data(), kLastBet, kSeats);
+    CopySeatRows(b.BetStreaks.data() + 909, b.BetStreaks.data(), kLastBet);
 }
 
 // The roll line up to the dice, built in the writers' kept line; the
@@ -192,10 +192,16 @@ void KeepBankrollStatistics() {
     for (int seat = 1; seat <= 8; ++seat) {
         const Money bankroll = p.Bankroll[size_t(seat)];
         p.BankrollRollSum[size_t(seat)] += bankroll;
-        for (int span : {0, 2, 4})
-            if (bankroll > p.BankrollHigh[size_t(SpanSeat(seat, span))]) p.BankrollHigh[size_t(SpanSeat(seat, span))] = bankroll;
-        for (int span : {0, 2, 4})
-            if (bankroll < p.BankrollLow[size_t(SpanSeat(seat, span))]) p.BankrollLow[size_t(SpanSeat(seat, span))] = bankroll;
+        // The hand, session and all-sessions spans.
+        auto keep = [&](int span) {
+            Money& high = p.BankrollHigh[size_t(SpanSeat(seat, span))];
+            Money& low = p.BankrollLow[size_t(SpanSeat(seat, span))];
+            if (bankroll > high) high = bankroll;
+            if (bankroll < low) low = bankroll;
+        };
+        keep(0);
+        keep(2);
+        keep(4);
     }
 }
 
@@ -316,7 +322,7 @@ bool AfterTheDecision() {
         if (bankroll < st.GraphLowBankroll[size_t(seat)]) st.GraphLowBankroll[size_t(seat)] = bankroll;
     }
     AddBankrollGraphPoint();
-    CopySeatRows(b.BetWorkingState.data(), b.LoggedWorkingState.data(), kLastBet, kSeats);
+    CopySeatRows(b.BetWorkingState.data(), b.LoggedWorkingState.data(), kLastBet);
     if (g.autobet.ScriptActive[0]) Scripts().RunAutoBet();
     for (int seat = 1; seat <= 8; ++seat) {
         p.BankrollLastLogged[size_t(seat)] = p.Bankroll[size_t(seat)];

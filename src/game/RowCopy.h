@@ -4,11 +4,14 @@
 #include <cstring>
 #include <type_traits>
 
-// Copies seats 1..8 of rows 1..lastRow, rows `stride` elements apart (seat 0
-// of each row is left as it is).
+#include "core/Types.h"
+
+// Copies seats 1..8 of bets 1..lastBet of a table laid out seat + 9 * bet.
+// Seat 0 of the tables copied this way (streaks, working states) is never
+// written, so it is equal in both and the rows go over in one block.
 template <class T>
-void CopySeatRows(const T* src, T* dst, int lastRow, size_t stride) {
+void CopySeatRows(const T* src, T* dst, int lastBet) {
     static_assert(std::is_trivially_copyable_v<T>);
-    for (size_t row = 1; row <= size_t(lastRow); ++row)
-        std::memcpy(dst + row * stride + 1, src + row * stride + 1, 8 * sizeof(T));
+    const size_t first = size_t(BS(1, 1)), last = size_t(BS(lastBet, 8));
+    std::memcpy(dst + first, src + first, (last - first + 1) * sizeof(T));
 }
