@@ -262,6 +262,11 @@ template <int N> void MoveBetResults(StatsState& st, int first, const int* bets,
             }
 }
 
+// Whether any of nine side-by-side counts is non-zero.
+inline bool AnyHeld(const int64_t* c) {
+    return (c[0] | c[1] | c[2] | c[3] | c[4] | c[5] | c[6] | c[7] | c[8]) != 0;
+}
+
 // Moves the come-out results of the house and the seated seats from span 0
 // to span 1, only in the rows this hand or the last one touched, and works
 // out which rows still hold figures: the seats left out keep theirs.
@@ -271,24 +276,29 @@ void MoveComeOutResults(const bool (&seated)[kSeats]) {
     int movingCount = 0;
     for (int seat = 0; seat < kSeats; ++seat)
         if (seat == 0 || seated[seat]) moving[movingCount++] = seat;
-    const uint64_t rows = (d.ComeOutRowsThisHand | d.ComeOutRowsLastHand) & kAllComeOutRows;
-    uint64_t thisHand = 0, lastHand = d.ComeOutRowsThisHand & kAllComeOutRows;
-    for (uint64_t w = rows; w; w &= w - 1) {
+    const uint64_t thisHand = d.ComeOutRowsThisHand & kAllComeOutRows;
+    const uint64_t lastHand = d.ComeOutRowsLastHand & kAllComeOutRows;
+    uint64_t stillThisHand = 0, stillLastHand = thisHand;
+    for (uint64_t w = thisHand | lastHand; w; w &= w - 1) {
         const int r = std::countr_zero(w);
+        const uint64_t bit = uint64_t(1) << r;
         int64_t* row = d.ComeOutResults.data() + ComeOutIndex(0, 2 + r % 11, 1 + r / 11);
-        for (int k = 0; k < movingCount; ++k) {
-            row[moving[k] + 9] = row[moving[k]];
-            row[moving[k]] = 0;
+        if (thisHand & bit) {
+            for (int k = 0; k < movingCount; ++k) {
+                row[moving[k] + 9] = row[moving[k]];
+                row[moving[k]] = 0;
+            }
+        } else {
+            // Only the last hand's figures: span 0 is zero already.
+            for (int k = 0; k < movingCount; ++k) row[moving[k] + 9] = 0;
+            if (AnyHeld(row + 9)) stillLastHand |= bit;
         }
-        if (movingCount == kSeats) continue;
-        for (int seat = 1; seat < kSeats; ++seat) {
-            if (seated[seat]) continue;
-            if (row[seat] != 0) thisHand |= uint64_t(1) << r;
-            if (row[seat + 9] != 0) lastHand |= uint64_t(1) << r;
-        }
+        // What is left in span 0 (and, above, in a cleared span 1) is a
+        // seat's that does not move.
+        if (AnyHeld(row)) stillThisHand |= bit;
     }
-    d.ComeOutRowsThisHand = thisHand;
-    d.ComeOutRowsLastHand = lastHand;
+    d.ComeOutRowsThisHand = stillThisHand;
+    d.ComeOutRowsLastHand = stillLastHand;
 }
 
 }  // namespace
@@ -308,17 +318,23 @@ void SaveLastShooterStats() {
         a[now + 9] = a[now];
         a[now] = fresh;
     };
-    // The event counts of every seat, only in the rows this hand or the
-    // last one touched (the others are zero in both spans); event 0 always.
-    BetRows events = d.HandEventsThisHand | d.HandEventsLastHand;
-    events.Set(0);
-    events.ForEach([&](int e) {
+    // The event counts of every seat, only in the rows this hand touched
+    // (event 0 always); the rows only the last hand touched have a zero span
+    // 0 and just lose their span 1. The others are zero in both spans.
+    BetRows moved = d.HandEventsThisHand, cleared;
+    moved.Set(0);
+    for (size_t k = 0; k < std::size(cleared.words); ++k)
+        cleared.words[k] = d.HandEventsLastHand.words[k] & ~moved.words[k];
+    moved.ForEach([&](int e) {
         if (e >= kRollEvents) return;
         int64_t* row = d.RollEventCounts.data() + EventIndex(0, e);
         std::memcpy(row + 9, row, kSeats * sizeof(int64_t));
         std::memset(row, 0, kSeats * sizeof(int64_t));
     });
-    d.HandEventsLastHand = d.HandEventsThisHand;
+    cleared.ForEach([&](int e) {
+        if (e < kRollEvents) std::memset(d.RollEventCounts.data() + EventIndex(9, e), 0, kSeats * sizeof(int64_t));
+    });
+    d.HandEventsLastHand = moved;
     d.HandEventsThisHand.Clear();
     // The bet results of the seated players, walked in memory order.
     bool seated[kSeats];
@@ -361,9 +377,8 @@ void SaveLastShooterStats() {
                     }
                 }
     }
-    for (int bet = 19; bet <= 24; ++bet)
-        for (int seat = 0; seat < kSeats; ++seat)
-            if (seated[seat]) shift(st.ComePointResults, size_t(seat + 45 * (bet - 19)), Money());
+    for (int k = 0; k < seatedCount; ++k)
+        for (int bet = 19; bet <= 24; ++bet) shift(st.ComePointResults, size_t(seatedList[k] + 45 * (bet - 19)), Money());
     MoveComeOutResults(seated);
     for (int seat = 0; seat < kSeats; ++seat) {
         if (!seated[seat] && seat != 0) continue;
