@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/Globals.h"
 #include "core/Numeric.h"
@@ -90,13 +91,15 @@ Money CurrencyConversionFunction(const std::string& text) {
 
 // The same text as FormatDecimal(amount, 0, 4, false, true), written
 // straight into place: the events log asks for it on most lines.
-void AppendPlainMoney(std::string& out, Money amount) {
+char* text_pieces::PutPlainMoney(char* at, Money amount) {
     const int64_t raw = amount.Raw();
     const uint64_t a = raw < 0 ? uint64_t(-(raw + 1)) + 1 : uint64_t(raw);
     uint64_t whole = a / uint64_t(Money::kScale);
     uint64_t frac = a % uint64_t(Money::kScale);
-    char buf[32];
-    char* end = buf + sizeof buf;
+    // The text ends at the middle of the buffer, so the whole room can be
+    // copied in one step of a fixed size wherever the text starts.
+    char buf[2 * kMoneyRoom];
+    char* end = buf + kMoneyRoom;
     char* p = end;
     if (frac != 0) {
         int digits = 4;
@@ -106,8 +109,13 @@ void AppendPlainMoney(std::string& out, Money amount) {
     }
     do *--p = char('0' + whole % 10); while ((whole /= 10) != 0);
     if (raw < 0) *--p = '-';
-    out.append(p, size_t(end - p));
+    std::memcpy(at, p, kMoneyRoom);
+    return at + (end - p);
 }
+
+char* text_pieces::PutNumber(char* at, int64_t value) { return std::to_chars(at, at + kNumberRoom, value).ptr; }
+
+void AppendPlainMoney(std::string& out, Money amount) { AppendText(out, PlainAmount{amount}); }
 
 std::string PlainMoney(Money amount) {
     std::string text;
@@ -115,11 +123,7 @@ std::string PlainMoney(Money amount) {
     return text;
 }
 
-void AppendNumber(std::string& out, int64_t value) {
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, size_t(r.ptr - buf));
-}
+void AppendNumber(std::string& out, int64_t value) { AppendText(out, value); }
 
 std::string FormatNumberWithCommas(Money amount) {
     if (amount.IsWhole()) return FormatDecimal(amount, 0, 0, true, true);

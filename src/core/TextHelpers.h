@@ -47,25 +47,74 @@ struct PlainAmount {
     Money amount;
 };
 
+namespace text_pieces {
+// Longest texts of an amount and of a whole number.
+inline constexpr size_t kMoneyRoom = 24, kNumberRoom = 20;
+// Writes PlainMoney's text at `at`, using room for kMoneyRoom characters
+// (its text is at most 21); returns the end of the text.
+char* PutPlainMoney(char* at, Money amount);
+char* PutNumber(char* at, int64_t value);
+
+// Every piece in one of four forms, so texts are measured only once.
+inline std::string_view Form(std::string_view text) { return text; }
+inline char Form(char c) { return c; }
+inline PlainAmount Form(PlainAmount amount) { return amount; }
+template <class T>
+    requires std::is_integral_v<T> && (!std::is_same_v<T, char>) && (!std::is_same_v<T, bool>)
+int64_t Form(T value) { return int64_t(value); }
+
+inline size_t Room(std::string_view text) { return text.size(); }
+inline size_t Room(char) { return 1; }
+inline size_t Room(PlainAmount) { return kMoneyRoom; }
+inline size_t Room(int64_t) { return kNumberRoom; }
+
+inline char* Put(char* at, std::string_view text) {
+    if (!text.empty()) std::char_traits<char>::copy(at, text.data(), text.size());
+    return at + text.size();
+}
+inline char* Put(char* at, char c) {
+    *at = c;
+    return at + 1;
+}
+inline char* Put(char* at, PlainAmount amount) { return PutPlainMoney(at, amount.amount); }
+inline char* Put(char* at, int64_t value) { return PutNumber(at, value); }
+
+// Room for a line put together on the stack.
+inline constexpr size_t kLineRoom = 256;
+
+// Built inline where the line is made, so that fixed texts are copied as
+// the constants they are.
+template <class... Formed>
+[[gnu::always_inline]] inline std::string& AppendFormed(std::string& out, const Formed&... pieces) {
+    const size_t room = (size_t(0) + ... + Room(pieces));
+    if (room <= kLineRoom) {
+        // Put together on the stack and added in one step.
+        char line[kLineRoom];
+        char* at = line;
+        ((at = Put(at, pieces)), ...);
+        return out.append(line, size_t(at - line));
+    }
+    // Room for the longest text the pieces can make, then cut to what they made.
+    const size_t start = out.size();
+    out.resize(start + room);
+    char* at = out.data() + start;
+    ((at = Put(at, pieces)), ...);
+    out.resize(size_t(at - out.data()));
+    return out;
+}
+}  // namespace text_pieces
+
 // Adds the pieces to the end of `out`, in order: text (anything a
 // string_view takes), single characters, whole numbers in decimals and
 // PlainAmount. Lines written many times a second are built this way into
 // a kept string, so building them allocates nothing once it has grown.
 template <class... Pieces>
-std::string& AppendText(std::string& out, const Pieces&... pieces) {
-    [[maybe_unused]] auto add = [&out](const auto& piece) {
-        using T = std::decay_t<decltype(piece)>;
-        if constexpr (std::is_same_v<T, char>) out += piece;
-        else if constexpr (std::is_same_v<T, PlainAmount>) AppendPlainMoney(out, piece.amount);
-        else if constexpr (std::is_integral_v<T>) AppendNumber(out, int64_t(piece));
-        else out.append(std::string_view(piece));
-    };
-    (add(pieces), ...);
-    return out;
+[[gnu::always_inline]] inline std::string& AppendText(std::string& out, const Pieces&... pieces) {
+    return text_pieces::AppendFormed(out, text_pieces::Form(pieces)...);
 }
 // `out` made the pieces alone (its storage is kept).
 template <class... Pieces>
-std::string& AssignText(std::string& out, const Pieces&... pieces) {
+[[gnu::always_inline]] inline std::string& AssignText(std::string& out, const Pieces&... pieces) {
     out.clear();
     return AppendText(out, pieces...);
 }

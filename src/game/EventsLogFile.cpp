@@ -41,11 +41,19 @@ int64_t WholeSeconds(fs::file_time_type t) {
     return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
 }
 
-void PutRecord(std::FILE* f, int64_t value) {
-    const uint32_t v = uint32_t(int32_t(value));
-    const unsigned char b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
-    std::fwrite(b, 1, 4, f);
-}
+// One index record: the position as signed 32 bits, little-endian.
+struct Record {
+    char bytes[4];
+    explicit Record(int64_t value) {
+        const uint32_t v = uint32_t(int32_t(value));
+        for (int k = 0; k < 4; ++k) bytes[k] = char(v >> (8 * k));
+    }
+};
+
+void PutRecord(std::FILE* f, int64_t value) { std::fwrite(Record(value).bytes, 1, 4, f); }
+
+// Room for the lines and records gathered before they are written.
+constexpr size_t kTextRoom = size_t(1) << 16, kIndexRoom = size_t(1) << 14;
 
 bool GetRecord(std::FILE* f, int64_t n, int64_t& value) {
     unsigned char b[4];
@@ -83,10 +91,11 @@ bool LooksLikeAnEventsLog(const std::string& path) {
 
 namespace {
 
-std::string TrimLeft(const std::string& s) {
+// Whether the line, its leading blanks ignored, starts with `word`.
+bool StartsAfterBlanks(std::string_view line, std::string_view word) {
     size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    return s.substr(i);
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    return line.substr(i).starts_with(word);
 }
 
 }  // namespace
@@ -99,8 +108,17 @@ std::string EventsLogIndexPath() { return g.core.AppFolder + std::string(kIndexN
 
 EventsLogFile::~EventsLogFile() { Close(); }
 
+void EventsLogFile::WriteGathered() {
+    if (text_ && textUsed_) std::fwrite(textOut_.get(), 1, textUsed_, text_);
+    if (index_ && indexUsed_) std::fwrite(indexOut_.get(), 1, indexUsed_, index_);
+    textUsed_ = indexUsed_ = 0;
+    if ((text_ && std::ferror(text_)) || (index_ && std::ferror(index_)))
+        SetLastError(std::strerror(errno), errno, "Append events log");
+}
+
 void EventsLogFile::Close() {
     const bool wasOpen = text_ || index_;
+    WriteGathered();
     if (text_) std::fclose(text_);
     if (index_) std::fclose(index_);
     text_ = index_ = nullptr;
@@ -109,20 +127,12 @@ void EventsLogFile::Close() {
 
 void EventsLogFile::Flush() { Close(); }
 
-// Whether `indexPath` is the index path for the current program folder,
-// without building that path (this runs for every line written).
-static bool IsCurrentIndexPath(const std::string& indexPath) {
-    const std::string& folder = g.core.AppFolder;
-    return indexPath.size() == folder.size() + kIndexName.size() && indexPath.compare(0, folder.size(), folder) == 0 &&
-           indexPath.compare(folder.size(), kIndexName.size(), kIndexName) == 0;
-}
-
 bool EventsLogFile::Open() {
     const std::string& path = g.players.EventsLogPath;
-    if ((text_ || index_) && (path != textPath_ || !IsCurrentIndexPath(indexPath_))) Close();
-    if (text_ && index_) return true;
+    if (text_ && index_ && path == textPath_ && g.core.AppFolder == folder_) return true;
     Close();
     textPath_ = path;
+    folder_ = g.core.AppFolder;
     indexPath_ = EventsLogIndexPath();
     std::error_code ec;
     if (path.empty()) return false;
@@ -147,10 +157,6 @@ bool EventsLogFile::Open() {
         Close();
         return false;
     }
-    if (g.autoplay.HyperDriveActive) {
-        std::setvbuf(text_, nullptr, _IOFBF, 1 << 16);
-        std::setvbuf(index_, nullptr, _IOFBF, 1 << 14);
-    }
     std::fseek(text_, 0, SEEK_END);
     textLength_ = std::ftell(text_);
     std::fseek(index_, 0, SEEK_END);
@@ -170,15 +176,27 @@ void EventsLogFile::Append(const std::string& line) {
                     "Events Log", 0x201, 302);
         return;
     }
-    PutRecord(index_, position);
-    // The line and its end go out in one write; the buffer is kept.
-    lineBuffer_.assign(line);
-    lineBuffer_ += "\r\n";
-    std::fwrite(lineBuffer_.data(), 1, lineBuffer_.size(), text_);
-    textLength_ += int64_t(line.size()) + 2;
+    if (!textOut_) {
+        textOut_ = std::make_unique<char[]>(kTextRoom);
+        indexOut_ = std::make_unique<char[]>(kIndexRoom);
+    }
+    const size_t n = line.size();
+    if (textUsed_ + n + 2 > kTextRoom || indexUsed_ + 4 > kIndexRoom) WriteGathered();
+    if (n + 2 > kTextRoom) {   // a line longer than the room goes out by itself
+        std::fwrite(line.data(), 1, n, text_);
+        std::fwrite("\r\n", 1, 2, text_);
+    } else {
+        char* at = textOut_.get() + textUsed_;
+        std::memcpy(at, line.data(), n);
+        at[n] = '\r';
+        at[n + 1] = '\n';
+        textUsed_ += n + 2;
+    }
+    std::memcpy(indexOut_.get() + indexUsed_, Record(position).bytes, 4);
+    indexUsed_ += 4;
+    textLength_ += int64_t(n) + 2;
     ++lineCount_;
-    if (std::ferror(text_) || std::ferror(index_)) SetLastError(std::strerror(errno), errno, "Append events log");
-    if (g.players.ScrollNewRollsToTop && TrimLeft(line).compare(0, 4, "Roll") == 0)
+    if (g.players.ScrollNewRollsToTop && StartsAfterBlanks(line, "Roll"))
         g.players.EventsLogTopLine = int32_t(lineCount_);
     if (!g.autoplay.HyperDriveActive) Close();
 }
@@ -332,10 +350,10 @@ bool MoveEventsLog(const std::string& newPath) {
     return true;
 }
 
-bool IsRollLogLine(const std::string& line) { return TrimLeft(line).compare(0, 6, "Roll #") == 0; }
+bool IsRollLogLine(const std::string& line) { return StartsAfterBlanks(line, "Roll #"); }
 
 bool IsHighlightedLogLine(const std::string& line) {
-    return IsRollLogLine(line) || TrimLeft(line).compare(0, 19, "New session started") == 0;
+    return IsRollLogLine(line) || StartsAfterBlanks(line, "New session started");
 }
 
 bool RollTotalSpan(const std::string& line, size_t& begin, size_t& end) {

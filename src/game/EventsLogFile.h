@@ -6,11 +6,13 @@
 // EventsLogFile is the writer behind the events-log port. Outside
 // Hyper-Drive it opens both files for each line and closes them again, so
 // other programs can read them between events; in Hyper-Drive it keeps
-// them open and buffered until Flush (end of the run, the viewer shown or
+// them open and gathers the lines and records in memory, writing them out
+// in large blocks and at Flush (end of the run, the viewer shown or
 // closed, a new session).
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,13 +27,16 @@ public:
 private:
     bool Open();
     void Close();
+    void WriteGathered();   // the gathered lines and records to their files
     std::FILE* text_ = nullptr;
     std::FILE* index_ = nullptr;
-    std::string textPath_, indexPath_;
+    std::string textPath_, folder_, indexPath_;   // as the files were opened
     int64_t textLength_ = 0;
     int64_t lineCount_ = 0;
     std::string refusedPath_;   // a path that logging stopped for (size limit or not a log)
-    std::string lineBuffer_;    // the line being written with its CR LF
+    // Lines with their CR LF and their index records, not yet written.
+    std::unique_ptr<char[]> textOut_, indexOut_;
+    size_t textUsed_ = 0, indexUsed_ = 0;
 };
 
 // The index's path: the program folder and "Events Log.ref".

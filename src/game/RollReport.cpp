@@ -4,6 +4,7 @@
 #include "core/TextHelpers.h"
 #include "game/EventsLog.h"
 #include "game/RollStats.h"
+#include "game/RowCopy.h"
 
 namespace {
 
@@ -19,27 +20,48 @@ int DontComeBetOn(int total) {
     return come ? come - 12 : 0;
 }
 
-std::string SeatLine(int seat, const char* text) { return "      " + g.players.PlayerNames[size_t(seat)] + text; }
+// Starts the writers' kept line with the seat's player: "      <name><text>".
+std::string& SeatLine(int seat, std::string_view text) {
+    return AssignText(g.players.EventsLogLine, "      ", g.players.PlayerNames[size_t(seat)], text);
+}
 
 Money Amount(const PerSeatBet<Money>& a, int bet, int seat) { return a[size_t(BS(bet, seat))]; }
 
-// Whether the bet lost on the roll before this one.
-bool LostOnLastRoll(int seat, int bet) {
-    const int64_t rolls = SessionRollCount();
-    if (rolls <= 0) return false;
-    return g.stats.BetsLostStats[size_t(seat + 9 * 2 + 45 * bet + 4545 * 5)] == Money(rolls);
-}
+// What the report asks of the last roll, found once.
+struct LastRoll {
+    int64_t rolls;        // rolls made this session
+    int comeMoved;        // the Come point bet the roll moved a Come bet to, 0 when none
+    int dontComeMoved;    // the same for Don't Come
+    LastRoll()
+        : rolls(SessionRollCount()), comeMoved(ComeBetOn(g.dice.DiceTotal)),
+          dontComeMoved(DontComeBetOn(g.dice.DiceTotal)) {}
+    // Whether the bet lost on the roll before this one.
+    bool Lost(int seat, int bet) const {
+        return rolls > 0 && g.stats.BetsLostStats[size_t(seat + 9 * 2 + 45 * bet + 4545 * 5)] == Money(rolls);
+    }
+};
+
+// The rows of a set within [first, last], in order.
+struct RowList {
+    int rows[kBets];
+    int count = 0;
+    RowList(const BetRows& set, int first, int last) {
+        set.ForEach([&](int row) {
+            if (row >= first && row <= last) rows[count++] = row;
+        });
+    }
+};
 
 void ReportScripts() {
     const auto& a = g.autobet;
     for (int seat = 1; seat <= 8; ++seat) {
         const size_t s = size_t(seat);
         if (a.ScriptActive[s] == a.LoggedScriptActive[s]) continue;
-        std::string line = SeatLine(seat, "");
-        if (!a.ScriptActive[s]) line += " deactivated auto-bets";
-        else if (a.AutoBetFilePaths[s].empty()) line += " activated untitled auto-bets";
-        else line += " activated (" + a.AutoBetFilePaths[s] + ")";
-        AppendSectionLine("    AutoBets:", std::move(line));
+        std::string& line = SeatLine(seat, "");
+        if (!a.ScriptActive[s]) AppendText(line, " deactivated auto-bets");
+        else if (a.AutoBetFilePaths[s].empty()) AppendText(line, " activated untitled auto-bets");
+        else AppendText(line, " activated (", a.AutoBetFilePaths[s], ")");
+        AppendSectionLine("    AutoBets:", line);
     }
 }
 
@@ -49,79 +71,89 @@ void ReportBankrolls() {
         const Money now = p.Bankroll[size_t(seat)], logged = p.BankrollLastLogged[size_t(seat)];
         if (now == logged) continue;
         const bool down = now < logged;
-        AppendSectionLine("    Bankroll:", SeatLine(seat, down ? " decreased to $" : " increased to $") + PlainMoney(now) +
-                                             " ($" + PlainMoney((now - logged).Abs()) +
-                                             (down ? " ATM deposit)" : " ATM withdrawal)"));
+        AppendSectionLine("    Bankroll:", AppendText(SeatLine(seat, down ? " decreased to $" : " increased to $"),
+                                                      PlainAmount{now}, " ($", PlainAmount{(now - logged).Abs()},
+                                                      down ? " ATM deposit)" : " ATM withdrawal)"));
     }
 }
 
-// The line of a bet's amount, "" when there is nothing to say.
-std::string AmountLine(int seat, int bet) {
+// Builds the line of a bet's amount in the writers' kept line; false when
+// there is nothing to say.
+bool AmountLine(int seat, int bet, const LastRoll& last) {
     const auto& b = g.bets;
     const Money c = Amount(b.BetAmount, bet, seat), p = Amount(b.PrevBetAmount, bet, seat);
     const Money prevCome = Amount(b.PrevBetAmount, kCome, seat), prevDontCome = Amount(b.PrevBetAmount, kDontCome, seat);
-    const int lastTotal = g.dice.DiceTotal;
-    const bool comeMoved = bet == ComeBetOn(lastTotal) && prevCome > Money();
-    const bool dontComeMoved = bet == DontComeBetOn(lastTotal) && prevDontCome > Money();
+    const bool comeMoved = bet == last.comeMoved && prevCome > Money();
+    const bool dontComeMoved = bet == last.dontComeMoved && prevDontCome > Money();
     const bool hadBoxBet = (bet == kCome && prevCome > Money()) || (bet == kDontCome && prevDontCome > Money());
     const std::string& name = b.BetName[size_t(bet)];
-    auto made = [&] { return SeatLine(seat, " bet $") + PlainMoney(c) + " on " + name; };
-    auto changed = [&](const char* how) { return SeatLine(seat, how) + name + " to $" + PlainMoney(c); };
-    auto removed = [&](Money was) { return SeatLine(seat, " removed $") + PlainMoney(was) + " bet on " + name; };
+    auto made = [&] { return AppendText(SeatLine(seat, " bet $"), PlainAmount{c}, " on ", name), true; };
+    auto changed = [&](const char* how) { return AppendText(SeatLine(seat, how), name, " to $", PlainAmount{c}), true; };
+    auto removed = [&](Money was) {
+        return AppendText(SeatLine(seat, " removed $"), PlainAmount{was}, " bet on ", name), true;
+    };
 
     if (c != Money()) {
         if (hadBoxBet) return made();
-        if (dontComeMoved) return c < prevDontCome ? changed(" decreased ") : std::string();
-        if (comeMoved) return c > prevCome ? changed(" increased ") : std::string();
-        if (p == Money() || LostOnLastRoll(seat, bet)) return made();
+        if (dontComeMoved) return c < prevDontCome && changed(" decreased ");
+        if (comeMoved) return c > prevCome && changed(" increased ");
+        if (p == Money() || last.Lost(seat, bet)) return made();
         if (c < p) return changed(" decreased ");
         if (c > p) return changed(" increased ");
-        return {};
+        return false;
     }
-    if (LostOnLastRoll(seat, bet) || hadBoxBet) return {};
+    if (last.Lost(seat, bet) || hadBoxBet) return false;
     if (p > Money()) return removed(p);
     if (p == Money() && dontComeMoved) return removed(prevDontCome);
-    return {};
+    return false;
 }
 
-std::string WorkingLine(int seat, int bet) {
+// Builds the line of a bet's working state in the writers' kept line;
+// false when there is nothing to say.
+bool WorkingLine(int seat, int bet) {
     const auto& b = g.bets;
     const size_t i = size_t(BS(bet, seat));
     const int32_t state = b.BetWorkingState[i];
     const bool hadIt = b.PrevBetAmount[i] != Money();
     const std::string& name = b.BetName[size_t(bet)];
-    if (hadIt && state == b.LoggedWorkingState[i]) return {};
-    if (state == -1) return SeatLine(seat, " called OFF ") + name + " bet";
-    if (state == 2) return SeatLine(seat, " called ON ") + name + " bet";
-    if (hadIt) return SeatLine(seat, " called ") + name + " bet working normally again";
-    return {};
+    if (hadIt && state == b.LoggedWorkingState[i]) return false;
+    if (state == -1) return AppendText(SeatLine(seat, " called OFF "), name, " bet"), true;
+    if (state == 2) return AppendText(SeatLine(seat, " called ON "), name, " bet"), true;
+    if (hadIt) return AppendText(SeatLine(seat, " called "), name, " bet working normally again"), true;
+    return false;
 }
 
-void ReportBets() {
-    const int movedDontCome = DontComeBetOn(g.dice.DiceTotal);
+// The rows held are those of bets standing now or at the last roll; a bet
+// in neither has nothing to report, unless it is the Don't Come bet the
+// last roll moved.
+void ReportBets(const BetRows& held) {
+    const LastRoll last;
+    BetRows withMoved = held;
+    if (last.dontComeMoved) withMoved.Set(last.dontComeMoved);
+    const RowList list(withMoved, 1, kLastBet);
     const auto& b = g.bets;
     for (int seat = 1; seat <= 8; ++seat)
-        for (int bet = 1; bet <= kLastBet; ++bet) {
-            // A bet neither standing now nor before has nothing to report,
-            // unless it is the Don't Come bet the last roll moved.
+        for (int k = 0; k < list.count; ++k) {
+            const int bet = list.rows[k];
             const size_t at = size_t(BS(bet, seat));
-            if (b.BetAmount[at] == Money() && b.PrevBetAmount[at] == Money() && bet != movedDontCome) continue;
-            std::string line = AmountLine(seat, bet);
-            if (!line.empty()) AppendSectionLine("    Bets:", std::move(line));
-            if (g.bets.BetAmount[size_t(BS(bet, seat))] <= Money()) continue;
-            line = WorkingLine(seat, bet);
-            if (!line.empty()) AppendSectionLine("    Bets:", std::move(line));
+            const Money now = b.BetAmount[at];
+            if (now == Money() && b.PrevBetAmount[at] == Money() && bet != last.dontComeMoved) continue;
+            if (AmountLine(seat, bet, last)) AppendSectionLine("    Bets:", g.players.EventsLogLine);
+            if (now > Money() && WorkingLine(seat, bet)) AppendSectionLine("    Bets:", g.players.EventsLogLine);
         }
 }
 
-void ReportCheckStacks() {
+void ReportCheckStacks(const BetRows& held) {
+    const RowList list(held, 100, 199);
     const auto& b = g.bets;
     for (int seat = 1; seat <= 8; ++seat)
-        for (int value = 100; value <= 199; ++value) {
+        for (int k = 0; k < list.count; ++k) {
+            const int value = list.rows[k];
             const Money c = Amount(b.BetAmount, value, seat), p = Amount(b.PrevBetAmount, value, seat);
             if (c == p) continue;
-            AppendSectionLine("    CheckStacks:", SeatLine(seat, c > p ? " increased CheckStack #" : " decreased CheckStack #") +
-                                                   std::to_string(value - 100) + " to $" + PlainMoney(c));
+            AppendSectionLine("    CheckStacks:",
+                              AppendText(SeatLine(seat, c > p ? " increased CheckStack #" : " decreased CheckStack #"),
+                                         value - 100, " to $", PlainAmount{c}));
         }
 }
 
@@ -139,16 +171,19 @@ void AppendSectionLine(const char* header, const std::string& line) {
 
 void WriteChangesBeforeRoll() {
     auto& p = g.players;
-    struct Section { const Flag* on; void (*report)(); };
-    const Section sections[] = {
-        {&p.RecordEvents, ReportScripts},
-        {&p.RecordBankrollChanges, ReportBankrolls},
-        {&p.RecordBetChanges, ReportBets},
-        {&p.RecordCheckStackChanges, ReportCheckStacks},
-    };
-    for (const Section& s : sections) {
+    p.EventsLogSection.clear();
+    if (p.RecordEvents) ReportScripts();
+    p.EventsLogSection.clear();
+    if (p.RecordBankrollChanges) ReportBankrolls();
+    p.EventsLogSection.clear();
+    if (p.RecordBetChanges || p.RecordCheckStackChanges) {
+        // The rows (bets and checkstacks) holding anything now or at the
+        // last roll: the roll keeps track of the rows its copy holds.
+        const auto& b = g.bets;
+        const BetRows held = RowsHolding(b.BetAmount, kBets - 1) | b.PrevRowsHeld;
+        if (p.RecordBetChanges) ReportBets(held);
         p.EventsLogSection.clear();
-        if (*s.on) s.report();
+        if (p.RecordCheckStackChanges) ReportCheckStacks(held);
     }
     p.EventsLogSection.clear();
 }

@@ -120,6 +120,31 @@ TEST_F(EventsLogFileTest, HyperDriveKeepsTheFilesOpenUntilFlushed) {
     EXPECT_TRUE(EventsLogIndexCurrent());
 }
 
+TEST_F(EventsLogFileTest, ALongHyperDriveRunWritesEveryLineInOrder) {
+    // Lines of changing lengths, far more than are held in memory at once,
+    // one of them longer than all that is held, with a flush in the middle
+    // as the viewer makes.
+    g.autoplay.HyperDriveActive = kOn;
+    std::string text;
+    std::vector<int32_t> records;
+    for (int i = 0; i < 20000; ++i) {
+        if (i == 12345) {
+            EventsLog().Flush();
+            EXPECT_EQ(Bytes(g.players.EventsLogPath), text);
+            EXPECT_EQ(Records(), records);
+        }
+        const std::string line = i == 7000 ? std::string(100000, 'x')
+                                           : std::string(size_t(i % 37), ' ') + "line " + std::to_string(i);
+        records.push_back(int32_t(text.size() + 1));
+        text += line + "\r\n";
+        EventsLog().Append(line);
+    }
+    EventsLog().Flush();
+    EXPECT_EQ(Bytes(g.players.EventsLogPath), text);
+    EXPECT_EQ(Records(), records);
+    EXPECT_TRUE(EventsLogIndexCurrent());
+}
+
 TEST_F(EventsLogFileTest, StoppingHyperDriveWritesTheBufferedLines) {
     FakePorts fp;
     ports().eventsLog = &writer;
