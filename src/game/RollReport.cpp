@@ -4,7 +4,6 @@
 #include "core/TextHelpers.h"
 #include "game/EventsLog.h"
 #include "game/RollStats.h"
-#include "game/RowCopy.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ std::string& SeatLine(int seat, std::string_view text) {
     return AssignText(g.players.EventsLogLine, "      ", g.players.PlayerNames[size_t(seat)], text);
 }
 
-Money Amount(const PerSeatBet<Money>& a, int bet, int seat) { return a[size_t(BS(bet, seat))]; }
+Money Amount(const BetTable& a, int bet, int seat) { return a[size_t(BS(bet, seat))]; }
 
 // What the report asks of the last roll, found once.
 struct LastRoll {
@@ -177,10 +176,9 @@ void WriteChangesBeforeRoll() {
     if (p.RecordBankrollChanges) ReportBankrolls();
     p.EventsLogSection.clear();
     if (p.RecordBetChanges || p.RecordCheckStackChanges) {
-        // The rows (bets and checkstacks) holding anything now or at the
-        // last roll: the roll keeps track of the rows its copy holds.
+        // The rows (bets and checkstacks) holding anything now or at the last roll.
         const auto& b = g.bets;
-        const BetRows held = RowsHolding(b.BetAmount, kBets - 1) | b.PrevRowsHeld;
+        const BetRows held = b.BetAmount.Held() | b.PrevBetAmount.Held();
         if (p.RecordBetChanges) ReportBets(held);
         p.EventsLogSection.clear();
         if (p.RecordCheckStackChanges) ReportCheckStacks(held);
