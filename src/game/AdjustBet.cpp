@@ -77,13 +77,11 @@ bool ChooseUp(int seat, int bet, Money amount, Money c) {
     return (up - c).Abs() <= (down - c).Abs();
 }
 
-}  // namespace
-
-void AutoAdjustBetForOddsPayoff(int seat, int bet) {
+// The adjustment itself, for a bet that stays on at an amount not paying
+// whole checks.
+void Adjust(int seat, int bet, Money amount) {
     auto& b = g.bets;
-    const Money amount = std::as_const(b.BetAmount)[size_t(BS(bet, seat))];
     const Money c = b.BetChange;
-    if ((amount + c).Raw() <= 0) return;  // the bet is coming off
     const auto& den = b.Denominations;
     int mode = g.autoplay.AutoAdjustBetAmounts[size_t(seat)];
 
@@ -140,4 +138,18 @@ void AutoAdjustBetForOddsPayoff(int seat, int bet) {
         b.BetChange = change;
         return;
     }
+}
+
+}  // namespace
+
+void AutoAdjustBetForOddsPayoff(int seat, int bet) {
+    auto& b = g.bets;
+    const Money amount = std::as_const(b.BetAmount)[size_t(BS(bet, seat))];
+    const Money c = b.BetChange;
+    if ((amount + c).Raw() <= 0) return;  // the bet is coming off
+    // Most amounts pay whole checks already: nothing to adjust.
+    const Money unit = b.Payoffs[size_t(UnitEntry(bet))].Unit;
+    b.AdjustUp = b.AdjustDown = c;
+    if (unit.Raw() <= 0 || IsWholeMultiple(amount + c, unit)) return;
+    Adjust(seat, bet, amount);
 }

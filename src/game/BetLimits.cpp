@@ -129,6 +129,35 @@ struct KeptOdds {
     Money maximum;
 };
 
+Money TableMaximum() { return RoundDownToChecks(g.bets.MaxPlacardBet); }
+
+// The most a bet paying `ratio` may hold for its win to stay within the
+// proposition payoff limit. A divisor of 0 or less would give no maximum at
+// all or a negative one: the table maximum stands instead.
+Money PayoffLimit(Money ratio) {
+    return ratio.Raw() > 0 ? ChecksIn(g.bets.MaxPropBetPayoff, 1, ratio) : TableMaximum();
+}
+
+// The limit of a proposition on its own payoff, kept per bet with what it
+// was worked from (the payoff, the payoff limit, the table maximum it falls
+// back on and the smallest check).
+Money PropLimit(int bet) {
+    const auto& b = g.bets;
+    const PayoffEntry& e = b.Payoffs[size_t(bet)];
+    struct Kept {
+        bool known = false;
+        Money amount, base, payoffLimit, table, check, limit;
+    };
+    static std::array<Kept, kLastBet + 1> kept;
+    Kept& k = kept[size_t(bet)];
+    const Money check = b.Denominations[1];
+    if (!k.known || k.amount != e.Amount || k.base != e.Base || k.payoffLimit != b.MaxPropBetPayoff ||
+        k.table != b.MaxPlacardBet || k.check != check) {
+        k = {true, e.Amount, e.Base, b.MaxPropBetPayoff, b.MaxPlacardBet, check, PayoffLimit(RatioOf(e))};
+    }
+    return k.limit;
+}
+
 // Odds maximum of a don't-side bet: worked on the win, turned into the lay.
 Money LayOdds(int bet, int flatBet, int seat) {
     const PayoffEntry& e = g.bets.Payoffs[size_t(bet)];
@@ -142,9 +171,12 @@ void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
     auto& b = g.bets;
     b.OddsMultiple = MultipleFor(OddsPointIndex(bet));
     const OddsInputs inputs{b.OddsMultiple, flat, q, r, b.MaxOddsBet, b.OddsCalcMethod, b.Denominations};
+    if (bet < 0 || bet > kLastBet) {
+        b.BetMaximum = OddsMaximum(inputs);
+        return;
+    }
     static std::array<KeptOdds, kLastBet + 1> kept;
-    KeptOdds scratch;
-    KeptOdds& last = bet >= 0 && bet <= kLastBet ? kept[size_t(bet)] : scratch;
+    KeptOdds& last = kept[size_t(bet)];
     if (!last.known || !(last.inputs == inputs)) {
         last.inputs = inputs;
         last.maximum = OddsMaximum(inputs);
@@ -155,25 +187,24 @@ void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
 
 Money MaxBetAllowed(int seat, int bet) {
     auto& b = g.bets;
-    const auto table = [&] { return RoundDownToChecks(b.MaxPlacardBet); };
     const auto& p = b.Payoffs;
     // A divisor of 0 or less would give no maximum at all or a negative
     // one: the table maximum stands instead. Every limit below is in whole
     // smallest checks already.
     Money max;
-    const auto propLimit = [&](Money ratio) { max = ratio.Raw() > 0 ? ChecksIn(b.MaxPropBetPayoff, 1, ratio) : table(); };
 
     if (bet >= 1 && bet <= 6) {
-        max = p[size_t(bet)].Amount.Raw() > 0 ? ChecksIn(table(), p[size_t(bet)].Base, p[size_t(bet)].Amount) : table();
+        max = p[size_t(bet)].Amount.Raw() > 0 ? ChecksIn(TableMaximum(), p[size_t(bet)].Base, p[size_t(bet)].Amount)
+                                              : TableMaximum();
     } else if ((bet >= 13 && bet <= 18) || bet == 47) {
-        max = p[size_t(bet)].Amount.Raw() > 0 ? LayOdds(bet, bet == 47 ? 46 : bet - 6, seat) : table();
+        max = p[size_t(bet)].Amount.Raw() > 0 ? LayOdds(bet, bet == 47 ? 46 : bet - 6, seat) : TableMaximum();
     } else if ((bet >= 25 && bet <= 30) || bet == 44) {
         if (p[size_t(bet)].Base.Raw() > 0) {
-            MaxOddsAllowed(bet, std::as_const(b.BetAmount)[size_t(BS(bet == 44 ? 43 : bet - 6, seat))], p[size_t(bet)].Amount,
-                           p[size_t(bet)].Base);
+            const Money flat = std::as_const(b.BetAmount)[size_t(BS(bet == 44 ? 43 : bet - 6, seat))];
+            MaxOddsAllowed(bet, flat, p[size_t(bet)].Amount, p[size_t(bet)].Base);
             max = b.BetMaximum;
         } else {
-            max = table();
+            max = TableMaximum();
         }
     } else if (bet >= 62 && bet <= 64) {
         // One part wins at its ratio while the others lose: limit the net win.
@@ -184,15 +215,15 @@ Money MaxBetAllowed(int seat, int bet) {
         Money largest = RatioOf(split.bets[0]);
         for (int i = 1; i < split.parts; ++i) largest = std::max(largest, RatioOf(split.bets[i]));
         const Money losing = Money::Ratio(split.parts - 1, split.parts);
-        propLimit(largest / split.parts - losing);
+        max = PayoffLimit(largest / split.parts - losing);
     } else if ((bet >= 52 && bet <= 61) || (bet >= 65 && bet <= 88)) {
-        propLimit(RatioOf(bet));
+        max = PropLimit(bet);
     } else if (bet == 89) {
-        propLimit(std::max(RatioOf(b.SevenPoint7Payoffs[1]), RatioOf(b.SevenPoint7Payoffs[2])));
+        max = PayoffLimit(std::max(RatioOf(b.SevenPoint7Payoffs[1]), RatioOf(b.SevenPoint7Payoffs[2])));
     } else if (bet == 91) {
         max = RoundDownToChecks(b.MaxFireBet);
     } else {
-        max = table();
+        max = TableMaximum();
     }
 
     b.BetMaximum = max;

@@ -132,4 +132,20 @@ TEST_F(BetLimitsTest, OddsMaximumFollowsEveryChangeOfItsInputs) {
     }
 }
 
+TEST_F(BetLimitsTest, PropositionLimitFollowsEveryChangeOfItsInputs) {
+    using Edit = void (*)();
+    const struct { const char* what; Edit edit; int expected; } cases[] = {
+        {"payoff limit", [] { g.bets.MaxPropBetPayoff = 900; }, 100},
+        {"payoff", [] { g.bets.Payoffs[53].Amount = 7; }, 428},
+        {"no payoff: the table maximum", [] { g.bets.Payoffs[53].Amount = 0; g.bets.MaxPlacardBet = 800; }, 800},
+        {"smallest check", [] { g.bets.Denominations[1] = 5; }, 330},
+    };
+    for (const auto& c : cases) {
+        SetDefaultSettings();
+        ASSERT_EQ(MaxBetAllowed(2, 53), 333) << c.what;
+        c.edit();
+        EXPECT_EQ(MaxBetAllowed(2, 53), c.expected) << c.what;
+    }
+}
+
 }  // namespace
