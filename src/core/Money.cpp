@@ -3,18 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
-
-// n / d rounded half to even, for d > 0; 2r > d is tested as r > d - r so
-// nothing can overflow.
-inline int64_t DivHalfEven64(int64_t n, int64_t d) {
-    int64_t q = n / d, r = n % d;
-    if (r < 0) r = -r;
-    if (r > d - r || (r == d - r && q % 2 != 0)) q += n < 0 ? -1 : 1;
-    return q;
-}
-
-}  // namespace
+using money_detail::DivHalfEven64;
 
 int64_t DivRoundHalfEven(__int128 n, __int128 d) {
     if (d == 0) return 0;
@@ -51,27 +40,6 @@ Money Money::FromDouble(double v) {
     return FromRaw(int64_t(r));
 }
 
-Money Money::Ratio(int64_t num, int64_t den) {
-    return FromRaw(DivRoundHalfEven(__int128(num) * kScale, den));
-}
+Money Money::Ratio(int64_t num, int64_t den) { return FromRaw(money_detail::MulDivHalfEven(num, kScale, den)); }
 
-int64_t Money::RoundToWhole() const { return DivRoundHalfEven(raw_, kScale); }
-
-Money operator*(Money a, Money b) {
-    return Money::FromRaw(DivRoundHalfEven(__int128(a.raw_) * b.raw_, Money::kScale));
-}
-
-Money operator/(Money a, Money b) {
-    if (b.raw_ == 0) return Money();
-    return Money::FromRaw(DivRoundHalfEven(__int128(a.raw_) * Money::kScale, b.raw_));
-}
-
-Money operator/(Money a, int64_t k) {
-    if (k == 0) return Money();
-    return Money::FromRaw(DivRoundHalfEven(a.raw_, k));
-}
-
-Money Money::MulDiv(Money a, Money num, Money den) {
-    if (den.raw_ == 0) return Money();
-    return FromRaw(DivRoundHalfEven(__int128(a.raw_) * num.raw_, den.raw_));
-}
+int64_t Money::RoundToWhole() const { return money_detail::MulDivHalfEven(raw_, 1, kScale); }

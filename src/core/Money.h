@@ -7,6 +7,36 @@
 #include <cstdint>
 #include <limits>
 
+// Rounds a 128-bit quotient n/d half to even; d == 0 gives 0.
+int64_t DivRoundHalfEven(__int128 n, __int128 d);
+
+namespace money_detail {
+
+// n / d rounded half to even, for d > 0; 2r > d is tested as r > d - r so
+// nothing can overflow.
+constexpr int64_t DivHalfEven64(int64_t n, int64_t d) {
+    int64_t q = n / d, r = n % d;
+    if (r < 0) r = -r;
+    if (r > d - r || (r == d - r && q % 2 != 0)) q += n < 0 ? -1 : 1;
+    return q;
+}
+
+// a * b / d rounded half to even, d == 0 gives 0. When the product and the
+// divisor fit 64 bits with room to change sign (nearly always) the machine's
+// own arithmetic gives the result; the rest goes through 128 bits, with the
+// same rounding either way.
+inline int64_t MulDivHalfEven(int64_t a, int64_t b, int64_t d) {
+    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+    int64_t n;
+    if (!__builtin_mul_overflow(a, b, &n) && n != kLeast && d != kLeast && d != 0) {
+        if (d < 0) { n = -n; d = -d; }
+        return DivHalfEven64(n, d);
+    }
+    return DivRoundHalfEven(__int128(a) * b, d);
+}
+
+}  // namespace money_detail
+
 class Money {
 public:
     static constexpr int64_t kScale = 10000;
@@ -41,15 +71,19 @@ public:
     constexpr Money& operator-=(Money o) { raw_ -= o.raw_; return *this; }
     friend constexpr Money operator+(Money a, Money b) { return FromRaw(a.raw_ + b.raw_); }
     friend constexpr Money operator-(Money a, Money b) { return FromRaw(a.raw_ - b.raw_); }
-    friend Money operator*(Money a, Money b);
-    friend Money operator/(Money a, Money b);   // b == 0 gives 0
+    friend Money operator*(Money a, Money b) { return FromRaw(money_detail::MulDivHalfEven(a.raw_, b.raw_, kScale)); }
+    // b == 0 gives 0
+    friend Money operator/(Money a, Money b) { return FromRaw(money_detail::MulDivHalfEven(a.raw_, kScale, b.raw_)); }
     friend constexpr Money operator*(Money a, int64_t k) { return FromRaw(a.raw_ * k); }
     friend constexpr Money operator*(int64_t k, Money a) { return FromRaw(a.raw_ * k); }
-    friend Money operator/(Money a, int64_t k);  // k == 0 gives 0
+    // k == 0 gives 0
+    friend Money operator/(Money a, int64_t k) { return FromRaw(money_detail::MulDivHalfEven(a.raw_, 1, k)); }
     Money& operator*=(Money o) { return *this = *this * o; }
     Money& operator/=(Money o) { return *this = *this / o; }
     // a * num / den with a single rounding, den == 0 gives 0.
-    static Money MulDiv(Money a, Money num, Money den);
+    static Money MulDiv(Money a, Money num, Money den) {
+        return FromRaw(money_detail::MulDivHalfEven(a.raw_, num.raw_, den.raw_));
+    }
 
     friend constexpr bool operator==(Money a, Money b) = default;
     friend constexpr auto operator<=>(Money a, Money b) = default;
@@ -57,6 +91,3 @@ public:
 private:
     int64_t raw_ = 0;
 };
-
-// Rounds a 128-bit quotient n/d half to even.
-int64_t DivRoundHalfEven(__int128 n, __int128 d);

@@ -6,18 +6,21 @@
 
 namespace {
 
-// The six rules of a result table for one recorded value.
-void Count(std::vector<Money>& table, int seat, int span, int bet, Money v, int64_t rollNumber, bool lowOnlyAboveZero) {
-    auto at = [&](int stat) -> Money& { return table[BetStatIndex(seat, span, bet, stat)]; };
-    at(kStatCount) += 1;
-    at(kStatTotal) += v;
-    if (v > at(kStatHigh)) at(kStatHigh) = v;
+// The six rules of a result table for one recorded value. `row` is the
+// table's element for the seat, span and bet at statistic 0; the
+// statistics follow one table stride apart.
+inline void Count(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero) {
+    constexpr size_t kStride = BetStatIndex(0, 0, 0, 1);
+    row[kStatCount * kStride] += 1;
+    row[kStatTotal * kStride] += v;
+    Money& high = row[kStatHigh * kStride];
+    if (v > high) high = v;
     if (!lowOnlyAboveZero || v > 0) {
-        Money& low = at(kStatLow);
+        Money& low = row[kStatLow * kStride];
         if (low == 0 || v < low) low = v;
     }
-    at(kStatLastRoll) = Money(rollNumber);
-    at(kStatLast) = v;
+    row[kStatLastRoll * kStride] = rollNumber;
+    row[kStatLast * kStride] = v;
 }
 
 // The wager of a bet: Buy and Lay bets count the vig paid up front.
@@ -37,19 +40,25 @@ void RecordBetResult(int seat, int bet, Money amount, Money netPayoff) {
     const Money wager = Wager(seat, bet, amount);
     auto& s = g.stats;
     s.BetResultsThisHand.Set(bet);
-    for (int span : {0, 2, 4}) {
-        // The roll count of the table (seat 0, event 0): the current
-        // session's for the hand and session spans, all sessions' for span 4.
-        const int rollSpan = span == 4 ? 4 : 2;
-        const int64_t roll = g.dice.RollEventCounts[size_t(SpanSeat(0, rollSpan))];
-        Count(s.BetsDecidedStats, seat, span, bet, wager, roll, true);
-        if (netPayoff > 0)
-            Count(s.BetsWonStats, seat, span, bet, netPayoff, roll, false);
-        else
-            Count(s.BetsLostStats, seat, span, bet, -netPayoff, roll, false);
-        if (bet >= 19 && bet <= 24)
-            s.ComePointResults[ComePointResultIndex(seat, span, bet)] +=
-                g.bets.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)];
+    // The roll count of the table (seat 0, event 0): the current session's
+    // for the hand and session spans, all sessions' for span 4.
+    const auto& rolls = g.dice.RollEventCounts;
+    const Money sessionRoll(rolls[size_t(SpanSeat(0, 2))]), allRoll(rolls[size_t(SpanSeat(0, 4))]);
+    const bool won = netPayoff > 0;
+    const Money result = won ? netPayoff : -netPayoff;
+    const size_t first = BetStatIndex(seat, 0, bet, 0);
+    Money* decided = s.BetsDecidedStats.data() + first;
+    Money* results = (won ? s.BetsWonStats : s.BetsLostStats).data() + first;
+    constexpr size_t kSession = size_t(SpanSeat(0, 2)), kAll = size_t(SpanSeat(0, 4));
+    Count(decided, wager, sessionRoll, true);
+    Count(decided + kSession, wager, sessionRoll, true);
+    Count(decided + kAll, wager, allRoll, true);
+    Count(results, result, sessionRoll, false);
+    Count(results + kSession, result, sessionRoll, false);
+    Count(results + kAll, result, allRoll, false);
+    if (bet >= 19 && bet <= 24) {
+        const Money flat = g.bets.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)];
+        for (int span : {0, 2, 4}) s.ComePointResults[ComePointResultIndex(seat, span, bet)] += flat;
     }
 }
 

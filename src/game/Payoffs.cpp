@@ -47,16 +47,27 @@ constexpr struct { int bet; Ratio pays; } kSingles[] = {
 int64_t Abs64(int64_t v) { return v < 0 ? -v : v; }
 // Whether a 128-bit value can take the machine's 64-bit division.
 bool Fits64(__int128 v) { return v >= -INT64_MAX && v <= INT64_MAX; }
-__int128 FloorDiv(__int128 n, __int128 d) {
+// Int(a * b / (c * e)) toward minus infinity through 128 bits, c * e != 0.
+// Kept out of line so the common 64-bit path below stays short.
+[[gnu::noinline]] int64_t WideFloorOfRatio(int64_t a, int64_t b, int64_t c, int64_t e) {
+    __int128 n = __int128(a) * b, d = __int128(c) * e;
     if (d < 0) { n = -n; d = -d; }
-    if (Fits64(n) && Fits64(d)) {
-        const int64_t n64 = int64_t(n), d64 = int64_t(d);
-        const int64_t q64 = n64 / d64;
-        return n64 % d64 != 0 && n64 < 0 ? q64 - 1 : q64;
-    }
     __int128 q = n / d;
     if (n % d != 0 && n < 0) --q;
-    return q;
+    return int64_t(q);
+}
+
+// Int(a * b / (c * e)) toward minus infinity, c * e != 0. Products that fit
+// 64 bits with room to change sign (nearly all) take the machine's own
+// division; the rest go through 128 bits, to the same result.
+inline int64_t FloorOfRatio(int64_t a, int64_t b, int64_t c, int64_t e) {
+    constexpr int64_t kLeast = INT64_MIN;
+    int64_t n, d;
+    if (__builtin_mul_overflow(a, b, &n) || __builtin_mul_overflow(c, e, &d) || n == kLeast || d == kLeast)
+        return WideFloorOfRatio(a, b, c, e);
+    if (d < 0) { n = -n; d = -d; }
+    const int64_t q = n / d;
+    return n % d != 0 && n < 0 ? q - 1 : q;
 }
 
 }  // namespace
@@ -80,9 +91,7 @@ Money ChecksIn(Money num, Money mul, Money den) {
     const Money check = SmallestCheck();
     if (den.Raw() == 0 || check.Raw() <= 0) return Money();
     // num*mul/den in raw units is num.raw*mul.raw/(den.raw*scale); divide by check.raw more.
-    const __int128 n = __int128(num.Raw()) * mul.Raw();
-    const __int128 d = __int128(den.Raw()) * check.Raw();
-    return check * int64_t(FloorDiv(n, d));
+    return check * FloorOfRatio(num.Raw(), mul.Raw(), den.Raw(), check.Raw());
 }
 
 bool IsWholeMultiple(Money x, Money step) {
@@ -99,7 +108,7 @@ bool IsWholeMultiple(Money num, Money mul, Money den, Money step) {
 
 int64_t WholeTimes(Money x, Money step) {
     if (step.Raw() == 0) return 0;
-    return int64_t(FloorDiv(x.Raw(), step.Raw()));
+    return FloorOfRatio(x.Raw(), 1, step.Raw(), 1);
 }
 
 void RestoreDefaultPayoffs() {
@@ -156,30 +165,39 @@ void RestoreDefaultDenominations() {
 
 void ComputePressUnit(int seat, int bet) {
     auto& b = g.bets;
+    if (bet < 0 || size_t(bet) >= b.Payoffs.size()) return;
     const Money unit = b.Payoffs[size_t(bet)].Unit;
     const Money amount = b.BetAmount[size_t(BS(bet, seat))];
-    // The bet's unit scaled to each denomination, kept while the unit and
-    // the denominations stay what they were (every decided bet asks again).
+    // The bet's unit scaled to each denomination, kept per bet while its
+    // unit and the denominations stay what they were (every decided bet
+    // asks again).
     struct Scaled {
         Money unit;
-        std::array<Money, 6> denominations{};
         std::array<Money, 6> scaled{};
         bool known = false;
     };
-    static std::array<Scaled, kLastBet + 1> kept;
-    Scaled scratch;
-    Scaled& last = bet >= 0 && bet <= kLastBet ? kept[size_t(bet)] : scratch;
-    if (!last.known || last.unit != unit || last.denominations != b.Denominations) {
+    static std::array<Scaled, std::tuple_size_v<decltype(b.Payoffs)>> kept;
+    static std::array<Money, 6> keptDenominations{};
+    if (keptDenominations != b.Denominations) {
+        keptDenominations = b.Denominations;
+        for (Scaled& k : kept) k.known = false;
+    }
+    Scaled& last = kept[size_t(bet)];
+    if (!last.known || last.unit != unit) {
         last.unit = unit;
-        last.denominations = b.Denominations;
         for (int i = 5; i >= 1; --i) last.scaled[size_t(i)] = Money::MulDiv(unit, b.Denominations[size_t(i)], b.Denominations[1]);
         last.known = true;
     }
-    for (int i = 5; i >= 1; --i) {
+    // The largest that is smaller than the bet and divides it; the
+    // smallest denomination's when none does.
+    for (int i = 5; i >= 2; --i) {
         const Money candidate = last.scaled[size_t(i)];
-        b.PressUnit = candidate;
-        if (candidate.Raw() > 0 && candidate < amount && IsWholeMultiple(amount, candidate)) return;
+        if (candidate.Raw() > 0 && candidate < amount && amount.Raw() % candidate.Raw() == 0) {
+            b.PressUnit = candidate;
+            return;
+        }
     }
+    b.PressUnit = last.scaled[1];
 }
 
 Money RoundUpToUnit(Money amount, Money unit) {

@@ -1,7 +1,6 @@
 #include "game/Settle.h"
 
 #include <cstdlib>
-#include <exception>
 #include <string>
 
 #include "core/Globals.h"
@@ -97,16 +96,20 @@ constexpr Handler kReturnedChoices[8] = {nullptr, TakeBetDown, ReportBetChange, 
 
 // Runs the seat's choice: Manual shows the dialog, and
 // counts as "take down" while Hyper-Drive runs; a bet that cannot stay is
-// taken down whatever else was chosen.
+// taken down whatever else was chosen. The press unit is worked out only
+// where it is used: the dialog's press button and Press 1 Unit.
 void Handle(int seat, int32_t choice, const Handler (&choices)[8], SettleKind kind) {
     if (choice == 0 && g.autoplay.HyperDriveActive) choice = 1;
     if (choice == 0) {
+        ComputePressUnit(seat, g.bets.BetInSettlement);
         FillSettleModifiers(seat, kind);
         ArrangeSettleBetButtons(seat);
         return;
     }
     if (choice < 1 || choice > 7) return;
-    (choice >= 2 && g.bets.BetCannotStay ? TakeBetDown : choices[choice])(seat);
+    const Handler handler = choice >= 2 && g.bets.BetCannotStay ? TakeBetDown : choices[choice];
+    if (handler == PressOneUnit) ComputePressUnit(seat, g.bets.BetInSettlement);
+    handler(seat);
 }
 
 }  // namespace
@@ -161,21 +164,18 @@ void ResolveBet(int position, int outcome, int bet) {
 
     // A failure while the spot is settled leaves the bet standing and
     // paid; it must not leave the next bet marked as unable to stay.
-    struct ClearCannotStayOnFailure {
-        int pending = std::uncaught_exceptions();
-        ~ClearCannotStayOnFailure() {
-            if (std::uncaught_exceptions() > pending) g.bets.BetCannotStay = kOff;
+    try {
+        if (net < 0) {
+            SettleLostBet(seat);
+            return;
         }
-    } guard;
-
-    if (net < 0) {
-        SettleLostBet(seat);
-        return;
+        if (!g.autoplay.HyperDriveActive && amount > 0 && g.autoplay.HandleWinningBets[size_t(seat)] == 0)
+            FillWonBetLines(seat);
+        SettleWonBet(seat);
+    } catch (...) {
+        b.BetCannotStay = kOff;
+        throw;
     }
-    if (!g.autoplay.HyperDriveActive && amount > 0 && g.autoplay.HandleWinningBets[size_t(seat)] == 0)
-        FillWonBetLines(seat);
-    ComputePressUnit(seat, bet);
-    SettleWonBet(seat);
 }
 
 void SettleWonBet(int seat) {
@@ -191,7 +191,6 @@ void SettleLostBet(int seat) {
         g.autoplay.HandleLosingBets[size_t(seat)] == 0)
         FillLostBetLines(seat);
     ReleaseVig(seat, bet, false);
-    ComputePressUnit(seat, bet);
     Handle(seat, g.autoplay.HandleLosingBets[size_t(seat)], kLostChoices, SettleKind::Lost);
 }
 
@@ -206,7 +205,6 @@ void SettleReturnedBet(int seat) {
     const bool lineOdds = bet == 44 || bet == 47;
     if (lineOdds || (bet == 89 && g.dice.Point > 0) || flat < 1 || AmountOf(seat, flat) == 0 || !b.AllowPutBets)
         b.BetCannotStay = kOn;
-    ComputePressUnit(seat, bet);
     // The flat bet's result on this roll picks the set: won, the winning
     // choice; lost (or no result), the losing one.
     const bool flatWon = flat >= 1 && StreakOf(seat, flat) >= 1;

@@ -106,4 +106,31 @@ TEST_F(PayoffsTest, ExactMoneySteps) {
     EXPECT_EQ(ChecksIn(3000, 1, 7), 425);
 }
 
+// Whole checks and whole steps at the edges of 64 bits, against floor
+// division done wholly in 128 bits.
+TEST_F(PayoffsTest, WholeChecksMatchWideArithmeticAtTheEdges) {
+    const auto floorDiv = [](__int128 n, __int128 d) {
+        if (d < 0) n = -n, d = -d;
+        return n / d - (n % d != 0 && n < 0 ? 1 : 0);
+    };
+    const auto fits = [](__int128 v) { return v >= INT64_MIN && v <= INT64_MAX; };
+    const int64_t values[] = {1, -1, 2, -3, 7, 10000, -10000, 50000, 3037000499, 3037000500, -3037000500,
+                              int64_t(1) << 62, INT64_MAX, INT64_MAX - 1, INT64_MIN, INT64_MIN + 1};
+    const int64_t checks[] = {1, 3, 10000, 50000, 3037000500, INT64_MAX};
+    for (int64_t check : checks) {
+        g.bets.Denominations[1] = Money::FromRaw(check);
+        for (int64_t x : values)
+            for (int64_t step : values) {
+                const __int128 times = floorDiv(x, step);
+                if (fits(times)) ASSERT_EQ(WholeTimes(Money::FromRaw(x), Money::FromRaw(step)), int64_t(times)) << x << " " << step;
+                for (int64_t den : values) {
+                    const __int128 checksIn = floorDiv(__int128(x) * step, __int128(den) * check) * check;
+                    if (fits(checksIn))
+                        ASSERT_EQ(ChecksIn(Money::FromRaw(x), Money::FromRaw(step), Money::FromRaw(den)).Raw(), int64_t(checksIn))
+                            << x << " * " << step << " / " << den << " in " << check;
+                }
+            }
+    }
+}
+
 }  // namespace
