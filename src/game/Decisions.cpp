@@ -1,6 +1,7 @@
 #include "game/Decisions.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <iterator>
 
@@ -255,32 +256,56 @@ constexpr auto kRowsOfTotal = [] {
     return byTotal;
 }();
 
-// The bets each row decides or moves (all below 128: two words of a row
-// set); the rows that only act on the marks always run.
-struct RowBets {
-    uint64_t low = 0, high = 0;
-    bool always = false;
-    void Set(int bet) { (bet < 64 ? low : high) |= uint64_t(1) << (bet % 64); }
+// For each total, its rows (by their place in kRowsOfTotal) that decide or
+// move each bet, and those that act on the marks and always run: a roll
+// visits only the rows whose bets can be on the table.
+struct TotalRowMasks {
+    uint64_t always = 0;
+    std::array<uint64_t, kLastBet + 1> ofBet{};
 };
-const auto kBetsOfRow = [] {
-    std::array<RowBets, std::size(kDecisions)> bets{};
-    for (size_t i = 0; i < std::size(kDecisions); ++i) {
-        const Row& row = kDecisions[i];
-        switch (row.what) {
-            case Do::Move:
-            case Do::HopLoss: bets[i].Set(row.bet); break;
-            case Do::Resolve:
-            case Do::WithOdds:
-                for (int bet = row.bet; bet <= row.last; ++bet) {
-                    bets[i].Set(bet);
-                    if (row.what == Do::WithOdds) bets[i].Set(bet + row.odds);
-                }
-                break;
-            default: bets[i].always = true; break;
+constexpr auto kTotalRowMasks = [] {
+    std::array<TotalRowMasks, 13> masks{};
+    for (int total = 2; total <= 12; ++total) {
+        const RowsOfTotal& rows = kRowsOfTotal[size_t(total)];
+        TotalRowMasks& m = masks[size_t(total)];
+        for (uint8_t k = 0; k < rows.count; ++k) {
+            const Row& row = kDecisions[rows.rows[k]];
+            const uint64_t bit = uint64_t(1) << k;
+            switch (row.what) {
+                case Do::Move:
+                case Do::HopLoss: m.ofBet[row.bet] |= bit; break;
+                case Do::Resolve:
+                case Do::WithOdds:
+                    for (int bet = row.bet; bet <= row.last; ++bet) {
+                        m.ofBet[size_t(bet)] |= bit;
+                        if (row.what == Do::WithOdds) m.ofBet[size_t(bet + row.odds)] |= bit;
+                    }
+                    break;
+                default: m.always |= bit; break;
+            }
         }
     }
-    return bets;
+    return masks;
 }();
+static_assert([] {
+    for (const RowsOfTotal& r : kRowsOfTotal)
+        if (r.count > 64) return false;
+    return true;
+}(), "a total's rows must fit one word");
+
+// The rows of the total after place `after` that always run or whose bets
+// may be on the table now.
+uint64_t RowsToVisit(const TotalRowMasks& masks, int after) {
+    uint64_t rows = masks.always;
+    const BetRows& marked = g.bets.BetAmount.Marked();
+    for (size_t w = 0; w * 64 <= size_t(kLastBet); ++w)
+        for (uint64_t bits = marked.words[w]; bits; bits &= bits - 1) {
+            const size_t bet = w * 64 + size_t(std::countr_zero(bits));
+            if (bet > size_t(kLastBet)) break;
+            rows |= masks.ofBet[bet];
+        }
+    return after >= 63 ? 0 : rows & (~uint64_t(0) << (after + 1));
+}
 
 // Whether any seat 1..8 has an amount on the bet.
 bool AnyoneHolds(int bet) { return g.bets.BetAmount.RowHolds(bet); }
@@ -411,13 +436,18 @@ void DecideBets() {
     auto& d = g.dice;
     if (d.DiceTotal >= 2 && d.DiceTotal <= 12) {
         const RowsOfTotal& rows = kRowsOfTotal[size_t(d.DiceTotal)];
-        const BetRows& onTable = g.bets.BetAmount.Marked();
-        for (uint8_t k = 0; k < rows.count; ++k) {
-            // A row none of whose bets can be on the table has nothing to decide.
-            const size_t i = rows.rows[k];
-            const RowBets& bets = kBetsOfRow[i];
-            const bool mayHold = (bets.low & onTable.words[0]) | (bets.high & onTable.words[1]);
-            if ((mayHold || bets.always) && Holds(kDecisions[i].when)) Run(kDecisions[i]);
+        const TotalRowMasks& masks = kTotalRowMasks[size_t(d.DiceTotal)];
+        // A decision can put a bet on the table (a come bet moved to its
+        // number), so the rows left are found again after each one.
+        for (uint64_t todo = RowsToVisit(masks, -1); todo;) {
+            const int k = std::countr_zero(todo);
+            const Row& row = kDecisions[rows.rows[k]];
+            if (Holds(row.when)) {
+                Run(row);
+                todo = RowsToVisit(masks, k);
+            } else {
+                todo &= todo - 1;
+            }
         }
     }
 
