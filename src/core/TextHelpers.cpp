@@ -1,6 +1,7 @@
 #include "core/TextHelpers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -107,7 +108,23 @@ char* text_pieces::PutPlainMoney(char* at, Money amount) {
         for (int k = 0; k < digits; ++k, frac /= 10) *--p = char('0' + frac % 10);
         *--p = '.';
     }
-    do *--p = char('0' + whole % 10); while ((whole /= 10) != 0);
+    // The whole part two digits at a time.
+    static constexpr auto kPairs = [] {
+        std::array<char, 200> pairs{};
+        for (int n = 0; n < 100; ++n) pairs[size_t(2 * n)] = char('0' + n / 10), pairs[size_t(2 * n + 1)] = char('0' + n % 10);
+        return pairs;
+    }();
+    while (whole >= 100) {
+        p -= 2;
+        std::memcpy(p, &kPairs[size_t(2 * (whole % 100))], 2);
+        whole /= 100;
+    }
+    if (whole >= 10) {
+        p -= 2;
+        std::memcpy(p, &kPairs[size_t(2 * whole)], 2);
+    } else {
+        *--p = char('0' + whole);
+    }
     if (raw < 0) *--p = '-';
     std::memcpy(at, p, kMoneyRoom);
     return at + (end - p);

@@ -19,9 +19,9 @@ int DontComeBetOn(int total) {
     return come ? come - 12 : 0;
 }
 
-// Starts the writers' kept line with the seat's player: "      <name><text>".
-std::string& SeatLine(int seat, std::string_view text) {
-    return AssignText(g.players.EventsLogLine, "      ", g.players.PlayerNames[size_t(seat)], text);
+// Puts "      <player><pieces>" in the writers' kept line.
+template <class... Pieces> std::string& SeatLine(int seat, const Pieces&... pieces) {
+    return AssignText(g.players.EventsLogLine, "      ", g.players.PlayerNames[size_t(seat)], pieces...);
 }
 
 Money Amount(const BetTable& a, int bet, int seat) { return a[size_t(BS(bet, seat))]; }
@@ -56,11 +56,10 @@ void ReportScripts() {
     for (int seat = 1; seat <= 8; ++seat) {
         const size_t s = size_t(seat);
         if (a.ScriptActive[s] == a.LoggedScriptActive[s]) continue;
-        std::string& line = SeatLine(seat, "");
-        if (!a.ScriptActive[s]) AppendText(line, " deactivated auto-bets");
-        else if (a.AutoBetFilePaths[s].empty()) AppendText(line, " activated untitled auto-bets");
-        else AppendText(line, " activated (", a.AutoBetFilePaths[s], ")");
-        AppendSectionLine("    AutoBets:", line);
+        if (!a.ScriptActive[s]) SeatLine(seat, " deactivated auto-bets");
+        else if (a.AutoBetFilePaths[s].empty()) SeatLine(seat, " activated untitled auto-bets");
+        else SeatLine(seat, " activated (", a.AutoBetFilePaths[s], ")");
+        AppendSectionLine("    AutoBets:", g.players.EventsLogLine);
     }
 }
 
@@ -70,9 +69,9 @@ void ReportBankrolls() {
         const Money now = p.Bankroll[size_t(seat)], logged = p.BankrollLastLogged[size_t(seat)];
         if (now == logged) continue;
         const bool down = now < logged;
-        AppendSectionLine("    Bankroll:", AppendText(SeatLine(seat, down ? " decreased to $" : " increased to $"),
-                                                      PlainAmount{now}, " ($", PlainAmount{(now - logged).Abs()},
-                                                      down ? " ATM deposit)" : " ATM withdrawal)"));
+        AppendSectionLine("    Bankroll:", SeatLine(seat, down ? " decreased to $" : " increased to $", PlainAmount{now},
+                                                    " ($", PlainAmount{(now - logged).Abs()},
+                                                    down ? " ATM deposit)" : " ATM withdrawal)"));
     }
 }
 
@@ -85,25 +84,26 @@ bool AmountLine(int seat, int bet, const LastRoll& last) {
     const bool comeMoved = bet == last.comeMoved && prevCome > Money();
     const bool dontComeMoved = bet == last.dontComeMoved && prevDontCome > Money();
     const bool hadBoxBet = (bet == kCome && prevCome > Money()) || (bet == kDontCome && prevDontCome > Money());
-    const std::string& name = b.BetName[size_t(bet)];
-    auto made = [&] { return AppendText(SeatLine(seat, " bet $"), PlainAmount{c}, " on ", name), true; };
-    auto changed = [&](const char* how) { return AppendText(SeatLine(seat, how), name, " to $", PlainAmount{c}), true; };
-    auto removed = [&](Money was) {
-        return AppendText(SeatLine(seat, " removed $"), PlainAmount{was}, " bet on ", name), true;
-    };
-
+    enum { kNothing, kMade, kDecreased, kIncreased, kRemoved } what = kNothing;
+    Money removed;
     if (c != Money()) {
-        if (hadBoxBet) return made();
-        if (dontComeMoved) return c < prevDontCome && changed(" decreased ");
-        if (comeMoved) return c > prevCome && changed(" increased ");
-        if (p == Money() || last.Lost(seat, bet)) return made();
-        if (c < p) return changed(" decreased ");
-        if (c > p) return changed(" increased ");
-        return false;
+        if (hadBoxBet) what = kMade;
+        else if (dontComeMoved) what = c < prevDontCome ? kDecreased : kNothing;
+        else if (comeMoved) what = c > prevCome ? kIncreased : kNothing;
+        else if (p == Money() || last.Lost(seat, bet)) what = kMade;
+        else what = c < p ? kDecreased : c > p ? kIncreased : kNothing;
+    } else if (!last.Lost(seat, bet) && !hadBoxBet) {
+        if (p > Money()) what = kRemoved, removed = p;
+        else if (p == Money() && dontComeMoved) what = kRemoved, removed = prevDontCome;
     }
-    if (last.Lost(seat, bet) || hadBoxBet) return false;
-    if (p > Money()) return removed(p);
-    if (p == Money() && dontComeMoved) return removed(prevDontCome);
+    const std::string& name = b.BetName[size_t(bet)];
+    switch (what) {
+    case kMade: SeatLine(seat, " bet $", PlainAmount{c}, " on ", name); return true;
+    case kDecreased: SeatLine(seat, " decreased ", name, " to $", PlainAmount{c}); return true;
+    case kIncreased: SeatLine(seat, " increased ", name, " to $", PlainAmount{c}); return true;
+    case kRemoved: SeatLine(seat, " removed $", PlainAmount{removed}, " bet on ", name); return true;
+    case kNothing: break;
+    }
     return false;
 }
 
@@ -116,9 +116,9 @@ bool WorkingLine(int seat, int bet) {
     const bool hadIt = b.PrevBetAmount[i] != Money();
     const std::string& name = b.BetName[size_t(bet)];
     if (hadIt && state == b.LoggedWorkingState[i]) return false;
-    if (state == -1) return AppendText(SeatLine(seat, " called OFF "), name, " bet"), true;
-    if (state == 2) return AppendText(SeatLine(seat, " called ON "), name, " bet"), true;
-    if (hadIt) return AppendText(SeatLine(seat, " called "), name, " bet working normally again"), true;
+    if (state == -1) return SeatLine(seat, " called OFF ", name, " bet"), true;
+    if (state == 2) return SeatLine(seat, " called ON ", name, " bet"), true;
+    if (hadIt) return SeatLine(seat, " called ", name, " bet working normally again"), true;
     return false;
 }
 
@@ -151,14 +151,14 @@ void ReportCheckStacks(const BetRows& held) {
             const Money c = Amount(b.BetAmount, value, seat), p = Amount(b.PrevBetAmount, value, seat);
             if (c == p) continue;
             AppendSectionLine("    CheckStacks:",
-                              AppendText(SeatLine(seat, c > p ? " increased CheckStack #" : " decreased CheckStack #"),
-                                         value - 100, " to $", PlainAmount{c}));
+                              SeatLine(seat, c > p ? " increased CheckStack #" : " decreased CheckStack #", value - 100,
+                                       " to $", PlainAmount{c}));
         }
 }
 
 }  // namespace
 
-void AppendSectionLine(const char* header, const std::string& line) {
+void AppendSectionLine(std::string_view header, const std::string& line) {
     auto& p = g.players;
     if (p.EventsLogSection != header) {
         p.EventsLogSection = header;

@@ -3,6 +3,7 @@
 // checkstacks), each kind under its own header.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "core/Types.h"
 
@@ -12,4 +13,4 @@ void WriteChangesBeforeRoll();
 // Appends a line of a section, writing the section's header first when it
 // is not the one open; the line is kept as the writers' line. Callers may
 // build it in that kept line (g.players.EventsLogLine).
-void AppendSectionLine(const char* header, const std::string& line);
+void AppendSectionLine(std::string_view header, const std::string& line);
