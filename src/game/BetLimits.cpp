@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "core/Globals.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-enum OddsMethod { kAutoSelect, kNoPush, kMinorPush, kColorPush, kSingleOdds, kFlatSingleOddsX };
+enum OddsMethod : int { kAutoSelect, kNoPush, kMinorPush, kColorPush, kSingleOdds, kFlatSingleOddsX };
 using Denominations = std::array<Money, 6>;
 
 // amount / base of an entry; a base of 0 or less counts as no payoff.
@@ -86,10 +88,12 @@ Money SingleOdds(const Denominations& den, Money base, Money raw, Money r, Money
 // Everything an odds maximum depends on once the multiple is known.
 struct OddsInputs {
     Money multiple, flat, q, r, maxOddsBet;
-    int32_t method;
+    int64_t method;
     Denominations denominations;
-    friend bool operator==(const OddsInputs&, const OddsInputs&) = default;
+    // No padding: equal inputs are equal bytes.
+    friend bool operator==(const OddsInputs& a, const OddsInputs& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 };
+static_assert(std::has_unique_object_representations_v<OddsInputs>);
 
 Money OddsMaximum(const OddsInputs& in) {
     const Money check = in.denominations[1];
@@ -169,20 +173,36 @@ Money LayOdds(int bet, int flatBet, int seat) {
 
 void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
     auto& b = g.bets;
-    b.OddsMultiple = MultipleFor(OddsPointIndex(bet));
+    const int pointIndex = OddsPointIndex(bet);
+    b.OddsMultiple = MultipleFor(pointIndex);
     const OddsInputs inputs{b.OddsMultiple, flat, q, r, b.MaxOddsBet, b.OddsCalcMethod, b.Denominations};
-    if (bet < 0 || bet > kLastBet) {
+    // One kept maximum per odds bet and point (the line odds follow the
+    // point, so each number keeps its own).
+    int slot = -1;
+    if (bet >= 13 && bet <= 18) slot = bet - 13;
+    else if (bet >= 25 && bet <= 30) slot = bet - 19;
+    else if (bet == 44) slot = 12;
+    else if (bet == 47) slot = 13;
+    if (slot < 0) {
         b.BetMaximum = OddsMaximum(inputs);
         return;
     }
-    static std::array<KeptOdds, kLastBet + 1> kept;
-    KeptOdds& last = kept[size_t(bet)];
-    if (!last.known || !(last.inputs == inputs)) {
-        last.inputs = inputs;
-        last.maximum = OddsMaximum(inputs);
-        last.known = true;
+    static KeptOdds kept[14][7];
+    KeptOdds* last = &kept[slot][pointIndex + 1];
+    // Without a point the line odds keep the last point's multiple and
+    // payoff: their maximum is usually kept under that point already.
+    if (pointIndex < 0)
+        for (KeptOdds& k : kept[slot])
+            if (k.known && k.inputs == inputs) {
+                last = &k;
+                break;
+            }
+    if (!last->known || !(last->inputs == inputs)) {
+        last->inputs = inputs;
+        last->maximum = OddsMaximum(inputs);
+        last->known = true;
     }
-    b.BetMaximum = last.maximum;
+    b.BetMaximum = last->maximum;
 }
 
 Money MaxBetAllowed(int seat, int bet) {

@@ -53,6 +53,14 @@ TEST_F(BetLimitsTest, LineOddsOverTheFlatBet) {
     EXPECT_EQ(MaxBetAllowed(2, 44), 20);
     Flat(46, 10);
     EXPECT_EQ(MaxBetAllowed(2, 47), 40);
+
+    // A new point brings its own multiple and payoff, and the old one back.
+    g.dice.Point = 6;
+    SetLineOddsPayoffs();
+    EXPECT_EQ(MaxBetAllowed(2, 44), 25);
+    g.dice.Point = 4;
+    SetLineOddsPayoffs();
+    EXPECT_EQ(MaxBetAllowed(2, 44), 20);
 }
 
 struct OddsCase {
