@@ -47,30 +47,15 @@ constexpr struct { int bet; Ratio pays; } kSingles[] = {
 int64_t Abs64(int64_t v) { return v < 0 ? -v : v; }
 // Whether a 128-bit value can take the machine's 64-bit division.
 bool Fits64(__int128 v) { return v >= -INT64_MAX && v <= INT64_MAX; }
-// Int(a * b / (c * e)) toward minus infinity through 128 bits, c * e != 0.
-// Kept out of line so the common 64-bit path below stays short.
-[[gnu::noinline]] int64_t WideFloorOfRatio(int64_t a, int64_t b, int64_t c, int64_t e) {
+}  // namespace
+
+int64_t payoffs_detail::WideFloorOfRatio(int64_t a, int64_t b, int64_t c, int64_t e) {
     __int128 n = __int128(a) * b, d = __int128(c) * e;
     if (d < 0) { n = -n; d = -d; }
     __int128 q = n / d;
     if (n % d != 0 && n < 0) --q;
     return int64_t(q);
 }
-
-// Int(a * b / (c * e)) toward minus infinity, c * e != 0. Products that fit
-// 64 bits with room to change sign (nearly all) take the machine's own
-// division; the rest go through 128 bits, to the same result.
-inline int64_t FloorOfRatio(int64_t a, int64_t b, int64_t c, int64_t e) {
-    constexpr int64_t kLeast = INT64_MIN;
-    int64_t n, d;
-    if (__builtin_mul_overflow(a, b, &n) || __builtin_mul_overflow(c, e, &d) || n == kLeast || d == kLeast)
-        return WideFloorOfRatio(a, b, c, e);
-    if (d < 0) { n = -n; d = -d; }
-    const int64_t q = n / d;
-    return n % d != 0 && n < 0 ? q - 1 : q;
-}
-
-}  // namespace
 
 int PointIndex(int point) {
     switch (point) {
@@ -91,11 +76,7 @@ Money ChecksIn(Money num, Money mul, Money den) {
     const Money check = SmallestCheck();
     if (den.Raw() == 0 || check.Raw() <= 0) return Money();
     // num*mul/den in raw units is num.raw*mul.raw/(den.raw*scale); divide by check.raw more.
-    return check * FloorOfRatio(num.Raw(), mul.Raw(), den.Raw(), check.Raw());
-}
-
-bool IsWholeMultiple(Money x, Money step) {
-    return step.Raw() != 0 && x.Raw() % step.Raw() == 0;
+    return check * payoffs_detail::FloorOfRatio(num.Raw(), mul.Raw(), den.Raw(), check.Raw());
 }
 
 bool IsWholeMultiple(Money num, Money mul, Money den, Money step) {
@@ -106,10 +87,6 @@ bool IsWholeMultiple(Money num, Money mul, Money den, Money step) {
     return n % d == 0;
 }
 
-int64_t WholeTimes(Money x, Money step) {
-    if (step.Raw() == 0) return 0;
-    return FloorOfRatio(x.Raw(), 1, step.Raw(), 1);
-}
 
 void RestoreDefaultPayoffs() {
     auto& b = g.bets;

@@ -35,8 +35,29 @@ Money SmallestCheck();
 Money ChecksIn(Money num, Money mul, Money den);
 inline Money RoundDownToChecks(Money x) { return ChecksIn(x, 1, 1); }
 // x is a whole multiple of step (step != 0).
-bool IsWholeMultiple(Money x, Money step);
+inline bool IsWholeMultiple(Money x, Money step) { return step.Raw() != 0 && x.Raw() % step.Raw() == 0; }
 // num * mul / den is a whole multiple of step (den, step != 0).
 bool IsWholeMultiple(Money num, Money mul, Money den, Money step);
+
+namespace payoffs_detail {
+// Int(a * b / (c * e)) toward minus infinity through 128 bits, c * e != 0.
+int64_t WideFloorOfRatio(int64_t a, int64_t b, int64_t c, int64_t e);
+
+// Int(a * b / (c * e)) toward minus infinity, c * e != 0. Products that fit
+// 64 bits with room to change sign (nearly all) take the machine's own
+// division; the rest go through 128 bits, to the same result.
+inline int64_t FloorOfRatio(int64_t a, int64_t b, int64_t c, int64_t e) {
+    constexpr int64_t kLeast = INT64_MIN;
+    int64_t n, d;
+    if (__builtin_mul_overflow(a, b, &n) || __builtin_mul_overflow(c, e, &d) || n == kLeast || d == kLeast)
+        return WideFloorOfRatio(a, b, c, e);
+    if (d < 0) { n = -n; d = -d; }
+    const int64_t q = n / d;
+    return n % d != 0 && n < 0 ? q - 1 : q;
+}
+}  // namespace payoffs_detail
+
 // Int(x / step) toward minus infinity (step > 0).
-int64_t WholeTimes(Money x, Money step);
+inline int64_t WholeTimes(Money x, Money step) {
+    return step.Raw() == 0 ? 0 : payoffs_detail::FloorOfRatio(x.Raw(), 1, step.Raw(), 1);
+}

@@ -103,5 +103,6 @@ void ComputePayoff(int seat, int bet, int outcome, Money amount) {
     }
 
     b.ExactPayoff = exact;
-    b.NetPayoff = SmallestCheck() * WholeTimes(exact, SmallestCheck());
+    const Money check = SmallestCheck();
+    b.NetPayoff = check * WholeTimes(exact, check);
 }

@@ -122,12 +122,15 @@ TEST_F(PayoffsTest, WholeChecksMatchWideArithmeticAtTheEdges) {
         for (int64_t x : values)
             for (int64_t step : values) {
                 const __int128 times = floorDiv(x, step);
-                if (fits(times)) ASSERT_EQ(WholeTimes(Money::FromRaw(x), Money::FromRaw(step)), int64_t(times)) << x << " " << step;
+                if (fits(times)) {
+                    ASSERT_EQ(WholeTimes(Money::FromRaw(x), Money::FromRaw(step)), int64_t(times)) << x << " " << step;
+                }
                 for (int64_t den : values) {
                     const __int128 checksIn = floorDiv(__int128(x) * step, __int128(den) * check) * check;
-                    if (fits(checksIn))
+                    if (fits(checksIn)) {
                         ASSERT_EQ(ChecksIn(Money::FromRaw(x), Money::FromRaw(step), Money::FromRaw(den)).Raw(), int64_t(checksIn))
                             << x << " * " << step << " / " << den << " in " << check;
+                    }
                 }
             }
     }
