@@ -1,12 +1,16 @@
-// A per-seat table of amounts by bet (element seat + 9 * bet) that knows
-// which of its rows may hold anything. Only a few of its 201 rows hold an
-// amount at a time, so the roll walks those instead of the whole table.
+// A per-seat table by bet (element seat + 9 * bet) that knows which of its
+// rows were written. Only a few of its 201 rows change or hold anything at
+// a time, so the roll walks those instead of the whole table.
 //
 // Every way of writing an element goes through a non-const accessor, and
 // each of those marks the row it reaches (data() and iteration mark every
-// row). A mark can outlive its amount; Held() checks the marked rows and
-// drops the marks of rows found empty. Reads through a const table mark
-// nothing, so loops that only read should read through a const reference.
+// row). Reads through a const table mark nothing, so loops that only read
+// should read through a const reference.
+//
+// For the amount tables a mark means "may hold an amount": it can outlive
+// the amount, and Held() checks the marked rows and drops the marks of rows
+// found empty. For the working states it means "written since the last
+// TakeWrittenRows()".
 #pragma once
 #include <array>
 #include <cstddef>
@@ -18,48 +22,54 @@
 #include "core/Money.h"
 #include "core/Types.h"
 
-class BetTable {
+template <class T> class SeatBetTable {
 public:
-    using value_type = Money;
+    using value_type = T;
     static constexpr size_t kCells = size_t(kBets) * kSeats;
 
-    Money& operator[](size_t i) {
+    T& operator[](size_t i) {
         marked_.Set(int(i / kSeats));
         return cells_[i];
     }
-    const Money& operator[](size_t i) const { return cells_[i]; }
-    Money& at(size_t i) {
-        Money& cell = cells_.at(i);
+    const T& operator[](size_t i) const { return cells_[i]; }
+    T& at(size_t i) {
+        T& cell = cells_.at(i);
         marked_.Set(int(i / kSeats));
         return cell;
     }
-    const Money& at(size_t i) const { return cells_.at(i); }
+    const T& at(size_t i) const { return cells_.at(i); }
 
-    Money* data() {
+    T* data() {
         marked_ = BetRows::All();
         return cells_.data();
     }
-    const Money* data() const { return cells_.data(); }
+    const T* data() const { return cells_.data(); }
     static constexpr size_t size() { return kCells; }
-    Money* begin() { return data(); }
-    Money* end() { return data() + kCells; }
-    const Money* begin() const { return cells_.data(); }
-    const Money* end() const { return cells_.data() + kCells; }
+    T* begin() { return data(); }
+    T* end() { return data() + kCells; }
+    const T* begin() const { return cells_.data(); }
+    const T* end() const { return cells_.data() + kCells; }
 
     // The plain array, for code that keeps or compares whole tables.
-    const PerSeatBet<Money>& Cells() const { return cells_; }
-    operator const PerSeatBet<Money>&() const { return cells_; }
-    BetTable& operator=(const PerSeatBet<Money>& cells) {
+    const PerSeatBet<T>& Cells() const { return cells_; }
+    operator const PerSeatBet<T>&() const { return cells_; }
+    SeatBetTable& operator=(const PerSeatBet<T>& cells) {
         cells_ = cells;
         marked_ = BetRows::All();
         return *this;
     }
-    friend bool operator==(const BetTable& a, const BetTable& b) { return a.cells_ == b.cells_; }
-    friend bool operator==(const BetTable& a, const PerSeatBet<Money>& b) { return a.cells_ == b; }
+    friend bool operator==(const SeatBetTable& a, const SeatBetTable& b) { return a.cells_ == b.cells_; }
+    friend bool operator==(const SeatBetTable& a, const PerSeatBet<T>& b) { return a.cells_ == b; }
 
     // The rows that may hold an amount: every row that does, and perhaps
     // some that no longer do. It follows the writes to the table.
     const BetRows& Marked() const { return marked_; }
+
+    // Calls f(row) for each row written since the last call, then forgets them.
+    template <class F> void TakeWrittenRows(F f) {
+        marked_.ForEach(f);
+        marked_.Clear();
+    }
 
     // Whether any seat 1..8 has an amount on the bet.
     bool RowHolds(int bet) const { return marked_.Has(bet) && RowNonZero(bet); }
@@ -80,21 +90,22 @@ public:
     // Copies seats 1..8 of the rows 1..lastBet from `src`, writing only the
     // rows either table may hold: `srcRows` must be src.Held(lastBet) or a
     // set containing it.
-    void CopyRowsFrom(const BetTable& src, const BetRows& srcRows, int lastBet) {
+    void CopyRowsFrom(const SeatBetTable& src, const BetRows& srcRows, int lastBet) {
         ((srcRows | marked_) & BetRows::Through(lastBet)).ForEach([&](int bet) {
-            std::memcpy(&cells_[size_t(BS(bet, 1))], &src.cells_[size_t(BS(bet, 1))], 8 * sizeof(Money));
+            std::memcpy(&cells_[size_t(BS(bet, 1))], &src.cells_[size_t(BS(bet, 1))], 8 * sizeof(T));
             if (srcRows.Has(bet)) marked_.Set(bet);
             else marked_.Reset(bet);  // seats 1..8 of the row are now as empty as the source's
         });
     }
 
 private:
+    // Whether any of seats 1..8 of the row is not zero (all bits clear).
     bool RowNonZero(int bet) const {
-        static_assert(sizeof(Money) == 8 && std::is_trivially_copyable_v<Money>);
+        static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % 4 == 0);
         const auto* row = reinterpret_cast<const unsigned char*>(&cells_[size_t(BS(bet, 1))]);
         uint64_t any = 0;
 #pragma GCC unroll 8
-        for (size_t k = 0; k < 64; k += 8) {
+        for (size_t k = 0; k < 8 * sizeof(T); k += 8) {
             uint64_t v;
             std::memcpy(&v, row + k, 8);
             any |= v;
@@ -102,6 +113,8 @@ private:
         return any != 0;
     }
 
-    PerSeatBet<Money> cells_{};
+    PerSeatBet<T> cells_{};
     mutable BetRows marked_ = BetRows::All();
 };
+
+using BetTable = SeatBetTable<Money>;

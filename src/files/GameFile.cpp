@@ -461,10 +461,13 @@ void SeatBlock(S& s, Globals& G, int32_t& seat, FileRefs& f) {
         }
     });
     s.PackedLong(32, 200, [&](int v) -> int32_t& { return b.BetStreaks[size_t(seat + 9 * (1 + v % 100) + 909 * (v / 100))]; });
-    for (auto* a : {&b.WorkOnComeOut, &b.BetWorkingState})
+    auto states = [&](auto& table) {
         s.One([&] {
-            for (int bet = 0; bet <= 100; ++bet) s.Int16(bet, (*a)[size_t(BS(bet, seat))]);
+            for (int bet = 0; bet <= 100; ++bet) s.Int16(bet, table[size_t(BS(bet, seat))]);
         });
+    };
+    states(b.WorkOnComeOut);
+    states(b.BetWorkingState);
     for (int n = 0; n < 100; ++n)
         s.One([&] { s.Text(0, 256, p.CheckStackNames[size_t(seat + kSeats * n)], Strip::Trailing); });
     if (st.BankrollHistory.size() < size_t(1051 * kSeats)) st.BankrollHistory.resize(size_t(1051 * kSeats));

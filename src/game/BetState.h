@@ -19,13 +19,14 @@ struct BetState {
     BetTable BetAmount;        // amount on each (bet, seat)
     BetTable EstablishedBets;  // amount at the start of the last roll / carried by a come bet
     BetTable PrevBetAmount;    // amounts kept from the last roll for the events-log report
-    PerSeatBet<int32_t> BetWorkingState{};  // 2 ON, -1 OFF, 1 working by default, 0 not
+    SeatBetTable<int32_t> BetWorkingState;  // 2 ON, -1 OFF, 1 working by default, 0 not; rows written since the roll last logged them
     PerSeat<Money> TotalBetsUp{};         // money each seat has on the table (bets plus vig up front)
     BetTable BetAmountAfterRoll;  // BetAmount as it stood at the end of the last roll
     std::array<Money, 6 * kSeats> LayVigUpFront{};  // (bet - 1) * 9 + seat, Lay bets 1..6
     std::array<Money, 6 * kSeats> BuyVigUpFront{};  // (bet - 37) * 9 + seat, Buy bets 37..42
     std::array<Money, 6 * kSeats> ComePointFlatAmount{};  // (bet - 19) * 9 + seat, flat part of a moved come bet
     std::array<int32_t, 2 * 909> BetStreaks{};  // seat + 9 * bet + 909 * k: k 1 now, 0 before the roll
+    BetRows StreakRowsWritten = BetRows::All();  // rows (bets) of the streaks now written since the roll kept them
     PerSeatBet<int32_t> WorkOnComeOut{};  // the bet works on the come-out; seat 0 the table default
     PerSeatBet<int32_t> LoggedWorkingState{};  // working state last written to the events log
     PerSeat<int32_t> LastWinChoice{};     // settle-dialog button last used for a won bet

@@ -64,4 +64,5 @@ void RecordBetResult(int seat, int bet, Money amount, Money netPayoff) {
 
 void MarkAllBetRowsHeld() {
     g.stats.BetResultsThisHand = g.stats.BetResultsLastHand = BetRows::All();
+    g.bets.StreakRowsWritten = BetRows::All();
 }

@@ -1,6 +1,8 @@
 #include "game/RollDice.h"
 
+#include <cstring>
 #include <exception>
+#include <utility>
 #include <string>
 
 #include "autobet/compiler/Compile.h"
@@ -18,7 +20,6 @@
 #include "game/Payoffs.h"
 #include "game/Rng.h"
 #include "game/RollCode.h"
-#include "game/RowCopy.h"
 #include "game/RollReport.h"
 #include "game/RollStats.h"
 #include "game/TableBets.h"
@@ -109,7 +110,12 @@ void KeepStateBeforeRoll() {
     const BetRows onTable = b.BetAmount.Held();
     b.PrevBetAmount.CopyRowsFrom(b.BetAmount, onTable, kBets - 1);
     b.EstablishedBets.CopyRowsFrom(b.BetAmount, onTable, kLastBet);
-    CopySeatRows(b.BetStreaks.data() + 909, b.BetStreaks.data(), kLastBet);
+    // The streaks as they stand before the roll: only the rows written since
+    // the last roll can differ.
+    (b.StreakRowsWritten & BetRows::Through(kLastBet)).ForEach([&](int bet) {
+        std::memcpy(&b.BetStreaks[size_t(BS(bet, 1))], &b.BetStreaks[size_t(BS(bet, 1) + 909)], 8 * sizeof(int32_t));
+    });
+    b.StreakRowsWritten.Clear();
 }
 
 // The roll line up to the dice, built in the writers' kept line; the
@@ -322,7 +328,13 @@ bool AfterTheDecision() {
         if (bankroll < st.GraphLowBankroll[size_t(seat)]) st.GraphLowBankroll[size_t(seat)] = bankroll;
     }
     AddBankrollGraphPoint();
-    CopySeatRows(b.BetWorkingState.data(), b.LoggedWorkingState.data(), kLastBet);
+    // The working states as the events log will compare them: only the rows
+    // written since the last roll can differ.
+    const auto& working = std::as_const(b.BetWorkingState);
+    b.BetWorkingState.TakeWrittenRows([&](int bet) {
+        if (bet >= 1 && bet <= kLastBet)
+            std::memcpy(&b.LoggedWorkingState[size_t(BS(bet, 1))], &working[size_t(BS(bet, 1))], 8 * sizeof(int32_t));
+    });
     if (g.autobet.ScriptActive[0]) Scripts().RunAutoBet();
     for (int seat = 1; seat <= 8; ++seat) {
         p.BankrollLastLogged[size_t(seat)] = p.Bankroll[size_t(seat)];

@@ -22,7 +22,10 @@ namespace {
 constexpr int kSettlingOrder[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
 
 Money& AmountOf(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
-int32_t& StreakOf(int seat, int bet) { return g.bets.BetStreaks[size_t(seat + kSeats * bet + 909)]; }
+int32_t& StreakOf(int seat, int bet) {
+    g.bets.StreakRowsWritten.Set(bet);
+    return g.bets.BetStreaks[size_t(seat + kSeats * bet + 909)];
+}
 Money& ComePointFlat(int seat, int bet) { return g.bets.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)]; }
 
 // Whether the bet just decided must leave its spot.
