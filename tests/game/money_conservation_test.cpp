@@ -101,9 +101,10 @@ TEST(MoneyConservation, AWholeSessionOfEveryBet) {
     EXPECT_EQ(TableBankroll() - start - atm, SessionNetPayoffs());
 }
 
-// The copies the roll keeps of the bet amounts (before the roll, after it)
-// must match the table row for row while bets and checkstack values come and
-// go between rolls.
+// The copies the roll keeps of the bet amounts (before the roll, after it),
+// of the streaks before the roll and of the working states for the events
+// log must match the tables row for row while bets, checkstack values and
+// calls on or off come and go between rolls.
 TEST(MoneyConservation, KeptCopiesFollowBetsComingAndGoing) {
     FakePorts fp;
     SetDefaultSettings();
@@ -125,7 +126,12 @@ TEST(MoneyConservation, KeptCopiesFollowBetsComingAndGoing) {
             PlaceBet(seat, bet);
         }
         if (roll % 7 == 0) SetCheckStackValue(next(2) ? 2 : 7, int(next(3)), Money(int(next(3))));
+        if (roll % 5 == 0) {  // a bet called off or on between rolls
+            const int bet = 31 + int(next(12)), seat = next(2) ? 2 : 7;
+            g.bets.BetWorkingState[size_t(BS(bet, seat))] = next(2) ? 2 : -1;
+        }
         const PerSeatBet<Money> before = g.bets.BetAmount;
+        const auto streaksBefore = g.bets.BetStreaks;
         RollDice();
         ASSERT_EQ(g.dice.RollInProgress, kOff);
         for (int bet = 1; bet < kBets; ++bet)
@@ -133,6 +139,9 @@ TEST(MoneyConservation, KeptCopiesFollowBetsComingAndGoing) {
                 const size_t e = size_t(BS(bet, seat));
                 ASSERT_EQ(g.bets.PrevBetAmount[e], before[e]) << "roll " << roll << " bet " << bet;
                 ASSERT_EQ(g.bets.BetAmountAfterRoll[e], g.bets.BetAmount[e]) << "roll " << roll << " bet " << bet;
+                if (bet > kLastBet) continue;
+                ASSERT_EQ(g.bets.BetStreaks[e], streaksBefore[e + 909]) << "roll " << roll << " bet " << bet;
+                ASSERT_EQ(g.bets.LoggedWorkingState[e], g.bets.BetWorkingState[e]) << "roll " << roll << " bet " << bet;
             }
     }
     SetDecisionPort(saved);
