@@ -2,6 +2,7 @@
 // to text, the key filter of amount fields, and file-name preparation.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <exception>
 #include <string_view>
@@ -68,9 +69,23 @@ inline size_t Room(char) { return 1; }
 inline size_t Room(PlainAmount) { return kMoneyRoom; }
 inline size_t Room(int64_t) { return kNumberRoom; }
 
+// Short texts (names) are copied in two overlapping words or halves,
+// reading and writing only their own characters; longer ones by the library.
 inline char* Put(char* at, std::string_view text) {
-    if (!text.empty()) std::char_traits<char>::copy(at, text.data(), text.size());
-    return at + text.size();
+    const size_t n = text.size();
+    const char* from = text.data();
+    auto copyEnds = [&](auto word) {
+        std::memcpy(&word, from, sizeof word);
+        std::memcpy(at, &word, sizeof word);
+        std::memcpy(&word, from + n - sizeof word, sizeof word);
+        std::memcpy(at + n - sizeof word, &word, sizeof word);
+    };
+    if (n > 16) std::memcpy(at, from, n);
+    else if (n >= 8) copyEnds(uint64_t());
+    else if (n >= 4) copyEnds(uint32_t());
+    else
+        for (size_t i = 0; i < n; ++i) at[i] = from[i];
+    return at + n;
 }
 inline char* Put(char* at, char c) {
     *at = c;

@@ -127,9 +127,13 @@ void EventsLogFile::Close() {
 
 void EventsLogFile::Flush() { Close(); }
 
+bool EventsLogFile::IsOpenAsChosen() const {
+    return text_ && index_ && g.players.EventsLogPath == textPath_ && g.core.AppFolder == folder_;
+}
+
 bool EventsLogFile::Open() {
     const std::string& path = g.players.EventsLogPath;
-    if (text_ && index_ && path == textPath_ && g.core.AppFolder == folder_) return true;
+    if (IsOpenAsChosen()) return true;
     Close();
     textPath_ = path;
     folder_ = g.core.AppFolder;
@@ -157,6 +161,10 @@ bool EventsLogFile::Open() {
         Close();
         return false;
     }
+    if (!textOut_) {
+        textOut_ = std::make_unique<char[]>(kTextRoom);
+        indexOut_ = std::make_unique<char[]>(kIndexRoom);
+    }
     std::fseek(text_, 0, SEEK_END);
     textLength_ = std::ftell(text_);
     std::fseek(index_, 0, SEEK_END);
@@ -166,7 +174,7 @@ bool EventsLogFile::Open() {
 }
 
 void EventsLogFile::Append(const std::string& line) {
-    if (!Open()) return;
+    if (!IsOpenAsChosen() && !Open()) return;
     const int64_t position = textLength_ + 1;
     if (position + int64_t(line.size()) + 2 > positionLimit) {
         refusedPath_ = textPath_;
@@ -175,10 +183,6 @@ void EventsLogFile::Append(const std::string& line) {
                     "Select \"New\" from the events log's \"File\" menu to start a new log.",
                     "Events Log", 0x201, 302);
         return;
-    }
-    if (!textOut_) {
-        textOut_ = std::make_unique<char[]>(kTextRoom);
-        indexOut_ = std::make_unique<char[]>(kIndexRoom);
     }
     const size_t n = line.size();
     if (textUsed_ + n + 2 > kTextRoom || indexUsed_ + 4 > kIndexRoom) WriteGathered();

@@ -25,6 +25,9 @@ public:
     void Flush() override;   // writes what is buffered and closes both files
 
 private:
+    // The files are open and are those of the log and folder now chosen
+    // (checked for every line: either may change between lines).
+    bool IsOpenAsChosen() const;
     bool Open();
     void Close();
     void WriteGathered();   // the gathered lines and records to their files

@@ -100,3 +100,13 @@ TEST(TextHelpers, PiecesAreAddedInOrderToWhatIsThere) {
     AssignText(line);
     EXPECT_EQ(line, "");
 }
+
+TEST(TextHelpers, TextsOfEveryShortLengthAreCopiedWhole) {
+    const std::string source = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";
+    for (size_t n = 0; n <= 40; ++n) {
+        const std::string piece = source.substr(n % 5, n);
+        std::string line = "[";
+        AppendText(line, piece, ']', std::string_view(piece), "|");
+        EXPECT_EQ(line, "[" + piece + "]" + piece + "|") << n;
+    }
+}
