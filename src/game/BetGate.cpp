@@ -260,7 +260,7 @@ void ChargeVig(int seat, int bet) {
     if (vig.Raw() > 0 || allBets) ShowMessage(text, Title(bet), kVigStyle, buy ? 225 : 1);
 }
 
-void Apply(int seat, int bet) {
+inline void Apply(int seat, int bet) {
     auto& b = g.bets;
     if (b.BetChange.Raw() == 0) {  // nothing changes: the kept vig stays as it is too
         if (AmountOn(seat, bet).Raw() == 0) ResetBetWorking(seat, bet);
@@ -301,7 +301,7 @@ void PlaceCheckStack(int seat, int bet) {
 }
 
 // Need of the seat's rail for the bet at amount + change, with the vig up front.
-bool Affordable(int seat, int bet, Money amount, Money change, Money previousBuyVig, Money previousLayVig) {
+inline bool Affordable(int seat, int bet, Money amount, Money change, Money previousBuyVig, Money previousLayVig) {
     auto& b = g.bets;
     b.LastBuyVig = Money();
     b.LastLayVig = Money();
