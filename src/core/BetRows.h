@@ -11,14 +11,14 @@
 struct BetRows {
     uint64_t words[(kBets + 63) / 64] = {};
     // Every row 0..kBets-1.
-    static BetRows All() {
+    static constexpr BetRows All() {
         BetRows r;
         for (auto& w : r.words) w = ~uint64_t(0);
         if (kBets % 64) r.words[std::size(r.words) - 1] = (uint64_t(1) << (kBets % 64)) - 1;
         return r;
     }
     // The rows 1..last.
-    static BetRows Through(int last) {
+    static constexpr BetRows Through(int last) {
         BetRows r;
         for (size_t k = 0; k < std::size(r.words); ++k) {
             const int from = int(k * 64), to = from + 63;
@@ -28,21 +28,26 @@ struct BetRows {
         r.words[0] &= ~uint64_t(1);
         return r;
     }
-    BetRows operator&(const BetRows& o) const {
+    constexpr BetRows operator&(const BetRows& o) const {
         BetRows r;
         for (size_t k = 0; k < std::size(words); ++k) r.words[k] = words[k] & o.words[k];
         return r;
     }
-    void Set(int row) { words[size_t(row) / 64] |= uint64_t(1) << (size_t(row) % 64); }
-    void Reset(int row) { words[size_t(row) / 64] &= ~(uint64_t(1) << (size_t(row) % 64)); }
-    bool Has(int row) const { return (words[size_t(row) / 64] >> (size_t(row) % 64)) & 1; }
-    void Clear() {
+    constexpr void Set(int row) { words[size_t(row) / 64] |= uint64_t(1) << (size_t(row) % 64); }
+    constexpr void Reset(int row) { words[size_t(row) / 64] &= ~(uint64_t(1) << (size_t(row) % 64)); }
+    constexpr bool Has(int row) const { return (words[size_t(row) / 64] >> (size_t(row) % 64)) & 1; }
+    constexpr void Clear() {
         for (auto& w : words) w = 0;
     }
-    BetRows operator|(const BetRows& o) const {
+    constexpr BetRows operator|(const BetRows& o) const {
         BetRows r;
         for (size_t k = 0; k < std::size(words); ++k) r.words[k] = words[k] | o.words[k];
         return r;
+    }
+    constexpr BetRows operator~() const {
+        BetRows r;
+        for (size_t k = 0; k < std::size(words); ++k) r.words[k] = ~words[k];
+        return r & All();
     }
     // Calls f(row) for each row in the set, in order.
     template <class F> void ForEach(F f) const {

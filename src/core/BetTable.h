@@ -65,6 +65,13 @@ public:
     // some that no longer do. It follows the writes to the table.
     const BetRows& Marked() const { return marked_; }
 
+    // The rows first..last for writing through a pointer: they are marked,
+    // and the pointer is to seat 0 of row `first`.
+    T* RowsForWriting(int first, int last) {
+        for (int bet = first; bet <= last; ++bet) marked_.Set(bet);
+        return &cells_[size_t(BS(first, 0))];
+    }
+
     // Calls f(row) for each row written since the last call, then forgets them.
     template <class F> void TakeWrittenRows(F f) {
         marked_.ForEach(f);
@@ -87,15 +94,16 @@ public:
         return rows;
     }
 
-    // Copies seats 1..8 of the rows 1..lastBet from `src`, writing only the
-    // rows either table may hold: `srcRows` must be src.Held(lastBet) or a
+    // Copies seats 1..8 of the rows 1..LastBet from `src`, writing only the
+    // rows either table may hold: `srcRows` must be src.Held(LastBet) or a
     // set containing it.
-    void CopyRowsFrom(const SeatBetTable& src, const BetRows& srcRows, int lastBet) {
-        ((srcRows | marked_) & BetRows::Through(lastBet)).ForEach([&](int bet) {
+    template <int LastBet> void CopyRowsFrom(const SeatBetTable& src, const BetRows& srcRows) {
+        constexpr BetRows kCopied = BetRows::Through(LastBet);
+        ((srcRows | marked_) & kCopied).ForEach([&](int bet) {
             std::memcpy(&cells_[size_t(BS(bet, 1))], &src.cells_[size_t(BS(bet, 1))], 8 * sizeof(T));
-            if (srcRows.Has(bet)) marked_.Set(bet);
-            else marked_.Reset(bet);  // seats 1..8 of the row are now as empty as the source's
         });
+        // Seats 1..8 of the copied rows are now as full or empty as the source's.
+        marked_ = (marked_ & ~kCopied) | (srcRows & kCopied);
     }
 
 private:

@@ -108,8 +108,8 @@ void KeepStateBeforeRoll() {
     // Bet by bet, seats 1..8 lie side by side.
     for (int seat = 1; seat <= 8; ++seat) p.BankrollBeforeRoll[size_t(seat)] = p.Bankroll[size_t(seat)];
     const BetRows onTable = b.BetAmount.Held();
-    b.PrevBetAmount.CopyRowsFrom(b.BetAmount, onTable, kBets - 1);
-    b.EstablishedBets.CopyRowsFrom(b.BetAmount, onTable, kLastBet);
+    b.PrevBetAmount.CopyRowsFrom<kBets - 1>(b.BetAmount, onTable);
+    b.EstablishedBets.CopyRowsFrom<kLastBet>(b.BetAmount, onTable);
     // The streaks as they stand before the roll: only the rows written since
     // the last roll can differ.
     (b.StreakRowsWritten & BetRows::Through(kLastBet)).ForEach([&](int bet) {
@@ -340,7 +340,7 @@ bool AfterTheDecision() {
         p.BankrollLastLogged[size_t(seat)] = p.Bankroll[size_t(seat)];
         g.autobet.LoggedScriptActive[size_t(seat)] = g.autobet.ScriptActive[size_t(seat)];
     }
-    b.BetAmountAfterRoll.CopyRowsFrom(b.BetAmount, b.BetAmount.Held(), kBets - 1);
+    b.BetAmountAfterRoll.CopyRowsFrom<kBets - 1>(b.BetAmount, b.BetAmount.Held());
     Screens().UpdateOpenScreens();
     if (const int seat = SeatBeyondBankrollLimits()) {
         CheckBankrollLimits(seat);

@@ -65,7 +65,7 @@ void ApplyWorkingDefaults() {
     auto& b = g.bets;
     // The point is read once: the states written cannot change it. Bet by
     // bet, seats 1..8 lie side by side.
-    int32_t* state = b.BetWorkingState.data() + BS(1, 1);  // writes every row
+    int32_t* state = b.BetWorkingState.RowsForWriting(1, kLastBet) + 1;
     if (g.dice.Point != 0) {
         for (int bet = 1; bet <= kLastBet; ++bet, state += kSeats) {
             WorkWithPoint(state);
