@@ -127,7 +127,7 @@ void EventsLogFile::Close() {
 
 void EventsLogFile::Flush() { Close(); }
 
-bool EventsLogFile::IsOpenAsChosen() const {
+[[gnu::always_inline]] inline bool EventsLogFile::IsOpenAsChosen() const {
     return text_ && index_ && g.players.EventsLogPath == textPath_ && g.core.AppFolder == folder_;
 }
 
