@@ -49,6 +49,13 @@ bool PointOn() { return g.dice.Point > 0; }
 // The seat's amount on the bet, read through the const table so that the
 // row is not marked as written.
 Money AmountOn(int seat, int bet) { return std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))]; }
+// The request for the seat's bet at amount + change.
+Request MakeRequest(int seat, int bet, Money amount, Money established, Money change) {
+    Request req{seat, bet, amount, established, amount + change, Money()};
+    if ((bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30)) req.flatUnder = AmountOn(seat, bet - 6);
+    if (bet == 44 || bet == 47) req.flatUnder = AmountOn(seat, bet - 1);
+    return req;
+}
 bool HyperDrive() { return g.autoplay.HyperDriveActive != 0; }
 const std::string& Name(int bet) { return g.bets.BetName[size_t(bet)]; }
 std::string Prefix(int seat) { return g.players.PlayerNames[size_t(seat)] + "," + CR + CR; }
@@ -204,6 +211,8 @@ constexpr RuleIndex IndexRules() {
 
 constexpr RuleIndex kRuleIndex = IndexRules();
 
+bool HasRules(Direction d, int bet) { return kRuleIndex.rows[int(d)][bet][0] >= 0; }
+
 // The first rule of the direction on the request's bet (1..kLastBet) that refuses it.
 const Rule* FindRule(Direction d, const Request& r) {
     for (const int8_t* row = kRuleIndex.rows[int(d)][r.bet]; *row >= 0; ++row)
@@ -312,6 +321,52 @@ inline bool Affordable(int seat, int bet, Money amount, Money change, Money prev
     return need <= g.players.Bankroll[size_t(seat)];
 }
 
+// The vig kept up front on the seat's bet that the bankroll check counts.
+Money PreviousBuyVig(int seat, int bet) {
+    const auto& b = g.bets;
+    return IsBuyBet(bet) && b.BuyVigAllBets ? b.BuyVigUpFront[BuyVigIndex(bet, seat)] : Money();
+}
+Money PreviousLayVig(int seat, int bet) {
+    const auto& b = g.bets;
+    return IsLayBet(bet) && b.LayVigAllBets ? b.LayVigUpFront[LayVigIndex(bet, seat)] : Money();
+}
+
+bool quietRechecks = true;  // off only where tests compare with the full gate
+
+// A re-check (a change of 0) of a bet that no rule refuses, within its
+// minimum and maximum, left as it is by the auto-adjust and covered by the
+// bankroll ends with nothing changed and nothing shown. This does only what
+// the full gate does on that way (the cleared note, the limits, the
+// adjustment steps, the vig worked out by the bankroll check, the working
+// state of an empty bet) and returns true. It returns false as soon as a step
+// could change the bet or show a notice; the full gate then writes the same
+// states again from the same inputs.
+bool QuietRecheck(int seat, int bet) {
+    auto& b = g.bets;
+    const auto& bets = g.bets;  // read without marking the rows as written
+    const size_t at = size_t(BS(bet, seat));
+    const Money amount = bets.BetAmount[at];
+    if (amount.Raw() < 0) return false;
+    if (HasRules(Direction::Recheck, bet) &&
+        FindRule(Direction::Recheck, MakeRequest(seat, bet, amount, bets.EstablishedBets[at], Money())))
+        return false;
+
+    ClearText();
+    b.BetMinimum = bet >= 52 ? b.MinPlacardPropBet : b.MinPlacardBet;
+    if (amount.Raw() > 0 && amount < b.BetMinimum) return false;
+    MaxBetAllowed(seat, bet);
+    if (amount > b.BetMaximum) return false;
+    if (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] > 0) {
+        AutoAdjustBetForOddsPayoff(seat, bet);
+        if (b.BetChange.Raw() != 0 || (!HyperDrive() && !g.core.MsgText.empty())) return false;
+    }
+    if (!g.players.AllowNegBankroll[size_t(seat - 1)] &&
+        !Affordable(seat, bet, amount, Money(), PreviousBuyVig(seat, bet), PreviousLayVig(seat, bet)))
+        return false;
+    Apply(seat, bet);
+    return true;
+}
+
 }  // namespace
 
 bool IsContractNow(int bet) { return (bet == 43 && PointOn()) || (bet >= 19 && bet <= 24) || bet == 89; }
@@ -329,6 +384,10 @@ void Gate(int seat, int bet, Money requested) {
     if (bet > kLastBet) {
         PlaceCheckStack(seat, bet);
         return;
+    }
+    if (requested.Raw() == 0 && quietRechecks) {
+        if (QuietRecheck(seat, bet)) return;
+        b.BetChange = requested;  // the full gate starts again from the request
     }
 
     const size_t at = size_t(BS(bet, seat));
@@ -348,9 +407,7 @@ void Gate(int seat, int bet, Money requested) {
     const Money floor = IsContractNow(bet) ? std::min(established - amount, Money()) : -amount;
     const Money lowest = std::max(floor, -amount);
 
-    Request req{seat, bet, amount, established, amount + b.BetChange, Money()};
-    if ((bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30)) req.flatUnder = AmountOn(seat, bet - 6);
-    if (bet == 44 || bet == 47) req.flatUnder = AmountOn(seat, bet - 1);
+    const Request req = MakeRequest(seat, bet, amount, established, b.BetChange);
     const Direction direction = b.BetChange.Raw() > 0   ? Direction::Increase
                                 : b.BetChange.Raw() < 0 ? Direction::Decrease
                                                         : Direction::Recheck;
@@ -410,10 +467,8 @@ void Gate(int seat, int bet, Money requested) {
     if (adjusts) AutoAdjustBetForOddsPayoff(seat, bet);
     if (b.BetChange < lowest) b.BetChange = lowest;
 
-    const Money previousBuyVig =
-        IsBuyBet(bet) && b.BuyVigAllBets ? b.BuyVigUpFront[BuyVigIndex(bet, seat)] : Money();
-    const Money previousLayVig =
-        IsLayBet(bet) && b.LayVigAllBets ? b.LayVigUpFront[LayVigIndex(bet, seat)] : Money();
+    const Money previousBuyVig = PreviousBuyVig(seat, bet);
+    const Money previousLayVig = PreviousLayVig(seat, bet);
 
     if (!g.players.AllowNegBankroll[size_t(seat - 1)] &&
         !Affordable(seat, bet, amount, b.BetChange, previousBuyVig, previousLayVig)) {
@@ -455,6 +510,8 @@ void Gate(int seat, int bet, Money requested) {
 }
 
 }  // namespace
+
+void SetQuietRechecks(bool on) { quietRechecks = on; }
 
 void PlaceBet(int seat, int bet) {
     // Every close of the message box rewrites the inputs; the request stays

@@ -8,6 +8,11 @@
 // 91 are CheckStack values.
 void PlaceBet(int seat, int bet);
 
+// A re-check that provably changes nothing and shows nothing takes a short
+// way through the gate, leaving the same states as the full one. On unless
+// turned off; tests turn it off to compare the two ways.
+void SetQuietRechecks(bool on);
+
 // The bet may not go below its established amount right now: a Pass Line
 // while a point is on, a Come bet on a number, a 7 Point 7.
 bool IsContractNow(int bet);

@@ -133,7 +133,20 @@ struct KeptOdds {
     Money maximum;
 };
 
-Money TableMaximum() { return RoundDownToChecks(g.bets.MaxPlacardBet); }
+// The table maximum in whole smallest checks, kept with the placard and the
+// check it was worked from: most bets ask for it on every re-check.
+Money TableMaximum() {
+    struct Kept {
+        bool known = false;
+        Money placard, check, maximum;
+    };
+    static Kept kept;
+    const auto& b = g.bets;
+    const Money check = b.Denominations[1];
+    if (!kept.known || kept.placard != b.MaxPlacardBet || kept.check != check)
+        kept = {true, b.MaxPlacardBet, check, RoundDownToChecks(b.MaxPlacardBet)};
+    return kept.maximum;
+}
 
 // The most a bet paying `ratio` may hold for its win to stay within the
 // proposition payoff limit. A divisor of 0 or less would give no maximum at

@@ -306,3 +306,89 @@ TEST_F(GateTest, SeatsAndBetsOutsideTheTableChangeNothing) {
     CommitTypedBet();
     EXPECT_EQ(g.bets.BetAmount, before);
 }
+
+namespace {
+
+// What a re-check leaves behind, as far as the gate writes it.
+struct RecheckResult {
+    Money change, minimum, maximum, oddsMultiple, adjustUp, adjustDown, lastBuyVig, lastLayVig;
+    Money amount, totalUp, buyVig, layVig;
+    int32_t working;
+    std::string text;
+    std::vector<std::string> shown;
+    bool operator==(const RecheckResult&) const = default;
+};
+
+// A varied table: the bet, its amount against the limits, the flat bet under
+// it, a point, established amounts, vig, auto-adjust, bankroll and
+// Hyper-Drive all drawn from a fixed seed.
+RecheckResult RecheckFrom(uint32_t seed, bool quiet) {
+    FakePorts fp;
+    SetDefaultSettings();
+    uint32_t x = seed * 2654435761u + 12345u;
+    const auto pick = [&x](uint32_t n) {
+        x = x * 1664525u + 1013904223u;
+        return (x >> 8) % n;
+    };
+    static constexpr int kBetsTried[] = {1, 4, 7, 13, 16, 19, 22, 25, 28, 31, 33, 37, 40, 43, 44,
+                                         45, 46, 47, 49, 52, 58, 62, 64, 70, 84, 87, 89, 91};
+    static constexpr int kAmounts[] = {0, 0, 1, 3, 5, 6, 7, 10, 12, 25, 30, 101, 500, 1000, 20000};
+    static constexpr int kPoints[] = {0, 4, 6, 9};
+    const int bet = kBetsTried[pick(std::size(kBetsTried))];
+    const Money amount = kAmounts[pick(std::size(kAmounts))];
+    g.players.PlayerNames[kSeat] = "Ann";
+    g.dice.Point = kPoints[pick(std::size(kPoints))];
+    static constexpr int kMinimums[] = {0, 10, 500};  // 0 keeps the default
+    if (const int minimum = kMinimums[pick(std::size(kMinimums))]) g.bets.MinPlacardBet = minimum;
+    if (pick(3) == 0) g.bets.MaxPlacardBet = 500;
+    if (pick(3) == 0) g.bets.Denominations[1] = 5;
+    g.bets.BuyVigAllBets = ToFlag(pick(2));
+    g.bets.LayVigAllBets = ToFlag(pick(2));
+    g.autoplay.AutoAdjustBetAmounts[kSeat] = int32_t(pick(3));
+    g.players.AllowNegBankroll[kSeat - 1] = ToFlag(pick(2));
+    g.players.Bankroll[kSeat] = pick(3) == 0 ? 40 : 100000;
+    g.autoplay.HyperDriveActive = ToFlag(pick(2));
+    g.core.MsgText = pick(2) ? "left over" : "";
+    const auto put = [](int on, Money value, Money established) {
+        g.bets.BetAmount[size_t(BS(on, kSeat))] = value;
+        g.bets.EstablishedBets[size_t(BS(on, kSeat))] = established;
+        g.bets.TotalBetsUp[kSeat] += value;
+    };
+    const int flatBet = bet == 44 || bet == 47 ? bet - 1 : (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) ? bet - 6 : 0;
+    if (flatBet && pick(4) != 0) put(flatBet, kAmounts[pick(std::size(kAmounts))], 0);
+    const int establishedBy = int(pick(3));  // none, as much, more
+    put(bet, amount, establishedBy == 0 ? Money() : establishedBy == 1 ? amount : amount + 5);
+    if (IsBuyBet(bet)) g.bets.BuyVigUpFront[BuyVigIndex(bet, kSeat)] = int(pick(2));
+    if (IsLayBet(bet)) g.bets.LayVigUpFront[LayVigIndex(bet, kSeat)] = int(pick(2));
+    g.bets.BetWorkingState[size_t(BS(bet, kSeat))] = int32_t(pick(4)) - 1;
+
+    SetQuietRechecks(quiet);
+    g.core.MsgInputValue = 0;
+    PlaceBet(kSeat, bet);
+    SetQuietRechecks(true);
+
+    const auto& b = g.bets;
+    RecheckResult r{b.BetChange, b.BetMinimum, b.BetMaximum, b.OddsMultiple, b.AdjustUp, b.AdjustDown,
+                    b.LastBuyVig, b.LastLayVig, b.BetAmount[size_t(BS(bet, kSeat))], b.TotalBetsUp[kSeat],
+                    IsBuyBet(bet) ? b.BuyVigUpFront[BuyVigIndex(bet, kSeat)] : Money(),
+                    IsLayBet(bet) ? b.LayVigUpFront[LayVigIndex(bet, kSeat)] : Money(),
+                    b.BetWorkingState[size_t(BS(bet, kSeat))], g.core.MsgText, {}};
+    for (const auto& m : fp.messages.shown) r.shown.push_back(m.title + "|" + m.text);
+    return r;
+}
+
+}  // namespace
+
+TEST(QuietRecheck, LeavesEveryStateAsTheFullGateDoes) {
+    int changed = 0;
+    for (uint32_t seed = 0; seed < 1500; ++seed) {
+        const RecheckResult quick = RecheckFrom(seed, true);
+        const RecheckResult full = RecheckFrom(seed, false);
+        ASSERT_TRUE(quick == full) << "seed " << seed << ": change " << quick.change.Raw() << " vs "
+                                   << full.change.Raw() << ", maximum " << quick.maximum.Raw() << " vs "
+                                   << full.maximum.Raw() << ", text '" << quick.text << "' vs '" << full.text << "'";
+        if (full.change.Raw() != 0 || !full.shown.empty()) ++changed;
+    }
+    // The cases reach the full gate's changes and notices as well.
+    EXPECT_GT(changed, 100);
+}
