@@ -26,6 +26,8 @@ protected:
         g.core.AppFolder = "/calls/";
         g.dice.StickPersonVoices = {"1", "Vegas"};
         g.dice.StickPersonVoice = 1;
+        // The sound choices outlive a reset of the defaults: only the calls sound here.
+        g.dice.DiceSound = g.dice.WinSound = g.dice.CheckSound = 0;
         SetStickPersonSounds();
     }
     void SessionRollsSoFar(int64_t n) { g.dice.RollEventCounts[size_t(EventIndex(18, 0))] = n; }

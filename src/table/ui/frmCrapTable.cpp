@@ -281,7 +281,7 @@ LayoutWindowPort& frmCrapTable::LayoutWindow() {
 
 frmCrapTable::~frmCrapTable() {
     // The secondary windows this window opened on their own go with it.
-    for (QPointer<QWidget>* w : {&eventsLog_, &checkStacks_})
+    for (QPointer<QWidget>* w : {&eventsLog_, &checkStacks_, &bankroll_, &autoBet_, &autoPlay_, &hotKeys_, &rollFiles_})
         if (*w && !(*w)->parentWidget()) delete w->data();
     if (ports().screens == this) ports().screens = savedPorts_.screens;
     RunDisplayHub& hub = RunDisplayHub::Instance();
