@@ -10,6 +10,7 @@
 #include "game/Stickman.h"
 #include "support/FakePorts.h"
 #include "support/FakeRunDisplay.h"
+#include "support/FreshChoices.h"
 
 namespace {
 
@@ -24,10 +25,9 @@ protected:
         g.players.PlayerCount = 1;
         g.players.Shooter = g.players.HandStarter = 1;
         g.core.AppFolder = "/calls/";
+        UseFreshStartChoices();  // only the calls sound here
         g.dice.StickPersonVoices = {"1", "Vegas"};
         g.dice.StickPersonVoice = 1;
-        // The sound choices outlive a reset of the defaults: only the calls sound here.
-        g.dice.DiceSound = g.dice.WinSound = g.dice.CheckSound = 0;
         SetStickPersonSounds();
     }
     void SessionRollsSoFar(int64_t n) { g.dice.RollEventCounts[size_t(EventIndex(18, 0))] = n; }

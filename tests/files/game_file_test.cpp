@@ -9,6 +9,7 @@
 #include "files/ProbabilityFile.h"
 #include "files/Records.h"
 #include "support/FakePorts.h"
+#include "support/FreshChoices.h"
 
 namespace fs = std::filesystem;
 
@@ -37,6 +38,7 @@ struct GameFileTest : testing::Test {
         app = dir.string() + "/";
         g.core.AppFolder = app;
         SetDefaultSettings();
+        UseFreshStartChoices();
         g.players.EventsLogPath = app + "Events Log.txt";
     }
     void TearDown() override { fs::remove_all(dir); }

@@ -15,6 +15,7 @@
 #include "game/RollDice.h"
 #include "game/RollStats.h"
 #include "support/FakePorts.h"
+#include "support/FreshChoices.h"
 
 namespace {
 
@@ -79,14 +80,7 @@ TEST(RollFingerprint, ALongMixedSessionEndsAsItAlwaysHas) {
     p.Shooter = p.HandStarter = 1;
     p.RecordEvents = p.RecordRolls = p.RecordBetChanges = p.RecordBetsWon = p.RecordBetsLost = kOn;
     p.RecordCheckStackChanges = p.RecordPassesMisses = p.RecordShooterChanges = p.RecordBankrollChanges = kOn;
-    // The generator choice and its state outlive a reset of the defaults:
-    // the session starts from those of a fresh start.
-    const DiceState fresh;
-    g.dice.RngChoice = fresh.RngChoice;
-    g.dice.MissingRngLibraries = fresh.MissingRngLibraries;
-    g.dice.LcgSeed = fresh.LcgSeed;
-    g.dice.LastSeed = fresh.LastSeed;
-    ranState = RanState{};
+    UseFreshStartChoices();
     g.core.MsgInputValue = 424242;
     int32_t fromValue = -1;
     SeedRNG(fromValue);
