@@ -35,7 +35,10 @@ Money SmallestCheck();
 Money ChecksIn(Money num, Money mul, Money den);
 inline Money RoundDownToChecks(Money x) { return ChecksIn(x, 1, 1); }
 // x is a whole multiple of step (step != 0).
-inline bool IsWholeMultiple(Money x, Money step) { return step.Raw() != 0 && x.Raw() % step.Raw() == 0; }
+inline bool IsWholeMultiple(Money x, Money step) {
+    // A step of -1 divides everything (and the remainder of the lowest amount by it would overflow).
+    return step.Raw() != 0 && (step.Raw() == -1 || x.Raw() % step.Raw() == 0);
+}
 // num * mul / den is a whole multiple of step (den, step != 0).
 bool IsWholeMultiple(Money num, Money mul, Money den, Money step);
 

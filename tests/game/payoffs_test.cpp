@@ -106,8 +106,8 @@ TEST_F(PayoffsTest, ExactMoneySteps) {
     EXPECT_EQ(ChecksIn(3000, 1, 7), 425);
 }
 
-// Whole checks and whole steps at the edges of 64 bits, against floor
-// division done wholly in 128 bits.
+// Whole checks, whole steps and whole multiples at the edges of 64 bits,
+// against division done wholly in 128 bits.
 TEST_F(PayoffsTest, WholeChecksMatchWideArithmeticAtTheEdges) {
     const auto floorDiv = [](__int128 n, __int128 d) {
         if (d < 0) n = -n, d = -d;
@@ -121,6 +121,7 @@ TEST_F(PayoffsTest, WholeChecksMatchWideArithmeticAtTheEdges) {
         g.bets.Denominations[1] = Money::FromRaw(check);
         for (int64_t x : values)
             for (int64_t step : values) {
+                ASSERT_EQ(IsWholeMultiple(Money::FromRaw(x), Money::FromRaw(step)), __int128(x) % step == 0) << x << " " << step;
                 const __int128 times = floorDiv(x, step);
                 if (fits(times)) {
                     ASSERT_EQ(WholeTimes(Money::FromRaw(x), Money::FromRaw(step)), int64_t(times)) << x << " " << step;
