@@ -16,6 +16,23 @@
 
 Globals g;
 
+void TakeMachineDiceChoices(DiceState& dice, DiceState& from) {
+    dice.StickPersonVoices = std::move(from.StickPersonVoices);
+    dice.DiceSounds = std::move(from.DiceSounds);
+    dice.WinSounds = std::move(from.WinSounds);
+    dice.CheckSounds = std::move(from.CheckSounds);
+    dice.StickPersonVoice = from.StickPersonVoice;
+    dice.DiceSound = from.DiceSound;
+    dice.WinSound = from.WinSound;
+    dice.CheckSound = from.CheckSound;
+    dice.MissingRngLibraries = from.MissingRngLibraries;
+    // The generators are seeded before the defaults are set: the choice
+    // seeded last and its seed stay.
+    dice.RngChoice = from.RngChoice;
+    dice.LcgSeed = from.LcgSeed;
+    dice.LastSeed = from.LastSeed;
+}
+
 void SetDefaultSettings() {
     // What describes the machine survives: the program folder, the screen
     // and printer metrics, the font found and the sound files present.
@@ -30,20 +47,7 @@ void SetDefaultSettings() {
     g.core.TwipsPerPixelX = keptCore.TwipsPerPixelX;
     g.core.TwipsPerPixelY = keptCore.TwipsPerPixelY;
     g.core.PrinterPageHeightTwips = keptCore.PrinterPageHeightTwips;
-    g.dice.StickPersonVoices = std::move(keptDice.StickPersonVoices);
-    g.dice.DiceSounds = std::move(keptDice.DiceSounds);
-    g.dice.WinSounds = std::move(keptDice.WinSounds);
-    g.dice.CheckSounds = std::move(keptDice.CheckSounds);
-    g.dice.StickPersonVoice = keptDice.StickPersonVoice;
-    g.dice.DiceSound = keptDice.DiceSound;
-    g.dice.WinSound = keptDice.WinSound;
-    g.dice.CheckSound = keptDice.CheckSound;
-    g.dice.MissingRngLibraries = keptDice.MissingRngLibraries;
-    // The generators are seeded before the defaults are set: the choice
-    // seeded last and its seed stay.
-    g.dice.RngChoice = keptDice.RngChoice;
-    g.dice.LcgSeed = keptDice.LcgSeed;
-    g.dice.LastSeed = keptDice.LastSeed;
+    TakeMachineDiceChoices(g.dice, keptDice);
     SetAppFolderPaths();
     g.players.PlayerNames[0] = "House";
 

@@ -35,3 +35,6 @@ extern Globals g;
 // (bet names, chip draw order, default colours, payoffs, working states).
 // Keeps AppFolder and the sound lists, which describe the machine.
 void SetDefaultSettings();
+// The dice choices that describe the machine and survive SetDefaultSettings
+// (sound lists and choices, generator choice and seeds), moved from `from`.
+void TakeMachineDiceChoices(DiceState& dice, DiceState& from);

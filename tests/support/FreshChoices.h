@@ -7,19 +7,7 @@
 #include "game/Rng.h"
 
 inline void UseFreshStartChoices() {
-    const DiceState fresh;
-    auto& d = g.dice;
-    d.StickPersonVoices = fresh.StickPersonVoices;
-    d.DiceSounds = fresh.DiceSounds;
-    d.WinSounds = fresh.WinSounds;
-    d.CheckSounds = fresh.CheckSounds;
-    d.StickPersonVoice = fresh.StickPersonVoice;
-    d.DiceSound = fresh.DiceSound;
-    d.WinSound = fresh.WinSound;
-    d.CheckSound = fresh.CheckSound;
-    d.MissingRngLibraries = fresh.MissingRngLibraries;
-    d.RngChoice = fresh.RngChoice;
-    d.LcgSeed = fresh.LcgSeed;
-    d.LastSeed = fresh.LastSeed;
+    DiceState fresh;
+    TakeMachineDiceChoices(g.dice, fresh);
     ranState = RanState{};
 }
