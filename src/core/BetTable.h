@@ -107,7 +107,8 @@ public:
     }
 
 private:
-    // Whether any of seats 1..8 of the row is not zero (all bits clear).
+    // Whether any of seats 1..8 of the row holds other than zero (every
+    // value is all bits clear at zero).
     bool RowNonZero(int bet) const {
         static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % 4 == 0);
         const auto* row = reinterpret_cast<const unsigned char*>(&cells_[size_t(BS(bet, 1))]);
