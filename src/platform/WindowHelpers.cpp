@@ -131,6 +131,13 @@ void DrawFormBorder(QPainter& p, int w, int h) {
     p.restore();
 }
 
+QFont ArialFont(double points, bool bold) {
+    QFont f("Arial");
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
 int FitFontSize(const QString& text, int width, QFont face) {
     int size = 12;
     int measured = 0;

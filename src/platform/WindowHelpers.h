@@ -59,5 +59,8 @@ bool FilterKey(QLineEdit* box, QKeyEvent* e, int decimals, int32_t allowMinus);
 // fits in `width` pixels in `face`; 6 when it does not fit even at 7.
 int FitFontSize(const QString& text, int width, QFont face);
 
+// The windows' Arial at a point size, bold unless asked otherwise.
+QFont ArialFont(double points, bool bold = true);
+
 // The whole-number item data of a list's selected entries, in list order.
 std::vector<int> SelectedItemData(const QListWidget* list);

@@ -65,13 +65,6 @@ void SetLabelColors(QLabel* l, QColor back, QColor fore) {
     l->setStyleSheet(QString("QLabel { background-color: %1; color: %2; }").arg(back.name(), fore.name()));
 }
 
-QFont Arial(double points, bool bold) {
-    QFont f("Arial");
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 int ShiftOf(Qt::KeyboardModifiers m) { return ShiftStateFromQt(m); }
 
 }  // namespace
@@ -80,7 +73,7 @@ frmAutoBet::frmAutoBet(QWidget* owner) : QMainWindow(owner) {
     setObjectName("frmAutoBet");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Auto-Bet");
-    setFont(Arial(8.4, false));
+    setFont(ArialFont(8.4, false));
     form_ = new QWidget(this);
     form_->setObjectName("frmAutoBetForm");
     form_->installEventFilter(this);
@@ -88,16 +81,16 @@ frmAutoBet::frmAutoBet(QWidget* owner) : QMainWindow(owner) {
 
     cmbPlayer = new QComboBox(form_);
     cmbPlayer->setObjectName("cmbPlayer");
-    cmbPlayer->setFont(Arial(9, true));
+    cmbPlayer->setFont(ArialFont(9, true));
     cmbPlayer->setGeometry(Px(450), Px(240), Px(2415), Px(345));
     chkAutoBetsActive = new QCheckBox("&Active", form_);
     chkAutoBetsActive->setObjectName("chkAutoBetsActive");
-    chkAutoBetsActive->setFont(Arial(9, true));
+    chkAutoBetsActive->setFont(ArialFont(9, true));
     chkAutoBetsActive->setAutoFillBackground(true);
     chkAutoBetsActive->setGeometry(Px(3120), Px(270), Px(1095), Px(315));
     cmdCheckScript = new QPushButton("Check &Script", form_);
     cmdCheckScript->setObjectName("cmdCheckScript");
-    cmdCheckScript->setFont(Arial(9, true));
+    cmdCheckScript->setFont(ArialFont(9, true));
     cmdCheckScript->setGeometry(Px(7800), Px(240), Px(1575), Px(375));
 
     picLoggedBets = new QWidget(form_);
@@ -171,7 +164,7 @@ void frmAutoBet::BuildPanel(QWidget* central) {
         f.family = d.family;
         f.button = new QPushButton(d.caption, central);
         f.button->setObjectName(d.button);
-        f.button->setFont(Arial(9, true));
+        f.button->setFont(ArialFont(9, true));
         f.button->setGeometry(Px(d.buttonLeft), Px(5640), Px(d.buttonWidth), Px(312));
         f.picker = new QFrame(central);
         f.picker->setObjectName(d.picker);
@@ -181,11 +174,11 @@ void frmAutoBet::BuildPanel(QWidget* central) {
         f.picker->setGeometry(Px(d.pickerLeft), Px(5940), Px(d.pickerWidth), Px(312));
         f.label = new QLabel(f.picker);
         f.label->setObjectName(d.label);
-        f.label->setFont(Arial(8.4, true));
+        f.label->setFont(ArialFont(8.4, true));
         f.label->setGeometry(Px(48), Px(30), Px(d.labelWidth), Px(225));
         f.list = new QListWidget(central);
         f.list->setObjectName(d.list);
-        f.list->setFont(Arial(8.4, true));
+        f.list->setFont(ArialFont(8.4, true));
         f.list->setStyleSheet("QListWidget { background-color: rgb(255, 255, 0); color: black; }");
         f.list->setGeometry(Px(d.listLeft), 0, Px(d.listWidth), 100);
         f.list->hide();

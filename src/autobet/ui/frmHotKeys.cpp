@@ -50,9 +50,7 @@ frmHotKeys::frmHotKeys(QWidget* owner) : QMainWindow(owner) {
     setObjectName("frmHotKeys");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Hot-Keys");
-    QFont f("Arial");
-    f.setPointSizeF(9);
-    f.setBold(true);
+    QFont f = ArialFont(9);
     setFont(f);
 
     auto* central = new QWidget(this);

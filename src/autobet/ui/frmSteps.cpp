@@ -47,9 +47,7 @@ frmSteps::frmSteps(frmAutoBet* editor) : QDialog(editor), editor_(editor) {
     lblStatus->setObjectName("lblStatus");
     lblStatus->setWordWrap(true);
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont f("Arial");
-    f.setPointSizeF(9);
-    f.setBold(true);
+    QFont f = ArialFont(9);
     lblStatus->setFont(f);
     QPalette white = lblStatus->palette();
     white.setColor(QPalette::WindowText, Qt::white);

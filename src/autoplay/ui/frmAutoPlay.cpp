@@ -141,9 +141,7 @@ frmAutoPlay::frmAutoPlay(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window
     setWindowTitle("Auto-Play");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
-    QFont f("Arial");
-    f.setPointSizeF(9);
-    f.setBold(true);
+    QFont f = ArialFont(9);
     setFont(f);
     auto* surface = new FormSurface(this);
     surface->onPaint = [surface](QPainter& p) { DrawFormBorder(p, surface->width(), surface->height()); };

@@ -170,9 +170,7 @@ QListWidget* YesNoList(QWidget* parent, const char* name, int x, int y, int w, i
     auto* l = new QListWidget(parent);
     l->setObjectName(name);
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    QFont f("Arial");
-    f.setPointSizeF(8.4);
-    f.setBold(true);
+    QFont f = ArialFont(8.4);
     l->setFont(f);
     l->setGeometry(x, y, w, h);
     return l;
@@ -220,9 +218,7 @@ frmConfigure::frmConfigure(QWidget* owner) : QDialog(owner) {
     setObjectName("frmConfigure");
     setWindowTitle("Configure");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont f("Arial");
-    f.setPointSizeF(9);
-    f.setBold(true);
+    QFont f = ArialFont(9);
     setFont(f);
 
     menuBar = new QMenuBar(this);

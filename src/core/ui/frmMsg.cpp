@@ -26,13 +26,6 @@ QPointer<frmMsg> modeless;
 
 QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
-QFont ArialBold(double points) {
-    QFont f("Arial");
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
 // A label's text as the label shows it: CR breaks lines, "&&" is one "&"
 // and a single "&" marks an access key that is not drawn.
 QString LabelText(const std::string& text) {
@@ -69,11 +62,11 @@ frmMsg::frmMsg(QWidget* owner) : QDialog(owner) {
     setWindowTitle("Message");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setFont(ArialBold(8.4));
+    setFont(ArialFont(8.4));
 
     lblMsg = new QLabel(this);
     lblMsg->setObjectName("lblMsg");
-    lblMsg->setFont(ArialBold(9));
+    lblMsg->setFont(ArialFont(9));
     lblMsg->setTextFormat(Qt::PlainText);
     lblMsg->move(64, 16);
     lblMsg->installEventFilter(this);
@@ -81,7 +74,7 @@ frmMsg::frmMsg(QWidget* owner) : QDialog(owner) {
     for (int k = 0; k < kMsgButtons; ++k) {
         auto* b = new QPushButton(kMsgButtonCaptions[k], this);
         b->setObjectName(QString("cmdButton%1").arg(k));
-        b->setFont(ArialBold(9));
+        b->setFont(ArialFont(9));
         b->setFixedSize(57, 25);
         b->setAutoDefault(false);
         b->hide();
@@ -92,7 +85,7 @@ frmMsg::frmMsg(QWidget* owner) : QDialog(owner) {
     for (int k = 0; k < 2; ++k) {
         auto* t = new QLineEdit(this);
         t->setObjectName(QString("txtInput%1").arg(k));
-        t->setFont(ArialBold(9));
+        t->setFont(ArialFont(9));
         t->setFixedSize(81, 24);
         t->setMaxLength(19);
         t->hide();
@@ -106,7 +99,7 @@ frmMsg::frmMsg(QWidget* owner) : QDialog(owner) {
 
     chkHide = new QCheckBox("Hide", this);
     chkHide->setObjectName("chkHide");
-    chkHide->setFont(ArialBold(6));
+    chkHide->setFont(ArialFont(6));
     chkHide->setFixedSize(49, 18);
     chkHide->hide();
 

@@ -50,9 +50,7 @@ frmFile::frmFile(const FileDialogRequest& request, QWidget* owner) : QDialog(own
     setProperty("tag", "frmFile");
     setWindowTitle(ToQt(request.caption.empty() ? "Files" : request.caption));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    QFont f("Arial");
-    f.setPointSize(9);
-    f.setBold(true);
+    QFont f = ArialFont(9);
     setFont(f);
 
     lblFolder = new QLabel("&Folder:");

@@ -11,15 +11,6 @@
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
 
-namespace {
-QFont ListFont(int points, bool bold) {
-    QFont f("Arial");
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
-}  // namespace
-
 frmPath::frmPath(QWidget* table) : QDialog(table) {
     setObjectName("frmPath");
     setWindowTitle("Path");
@@ -55,20 +46,20 @@ void frmPath::DrawPicPath() {
     QImage img(picpath->size(), QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    p.setFont(ListFont(9, false));
+    p.setFont(ArialFont(9, false));
     const int valueX = int(std::lround(30 - hsbPath->value() * p.fontMetrics().horizontalAdvance("W")));
-    p.setFont(ListFont(10, false));
+    p.setFont(ArialFont(10, false));
     const int lineH = p.fontMetrics().height();
     int y = 4 - lineH * vsbPath->value();
     auto heading = [&](const std::string& text) {
-        p.setFont(ListFont(10, true));
+        p.setFont(ArialFont(10, true));
         p.fillRect(QRect(QPoint(4, y), QPoint(7 + p.fontMetrics().horizontalAdvance(ToQt(text)), y + lineH)), QColor(0, 0, 255));
         p.setPen(Qt::white);
         p.drawText(6, y + p.fontMetrics().ascent(), ToQt(text));
         y += lineH;
     };
     auto value = [&](const std::string& text, int x, bool bold) {
-        p.setFont(ListFont(9, bold));
+        p.setFont(ArialFont(9, bold));
         p.setPen(Qt::black);
         p.drawText(x, y + p.fontMetrics().ascent(), ToQt(text));
         y += p.fontMetrics().height();

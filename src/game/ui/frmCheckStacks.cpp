@@ -43,9 +43,7 @@ QColor AmountColor(Money v) {
 frmCheckStacks::frmCheckStacks(QWidget* owner) : QMainWindow(owner) {
     setObjectName("frmCheckStacks");
     setWindowTitle("CheckStacks");
-    QFont f("Arial");
-    f.setPointSizeF(9);
-    f.setBold(true);
+    QFont f = ArialFont(9);
     setFont(f);
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -230,9 +228,7 @@ void frmCheckStacks::Form_Load() {
 }
 
 QFont frmCheckStacks::ListFont() const {
-    QFont f("Arial");
-    f.setPointSizeF(fontSize_);
-    f.setBold(g.players.CheckStacksFontBold == kOn);
+    QFont f = ArialFont(fontSize_, g.players.CheckStacksFontBold == kOn);
     f.setItalic(g.players.CheckStacksFontItalic == kOn);
     return f;
 }

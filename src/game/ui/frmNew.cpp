@@ -30,9 +30,7 @@ frmNew::frmNew(QWidget* owner) : QDialog(owner) {
     setObjectName("frmNew");
     setWindowTitle("New Session");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont f("Arial");
-    f.setPointSizeF(9);
-    f.setBold(true);
+    QFont f = ArialFont(9);
     setFont(f);
 
     auto check = [this](const char* name, const char* caption, int row, bool checked) {

@@ -59,13 +59,6 @@ QString CellText(const RyonCell& c) {
     }
 }
 
-QFont PadFont(int points) {
-    QFont f("Arial");
-    f.setBold(true);
-    f.setPointSize(points);
-    return f;
-}
-
 }  // namespace
 
 frmRYON::frmRYON(QWidget* table) : QWidget(table, Qt::Tool), table_(table) {
@@ -149,7 +142,7 @@ void frmRYON::Form_Load() {
     mnuRandomButton->setChecked(flags & kRyonRandomButton);
     grid_.layout = layout;
 
-    const QFontMetrics counter(PadFont(12));
+    const QFontMetrics counter(ArialFont(12));
     stripH_ = counter.height();
     if (g.autoplay.Throttle < 0 || g.autoplay.Throttle > 12) g.autoplay.Throttle = 0;
     RunDisplayHub::Instance().AddRunButton(cmdHyperDrive);
@@ -247,7 +240,7 @@ void frmRYON::paintEvent(QPaintEvent*) {
     if (mnuCounter->isChecked()) {
         p.fillRect(0, 0, 120, stripH_, Qt::black);
         p.setPen(Qt::white);
-        p.setFont(PadFont(12));
+        p.setFont(ArialFont(12));
         const QString count = ToQt(FormatDecimal(Money(SessionRollCount()), 0, 0, true, true));
         p.drawText(QRect(3, 0, 117, stripH_), Qt::AlignLeft | Qt::AlignVCenter, count);
     }
@@ -258,10 +251,10 @@ void frmRYON::paintEvent(QPaintEvent*) {
     const QString sample = WidestSample(grid_.layout);
     int points = std::max(4, int(1.5 * cellH_));
     for (; points > 4; --points) {
-        const QFontMetrics m(PadFont(points));
+        const QFontMetrics m(ArialFont(points));
         if (m.horizontalAdvance(sample) < 0.8 * cellW_ && m.height() < cellH_ - 3) break;
     }
-    p.setFont(PadFont(points));
+    p.setFont(ArialFont(points));
 
     const auto& d = g.dice;
     for (int row = 1; row <= grid_.rows; ++row) {

@@ -81,9 +81,7 @@ frmDiceRollFiles::frmDiceRollFiles(QWidget* owner) : QMainWindow(owner) {
     setObjectName("frmDiceRollFiles");
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle("Dice Roll Files");
-    QFont f("Arial");
-    f.setPointSizeF(9);
-    f.setBold(true);
+    QFont f = ArialFont(9);
     setFont(f);
     auto* central = new QWidget(this);
     setCentralWidget(central);

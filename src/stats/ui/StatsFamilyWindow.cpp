@@ -43,9 +43,7 @@ StatsFamilyWindow::StatsFamilyWindow(const FamilyMember& member, QWidget* owner)
     : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()), m_(member) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
-    QFont f("Arial");
-    f.setPointSizeF(9);
-    f.setBold(true);
+    QFont f = ArialFont(9);
     setFont(f);
     surface = new FormSurface(this);
     surface->onPaint = [this](QPainter& p) { PaintFamily(p); };

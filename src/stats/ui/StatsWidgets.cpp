@@ -52,9 +52,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, double left, double top,
     auto* l = new BorderLabel(text, parent);
     l->setGeometry(Px(left), Px(top), Px(width), Px(height));
     l->setAlignment(Qt::AlignCenter);
-    QFont f("Arial");
-    f.setPointSizeF(points);
-    f.setBold(bold);
+    QFont f = ArialFont(points, bold);
     l->setFont(f);
     if (border) l->setProperty("singleBorder", true);
     SetLabelColors(l, back, fore);

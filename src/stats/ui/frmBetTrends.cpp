@@ -16,12 +16,7 @@
 
 namespace {
 int32_t Streak(int seat, int bet) { return g.bets.BetStreaks[size_t(seat + 9 * bet + 909)]; }
-QFont RowFont(bool bold) {
-    QFont f("Arial");
-    f.setPointSizeF(9);
-    f.setBold(bold);
-    return f;
-}
+QFont RowFont(bool bold) { return ArialFont(9, bold); }
 }  // namespace
 
 frmBetTrends::frmBetTrends(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()) {
@@ -29,9 +24,7 @@ frmBetTrends::frmBetTrends(QWidget* owner) : QMainWindow(owner, owner ? Qt::Wind
     setObjectName("frmBetTrends");
     setWindowTitle("Bet Trends ");
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
-    QFont f("Arial");
-    f.setPointSizeF(8.4);
-    f.setBold(true);
+    QFont f = ArialFont(8.4);
     setFont(f);
     surface_ = new FormSurface(this);
     static_cast<FormSurface*>(surface_)->onPaint = [this](QPainter& p) {

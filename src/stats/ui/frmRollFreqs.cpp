@@ -32,9 +32,7 @@ frmRollFreqs::frmRollFreqs(QWidget* owner) : QMainWindow(owner, owner ? Qt::Wind
     setObjectName("frmRollFreqs");
     setWindowTitle("Roll Frequencies");
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
-    QFont f("Arial");
-    f.setPointSizeF(9);
-    f.setBold(true);
+    QFont f = ArialFont(9);
     setFont(f);
     auto* s = new FormSurface(this);
     surface_ = s;

@@ -109,9 +109,7 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window
     setObjectName("frmSessions");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Sessions Log");
-    QFont f("Arial");
-    f.setPointSizeF(9);
-    f.setBold(true);
+    QFont f = ArialFont(9);
     setFont(f);
     meanFont_ = f;
     surface = new FormSurface(this);

@@ -16,18 +16,11 @@ namespace {
 QColor Qc(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 int Round(double v) { return int(std::nearbyint(v)); }
 
-QFont BodyFont(double points, bool bold) {
-    QFont f("Arial");
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 // The body size: the largest size, in quarter points from 18 down, at which
 // the box is more than 1.33 times as wide as the test text.
 double FitBodySize(int innerWidth) {
     for (double size = 18; size >= 4; size -= 0.25) {
-        const QFontMetricsF m(BodyFont(size, false));
+        const QFontMetricsF m(ArialFont(size, false));
         if (float(innerWidth / m.horizontalAdvance(kStatusFontTestText)) > 1.33f) return size;
     }
     return 3.75;
@@ -84,7 +77,7 @@ void StatusBox::paintEvent(QPaintEvent*) {
     Draw3DFrame(p, true, 2, 2, W - 6, 2, H - 6);
 
     const double body = FitBodySize(W);
-    const QFont nameFont = BodyFont(body * 1.4, true), bodyFont = BodyFont(body, false);
+    const QFont nameFont = ArialFont(body * 1.4, true), bodyFont = ArialFont(body, false);
     const QFontMetricsF nm(nameFont), bm(bodyFont);
     const int l1 = Round(nm.height() - 1);
     p.fillRect(QRect(QPoint(2, 2), QPoint(W - 3, l1 + 1)), Qc(bettor ? kStatusBettorBar : kStatusOtherBar));

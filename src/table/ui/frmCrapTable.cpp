@@ -168,9 +168,7 @@ ViewFrame FrameOf(const QWidget* w) {
 frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent), savedPorts_(ports()) {
     setObjectName("frmCrapTable");
     setWindowTitle("Rollwise");
-    QFont f("Arial");
-    f.setPointSize(9);
-    f.setBold(true);
+    QFont f = ArialFont(9);
     setFont(f);
 
     InstallBankrollPrinting();
