@@ -296,14 +296,9 @@ static_assert([] {
 // The rows of the total after place `after` that always run or whose bets
 // may be on the table now.
 uint64_t RowsToVisit(const TotalRowMasks& masks, int after) {
+    constexpr BetRows kDecidedBets = BetRows::Through(kLastBet);
     uint64_t rows = masks.always;
-    const BetRows& marked = g.bets.BetAmount.Marked();
-    for (size_t w = 0; w * 64 <= size_t(kLastBet); ++w)
-        for (uint64_t bits = marked.words[w]; bits; bits &= bits - 1) {
-            const size_t bet = w * 64 + size_t(std::countr_zero(bits));
-            if (bet > size_t(kLastBet)) break;
-            rows |= masks.ofBet[bet];
-        }
+    (g.bets.BetAmount.Marked() & kDecidedBets).ForEach([&](int bet) { rows |= masks.ofBet[size_t(bet)]; });
     return after >= 63 ? 0 : rows & (~uint64_t(0) << (after + 1));
 }
 
