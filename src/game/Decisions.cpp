@@ -293,22 +293,45 @@ static_assert([] {
     return true;
 }(), "a total's rows must fit one word");
 
-// The rows of the total after place `after` that always run or whose bets
-// may be on the table now.
-uint64_t RowsToVisit(const TotalRowMasks& masks, int after) {
-    constexpr BetRows kDecidedBets = BetRows::Through(kLastBet);
-    uint64_t rows = masks.always;
-    (g.bets.BetAmount.Marked() & kDecidedBets).ForEach([&](int bet) { rows |= masks.ofBet[size_t(bet)]; });
-    return after >= 63 ? 0 : rows & (~uint64_t(0) << (after + 1));
-}
+// The rows of a total that always run or whose bets may be on the table,
+// kept through the walk of one roll. A decision can put a bet on the table
+// (a come bet moved to its number), so the bets marked since the last look
+// add their rows; a row kept after its bets have gone decides nothing.
+class RowsToVisit {
+public:
+    explicit RowsToVisit(const TotalRowMasks& masks) : masks_(masks), rows_(masks.always) {}
+    // The rows after place `after` (-1 for all of them).
+    uint64_t After(int after) {
+        // The decided bets 1..kLastBet lie in the first two words of a set.
+        static_assert(kLastBet < 128);
+        constexpr BetRows kDecidedBets = BetRows::Through(kLastBet);
+        const BetRows& marked = g.bets.BetAmount.Marked();
+        for (size_t w = 0; w < 2; ++w) {
+            uint64_t fresh = marked.words[w] & kDecidedBets.words[w] & ~seen_[w];
+            seen_[w] |= fresh;
+            for (; fresh; fresh &= fresh - 1) rows_ |= masks_.ofBet[w * 64 + size_t(std::countr_zero(fresh))];
+        }
+        return after >= 63 ? 0 : rows_ & (~uint64_t(0) << (after + 1));
+    }
+
+private:
+    const TotalRowMasks& masks_;
+    uint64_t rows_;
+    uint64_t seen_[2] = {};  // bets (as in BetRows) whose rows are in rows_
+};
 
 // Whether any seat 1..8 has an amount on the bet.
 bool AnyoneHolds(int bet) { return g.bets.BetAmount.RowHolds(bet); }
 
+// The seat settled at each position 1..8, as SettlingSeat turns it (a test
+// holds the two together); known here at compile time so that the walk over
+// the positions reads fixed places of a bet's row.
+constexpr int kSeatAt[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
+
 // Whether the seat settling at the position has an amount on the bet.
 bool PositionHolds(int position, int bet) {
     const BetTable& amounts = g.bets.BetAmount;
-    return amounts[size_t(BS(bet, SettlingSeat(position)))] != Money();
+    return amounts[size_t(BS(bet, kSeatAt[position]))] != Money();
 }
 
 // Sign of the Fire payoff entry for the number of points made.
@@ -349,34 +372,38 @@ bool Holds(When w) {
     return false;
 }
 
-void ResolveForEveryPosition(int outcome, int bet) {
+void ResolveForEveryPosition(BetDecisionPort& port, int outcome, int bet) {
     if (!AnyoneHolds(bet)) return;
+#pragma GCC unroll 8
     for (int position = 1; position <= 8; ++position)
-        if (PositionHolds(position, bet)) Decisions().Resolve(position, outcome, bet);
+        if (PositionHolds(position, bet)) port.Resolve(position, outcome, bet);
 }
 
-void Run(const Row& row) {
+void Run(BetDecisionPort& port, const Row& row) {
     auto& d = g.dice;
     switch (row.what) {
         case Do::Resolve:
-            for (int bet = row.bet; bet <= row.last; ++bet) ResolveForEveryPosition(row.outcome, bet);
+            for (int bet = row.bet; bet <= row.last; ++bet) ResolveForEveryPosition(port, row.outcome, bet);
             break;
         case Do::WithOdds:
             for (int bet = row.bet; bet <= row.last; ++bet) {
                 const int odds = bet + row.odds;
                 if (!AnyoneHolds(bet) && !AnyoneHolds(odds)) continue;
+#pragma GCC unroll 8
                 for (int position = 1; position <= 8; ++position) {
-                    if (PositionHolds(position, bet)) Decisions().Resolve(position, row.outcome, bet);
-                    if (PositionHolds(position, odds)) Decisions().Resolve(position, 2 * row.outcome, odds);
+                    if (PositionHolds(position, bet)) port.Resolve(position, row.outcome, bet);
+                    if (PositionHolds(position, odds)) port.Resolve(position, 2 * row.outcome, odds);
                 }
             }
             break;
-        case Do::Move:
+        case Do::Move: {
+            const BetTable& amounts = g.bets.BetAmount;
             for (int seat = 1; seat <= 8; ++seat)
-                if (g.bets.BetAmount[size_t(BS(row.bet, seat))] != Money()) Decisions().Move(seat, row.bet, row.last);
+                if (amounts[size_t(BS(row.bet, seat))] != Money()) port.Move(seat, row.bet, row.last);
             break;
+        }
         case Do::HopLoss:
-            if (d.DiceTotal != row.last || !((row.odds >> d.Die1) & 1)) ResolveForEveryPosition(-1, row.bet);
+            if (d.DiceTotal != row.last || !((row.odds >> d.Die1) & 1)) ResolveForEveryPosition(port, -1, row.bet);
             break;
         case Do::ClearAllSmallTall:
             d.AllSmallTallMask = 0;
@@ -429,17 +456,18 @@ void UpdateMultiRollMarks() {
 
 void DecideBets() {
     auto& d = g.dice;
+    BetDecisionPort& port = Decisions();
     if (d.DiceTotal >= 2 && d.DiceTotal <= 12) {
         const RowsOfTotal& rows = kRowsOfTotal[size_t(d.DiceTotal)];
-        const TotalRowMasks& masks = kTotalRowMasks[size_t(d.DiceTotal)];
-        // A decision can put a bet on the table (a come bet moved to its
-        // number), so the rows left are found again after each one.
-        for (uint64_t todo = RowsToVisit(masks, -1); todo;) {
+        RowsToVisit visit(kTotalRowMasks[size_t(d.DiceTotal)]);
+        // A decision can put a bet on the table, so the rows left are found
+        // again after each one.
+        for (uint64_t todo = visit.After(-1); todo;) {
             const int k = std::countr_zero(todo);
             const Row& row = kDecisions[rows.rows[k]];
             if (Holds(row.when)) {
-                Run(row);
-                todo = RowsToVisit(masks, k);
+                Run(port, row);
+                todo = visit.After(k);
             } else {
                 todo &= todo - 1;
             }
@@ -450,20 +478,20 @@ void DecideBets() {
     if (!g.bets.UseSpecialPropBets) return;
     if ((d.AllSmallTallMask & (kSmall | kTall)) == (kSmall | kTall)) {
         d.AllSmallTallMask = 0;
-        for (int bet : {84, 85, 86}) ResolveForEveryPosition(+1, bet);
+        for (int bet : {84, 85, 86}) ResolveForEveryPosition(port, +1, bet);
     } else {
         // While a seat holds Make All a completed half stays marked.
         if ((d.AllSmallTallMask & kSmall) == kSmall) {
             if (!AnyoneHolds(86)) d.AllSmallTallMask &= ~kSmall;
-            ResolveForEveryPosition(+1, 84);
+            ResolveForEveryPosition(port, +1, 84);
         }
         if ((d.AllSmallTallMask & kTall) == kTall) {
             if (!AnyoneHolds(86)) d.AllSmallTallMask &= ~kTall;
-            ResolveForEveryPosition(+1, 85);
+            ResolveForEveryPosition(port, +1, 85);
         }
     }
     if (d.RollsWithoutSeven == 4) {
         d.RollsWithoutSeven = 0;
-        ResolveForEveryPosition(+1, 87);
+        ResolveForEveryPosition(port, +1, 87);
     }
 }

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "game/Decisions.h"
 #include "game/RollStats.h"
+#include "game/Settle.h"
 #include "support/FakePorts.h"
 
 namespace {
@@ -133,6 +134,14 @@ TEST_F(DecisionsTest, BetsNobodyHoldsAreNotCalled) {
     Roll(2, 5);
     EXPECT_EQ(rec.calls, (std::vector<std::pair<int, int>>{{49, +1}}));
     EXPECT_EQ(rec.positions, std::vector<int>{5});  // seat 3 settles fifth
+    // Every seat alone is called at the position the resolver settles it at.
+    for (int seat = 1; seat <= 8; ++seat) {
+        SetDefaultSettings();
+        g.bets.BetAmount[size_t(BS(49, seat))] = 5;
+        Roll(2, 5);
+        ASSERT_EQ(rec.positions.size(), 1u) << seat;
+        EXPECT_EQ(SettlingSeat(rec.positions[0]), seat);
+    }
 }
 
 TEST_F(DecisionsTest, OneRollBetsAndHopsOverEveryRoll) {
