@@ -70,8 +70,6 @@ int DontComeOddsEntry(int point) { return FamilyEntry(13, point); }
 int ComeEntry(int point) { return FamilyEntry(19, point); }
 int ComeOddsEntry(int point) { return FamilyEntry(25, point); }
 
-Money SmallestCheck() { return g.bets.Denominations[1]; }
-
 Money ChecksIn(Money num, Money mul, Money den) {
     const Money check = SmallestCheck();
     if (den.Raw() == 0 || check.Raw() <= 0) return Money();

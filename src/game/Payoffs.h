@@ -1,6 +1,7 @@
 // Payoff tables, whole-payoff units, check denominations and the small
 // exact money steps every bet rule shares.
 #pragma once
+#include "core/Globals.h"
 #include "core/Types.h"
 
 // The defaults of every payoff table; the line-odds entries follow the
@@ -29,7 +30,7 @@ int ComeEntry(int point);          // 19..24
 int ComeOddsEntry(int point);      // 25..30
 
 // Exact money steps (no intermediate rounding).
-Money SmallestCheck();
+inline Money SmallestCheck() { return g.bets.Denominations[1]; }
 // Whole smallest checks in num * mul / den, rounded toward minus infinity,
 // as money; den must be positive.
 Money ChecksIn(Money num, Money mul, Money den);

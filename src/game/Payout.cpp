@@ -67,12 +67,26 @@ void ComputePayoff(int seat, int bet, int outcome, Money amount) {
     const auto& d = g.dice;
     const PayoffEntry& own = b.Payoffs[size_t(bet)];
     const bool wins = outcome > 0;
-    Money exact = wins ? PayThrough(own, amount) : PayThrough(PayoffEntry{Money(), -1, own.Form, 1}, amount);
-
-    if (bet >= 1 && bet <= 6 && (exact.Raw() > 0 || b.LayVigAllBets)) exact -= b.LayVigUpFront[LayVigIndex(bet, seat)];
-    if (bet >= 37 && bet <= 42 && (exact.Raw() > 0 || b.BuyVigAllBets)) exact -= b.BuyVigUpFront[BuyVigIndex(bet, seat)];
-
+    Money exact;
     if (wins) {
+        exact = PayThrough(own, amount);
+    } else {
+        // A loss takes the bet: -1 for 1, which needs no division.
+        PayoffEntry& work = b.Payoffs[0];
+        work.Amount = -1;
+        work.Form = own.Form;
+        work.Base = 1;
+        exact = -amount;
+    }
+
+    if (IsLayBet(bet)) {
+        if (exact.Raw() > 0 || b.LayVigAllBets) exact -= b.LayVigUpFront[LayVigIndex(bet, seat)];
+    } else if (IsBuyBet(bet)) {
+        if (exact.Raw() > 0 || b.BuyVigAllBets) exact -= b.BuyVigUpFront[BuyVigIndex(bet, seat)];
+    } else if (bet == 49) {
+        if (const int c = FieldCombination(d.Die1, d.Die2); c != 0)
+            exact = PayThrough(b.FieldPayoffs[size_t(c)], amount);
+    } else if (wins && bet >= 43) {
         const int point = d.PointBeforeRoll;
         int through = 0;
         switch (bet) {
@@ -96,10 +110,6 @@ void ComputePayoff(int seat, int bet, int outcome, Money amount) {
             default: break;
         }
         if (through != 0) exact = PayThrough(b.Payoffs[size_t(through)], amount);
-    }
-    if (bet == 49) {
-        if (const int c = FieldCombination(d.Die1, d.Die2); c != 0)
-            exact = PayThrough(b.FieldPayoffs[size_t(c)], amount);
     }
 
     b.ExactPayoff = exact;

@@ -1,7 +1,10 @@
 #include "game/Settle.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "core/Globals.h"
 #include "core/Numeric.h"
@@ -19,8 +22,6 @@
 
 namespace {
 
-constexpr int kSettlingOrder[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
-
 Money& AmountOf(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
 int32_t& StreakOf(int seat, int bet) {
     g.bets.StreakRowsWritten.Set(bet);
@@ -28,17 +29,34 @@ int32_t& StreakOf(int seat, int bet) {
 }
 Money& ComePointFlat(int seat, int bet) { return g.bets.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)]; }
 
+// What makes a bet just decided leave its spot, by bet number.
+enum class Leaves : uint8_t { Never, Always, OnSeven, UnlessPutAllowed, WithoutFlat, OnSmall, OnTall, WithPoint };
+constexpr auto kLeaves = [] {
+    std::array<Leaves, kBets> t{};
+    for (int bet = 7; bet <= 18; ++bet) t[size_t(bet)] = Leaves::Always;
+    for (int bet = 19; bet <= 24; ++bet) t[size_t(bet)] = Leaves::UnlessPutAllowed;
+    for (int bet = 25; bet <= 30; ++bet) t[size_t(bet)] = Leaves::WithoutFlat;
+    t[44] = t[47] = Leaves::Always;
+    t[45] = t[48] = Leaves::OnSeven;
+    t[84] = Leaves::OnSmall;
+    t[85] = Leaves::OnTall;
+    t[88] = t[89] = Leaves::WithPoint;
+    return t;
+}();
+
 // Whether the bet just decided must leave its spot.
 bool CannotStay(int seat, int bet) {
     const auto& d = g.dice;
-    if (bet == 45 || bet == 48) return d.DiceTotal == 7;
-    if (bet == 44 || bet == 47) return true;
-    if (bet >= 7 && bet <= 18) return true;
-    if (bet >= 19 && bet <= 24) return !g.bets.AllowPutBets;
-    if (bet >= 25 && bet <= 30) return AmountOf(seat, bet - 6) == 0;
-    if (bet == 84) return (d.AllSmallTallMask & 0x7C) != 0;
-    if (bet == 85) return (d.AllSmallTallMask & 0x1F00) != 0;
-    if (bet == 88 || bet == 89) return d.Point > 0;
+    switch (kLeaves[size_t(bet)]) {
+        case Leaves::Never: return false;
+        case Leaves::Always: return true;
+        case Leaves::OnSeven: return d.DiceTotal == 7;
+        case Leaves::UnlessPutAllowed: return !g.bets.AllowPutBets;
+        case Leaves::WithoutFlat: return std::as_const(g.bets).BetAmount[size_t(BS(bet - 6, seat))] == 0;
+        case Leaves::OnSmall: return (d.AllSmallTallMask & 0x7C) != 0;
+        case Leaves::OnTall: return (d.AllSmallTallMask & 0x1F00) != 0;
+        case Leaves::WithPoint: return d.Point > 0;
+    }
     return false;
 }
 
@@ -117,8 +135,6 @@ void Handle(int seat, int32_t choice, const Handler (&choices)[8], SettleKind ki
 
 }  // namespace
 
-int SettlingSeat(int position) { return position >= 1 && position <= 8 ? kSettlingOrder[position] : position; }
-
 Money* VigUpFront(int seat, int bet) {
     if (bet >= 1 && bet <= 6) return &g.bets.LayVigUpFront[size_t((bet - 1) * kSeats + seat)];
     if (bet >= 37 && bet <= 42) return &g.bets.BuyVigUpFront[size_t((bet - 37) * kSeats + seat)];
@@ -128,11 +144,13 @@ Money* VigUpFront(int seat, int bet) {
 void ResolveBet(int position, int outcome, int bet) {
     const int seat = SettlingSeat(position);
     if (seat < 1 || seat > 8 || bet < 1 || bet > kLastBet) return;
-    const Money amount = AmountOf(seat, bet);
-    if (amount == 0) return;
     auto& b = g.bets;
+    const auto& held = std::as_const(b);
+    const size_t at = size_t(BS(bet, seat));
+    const Money amount = held.BetAmount[at];
+    if (amount == 0) return;
     b.BetInSettlement = bet;
-    if (b.BetWorkingState[size_t(BS(bet, seat))] <= 0) {
+    if (held.BetWorkingState[at] <= 0) {
         if (std::abs(outcome) > 1) SettleReturnedBet(seat);
         return;
     }
@@ -144,19 +162,18 @@ void ResolveBet(int position, int outcome, int bet) {
     const bool vigKept = vig && (bet <= 6 ? b.LayVigAllBets : b.BuyVigAllBets);
     const Money mostLost = -(amount + (vigKept ? *vig : Money()));
     if (b.NetPayoff < mostLost) b.NetPayoff = mostLost;
+    const Money net = b.NetPayoff;
 
     // The money, the statistics and the streak move together, before
     // anything that can fail (the log file, sounds, the dialog).
-    const Money net = b.NetPayoff;
-    const bool settles = !(b.Payoffs[0].Amount == 0 && net == 0);
+    const bool settles = !(net == 0 && b.Payoffs[0].Amount == 0);
     RecordBetResult(seat, bet, amount, net);
     if (bet >= 19 && bet <= 24) ComePointFlat(seat, bet) = 0;
     if (settles) {
         auto& bank = g.players.Bankroll;
-        bank[size_t(seat)] += net;
-        bank[size_t(SpanSeat(seat, 2))] = bank[size_t(seat)];
-        bank[size_t(SpanSeat(seat, 4))] = bank[size_t(seat)];
-        b.EstablishedBets[size_t(BS(bet, seat))] = 0;
+        const Money now = bank[size_t(seat)] + net;
+        bank[size_t(seat)] = bank[size_t(SpanSeat(seat, 2))] = bank[size_t(SpanSeat(seat, 4))] = now;
+        b.EstablishedBets[at] = 0;
         if (CannotStay(seat, bet)) b.BetCannotStay = kOn;
         int32_t& streak = StreakOf(seat, bet);
         if (net > 0) streak = streak < 0 ? 1 : streak + 1;
@@ -190,7 +207,7 @@ void SettleWonBet(int seat) {
 
 void SettleLostBet(int seat) {
     const int bet = g.bets.BetInSettlement;
-    if (!g.autoplay.HyperDriveActive && g.bets.PrevBetAmount[size_t(BS(bet, seat))] > 0 &&
+    if (!g.autoplay.HyperDriveActive && std::as_const(g.bets).PrevBetAmount[size_t(BS(bet, seat))] > 0 &&
         g.autoplay.HandleLosingBets[size_t(seat)] == 0)
         FillLostBetLines(seat);
     ReleaseVig(seat, bet, false);
