@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/TextHelpers.h"
+#include "game/BetLimits.h"
 #include "game/Payoffs.h"
 
 namespace {
@@ -24,16 +25,15 @@ void ClearNotes() {
 
 bool IsOddsBet(int bet) { return (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 || bet == 47; }
 
-// The entry whose unit the bet pays at now.
+// The entry whose unit the bet pays at now: the line bets take that of
+// their point's family (none for a total that is not a point).
 int UnitEntry(int bet) {
+    if (bet < 43 || bet > 47 || bet == 45) return bet;
     const int point = g.dice.Point;
-    switch (bet) {
-        case 43: return point == 0 ? 45 : ComeEntry(point);
-        case 46: return point == 0 ? 48 : DontComeEntry(point);
-        case 44: return point == 0 ? 44 : ComeOddsEntry(point);
-        case 47: return point == 0 ? 47 : DontComeOddsEntry(point);
-        default: return bet;
-    }
+    if (point == 0) return bet == 43 ? 45 : bet == 46 ? 48 : bet;
+    static constexpr int kFamilies[5] = {19, 25, 0, 7, 13};  // Come, Come Odds, -, Don't Come, Don't Come Odds
+    const int place = PointPlace(point);
+    return place < 0 ? 0 : kFamilies[bet - 43] + place;
 }
 
 int BiasOf(int seat, int bet) {
@@ -78,8 +78,8 @@ bool ChooseUp(int seat, int bet, Money amount, Money c) {
 }
 
 // The adjustment itself, for a bet that stays on at an amount not paying
-// whole checks.
-void Adjust(int seat, int bet, Money amount) {
+// whole checks (kept out of the common way, which returns before it).
+[[gnu::noinline]] void Adjust(int seat, int bet, Money amount) {
     auto& b = g.bets;
     const Money c = b.BetChange;
     const auto& den = b.Denominations;

@@ -340,8 +340,9 @@ bool quietRechecks = true;  // off only where tests compare with the full gate
 // adjustment steps, the vig worked out by the bankroll check, the working
 // state of an empty bet) and returns true. It returns false as soon as a step
 // could change the bet or show a notice; the full gate then writes the same
-// states again from the same inputs.
-bool QuietRecheck(int seat, int bet) {
+// states again from the same inputs. BetChange is 0 on entry and stays so
+// when it returns true.
+inline bool QuietRecheck(int seat, int bet) {
     auto& b = g.bets;
     const auto& bets = g.bets;  // read without marking the rows as written
     const size_t at = size_t(BS(bet, seat));
@@ -354,8 +355,7 @@ bool QuietRecheck(int seat, int bet) {
     ClearText();
     b.BetMinimum = bet >= 52 ? b.MinPlacardPropBet : b.MinPlacardBet;
     if (amount.Raw() > 0 && amount < b.BetMinimum) return false;
-    MaxBetAllowed(seat, bet);
-    if (amount > b.BetMaximum) return false;
+    if (amount > MaxBetAllowed(seat, bet)) return false;
     if (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] > 0) {
         AutoAdjustBetForOddsPayoff(seat, bet);
         if (b.BetChange.Raw() != 0 || (!HyperDrive() && !g.core.MsgText.empty())) return false;
@@ -363,7 +363,8 @@ bool QuietRecheck(int seat, int bet) {
     if (!g.players.AllowNegBankroll[size_t(seat - 1)] &&
         !Affordable(seat, bet, amount, Money(), PreviousBuyVig(seat, bet), PreviousLayVig(seat, bet)))
         return false;
-    Apply(seat, bet);
+    // Apply with no change: only an empty bet has its working state put back.
+    if (amount.Raw() == 0) ResetBetWorking(seat, bet);
     return true;
 }
 
@@ -373,7 +374,8 @@ bool IsContractNow(int bet) { return (bet == 43 && PointOn()) || (bet >= 19 && b
 
 namespace {
 
-void Gate(int seat, int bet, Money requested) {
+// The whole gate, for every request the quiet re-check does not settle.
+[[gnu::noinline]] void Gate(int seat, int bet, Money requested) {
     auto& b = g.bets;
     // Only the eight player seats bet, on bets 1..200: anything else changes nothing.
     if (seat < 1 || seat > 8 || bet < 1 || bet >= kBets) {
@@ -384,10 +386,6 @@ void Gate(int seat, int bet, Money requested) {
     if (bet > kLastBet) {
         PlaceCheckStack(seat, bet);
         return;
-    }
-    if (requested.Raw() == 0 && quietRechecks) {
-        if (QuietRecheck(seat, bet)) return;
-        b.BetChange = requested;  // the full gate starts again from the request
     }
 
     const size_t at = size_t(BS(bet, seat));
@@ -517,6 +515,11 @@ void PlaceBet(int seat, int bet) {
     // Every close of the message box rewrites the inputs; the request stays
     // the caller's.
     const Money requested = g.core.MsgInputValue;
+    // Most requests are re-checks of a bet on the table that change nothing.
+    if (requested.Raw() == 0 && quietRechecks && seat >= 1 && seat <= 8 && bet >= 1 && bet <= kLastBet) {
+        g.bets.BetChange = requested;
+        if (QuietRecheck(seat, bet)) return;
+    }
     Gate(seat, bet, requested);
     g.core.MsgInputValue = requested;
 }

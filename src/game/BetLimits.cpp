@@ -33,7 +33,7 @@ Money MultipleFor(int pointIndex) {
 int OddsPointIndex(int bet) {
     if (bet >= 13 && bet <= 18) return bet - 13;
     if (bet >= 25 && bet <= 30) return bet - 25;
-    return PointIndex(g.dice.Point);  // 44 and 47 follow the point
+    return PointPlace(g.dice.Point);  // 44 and 47 follow the point
 }
 
 OddsMethod ResolveAutoSelect(Money multiple) {
@@ -135,7 +135,7 @@ struct KeptOdds {
 
 // The table maximum in whole smallest checks, kept with the placard and the
 // check it was worked from: most bets ask for it on every re-check.
-Money TableMaximum() {
+[[gnu::always_inline]] inline Money TableMaximum() {
     struct Kept {
         bool known = false;
         Money placard, check, maximum;
@@ -182,6 +182,22 @@ Money LayOdds(int bet, int flatBet, int seat) {
     return ChecksIn(g.bets.BetMaximum, e.Base, e.Amount);
 }
 
+// The kept odds maximums of each odds bet: 13..18 take 0..5, 25..30 take
+// 6..11, 44 takes 12 and 47 13; -1 for the other bets.
+constexpr std::array<int8_t, kLastBet + 1> OddsSlots() {
+    std::array<int8_t, kLastBet + 1> slots{};
+    for (int bet = 0; bet <= kLastBet; ++bet) {
+        int8_t& slot = slots[size_t(bet)];
+        slot = -1;
+        if (bet >= 13 && bet <= 18) slot = int8_t(bet - 13);
+        else if (bet >= 25 && bet <= 30) slot = int8_t(bet - 19);
+        else if (bet == 44) slot = 12;
+        else if (bet == 47) slot = 13;
+    }
+    return slots;
+}
+constexpr std::array<int8_t, kLastBet + 1> kOddsSlots = OddsSlots();
+
 }  // namespace
 
 void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
@@ -191,11 +207,7 @@ void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
     const OddsInputs inputs{b.OddsMultiple, flat, q, r, b.MaxOddsBet, b.OddsCalcMethod, b.Denominations};
     // One kept maximum per odds bet and point (the line odds follow the
     // point, so each number keeps its own).
-    int slot = -1;
-    if (bet >= 13 && bet <= 18) slot = bet - 13;
-    else if (bet >= 25 && bet <= 30) slot = bet - 19;
-    else if (bet == 44) slot = 12;
-    else if (bet == 47) slot = 13;
+    const int slot = bet >= 0 && bet <= kLastBet ? kOddsSlots[size_t(bet)] : -1;
     if (slot < 0) {
         b.BetMaximum = OddsMaximum(inputs);
         return;
@@ -218,47 +230,76 @@ void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
     b.BetMaximum = last->maximum;
 }
 
-Money MaxBetAllowed(int seat, int bet) {
+namespace {
+
+// How each bet's maximum is found.
+enum class Limit : uint8_t { Table, Lay, DontOdds, DoOdds, Split, Prop, SevenPoint7, Fire };
+
+constexpr std::array<Limit, kLastBet + 1> LimitKinds() {
+    std::array<Limit, kLastBet + 1> kinds{};
+    for (int bet = 0; bet <= kLastBet; ++bet) {
+        Limit& k = kinds[size_t(bet)];
+        if (bet >= 1 && bet <= 6) k = Limit::Lay;
+        else if ((bet >= 13 && bet <= 18) || bet == 47) k = Limit::DontOdds;
+        else if ((bet >= 25 && bet <= 30) || bet == 44) k = Limit::DoOdds;
+        else if (bet >= 62 && bet <= 64) k = Limit::Split;
+        else if ((bet >= 52 && bet <= 61) || (bet >= 65 && bet <= 88)) k = Limit::Prop;
+        else if (bet == 89) k = Limit::SevenPoint7;
+        else if (bet == 91) k = Limit::Fire;
+        else k = Limit::Table;
+    }
+    return kinds;
+}
+constexpr std::array<Limit, kLastBet + 1> kLimitKinds = LimitKinds();
+
+// The maximums that are neither the table's nor a proposition's kept limit.
+[[gnu::noinline]] Money WorkedOutMaximum(Limit kind, int seat, int bet) {
     auto& b = g.bets;
     const auto& p = b.Payoffs;
     // A divisor of 0 or less would give no maximum at all or a negative
     // one: the table maximum stands instead. Every limit below is in whole
     // smallest checks already.
-    Money max;
-
-    if (bet >= 1 && bet <= 6) {
-        max = p[size_t(bet)].Amount.Raw() > 0 ? ChecksIn(TableMaximum(), p[size_t(bet)].Base, p[size_t(bet)].Amount)
-                                              : TableMaximum();
-    } else if ((bet >= 13 && bet <= 18) || bet == 47) {
-        max = p[size_t(bet)].Amount.Raw() > 0 ? LayOdds(bet, bet == 47 ? 46 : bet - 6, seat) : TableMaximum();
-    } else if ((bet >= 25 && bet <= 30) || bet == 44) {
-        if (p[size_t(bet)].Base.Raw() > 0) {
-            const Money flat = std::as_const(b.BetAmount)[size_t(BS(bet == 44 ? 43 : bet - 6, seat))];
-            MaxOddsAllowed(bet, flat, p[size_t(bet)].Amount, p[size_t(bet)].Base);
-            max = b.BetMaximum;
-        } else {
-            max = TableMaximum();
+    switch (kind) {
+        case Limit::Lay:
+            return p[size_t(bet)].Amount.Raw() > 0
+                       ? ChecksIn(TableMaximum(), p[size_t(bet)].Base, p[size_t(bet)].Amount)
+                       : TableMaximum();
+        case Limit::DontOdds:
+            return p[size_t(bet)].Amount.Raw() > 0 ? LayOdds(bet, bet == 47 ? 46 : bet - 6, seat) : TableMaximum();
+        case Limit::DoOdds:
+            if (p[size_t(bet)].Base.Raw() > 0) {
+                const Money flat = std::as_const(b.BetAmount)[size_t(BS(bet == 44 ? 43 : bet - 6, seat))];
+                MaxOddsAllowed(bet, flat, p[size_t(bet)].Amount, p[size_t(bet)].Base);
+                return b.BetMaximum;
+            }
+            return TableMaximum();
+        case Limit::Split: {
+            // One part wins at its ratio while the others lose: limit the net win.
+            static constexpr struct { int parts; int bets[5]; } kSplits[] = {
+                {2, {59, 61}}, {4, {56, 57, 59, 60}}, {5, {56, 57, 58, 59, 60}},
+            };
+            const auto& split = kSplits[bet - 62];
+            Money largest = RatioOf(split.bets[0]);
+            for (int i = 1; i < split.parts; ++i) largest = std::max(largest, RatioOf(split.bets[i]));
+            const Money losing = Money::Ratio(split.parts - 1, split.parts);
+            return PayoffLimit(largest / split.parts - losing);
         }
-    } else if (bet >= 62 && bet <= 64) {
-        // One part wins at its ratio while the others lose: limit the net win.
-        static constexpr struct { int parts; int bets[5]; } kSplits[] = {
-            {2, {59, 61}}, {4, {56, 57, 59, 60}}, {5, {56, 57, 58, 59, 60}},
-        };
-        const auto& split = kSplits[bet - 62];
-        Money largest = RatioOf(split.bets[0]);
-        for (int i = 1; i < split.parts; ++i) largest = std::max(largest, RatioOf(split.bets[i]));
-        const Money losing = Money::Ratio(split.parts - 1, split.parts);
-        max = PayoffLimit(largest / split.parts - losing);
-    } else if ((bet >= 52 && bet <= 61) || (bet >= 65 && bet <= 88)) {
-        max = PropLimit(bet);
-    } else if (bet == 89) {
-        max = PayoffLimit(std::max(RatioOf(b.SevenPoint7Payoffs[1]), RatioOf(b.SevenPoint7Payoffs[2])));
-    } else if (bet == 91) {
-        max = RoundDownToChecks(b.MaxFireBet);
-    } else {
-        max = TableMaximum();
+        case Limit::SevenPoint7:
+            return PayoffLimit(std::max(RatioOf(b.SevenPoint7Payoffs[1]), RatioOf(b.SevenPoint7Payoffs[2])));
+        case Limit::Fire: return RoundDownToChecks(b.MaxFireBet);
+        default: return TableMaximum();
     }
+}
 
+}  // namespace
+
+Money MaxBetAllowed(int seat, int bet) {
+    auto& b = g.bets;
+    const Limit kind = bet >= 0 && bet <= kLastBet ? kLimitKinds[size_t(bet)] : Limit::Table;
+    // Most bets re-checked on a roll take the kept table or proposition limit.
+    const Money max = kind == Limit::Table ? TableMaximum()
+                      : kind == Limit::Prop ? PropLimit(bet)
+                                            : WorkedOutMaximum(kind, seat, bet);
     b.BetMaximum = max;
-    return b.BetMaximum;
+    return max;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/Globals.h"
 #include "core/Messages.h"
@@ -16,8 +17,9 @@ namespace {
 constexpr int64_t kChangeReportStyle = 0x40001;  // OK, hide "Charges and/or change"
 constexpr int kChangeReportHelp = 500;
 
-Money& AmountOf(int seat) { return g.bets.BetAmount[size_t(BS(g.bets.BetInSettlement, seat))]; }
-Money PrevOf(int seat) { return g.bets.PrevBetAmount[size_t(BS(g.bets.BetInSettlement, seat))]; }
+// Read through the const tables, so that the rows are not marked as written.
+Money AmountOf(int seat) { return std::as_const(g.bets.BetAmount)[size_t(BS(g.bets.BetInSettlement, seat))]; }
+Money PrevOf(int seat) { return std::as_const(g.bets.PrevBetAmount)[size_t(BS(g.bets.BetInSettlement, seat))]; }
 
 void Request(int seat, Money change) {
     g.core.MsgInputValue = change;

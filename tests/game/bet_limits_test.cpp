@@ -156,4 +156,8 @@ TEST_F(BetLimitsTest, PropositionLimitFollowsEveryChangeOfItsInputs) {
     }
 }
 
+TEST(PointPlace, AnswersAsPointIndexForEveryTotal) {
+    for (int total = -3; total <= 15; ++total) EXPECT_EQ(PointPlace(total), PointIndex(total)) << total;
+}
+
 }  // namespace
