@@ -85,6 +85,7 @@ void AtmTransaction(int seat, int deposit, Money amount) {
 }
 
 int SeatBeyondBankrollLimits() {
+#pragma GCC unroll 8
     for (int seat = 1; seat <= 8; ++seat) {
         const Money b = g.players.Bankroll[size_t(seat)];
         if (b > kBankrollLimit || b < -kBankrollLimit) return seat;

@@ -9,7 +9,7 @@ constexpr uint32_t kLower = 0x7fffffffu;
 
 inline uint32_t Twist(uint32_t a, uint32_t b, uint32_t m) {
     const uint32_t y = (a & kUpper) | (b & kLower);
-    return m ^ (y >> 1) ^ ((y & 1u) ? kMatrixA : 0u);
+    return m ^ (y >> 1) ^ ((0u - (y & 1u)) & kMatrixA);
 }
 
 }  // namespace

@@ -195,6 +195,7 @@ void RecordAndAnnounce() {
 
 void KeepBankrollStatistics() {
     auto& p = g.players;
+#pragma GCC unroll 8
     for (int seat = 1; seat <= 8; ++seat) {
         const Money bankroll = p.Bankroll[size_t(seat)];
         p.BankrollRollSum[size_t(seat)] += bankroll;
@@ -225,16 +226,17 @@ void ActOnNewPoint() {
     const auto& a = g.autoplay;
     const int point = g.dice.Point;
     SetLineOddsPayoffs();
+    const BetTable& amounts = b.BetAmount;
     for (int seat = 1; seat <= 8; ++seat) {
         const size_t s = size_t(seat);
-        if (b.BetAmount[size_t(BS(43, seat))] > Money()) {
+        if (amounts[size_t(BS(43, seat))] > Money()) {
             if (a.AutoTakeFullOdds[s]) SetBetToMax(seat, 44);
             if (a.AutoDownPlaceBets[s]) {
                 RemoveBet(seat, point + 27 - point / 7);
                 RemoveBet(seat, point + 33 - point / 7);
             }
         }
-        if (b.BetAmount[size_t(BS(46, seat))] > Money() && a.AutoLayFullOdds[s]) {
+        if (amounts[size_t(BS(46, seat))] > Money() && a.AutoLayFullOdds[s]) {
             if (!Hyper()) ArrangeBetChecks(seat, 46);
             SetBetToMax(seat, 47);
         }
@@ -266,13 +268,15 @@ void LogResultOfRoll(bool sevenOut) {
     }
 }
 
+// The bankroll graph's point for this roll, with the high and low of its
+// shown page.
 void AddBankrollGraphPoint() {
     auto& st = g.stats;
     const auto& p = g.players;
     auto history = [&](int point, int seat) -> Money& { return st.BankrollHistory[size_t(point * kSeats + seat)]; };
     auto average = [&](int point, int seat) -> Money& { return st.BankrollAverageHistory[size_t(point * kSeats + seat)]; };
-    const int64_t sessionRolls = SessionRollCount();
     if (st.GraphPoints >= 525) {
+        const int64_t sessionRolls = SessionRollCount();
         // The shown graph is full: a new page, or a shift by one point.
         for (int seat = 1; seat <= 8; ++seat) {
             const Money bankroll = p.Bankroll[size_t(seat)];
@@ -298,13 +302,22 @@ void AddBankrollGraphPoint() {
         st.GraphPoints = st.GraphPlotType == 0 ? 0 : 524;
         BankrollGraph().Reset();
     }
-    ++st.GraphPoints;
+    const int point = ++st.GraphPoints;
+    const bool averages = st.BankrollWindowOpen && st.DisplayAverage;
+    Money* const newest = &history(point, 0);
+#pragma GCC unroll 8
     for (int seat = 1; seat <= 8; ++seat) {
-        history(st.GraphPoints, seat) = p.Bankroll[size_t(seat)];
-        if (st.BankrollWindowOpen && st.DisplayAverage)
-            average(st.GraphPoints, seat) = BankrollGraph().Average(seat, st.GraphPoints, st.BankrollAverageRolls);
+        // On a new page the high and low already start from the bankroll.
+        const Money bankroll = p.Bankroll[size_t(seat)];
+        if (bankroll > st.GraphHighBankroll[size_t(seat)]) st.GraphHighBankroll[size_t(seat)] = bankroll;
+        if (bankroll < st.GraphLowBankroll[size_t(seat)]) st.GraphLowBankroll[size_t(seat)] = bankroll;
+        newest[seat] = bankroll;
     }
-    if (st.GraphPoints == 525 && st.BankrollAutoPrint) BankrollGraph().Print(st.BankrollGraphPlayer);
+    // Each seat's average reads only that seat's points.
+    if (averages)
+        for (int seat = 1; seat <= 8; ++seat)
+            average(point, seat) = BankrollGraph().Average(seat, point, st.BankrollAverageRolls);
+    if (point == 525 && st.BankrollAutoPrint) BankrollGraph().Print(st.BankrollGraphPlayer);
 }
 
 // Everything after the decision; false when a bankroll beyond the bound
@@ -313,7 +326,6 @@ bool AfterTheDecision() {
     auto& d = g.dice;
     auto& p = g.players;
     auto& b = g.bets;
-    auto& st = g.stats;
     KeepBankrollStatistics();
     const bool sevenOut = d.DiceTotal == 7 && d.PointBeforeRoll > 0;
     if (sevenOut) HandTheDiceOn();
@@ -322,11 +334,6 @@ bool AfterTheDecision() {
         if (d.Point != 0) ActOnNewPoint();
     }
     LogResultOfRoll(sevenOut);
-    for (int seat = 1; seat <= 8; ++seat) {
-        const Money bankroll = p.Bankroll[size_t(seat)];
-        if (bankroll > st.GraphHighBankroll[size_t(seat)]) st.GraphHighBankroll[size_t(seat)] = bankroll;
-        if (bankroll < st.GraphLowBankroll[size_t(seat)]) st.GraphLowBankroll[size_t(seat)] = bankroll;
-    }
     AddBankrollGraphPoint();
     // The working states as the events log will compare them: only the rows
     // written since the last roll can differ.
