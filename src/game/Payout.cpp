@@ -1,5 +1,8 @@
 #include "game/Payout.h"
 
+#include <array>
+#include <cstdint>
+
 #include "core/Globals.h"
 #include "game/Payoffs.h"
 #include "game/Vig.h"
@@ -19,13 +22,27 @@ constexpr auto kFieldCombinations = [] {
 }();
 
 // Pays `amount` through entry `e`: the entry becomes the working entry.
-Money PayThrough(const PayoffEntry& e, Money amount) {
+// Even money (amount equal to base) pays the bet itself, as the division
+// would.
+inline Money PayThrough(const PayoffEntry& e, Money amount) {
     PayoffEntry& work = g.bets.Payoffs[0];
     work.Amount = e.Amount;
     work.Form = e.Form;
     work.Base = e.Base;
+    if (e.Amount == e.Base && e.Base.Raw() != 0) return amount;
     return Money::MulDiv(amount, e.Amount, e.Base);
 }
+
+// How a bet's payoff is found beyond its own entry, by bet number.
+enum class PayRule : uint8_t { Own, Lay, Buy, Field, OnWin };
+constexpr auto kPayRules = [] {
+    std::array<PayRule, kBets> t{};
+    for (int bet = 1; bet <= 6; ++bet) t[size_t(bet)] = PayRule::Lay;
+    for (int bet = 37; bet <= 42; ++bet) t[size_t(bet)] = PayRule::Buy;
+    t[49] = PayRule::Field;
+    for (int bet : {43, 44, 46, 47, 62, 63, 64, 89, 90, 91}) t[size_t(bet)] = PayRule::OnWin;
+    return t;
+}();
 
 // C and E, Horn and World: one of `parts` equal parts wins at `winner`'s
 // entry and the others lose.
@@ -62,9 +79,43 @@ int FieldCombination(int die1, int die2) {
                         : kFieldCombinations[size_t(die2)][size_t(die1)];
 }
 
+namespace {
+
+// The win of a bet paid through an entry the point or the dice select, or
+// through a part of a split proposition; `exact` is the payoff through the
+// bet's own entry.
+[[gnu::noinline]] Money PayWinOnSituation(int bet, int outcome, Money amount, Money exact) {
+    const auto& b = g.bets;
+    const auto& d = g.dice;
+    const int point = d.PointBeforeRoll;
+    int through = 0;
+    switch (bet) {
+        case 43: through = point == 0 ? 45 : ComeEntry(point); break;
+        case 44: through = ComeOddsEntry(point); break;
+        case 46: through = point == 0 ? 48 : DontComeEntry(point); break;
+        case 47: through = DontComeOddsEntry(point); break;
+        case 62: return PaySplit(2, d.DiceTotal == 11 ? 59 : 61, amount);
+        case 63: return PaySplit(4, HornWinner(d.DiceTotal, false), amount);
+        case 64: return PaySplit(5, HornWinner(d.DiceTotal, true), amount);
+        case 89:
+            if (outcome <= 2) return PayThrough(b.SevenPoint7Payoffs[size_t(outcome)], amount);
+            break;
+        case 90:
+            if (const int m = MidwayEntry(); m != 0) return PayThrough(b.MidwayPayoffs[size_t(m)], amount);
+            break;
+        case 91:
+            if (d.FirePointCount >= 0 && d.FirePointCount <= 6)
+                return PayThrough(b.FirePayoffs[size_t(d.FirePointCount)], amount);
+            break;
+        default: break;
+    }
+    return through != 0 ? PayThrough(b.Payoffs[size_t(through)], amount) : exact;
+}
+
+}  // namespace
+
 void ComputePayoff(int seat, int bet, int outcome, Money amount) {
     auto& b = g.bets;
-    const auto& d = g.dice;
     const PayoffEntry& own = b.Payoffs[size_t(bet)];
     const bool wins = outcome > 0;
     Money exact;
@@ -79,37 +130,21 @@ void ComputePayoff(int seat, int bet, int outcome, Money amount) {
         exact = -amount;
     }
 
-    if (IsLayBet(bet)) {
-        if (exact.Raw() > 0 || b.LayVigAllBets) exact -= b.LayVigUpFront[LayVigIndex(bet, seat)];
-    } else if (IsBuyBet(bet)) {
-        if (exact.Raw() > 0 || b.BuyVigAllBets) exact -= b.BuyVigUpFront[BuyVigIndex(bet, seat)];
-    } else if (bet == 49) {
-        if (const int c = FieldCombination(d.Die1, d.Die2); c != 0)
-            exact = PayThrough(b.FieldPayoffs[size_t(c)], amount);
-    } else if (wins && bet >= 43) {
-        const int point = d.PointBeforeRoll;
-        int through = 0;
-        switch (bet) {
-            case 43: through = point == 0 ? 45 : ComeEntry(point); break;
-            case 44: through = ComeOddsEntry(point); break;
-            case 46: through = point == 0 ? 48 : DontComeEntry(point); break;
-            case 47: through = DontComeOddsEntry(point); break;
-            case 62: exact = PaySplit(2, d.DiceTotal == 11 ? 59 : 61, amount); break;
-            case 63: exact = PaySplit(4, HornWinner(d.DiceTotal, false), amount); break;
-            case 64: exact = PaySplit(5, HornWinner(d.DiceTotal, true), amount); break;
-            case 89:
-                if (outcome <= 2) exact = PayThrough(b.SevenPoint7Payoffs[size_t(outcome)], amount);
-                break;
-            case 90:
-                if (const int m = MidwayEntry(); m != 0) exact = PayThrough(b.MidwayPayoffs[size_t(m)], amount);
-                break;
-            case 91:
-                if (d.FirePointCount >= 0 && d.FirePointCount <= 6)
-                    exact = PayThrough(b.FirePayoffs[size_t(d.FirePointCount)], amount);
-                break;
-            default: break;
-        }
-        if (through != 0) exact = PayThrough(b.Payoffs[size_t(through)], amount);
+    switch (kPayRules[size_t(bet)]) {
+        case PayRule::Own: break;
+        case PayRule::Lay:
+            if (exact.Raw() > 0 || b.LayVigAllBets) exact -= b.LayVigUpFront[LayVigIndex(bet, seat)];
+            break;
+        case PayRule::Buy:
+            if (exact.Raw() > 0 || b.BuyVigAllBets) exact -= b.BuyVigUpFront[BuyVigIndex(bet, seat)];
+            break;
+        case PayRule::Field:
+            if (const int c = FieldCombination(g.dice.Die1, g.dice.Die2); c != 0)
+                exact = PayThrough(b.FieldPayoffs[size_t(c)], amount);
+            break;
+        case PayRule::OnWin:
+            if (wins) exact = PayWinOnSituation(bet, outcome, amount, exact);
+            break;
     }
 
     b.ExactPayoff = exact;

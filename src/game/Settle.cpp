@@ -97,7 +97,7 @@ void PlayWinSound(int seat) {
 
 // The vig paid up front no longer counts as money on the table; a win
 // hands it back to the winnings the handling choices work with.
-void ReleaseVig(int seat, int bet, bool addToWinnings) {
+[[gnu::always_inline]] inline void ReleaseVig(int seat, int bet, bool addToWinnings) {
     Money* vig = VigUpFront(seat, bet);
     if (!vig) return;
     const bool allBets = bet <= 6 ? g.bets.LayVigAllBets : g.bets.BuyVigAllBets;
@@ -119,7 +119,7 @@ constexpr Handler kReturnedChoices[8] = {nullptr, TakeBetDown, ReportBetChange, 
 // counts as "take down" while Hyper-Drive runs; a bet that cannot stay is
 // taken down whatever else was chosen. The press unit is worked out only
 // where it is used: the dialog's press button and Press 1 Unit.
-void Handle(int seat, int32_t choice, const Handler (&choices)[8], SettleKind kind) {
+[[gnu::always_inline]] inline void Handle(int seat, int32_t choice, const Handler (&choices)[8], SettleKind kind) {
     if (choice == 0 && g.autoplay.HyperDriveActive) choice = 1;
     if (choice == 0) {
         ComputePressUnit(seat, g.bets.BetInSettlement);

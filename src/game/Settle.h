@@ -8,9 +8,11 @@
 
 // The seat settled at a table position 1..8: seats 1, 8, 2, 7, 3, 6, 4, 5.
 // Any other value is taken as the seat itself.
+namespace settle_detail {
+inline constexpr int kSettlingOrder[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
+}
 inline int SettlingSeat(int position) {
-    constexpr int kSettlingOrder[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
-    return position >= 1 && position <= 8 ? kSettlingOrder[position] : position;
+    return position >= 1 && position <= 8 ? settle_detail::kSettlingOrder[position] : position;
 }
 
 // Decides `bet` for the seat at `position`: outcome above 0 wins, 0 or

@@ -105,6 +105,24 @@ TEST_F(PayoutVigTest, WorkingEntryAndRoundingToChecks) {
     EXPECT_EQ(g.bets.NetPayoff, -5);
 }
 
+TEST_F(PayoutVigTest, EvenMoneyAtAnyScalePaysTheBetItselfAndAZeroEntryNothing) {
+    // Amount equal to base pays the bet, also where amount times entry
+    // needs more than 64 bits; an entry of 0 for 0 pays nothing.
+    const struct { const char* amount; const char* base; const char* bet; const char* exact; } cases[] = {
+        {"1", "1", "12.3456", "12.3456"},
+        {"2.5", "2.5", "0.0001", "0.0001"},
+        {"900000", "900000", "900000000", "900000000"},
+        {"0", "0", "10", "0"},
+    };
+    for (const auto& c : cases) {
+        g.bets.Payoffs[33].Amount = M(c.amount);
+        g.bets.Payoffs[33].Base = M(c.base);
+        ComputePayoff(1, 33, 1, M(c.bet));
+        EXPECT_EQ(g.bets.ExactPayoff, M(c.exact)) << c.amount << " for " << c.base;
+        EXPECT_EQ(g.bets.Payoffs[0].Amount, M(c.amount));
+    }
+}
+
 TEST(FieldCombinationTest, ByTotalThenSmallerDie) {
     const struct { int d1, d2, combination; } cases[] = {
         {1, 1, 1}, {2, 1, 2}, {2, 2, 4}, {1, 3, 3}, {4, 1, 5}, {3, 2, 6}, {3, 3, 9}, {6, 1, 10},
