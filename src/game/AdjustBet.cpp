@@ -27,7 +27,7 @@ bool IsOddsBet(int bet) { return (bet >= 13 && bet <= 18) || (bet >= 25 && bet <
 
 // The entry whose unit the bet pays at now: the line bets take that of
 // their point's family (none for a total that is not a point).
-int UnitEntry(int bet) {
+[[gnu::always_inline]] inline int UnitEntry(int bet) {
     if (bet < 43 || bet > 47 || bet == 45) return bet;
     const int point = g.dice.Point;
     if (point == 0) return bet == 43 ? 45 : bet == 46 ? 48 : bet;

@@ -50,7 +50,7 @@ bool PointOn() { return g.dice.Point > 0; }
 // row is not marked as written.
 Money AmountOn(int seat, int bet) { return std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))]; }
 // The request for the seat's bet at amount + change.
-Request MakeRequest(int seat, int bet, Money amount, Money established, Money change) {
+[[gnu::always_inline]] inline Request MakeRequest(int seat, int bet, Money amount, Money established, Money change) {
     Request req{seat, bet, amount, established, amount + change, Money()};
     if ((bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30)) req.flatUnder = AmountOn(seat, bet - 6);
     if (bet == 44 || bet == 47) req.flatUnder = AmountOn(seat, bet - 1);
@@ -360,9 +360,24 @@ inline bool QuietRecheck(int seat, int bet) {
         AutoAdjustBetForOddsPayoff(seat, bet);
         if (b.BetChange.Raw() != 0 || (!HyperDrive() && !g.core.MsgText.empty())) return false;
     }
-    if (!g.players.AllowNegBankroll[size_t(seat - 1)] &&
-        !Affordable(seat, bet, amount, Money(), PreviousBuyVig(seat, bet), PreviousLayVig(seat, bet)))
-        return false;
+    if (!g.players.AllowNegBankroll[size_t(seat - 1)]) {
+        // The bankroll check at no change: only a Buy or Lay bet brings its vig in.
+        Money need = b.TotalBetsUp[size_t(seat)];
+        b.LastBuyVig = Money();
+        b.LastLayVig = Money();
+        if (IsBuyBet(bet)) {
+            if (b.BuyVigAllBets) {
+                ComputeBuyVig(bet, amount);
+                need = need + b.LastBuyVig - b.BuyVigUpFront[BuyVigIndex(bet, seat)];
+            }
+        } else if (IsLayBet(bet)) {
+            if (b.LayVigAllBets) {
+                ComputeLayVig(bet, amount);
+                need = need + b.LastLayVig - b.LayVigUpFront[LayVigIndex(bet, seat)];
+            }
+        }
+        if (need > g.players.Bankroll[size_t(seat)]) return false;
+    }
     // Apply with no change: only an empty bet has its working state put back.
     if (amount.Raw() == 0) ResetBetWorking(seat, bet);
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -90,10 +91,15 @@ struct OddsInputs {
     Money multiple, flat, q, r, maxOddsBet;
     int64_t method;
     Denominations denominations;
-    // No padding: equal inputs are equal bytes.
-    friend bool operator==(const OddsInputs& a, const OddsInputs& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+    // No padding: equal inputs are equal bytes. Compared in two halves,
+    // each of which the compiler compares in place, without a library call.
+    friend bool operator==(const OddsInputs& a, const OddsInputs& b) {
+        return std::memcmp(&a, &b, kHalf) == 0 && std::memcmp(&a.denominations, &b.denominations, kHalf) == 0;
+    }
+    static constexpr size_t kHalf = 48;
 };
 static_assert(std::has_unique_object_representations_v<OddsInputs>);
+static_assert(offsetof(OddsInputs, denominations) == OddsInputs::kHalf && sizeof(OddsInputs) == 2 * OddsInputs::kHalf);
 
 Money OddsMaximum(const OddsInputs& in) {
     const Money check = in.denominations[1];
@@ -131,21 +137,35 @@ struct KeptOdds {
     bool known = false;
     OddsInputs inputs{};
     Money maximum;
+
+    // Whether it was worked out from these inputs and the table's odds settings.
+    bool Holds(Money multiple, Money flat, Money q, Money r) const {
+        const auto& b = g.bets;
+        const OddsInputs& in = inputs;
+        return known && in.flat == flat && in.multiple == multiple && in.q == q && in.r == r &&
+               in.maxOddsBet == b.MaxOddsBet && in.method == b.OddsCalcMethod &&
+               std::memcmp(&in.denominations, &b.Denominations, sizeof in.denominations) == 0;
+    }
 };
+static_assert(sizeof(Denominations) == sizeof(g.bets.Denominations));
 
 // The table maximum in whole smallest checks, kept with the placard and the
 // check it was worked from: most bets ask for it on every re-check.
-[[gnu::always_inline]] inline Money TableMaximum() {
-    struct Kept {
-        bool known = false;
-        Money placard, check, maximum;
-    };
-    static Kept kept;
+struct KeptTableMaximum {
+    bool known = false;
+    Money placard, check, maximum;
+};
+KeptTableMaximum keptTable;
+
+[[gnu::always_inline]] inline bool TableMaximumKept() {
     const auto& b = g.bets;
-    const Money check = b.Denominations[1];
-    if (!kept.known || kept.placard != b.MaxPlacardBet || kept.check != check)
-        kept = {true, b.MaxPlacardBet, check, RoundDownToChecks(b.MaxPlacardBet)};
-    return kept.maximum;
+    return keptTable.known && keptTable.placard == b.MaxPlacardBet && keptTable.check == b.Denominations[1];
+}
+
+Money TableMaximum() {
+    const auto& b = g.bets;
+    if (!TableMaximumKept()) keptTable = {true, b.MaxPlacardBet, b.Denominations[1], RoundDownToChecks(b.MaxPlacardBet)};
+    return keptTable.maximum;
 }
 
 // The most a bet paying `ratio` may hold for its win to stay within the
@@ -158,21 +178,27 @@ Money PayoffLimit(Money ratio) {
 // The limit of a proposition on its own payoff, kept per bet with what it
 // was worked from (the payoff, the payoff limit, the table maximum it falls
 // back on and the smallest check).
+struct KeptPropLimit {
+    bool known = false;
+    Money amount, base, payoffLimit, table, check, limit;
+};
+std::array<KeptPropLimit, kLastBet + 1> keptProps;
+
+[[gnu::always_inline]] inline bool PropLimitKept(int bet) {
+    const auto& b = g.bets;
+    const PayoffEntry& e = b.Payoffs[size_t(bet)];
+    const KeptPropLimit& k = keptProps[size_t(bet)];
+    return k.known && k.amount == e.Amount && k.base == e.Base && k.payoffLimit == b.MaxPropBetPayoff &&
+           k.table == b.MaxPlacardBet && k.check == b.Denominations[1];
+}
+
 Money PropLimit(int bet) {
     const auto& b = g.bets;
     const PayoffEntry& e = b.Payoffs[size_t(bet)];
-    struct Kept {
-        bool known = false;
-        Money amount, base, payoffLimit, table, check, limit;
-    };
-    static std::array<Kept, kLastBet + 1> kept;
-    Kept& k = kept[size_t(bet)];
-    const Money check = b.Denominations[1];
-    if (!k.known || k.amount != e.Amount || k.base != e.Base || k.payoffLimit != b.MaxPropBetPayoff ||
-        k.table != b.MaxPlacardBet || k.check != check) {
-        k = {true, e.Amount, e.Base, b.MaxPropBetPayoff, b.MaxPlacardBet, check, PayoffLimit(RatioOf(e))};
-    }
-    return k.limit;
+    if (!PropLimitKept(bet))
+        keptProps[size_t(bet)] = {true,          e.Amount,           e.Base, b.MaxPropBetPayoff,
+                                  b.MaxPlacardBet, b.Denominations[1], PayoffLimit(RatioOf(e))};
+    return keptProps[size_t(bet)].limit;
 }
 
 // Odds maximum of a don't-side bet: worked on the win, turned into the lay.
@@ -200,35 +226,60 @@ constexpr std::array<int8_t, kLastBet + 1> kOddsSlots = OddsSlots();
 
 }  // namespace
 
-void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
+namespace {
+
+// Each odds bet keeps one maximum per point and one without; `answered` is
+// the one that answered its last call.
+KeptOdds keptOdds[14][7];
+int8_t answeredOdds[14];
+
+// The odds maximum found or worked out: the way of every call that does not
+// find its maximum where it looks first.
+[[gnu::noinline]] Money FindOddsMaximum(int slot, int pointIndex, Money flat, Money q, Money r) {
     auto& b = g.bets;
-    const int pointIndex = OddsPointIndex(bet);
-    b.OddsMultiple = MultipleFor(pointIndex);
     const OddsInputs inputs{b.OddsMultiple, flat, q, r, b.MaxOddsBet, b.OddsCalcMethod, b.Denominations};
-    // One kept maximum per odds bet and point (the line odds follow the
-    // point, so each number keeps its own).
-    const int slot = bet >= 0 && bet <= kLastBet ? kOddsSlots[size_t(bet)] : -1;
-    if (slot < 0) {
-        b.BetMaximum = OddsMaximum(inputs);
-        return;
-    }
-    static KeptOdds kept[14][7];
-    KeptOdds* last = &kept[slot][pointIndex + 1];
+    if (slot < 0) return b.BetMaximum = OddsMaximum(inputs);
+    KeptOdds* k = &keptOdds[slot][pointIndex + 1];
     // Without a point the line odds keep the last point's multiple and
     // payoff: their maximum is usually kept under that point already.
     if (pointIndex < 0)
-        for (KeptOdds& k : kept[slot])
-            if (k.known && k.inputs == inputs) {
-                last = &k;
+        for (KeptOdds& other : keptOdds[slot])
+            if (other.known && other.inputs == inputs) {
+                k = &other;
                 break;
             }
-    if (!last->known || !(last->inputs == inputs)) {
-        last->inputs = inputs;
-        last->maximum = OddsMaximum(inputs);
-        last->known = true;
+    if (!k->known || !(k->inputs == inputs)) {
+        k->inputs = inputs;
+        k->maximum = OddsMaximum(inputs);
+        k->known = true;
     }
-    b.BetMaximum = last->maximum;
+    answeredOdds[slot] = int8_t(k - keptOdds[slot]);
+    return b.BetMaximum = k->maximum;
 }
+
+// MaxOddsAllowed, returning the maximum. The kept maximum of the bet's point
+// answers most calls; without a point, the one that answered last (equal
+// inputs give the same maximum, whichever keeps it).
+Money OddsLimit(int bet, Money flat, Money q, Money r) {
+    auto& b = g.bets;
+    const int pointIndex = OddsPointIndex(bet);
+    const Money multiple = MultipleFor(pointIndex);
+    b.OddsMultiple = multiple;
+    const int slot = bet >= 0 && bet <= kLastBet ? kOddsSlots[size_t(bet)] : -1;
+    if (slot >= 0) {
+        const int place = pointIndex >= 0 ? pointIndex + 1 : answeredOdds[slot];
+        const KeptOdds& k = keptOdds[slot][place];
+        if (k.Holds(multiple, flat, q, r)) {
+            answeredOdds[slot] = int8_t(place);
+            return b.BetMaximum = k.maximum;
+        }
+    }
+    return FindOddsMaximum(slot, pointIndex, flat, q, r);
+}
+
+}  // namespace
+
+void MaxOddsAllowed(int bet, Money flat, Money q, Money r) { OddsLimit(bet, flat, q, r); }
 
 namespace {
 
@@ -252,8 +303,8 @@ constexpr std::array<Limit, kLastBet + 1> LimitKinds() {
 }
 constexpr std::array<Limit, kLastBet + 1> kLimitKinds = LimitKinds();
 
-// The maximums that are neither the table's nor a proposition's kept limit.
-[[gnu::noinline]] Money WorkedOutMaximum(Limit kind, int seat, int bet) {
+// The maximum of the bet, worked out (or found kept) by its kind.
+Money LimitOf(Limit kind, int seat, int bet) {
     auto& b = g.bets;
     const auto& p = b.Payoffs;
     // A divisor of 0 or less would give no maximum at all or a negative
@@ -266,13 +317,6 @@ constexpr std::array<Limit, kLastBet + 1> kLimitKinds = LimitKinds();
                        : TableMaximum();
         case Limit::DontOdds:
             return p[size_t(bet)].Amount.Raw() > 0 ? LayOdds(bet, bet == 47 ? 46 : bet - 6, seat) : TableMaximum();
-        case Limit::DoOdds:
-            if (p[size_t(bet)].Base.Raw() > 0) {
-                const Money flat = std::as_const(b.BetAmount)[size_t(BS(bet == 44 ? 43 : bet - 6, seat))];
-                MaxOddsAllowed(bet, flat, p[size_t(bet)].Amount, p[size_t(bet)].Base);
-                return b.BetMaximum;
-            }
-            return TableMaximum();
         case Limit::Split: {
             // One part wins at its ratio while the others lose: limit the net win.
             static constexpr struct { int parts; int bets[5]; } kSplits[] = {
@@ -287,19 +331,39 @@ constexpr std::array<Limit, kLastBet + 1> kLimitKinds = LimitKinds();
         case Limit::SevenPoint7:
             return PayoffLimit(std::max(RatioOf(b.SevenPoint7Payoffs[1]), RatioOf(b.SevenPoint7Payoffs[2])));
         case Limit::Fire: return RoundDownToChecks(b.MaxFireBet);
-        default: return TableMaximum();
+        case Limit::Prop: return PropLimit(bet);
+        default: return TableMaximum();  // the table's own, and odds without a payoff
     }
 }
+
+// The maximum of every bet that does not find it kept (a call leaves it in
+// BetMaximum).
+[[gnu::noinline]] Money WorkedOutMaximum(Limit kind, int seat, int bet) {
+    return g.bets.BetMaximum = LimitOf(kind, seat, bet);
+}
+
 
 }  // namespace
 
 Money MaxBetAllowed(int seat, int bet) {
     auto& b = g.bets;
     const Limit kind = bet >= 0 && bet <= kLastBet ? kLimitKinds[size_t(bet)] : Limit::Table;
-    // Most bets re-checked on a roll take the kept table or proposition limit.
-    const Money max = kind == Limit::Table ? TableMaximum()
-                      : kind == Limit::Prop ? PropLimit(bet)
-                                            : WorkedOutMaximum(kind, seat, bet);
-    b.BetMaximum = max;
-    return max;
+    // Most bets re-checked on a roll find a kept limit.
+    switch (kind) {
+        case Limit::Table:
+            if (TableMaximumKept()) return b.BetMaximum = keptTable.maximum;
+            break;
+        case Limit::Prop:
+            if (PropLimitKept(bet)) return b.BetMaximum = keptProps[size_t(bet)].limit;
+            break;
+        case Limit::DoOdds:
+            if (b.Payoffs[size_t(bet)].Base.Raw() > 0) {
+                const PayoffEntry& e = b.Payoffs[size_t(bet)];
+                return OddsLimit(bet, std::as_const(b.BetAmount)[size_t(BS(bet == 44 ? 43 : bet - 6, seat))], e.Amount,
+                                 e.Base);
+            }
+            break;
+        default: break;
+    }
+    return WorkedOutMaximum(kind, seat, bet);
 }
