@@ -303,7 +303,9 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
 
     // Records 37 to 416: roll statistics.
     s.PackedLong(64, 45 * 91, [&](int v) -> int64_t& { return d.RollEventCounts[size_t(v / 91 + 45 * (v % 91))]; });
-    s.PackedLong(32, 91, [&](int v) -> int64_t& { return d.RollsSinceEvent[size_t(v)]; });
+    auto since = d.RollsSinceEvent.Values();
+    s.PackedLong(32, 91, [&](int v) -> int64_t& { return since[size_t(v)]; });
+    d.RollsSinceEvent.Assign(since);
     s.PackedLong(64, 90 * 201,
                  [&](int v) -> int64_t& { return d.EventGapCounts[size_t(1 + v / 201 + 91 * (v % 201))]; });
     s.PackedLong(64, 45 * 33, [&](int v) -> int64_t& {

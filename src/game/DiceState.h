@@ -1,11 +1,46 @@
 // Shared state of the dice and the roll: the dice shown, the point, the
 // generators, the probability matrix and the sound sets.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/BetRows.h"
 #include "core/Types.h"
+
+// The rolls since each roll event (0..90) last happened. Each event keeps
+// the roll on which it did, so that a roll moves one clock instead of
+// every event's count; the counts are worked out when read.
+class RollsSinceCounts {
+public:
+    static constexpr size_t kEvents = 91;
+    int64_t operator[](size_t event) const { return int64_t(clock_ - at_[event]); }
+    int64_t at(size_t event) const { return int64_t(clock_ - at_.at(event)); }
+    void Set(size_t event, int64_t rolls) { at_[event] = clock_ - uint64_t(rolls); }
+    std::array<int64_t, kEvents> Values() const {
+        std::array<int64_t, kEvents> v{};
+        for (size_t e = 0; e < kEvents; ++e) v[e] = (*this)[e];
+        return v;
+    }
+    void Assign(const std::array<int64_t, kEvents>& v) {
+        for (size_t e = 0; e < kEvents; ++e) Set(e, v[e]);
+    }
+    void Clear() { *this = RollsSinceCounts(); }
+    // One more roll for every event.
+    void Tick() { ++clock_; }
+    // The rolls since the event, which starts again from none.
+    int64_t Restart(size_t event) {
+        const int64_t rolls = int64_t(clock_ - at_[event]);
+        at_[event] = clock_;
+        return rolls;
+    }
+
+private:
+    // Unsigned, so that any count set keeps its value through the clock's wrap.
+    uint64_t clock_ = 0;
+    std::array<uint64_t, kEvents> at_{};
+};
 
 // Index of ProbabilityMatrix(kind 0..1, column 0..7, row 0..13).
 inline constexpr int ProbCell(int kind, int column, int row) { return (kind * 8 + column) * 14 + row; }
@@ -21,7 +56,7 @@ struct DiceState {
     std::vector<int64_t> ComeOutResults = std::vector<int64_t>(495 * 3);   // column + 45 * (total - 2) + 495 * (kind - 1)
     PerSpanSeat<int64_t> HandCount{}, RollCount{};
     PerSpanSeat<int64_t> MostRollsInHand{}, MostComeOutRollsInHand{}, MostPassesInHand{}, MostMissesInHand{};
-    std::vector<int64_t> RollsSinceEvent = std::vector<int64_t>(91);        // event
+    RollsSinceCounts RollsSinceEvent;                                       // event
     std::vector<int64_t> EventGapCounts = std::vector<int64_t>(91 * 201);   // event + 91 * gap
     int64_t ComeOutRollsThisHand = 0, PassesThisHand = 0, MissesThisHand = 0;
     // Rows that may hold figures in span 0 (this hand) and span 1 (the last

@@ -144,7 +144,7 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
         for (auto* a : {&p.BeginningBankroll, &p.Bankroll, &p.BankrollHigh, &p.BankrollLow}) Zero(*a);
     }
 
-    Zero(d.RollsSinceEvent);
+    d.RollsSinceEvent.Clear();
     Zero(d.EventGapCounts);
     Zero(b.BuyVigUpFront);
     Zero(b.LayVigUpFront);

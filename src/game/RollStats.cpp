@@ -141,19 +141,18 @@ void CountComeOut(int total) {
 
 // One occurrence of an event (0..90) for the table's and the starter's
 // columns, with its gap since the last one; counts points at
-// RollEventCounts, gaps at EventGapCounts and since at RollsSinceEvent.
-inline void CountEvent(int64_t* counts, int64_t* gaps, int64_t* since, int starter, int event) {
+// RollEventCounts, gaps at EventGapCounts.
+inline void CountEvent(int64_t* counts, int64_t* gaps, RollsSinceCounts& since, int starter, int event) {
     int64_t* row = counts + kStatColumns * event;
     AddToSpans(row, 0, 1);
     if (starter > 0) AddToSpans(row, starter, 1);
-    const int64_t gap = since[event];
+    const int64_t gap = since.Restart(size_t(event));
     if (gap < 200) {
         ++gaps[event + kRollEvents * gap];
     } else {
         ++gaps[event + kRollEvents * 200];
         gaps[event] += gap;
     }
-    since[event] = 0;
 }
 
 }  // namespace
@@ -170,7 +169,7 @@ void PlayRollCall(int slot) {
 void CountTrendEvent(int event) {
     if (event < 0 || event >= kRollEvents) return;
     auto& d = g.dice;
-    CountEvent(d.RollEventCounts.data(), d.EventGapCounts.data(), d.RollsSinceEvent.data(), HandStarterSeat(), event);
+    CountEvent(d.RollEventCounts.data(), d.EventGapCounts.data(), d.RollsSinceEvent, HandStarterSeat(), event);
     d.HandEventsThisHand.Set(event);
 }
 
@@ -198,13 +197,11 @@ void CountRollStatistics() {
         AddOneToEight(rolls);
         ++rolls[8];
     }
-    int64_t* since = d.RollsSinceEvent.data();
-    for (int e = 0; e < 88; e += 8) AddOneToEight(since + e);
-    for (int e = 88; e < kRollEvents; ++e) ++since[e];
+    d.RollsSinceEvent.Tick();
 
     const DiceEvents& roll = kDiceEvents[size_t(6 * (d.Die1 - 1) + d.Die2 - 1)];
     int64_t* gaps = d.EventGapCounts.data();
-    for (int k = 0; k < roll.count; ++k) CountEvent(counts, gaps, since, starter, roll.events[k]);
+    for (int k = 0; k < roll.count; ++k) CountEvent(counts, gaps, d.RollsSinceEvent, starter, roll.events[k]);
     d.HandEventsThisHand.words[0] |= roll.rows[0];
     d.HandEventsThisHand.words[1] |= roll.rows[1];
 }

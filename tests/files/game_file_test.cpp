@@ -71,6 +71,7 @@ struct GameFileTest : testing::Test {
         g.dice.Die2 = 4;
         g.dice.RollEventCounts[size_t(18 + 45 * 7)] = 123456;
         g.dice.EventGapCounts[size_t(5 + 91 * 200)] = 42;
+        g.dice.RollsSinceEvent.Set(7, 5);
         g.dice.RollsOutOfN = 35.5;
         g.config.ProbabilityDisplay = 3;
         g.table.ViewWidth = 1300;
@@ -129,6 +130,8 @@ TEST_F(GameFileTest, AGameReadBackWritesTheSameFile) {
     EXPECT_EQ(g.players.CheckStackNames[size_t(2 + kSeats * 5)], "  Rainy day");
     EXPECT_EQ(g.dice.DiceTotal, 6);
     EXPECT_EQ(g.dice.RollsOutOfN, 35.5);
+    EXPECT_EQ(g.dice.RollsSinceEvent[7], 5);
+    EXPECT_EQ(g.dice.RollsSinceEvent[8], 0);
     EXPECT_EQ(g.config.ProbabilityDisplay, 3);
     EXPECT_EQ(g.table.LooseChips.size(), 26u);
     EXPECT_EQ(g.rollfiles.RollHighlight[size_t(3 + 7 * 4)], kOn);

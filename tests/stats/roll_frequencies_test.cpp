@@ -23,7 +23,7 @@ TEST_F(RollFrequenciesTest, FiguresOfTheSessionAndOfTheWholeGapRecord) {
     Gap(7, 3) = 2;
     Gap(7, 200) = 1;
     Gap(7, 0) = 250;   // one gap of 250 rolls
-    d.RollsSinceEvent[7] = 12;
+    d.RollsSinceEvent.Set(7, 12);
     RollFreqsFigures f = FigureRollFrequencies(7);
     EXPECT_EQ(f.totalRollsAll, "0");
     EXPECT_EQ(f.totalRolls, "0");

@@ -182,7 +182,7 @@ TEST_F(RollTotalsTest, BarsAndColumnsOfARow) {
         Counts(0, span, 7, 34);
         Counts(0, span, 2, 1);
     }
-    g.dice.RollsSinceEvent[7] = 5;
+    g.dice.RollsSinceEvent.Set(7, 5);
     RecordingSurface graph(300, 408), data(300, 408), axis(331, 25), box(92, 24);
     RollTotalsView v{&graph, &data, &axis, &box, 300, 0, 66, 67, 66, 134, 84, 219, 84};
     const int u = 14, y0 = 5 * 37;   // row 6, the sevens, with a pitch of 37

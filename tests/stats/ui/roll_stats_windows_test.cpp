@@ -183,7 +183,7 @@ TEST_F(RollStatsWindowsTest, RollFrequenciesShowsTheChosenEvent) {
     auto& d = g.dice;
     Counts(0, 0, 8);
     Counts(0, 7, 2);
-    d.RollsSinceEvent[7] = 3;
+    d.RollsSinceEvent.Set(7, 3);
     d.EventGapCounts[7 + 91 * 4] = 2;
     d.EventGapCounts[7 + 91 * 200] = 1;
     d.EventGapCounts[7] = 250;
@@ -206,7 +206,7 @@ TEST_F(RollStatsWindowsTest, RollFrequenciesShowsTheChosenEvent) {
     EXPECT_EQ(w.lblLastRolled->text(), "3");
     EXPECT_EQ(w.lblAverage->text(), "86.00");   // (4 + 4 + 250) / 3
 
-    d.RollsSinceEvent[7] = 4;
+    d.RollsSinceEvent.Set(7, 4);
     UpdateOpenScreens();
     EXPECT_EQ(w.lblLastRolled->text(), "4");
     w.close();
