@@ -304,7 +304,7 @@ public:
     uint64_t After(int after) {
         // The decided bets 1..kLastBet lie in the first two words of a set.
         static_assert(kLastBet < 128);
-        constexpr BetRows kDecidedBets = BetRows::Through(kLastBet);
+        static constexpr BetRows kDecidedBets = BetRows::Through(kLastBet);
         const BetRows& marked = g.bets.BetAmount.Marked();
         for (size_t w = 0; w < 2; ++w) {
             uint64_t fresh = marked.words[w] & kDecidedBets.words[w] & ~seen_[w];

@@ -347,7 +347,9 @@ bool AfterTheDecision() {
         p.BankrollLastLogged[size_t(seat)] = p.Bankroll[size_t(seat)];
         g.autobet.LoggedScriptActive[size_t(seat)] = g.autobet.ScriptActive[size_t(seat)];
     }
-    b.BetAmountAfterRoll.CopyRowsFrom<kBets - 1>(b.BetAmount, b.BetAmount.Held());
+    // Every row that may hold an amount: the next roll's look at the rows
+    // held drops the marks of those found empty.
+    b.BetAmountAfterRoll.CopyRowsFrom<kBets - 1>(b.BetAmount, b.BetAmount.Marked());
     Screens().UpdateOpenScreens();
     if (const int seat = SeatBeyondBankrollLimits()) {
         CheckBankrollLimits(seat);
