@@ -83,8 +83,12 @@ inline char* Put(char* at, std::string_view text) {
     if (n > 16) std::memcpy(at, from, n);
     else if (n >= 8) copyEnds(uint64_t());
     else if (n >= 4) copyEnds(uint32_t());
-    else
-        for (size_t i = 0; i < n; ++i) at[i] = from[i];
+    else if (n > 0) {
+        // One to three characters: the first, the middle and the last.
+        at[0] = from[0];
+        at[n / 2] = from[n / 2];
+        at[n - 1] = from[n - 1];
+    }
     return at + n;
 }
 inline char* Put(char* at, char c) {
@@ -97,24 +101,31 @@ inline char* Put(char* at, int64_t value) { return PutNumber(at, value); }
 // Room for a line put together on the stack.
 inline constexpr size_t kLineRoom = 256;
 
-// Built inline where the line is made, so that fixed texts are copied as
-// the constants they are.
+// The longest text the pieces can make.
+template <class... Formed> [[gnu::always_inline]] inline size_t RoomFor(const Formed&... pieces) {
+    return (size_t(0) + ... + Room(pieces));
+}
+
+// Writes the pieces at `at`, which has RoomFor(pieces...) characters of
+// room; returns the end of their text. Built inline where the text is
+// made, so that fixed texts are copied as the constants they are.
+template <class... Formed> [[gnu::always_inline]] inline char* PutAll(char* at, const Formed&... pieces) {
+    ((at = Put(at, pieces)), ...);
+    return at;
+}
+
 template <class... Formed>
 [[gnu::always_inline]] inline std::string& AppendFormed(std::string& out, const Formed&... pieces) {
-    const size_t room = (size_t(0) + ... + Room(pieces));
+    const size_t room = RoomFor(pieces...);
     if (room <= kLineRoom) {
         // Put together on the stack and added in one step.
         char line[kLineRoom];
-        char* at = line;
-        ((at = Put(at, pieces)), ...);
-        return out.append(line, size_t(at - line));
+        return out.append(line, size_t(PutAll(line, pieces...) - line));
     }
     // Room for the longest text the pieces can make, then cut to what they made.
     const size_t start = out.size();
     out.resize(start + room);
-    char* at = out.data() + start;
-    ((at = Put(at, pieces)), ...);
-    out.resize(size_t(at - out.data()));
+    out.resize(size_t(PutAll(out.data() + start, pieces...) - out.data()));
     return out;
 }
 }  // namespace text_pieces

@@ -3,8 +3,48 @@
 // the program, a capture in tests).
 #pragma once
 #include <string>
+#include <string_view>
+
+#include "core/TextHelpers.h"
+#include "game/EventsLogFile.h"
 
 // Writes the line whatever the switches say.
 void AppendEventsLog(const std::string& line);
 // Writes the line only while RecordEvents is on.
 void LogEvent(const std::string& line);
+
+// Lines that one routine writes in a row, with nothing run between them
+// that may choose another log: the log is checked once for all of them.
+// Each line is made of pieces as AppendText takes them. While Hyper-Drive
+// gathers the lines in memory they are put straight into place; otherwise
+// each is built in the writers' kept line (g.players.EventsLogLine) and
+// handed to the port, as AppendEventsLog does.
+class EventsLogLines {
+public:
+    EventsLogLines();
+    template <class... Pieces> [[gnu::always_inline]] void Add(const Pieces&... pieces) {
+        AddFormed(text_pieces::Form(pieces)...);
+    }
+    // A line under `header`: the header is written first when it is not the
+    // section open (g.players.EventsLogSection), and becomes the one open.
+    template <class... Pieces>
+    [[gnu::always_inline]] void AddInSection(std::string_view header, const Pieces&... pieces) {
+        if (header.data() != section_) OpenSection(header);
+        Add(pieces...);
+    }
+    // No section open: the next line of a section writes its header.
+    void CloseSection();
+
+private:
+    template <class... Formed> [[gnu::always_inline]] void AddFormed(const Formed&... pieces) {
+        if (char* at = Room(text_pieces::RoomFor(pieces...))) return End(text_pieces::PutAll(at, pieces...));
+        Hand(text_pieces::AppendFormed(KeptLine(), pieces...));
+    }
+    char* Room(size_t room) { return file_ ? file_->LineRoom(room) : nullptr; }
+    void End(const char* end) { file_->EndLine(end); }
+    static std::string& KeptLine();   // the writers' kept line, emptied
+    static void Hand(const std::string& line);
+    void OpenSection(std::string_view header);
+    EventsLogFile* file_;
+    const char* section_ = nullptr;   // the header of the section these lines opened
+};

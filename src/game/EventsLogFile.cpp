@@ -52,8 +52,8 @@ struct Record {
 
 void PutRecord(std::FILE* f, int64_t value) { std::fwrite(Record(value).bytes, 1, 4, f); }
 
-// Room for the lines and records gathered before they are written.
-constexpr size_t kTextRoom = size_t(1) << 16, kIndexRoom = size_t(1) << 14;
+// The writer whose files are open in Hyper-Drive, lines gathered in memory.
+EventsLogFile* gathering = nullptr;
 
 bool GetRecord(std::FILE* f, int64_t n, int64_t& value) {
     unsigned char b[4];
@@ -122,6 +122,7 @@ void EventsLogFile::Close() {
     if (text_) std::fclose(text_);
     if (index_) std::fclose(index_);
     text_ = index_ = nullptr;
+    if (gathering == this) gathering = nullptr;
     if (wasOpen) Remember(textPath_);
 }
 
@@ -170,38 +171,56 @@ bool EventsLogFile::Open() {
     std::fseek(index_, 0, SEEK_END);
     lineCount_ = std::ftell(index_) / 4;
     std::fseek(index_, long(4 * lineCount_), SEEK_SET);
+    gathering = this;
     return true;
+}
+
+EventsLogFile* EventsLogFile::Gathering(EventsLogPort* port) {
+    EventsLogFile* file = gathering;
+    return file && port == file && g.autoplay.HyperDriveActive && file->IsOpenAsChosen() ? file : nullptr;
+}
+
+bool EventsLogFile::Admits(size_t length) {
+    if (textLength_ + 1 + int64_t(length) + 2 <= positionLimit) return true;
+    refusedPath_ = textPath_;
+    Close();
+    ShowMessage("The events log has reached its largest size of 2 GB.\r\rNo more events are written to it. "
+                "Select \"New\" from the events log's \"File\" menu to start a new log.",
+                "Events Log", 0x201, 302);
+    return false;
+}
+
+void EventsLogFile::Counted(std::string_view line) {
+    std::memcpy(indexOut_.get() + indexUsed_, Record(textLength_ + 1).bytes, 4);
+    indexUsed_ += 4;
+    textLength_ += int64_t(line.size()) + 2;
+    ++lineCount_;
+    if (g.players.ScrollNewRollsToTop && StartsAfterBlanks(line, "Roll"))
+        g.players.EventsLogTopLine = int32_t(lineCount_);
+}
+
+void EventsLogFile::EndLine(const char* end) {
+    char* at = textOut_.get() + textUsed_;
+    const size_t n = size_t(end - at);
+    if (!Admits(n)) return;
+    at[n] = '\r';
+    at[n + 1] = '\n';
+    textUsed_ += n + 2;
+    Counted(std::string_view(at, n));
 }
 
 void EventsLogFile::Append(const std::string& line) {
     if (!IsOpenAsChosen() && !Open()) return;
-    const int64_t position = textLength_ + 1;
-    if (position + int64_t(line.size()) + 2 > positionLimit) {
-        refusedPath_ = textPath_;
-        Close();
-        ShowMessage("The events log has reached its largest size of 2 GB.\r\rNo more events are written to it. "
-                    "Select \"New\" from the events log's \"File\" menu to start a new log.",
-                    "Events Log", 0x201, 302);
-        return;
-    }
     const size_t n = line.size();
-    if (textUsed_ + n + 2 > kTextRoom || indexUsed_ + 4 > kIndexRoom) WriteGathered();
-    if (n + 2 > kTextRoom) {   // a line longer than the room goes out by itself
+    if (char* at = LineRoom(n)) {
+        std::memcpy(at, line.data(), n);
+        EndLine(at + n);
+    } else if (Admits(n)) {   // a line longer than the block goes out by itself
+        WriteGathered();
         std::fwrite(line.data(), 1, n, text_);
         std::fwrite("\r\n", 1, 2, text_);
-    } else {
-        char* at = textOut_.get() + textUsed_;
-        std::memcpy(at, line.data(), n);
-        at[n] = '\r';
-        at[n + 1] = '\n';
-        textUsed_ += n + 2;
+        Counted(line);
     }
-    std::memcpy(indexOut_.get() + indexUsed_, Record(position).bytes, 4);
-    indexUsed_ += 4;
-    textLength_ += int64_t(n) + 2;
-    ++lineCount_;
-    if (g.players.ScrollNewRollsToTop && StartsAfterBlanks(line, "Roll"))
-        g.players.EventsLogTopLine = int32_t(lineCount_);
     if (!g.autoplay.HyperDriveActive) Close();
 }
 

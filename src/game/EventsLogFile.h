@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Ports.h"
@@ -24,13 +25,38 @@ public:
     void Append(const std::string& line) override;
     void Flush() override;   // writes what is buffered and closes both files
 
+    // `port` when it is a writer gathering Hyper-Drive's lines in memory
+    // with the files of the log and folder now chosen open; else nullptr.
+    // Lines can then be put straight into its block (LineRoom, EndLine)
+    // until something else runs that may choose another log.
+    static EventsLogFile* Gathering(EventsLogPort* port);
+    // Where a line of at most `room` characters goes at the end of the
+    // block, the block written out first when it is short of room; nullptr
+    // when the line must go through Append (the files were closed, or the
+    // line may be longer than the whole block).
+    char* LineRoom(size_t room) {
+        if (!text_ || room + 2 > kTextRoom) return nullptr;
+        if (textUsed_ + room + 2 > kTextRoom || indexUsed_ + 4 > kIndexRoom) WriteGathered();
+        return textOut_.get() + textUsed_;
+    }
+    // Adds the line put at LineRoom's answer, `end` just past its text, as
+    // Append adds a line.
+    void EndLine(const char* end);
+
 private:
+    // Room for the lines and records gathered before they are written.
+    static constexpr size_t kTextRoom = size_t(1) << 16, kIndexRoom = size_t(1) << 14;
     // The files are open and are those of the log and folder now chosen
     // (checked for every line: either may change between lines).
     bool IsOpenAsChosen() const;
     bool Open();
     void Close();
     void WriteGathered();   // the gathered lines and records to their files
+    // False, with the files closed and the message shown, when a line of
+    // `length` characters would take the log past its largest size.
+    bool Admits(size_t length);
+    // Indexes and counts a line added to the text.
+    void Counted(std::string_view line);
     std::FILE* text_ = nullptr;
     std::FILE* index_ = nullptr;
     std::string textPath_, folder_, indexPath_;   // as the files were opened

@@ -246,25 +246,24 @@ void ActOnNewPoint() {
 void LogResultOfRoll(bool sevenOut) {
     auto& p = g.players;
     if (!p.RecordEvents) return;
+    EventsLogLines lines;
     if (p.RecordBankrollChanges) {
-        p.EventsLogSection.clear();
+        lines.CloseSection();
         for (int seat = 1; seat <= 8; ++seat) {
             const Money now = p.Bankroll[size_t(seat)], before = p.BankrollBeforeRoll[size_t(seat)];
             if (now == before) continue;
             const bool gain = now > before;
-            AppendSectionLine("    Bankroll:", AssignText(p.EventsLogLine, "      ", p.PlayerNames[size_t(seat)],
-                                                          gain ? " increased to $" : " decreased to $", PlainAmount{now},
-                                                          " ($", PlainAmount{(now - before).Abs()},
-                                                          gain ? " gain)" : " loss)"));
+            lines.AddInSection("    Bankroll:", "      ", p.PlayerNames[size_t(seat)],
+                               gain ? " increased to $" : " decreased to $", PlainAmount{now}, " ($",
+                               PlainAmount{(now - before).Abs()}, gain ? " gain)" : " loss)");
         }
     }
     if (p.RecordShooterChanges && sevenOut) {
         const int shooter = p.Shooter >= 0 && p.Shooter < kSeats ? p.Shooter : 0;
         const std::string& name = p.PlayerNames[size_t(shooter)];
-        if (shooter != p.LastShooter)
-            AppendEventsLog(AssignText(p.EventsLogLine, "----New shooter (", name, ") coming out----------"));
-        else if (shooter == 0) AppendEventsLog(AssignText(p.EventsLogLine, "----New hand, come-out roll----------"));
-        else AppendEventsLog(AssignText(p.EventsLogLine, "----Same shooter (", name, ") coming out----------"));
+        if (shooter != p.LastShooter) lines.Add("----New shooter (", name, ") coming out----------");
+        else if (shooter == 0) lines.Add("----New hand, come-out roll----------");
+        else lines.Add("----Same shooter (", name, ") coming out----------");
     }
 }
 

@@ -1,5 +1,8 @@
 #include "game/RollReport.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "core/Globals.h"
 #include "core/TextHelpers.h"
 #include "game/EventsLog.h"
@@ -19,9 +22,11 @@ int DontComeBetOn(int total) {
     return come ? come - 12 : 0;
 }
 
-// Puts "      <player><pieces>" in the writers' kept line.
-template <class... Pieces> std::string& SeatLine(int seat, const Pieces&... pieces) {
-    return AssignText(g.players.EventsLogLine, "      ", g.players.PlayerNames[size_t(seat)], pieces...);
+// Adds "      <player><pieces>" under the section's header.
+template <class... Pieces>
+[[gnu::always_inline]] inline void SeatLine(EventsLogLines& lines, std::string_view header, int seat,
+                                            const Pieces&... pieces) {
+    lines.AddInSection(header, "      ", g.players.PlayerNames[size_t(seat)], pieces...);
 }
 
 Money Amount(const BetTable& a, int bet, int seat) { return a[size_t(BS(bet, seat))]; }
@@ -51,33 +56,33 @@ struct RowList {
     }
 };
 
-void ReportScripts() {
+void ReportScripts(EventsLogLines& lines) {
     const auto& a = g.autobet;
+    constexpr std::string_view kHeader = "    AutoBets:";
     for (int seat = 1; seat <= 8; ++seat) {
         const size_t s = size_t(seat);
         if (a.ScriptActive[s] == a.LoggedScriptActive[s]) continue;
-        if (!a.ScriptActive[s]) SeatLine(seat, " deactivated auto-bets");
-        else if (a.AutoBetFilePaths[s].empty()) SeatLine(seat, " activated untitled auto-bets");
-        else SeatLine(seat, " activated (", a.AutoBetFilePaths[s], ")");
-        AppendSectionLine("    AutoBets:", g.players.EventsLogLine);
+        if (!a.ScriptActive[s]) SeatLine(lines, kHeader, seat, " deactivated auto-bets");
+        else if (a.AutoBetFilePaths[s].empty()) SeatLine(lines, kHeader, seat, " activated untitled auto-bets");
+        else SeatLine(lines, kHeader, seat, " activated (", a.AutoBetFilePaths[s], ")");
     }
 }
 
-void ReportBankrolls() {
+void ReportBankrolls(EventsLogLines& lines) {
     const auto& p = g.players;
     for (int seat = 1; seat <= 8; ++seat) {
         const Money now = p.Bankroll[size_t(seat)], logged = p.BankrollLastLogged[size_t(seat)];
         if (now == logged) continue;
         const bool down = now < logged;
-        AppendSectionLine("    Bankroll:", SeatLine(seat, down ? " decreased to $" : " increased to $", PlainAmount{now},
-                                                    " ($", PlainAmount{(now - logged).Abs()},
-                                                    down ? " ATM deposit)" : " ATM withdrawal)"));
+        SeatLine(lines, "    Bankroll:", seat, down ? " decreased to $" : " increased to $", PlainAmount{now}, " ($",
+                 PlainAmount{(now - logged).Abs()}, down ? " ATM deposit)" : " ATM withdrawal)");
     }
 }
 
-// Builds the line of a bet's amount in the writers' kept line; false when
-// there is nothing to say.
-bool AmountLine(int seat, int bet, const LastRoll& last) {
+constexpr std::string_view kBets = "    Bets:";
+
+// Writes the line of a bet's amount, when there is something to say.
+void AmountLine(EventsLogLines& lines, int seat, int bet, const LastRoll& last) {
     const auto& b = g.bets;
     const Money c = Amount(b.BetAmount, bet, seat), p = Amount(b.PrevBetAmount, bet, seat);
     const Money prevCome = Amount(b.PrevBetAmount, kCome, seat), prevDontCome = Amount(b.PrevBetAmount, kDontCome, seat);
@@ -98,38 +103,54 @@ bool AmountLine(int seat, int bet, const LastRoll& last) {
     }
     const std::string& name = b.BetName[size_t(bet)];
     switch (what) {
-    case kMade: SeatLine(seat, " bet $", PlainAmount{c}, " on ", name); return true;
-    case kDecreased: SeatLine(seat, " decreased ", name, " to $", PlainAmount{c}); return true;
-    case kIncreased: SeatLine(seat, " increased ", name, " to $", PlainAmount{c}); return true;
-    case kRemoved: SeatLine(seat, " removed $", PlainAmount{removed}, " bet on ", name); return true;
+    case kMade: return SeatLine(lines, kBets, seat, " bet $", PlainAmount{c}, " on ", name);
+    case kDecreased: return SeatLine(lines, kBets, seat, " decreased ", name, " to $", PlainAmount{c});
+    case kIncreased: return SeatLine(lines, kBets, seat, " increased ", name, " to $", PlainAmount{c});
+    case kRemoved: return SeatLine(lines, kBets, seat, " removed $", PlainAmount{removed}, " bet on ", name);
     case kNothing: break;
     }
-    return false;
 }
 
-// Builds the line of a bet's working state in the writers' kept line;
-// false when there is nothing to say.
-bool WorkingLine(int seat, int bet) {
+// Writes the line of a bet's working state, when there is something to say.
+void WorkingLine(EventsLogLines& lines, int seat, int bet) {
     const auto& b = g.bets;
     const size_t i = size_t(BS(bet, seat));
     const int32_t state = b.BetWorkingState[i];
     const bool hadIt = b.PrevBetAmount[i] != Money();
     const std::string& name = b.BetName[size_t(bet)];
-    if (hadIt && state == b.LoggedWorkingState[i]) return false;
-    if (state == -1) return SeatLine(seat, " called OFF ", name, " bet"), true;
-    if (state == 2) return SeatLine(seat, " called ON ", name, " bet"), true;
-    if (hadIt) return SeatLine(seat, " called ", name, " bet working normally again"), true;
-    return false;
+    if (hadIt && state == b.LoggedWorkingState[i]) return;
+    if (state == -1) SeatLine(lines, kBets, seat, " called OFF ", name, " bet");
+    else if (state == 2) SeatLine(lines, kBets, seat, " called ON ", name, " bet");
+    else if (hadIt) SeatLine(lines, kBets, seat, " called ", name, " bet working normally again");
+}
+
+// Whether no seat has anything to report of the bet: none changed its
+// amount or working state since the last roll, none lost it on that roll,
+// and the bet is neither a Come or Don't Come bet nor one that roll moved
+// such a bet to.
+bool Quiet(int bet, const LastRoll& last) {
+    if (bet == kCome || bet == kDontCome || bet == last.comeMoved || bet == last.dontComeMoved) return false;
+    const auto& b = g.bets;
+    const size_t first = size_t(BS(bet, 1));
+    if (std::memcmp(&b.BetAmount[first], &b.PrevBetAmount[first], 8 * sizeof(Money)) != 0 ||
+        std::memcmp(&b.BetWorkingState[first], &b.LoggedWorkingState[first], 8 * sizeof(int32_t)) != 0)
+        return false;
+    for (int seat = 1; seat <= 8; ++seat)
+        if (last.Lost(seat, bet)) return false;
+    return true;
 }
 
 // The rows held are those of bets standing now or at the last roll; a bet
 // in neither has nothing to report, unless it is the Don't Come bet the
 // last roll moved.
-void ReportBets(const BetRows& held) {
+void ReportBets(EventsLogLines& lines, const BetRows& held) {
     const LastRoll last;
-    BetRows withMoved = held;
+    BetRows withMoved = held, told;
     if (last.dontComeMoved) withMoved.Set(last.dontComeMoved);
-    const RowList list(withMoved, 1, kLastBet);
+    withMoved.ForEach([&](int bet) {
+        if (bet <= kLastBet && !Quiet(bet, last)) told.Set(bet);
+    });
+    const RowList list(told, 1, kLastBet);
     const auto& b = g.bets;
     for (int seat = 1; seat <= 8; ++seat)
         for (int k = 0; k < list.count; ++k) {
@@ -137,12 +158,12 @@ void ReportBets(const BetRows& held) {
             const size_t at = size_t(BS(bet, seat));
             const Money now = b.BetAmount[at];
             if (now == Money() && b.PrevBetAmount[at] == Money() && bet != last.dontComeMoved) continue;
-            if (AmountLine(seat, bet, last)) AppendSectionLine("    Bets:", g.players.EventsLogLine);
-            if (now > Money() && WorkingLine(seat, bet)) AppendSectionLine("    Bets:", g.players.EventsLogLine);
+            AmountLine(lines, seat, bet, last);
+            if (now > Money()) WorkingLine(lines, seat, bet);
         }
 }
 
-void ReportCheckStacks(const BetRows& held) {
+void ReportCheckStacks(EventsLogLines& lines, const BetRows& held) {
     const RowList list(held, 100, 199);
     const auto& b = g.bets;
     for (int seat = 1; seat <= 8; ++seat)
@@ -150,38 +171,28 @@ void ReportCheckStacks(const BetRows& held) {
             const int value = list.rows[k];
             const Money c = Amount(b.BetAmount, value, seat), p = Amount(b.PrevBetAmount, value, seat);
             if (c == p) continue;
-            AppendSectionLine("    CheckStacks:",
-                              SeatLine(seat, c > p ? " increased CheckStack #" : " decreased CheckStack #", value - 100,
-                                       " to $", PlainAmount{c}));
+            SeatLine(lines, "    CheckStacks:", seat, c > p ? " increased CheckStack #" : " decreased CheckStack #",
+                     value - 100, " to $", PlainAmount{c});
         }
 }
 
 }  // namespace
 
-void AppendSectionLine(std::string_view header, const std::string& line) {
-    auto& p = g.players;
-    if (p.EventsLogSection != header) {
-        p.EventsLogSection = header;
-        AppendEventsLog(p.EventsLogSection);
-    }
-    if (&line != &p.EventsLogLine) p.EventsLogLine = line;
-    AppendEventsLog(p.EventsLogLine);
-}
-
 void WriteChangesBeforeRoll() {
     auto& p = g.players;
-    p.EventsLogSection.clear();
-    if (p.RecordEvents) ReportScripts();
-    p.EventsLogSection.clear();
-    if (p.RecordBankrollChanges) ReportBankrolls();
-    p.EventsLogSection.clear();
+    EventsLogLines lines;
+    lines.CloseSection();
+    if (p.RecordEvents) ReportScripts(lines);
+    lines.CloseSection();
+    if (p.RecordBankrollChanges) ReportBankrolls(lines);
+    lines.CloseSection();
     if (p.RecordBetChanges || p.RecordCheckStackChanges) {
         // The rows (bets and checkstacks) holding anything now or at the last roll.
         const auto& b = g.bets;
         const BetRows held = b.BetAmount.Held() | b.PrevBetAmount.Held();
-        if (p.RecordBetChanges) ReportBets(held);
-        p.EventsLogSection.clear();
-        if (p.RecordCheckStackChanges) ReportCheckStacks(held);
+        if (p.RecordBetChanges) ReportBets(lines, held);
+        lines.CloseSection();
+        if (p.RecordCheckStackChanges) ReportCheckStacks(lines, held);
     }
-    p.EventsLogSection.clear();
+    lines.CloseSection();
 }

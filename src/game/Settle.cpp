@@ -12,6 +12,7 @@
 #include "core/Ports.h"
 #include "game/BetGate.h"
 #include "game/BetStats.h"
+#include "game/EventsLog.h"
 #include "game/HandlingChoices.h"
 #include "game/Payoffs.h"
 #include "game/Payout.h"
@@ -65,21 +66,18 @@ bool CannotStay(int seat, int bet) {
 void LogResult(int seat, int bet) {
     auto& p = g.players;
     if (!p.RecordEvents || !(p.RecordBetsWon || p.RecordBetsLost)) return;
+    EventsLogLines lines;
     if (p.EventsLogSection.empty()) {
         p.EventsLogSection = p.RecordBetsWon && p.RecordBetsLost ? "    Wins/losses:"
                              : p.RecordBetsWon                   ? "    Wins:"
                                                                  : "    Losses:";
-        EventsLog().Append(p.EventsLogSection);
+        lines.Add(p.EventsLogSection);
     }
     const Money net = g.bets.NetPayoff;
     const std::string& name = p.PlayerNames[size_t(seat)];
-    if (p.RecordBetsWon && net > 0)
-        AssignText(p.EventsLogLine, "      ", name, " won $", PlainAmount{net}, " on ", g.bets.BetName[size_t(bet)]);
-    else if (p.RecordBetsLost && net < 0)
-        AssignText(p.EventsLogLine, "      ", name, " lost $", PlainAmount{-net}, " on ", g.bets.BetName[size_t(bet)]);
-    else
-        return;
-    EventsLog().Append(p.EventsLogLine);
+    const std::string& betName = g.bets.BetName[size_t(bet)];
+    if (p.RecordBetsWon && net > 0) lines.Add("      ", name, " won $", PlainAmount{net}, " on ", betName);
+    else if (p.RecordBetsLost && net < 0) lines.Add("      ", name, " lost $", PlainAmount{-net}, " on ", betName);
 }
 
 // Plays the win sound: asynchronously while the dialog will wait anyway,

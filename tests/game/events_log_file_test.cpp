@@ -8,6 +8,7 @@
 
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
+#include "game/EventsLog.h"
 #include "game/EventsLogFile.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"
@@ -145,6 +146,43 @@ TEST_F(EventsLogFileTest, ALongHyperDriveRunWritesEveryLineInOrder) {
     EXPECT_TRUE(EventsLogIndexCurrent());
 }
 
+TEST_F(EventsLogFileTest, LinesWrittenTogetherMatchLinesHandedOneByOne) {
+    // Lines put straight into the gathered block in Hyper-Drive, and the
+    // same lines handed to the port outside it, make the same files: lines
+    // of changing lengths across many blocks, one longer than a block, the
+    // section headers, a flush in the middle.
+    auto write = [&](bool hyperDrive) {
+        g.autoplay.HyperDriveActive = hyperDrive ? kOn : kOff;
+        g.players.EventsLogSection.clear();
+        const std::string longText(100000, 'x');
+        for (int group = 0; group < 1000; ++group) {
+            if (group == 345) EventsLog().Flush();
+            EventsLogLines lines;
+            for (int k = 0; k < 7; ++k) {
+                const int i = group * 7 + k;
+                if (i == 3500) lines.Add(longText);
+                else if (k == 3) lines.CloseSection();
+                else if (k >= 4)
+                    lines.AddInSection(k == 6 ? "    Other:" : "    Bets:", "      ", i, " $",
+                                       PlainAmount{Money::FromRaw(i * 25)});
+                else lines.Add(std::string(size_t(i % 37), ' '), "line ", i, '.', PlainAmount{Money(-i)});
+            }
+        }
+        EventsLog().Flush();
+        g.autoplay.HyperDriveActive = kOff;
+        const std::string text = Bytes(g.players.EventsLogPath);
+        const std::vector<int32_t> records = Records();
+        DeleteEventsLogFiles(g.players.EventsLogPath);
+        return std::make_pair(text, records);
+    };
+    const auto handed = write(false), together = write(true);
+    EXPECT_EQ(handed.second.size(), 1000u * 8);
+    EXPECT_EQ(together.first, handed.first);
+    EXPECT_EQ(together.second, handed.second);
+    EXPECT_NE(handed.first.find("\r\n    Bets:\r\n      4 $0.01\r\n      5 $0.0125\r\n    Other:\r\n      6 $0.015\r\n"),
+              std::string::npos);
+}
+
 TEST_F(EventsLogFileTest, StoppingHyperDriveWritesTheBufferedLines) {
     FakePorts fp;
     ports().eventsLog = &writer;
@@ -173,6 +211,26 @@ TEST_F(EventsLogFileTest, AFullLogStopsWithOneMessage) {
     DeleteEventsLogFiles(g.players.EventsLogPath);   // a new log starts again
     EventsLog().Append("fresh");
     EXPECT_EQ(Records(), (std::vector<int32_t>{1}));
+}
+
+TEST_F(EventsLogFileTest, AFullLogStopsLinesWrittenTogetherToo) {
+    FakePorts fp;
+    ports().eventsLog = &writer;
+    g.autoplay.HyperDriveActive = kOn;
+    SetEventsLogPositionLimit(30);
+    EventsLog().Append("0123456789");   // opens the files
+    {
+        EventsLogLines lines;
+        lines.Add("0123456789");   // ends at byte 24
+        lines.Add("0123456789");   // would end past byte 30
+        lines.Add("more");
+    }
+    EventsLogLines().Add("again");
+    SetEventsLogPositionLimit(0);
+    EventsLog().Flush();
+    EXPECT_EQ(Records(), (std::vector<int32_t>{1, 13}));
+    EXPECT_EQ(Bytes(g.players.EventsLogPath), "0123456789\r\n0123456789\r\n");
+    EXPECT_EQ(fp.messages.shown.size(), 1u);
 }
 
 TEST_F(EventsLogFileTest, SavingAsMovesTheLogAndKeepsItsIndexCurrent) {
