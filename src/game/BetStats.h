@@ -3,7 +3,9 @@
 #pragma once
 #include <cstddef>
 
+#include "core/Globals.h"
 #include "core/Types.h"
+#include "game/Vig.h"
 
 // Statistics of the result tables: number, total, highest, lowest, roll
 // number of the last one, last amount.
@@ -18,10 +20,68 @@ inline constexpr size_t ComePointResultIndex(int seat, int span, int bet) {
     return size_t(SpanSeat(seat, span) + (bet - 19) * 45);
 }
 
+namespace bet_stats_detail {
+
+// The six rules of a result table for one recorded value. `row` is the
+// table's element for the seat, span and bet at statistic 0; the
+// statistics follow one table stride apart.
+inline void Count(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero) {
+    constexpr size_t kStride = BetStatIndex(0, 0, 0, 1);
+    row[kStatCount * kStride] += 1;
+    row[kStatTotal * kStride] += v;
+    Money& high = row[kStatHigh * kStride];
+    if (v > high) high = v;
+    if (!lowOnlyAboveZero || v > 0) {
+        Money& low = row[kStatLow * kStride];
+        if (low == 0 || v < low) low = v;
+    }
+    row[kStatLastRoll * kStride] = rollNumber;
+    row[kStatLast * kStride] = v;
+}
+
+// The wager of a bet: Buy and Lay bets count the vig paid up front.
+inline Money Wager(int seat, int bet, Money amount) {
+    if (IsLayBet(bet) && g.bets.LayVigAllBets) return amount + g.bets.LayVigUpFront[LayVigIndex(bet, seat)];
+    if (IsBuyBet(bet) && g.bets.BuyVigAllBets) return amount + g.bets.BuyVigUpFront[BuyVigIndex(bet, seat)];
+    return amount;
+}
+
+}  // namespace bet_stats_detail
+
 // Counts one decided bet in the current hand, the current session and all
 // sessions. `amount` is the bet before settlement, `netPayoff` the rounded
 // payoff before any vig is released; a push (0) is not counted at all.
-void RecordBetResult(int seat, int bet, Money amount, Money netPayoff);
+// Inline: every decided bet of every roll comes here.
+[[gnu::always_inline]] inline void RecordBetResult(int seat, int bet, Money amount, Money netPayoff) {
+    using bet_stats_detail::Count;
+    if (netPayoff == 0) return;
+    if (seat < 0 || seat > 8 || bet < 0 || bet > 100) return;
+    const Money wager = bet_stats_detail::Wager(seat, bet, amount);
+    auto& s = g.stats;
+    s.BetResultsThisHand.Set(bet);
+    // The roll count of the table (seat 0, event 0): the current session's
+    // for the hand and session spans, all sessions' for span 4.
+    const auto& rolls = g.dice.RollEventCounts;
+    const Money sessionRoll(rolls[size_t(SpanSeat(0, 2))]), allRoll(rolls[size_t(SpanSeat(0, 4))]);
+    const bool won = netPayoff > 0;
+    const Money result = won ? netPayoff : -netPayoff;
+    const size_t first = BetStatIndex(seat, 0, bet, 0);
+    Money* decided = s.BetsDecidedStats.data() + first;
+    Money* results = (won ? s.BetsWonStats : s.BetsLostStats).data() + first;
+    constexpr size_t kSession = size_t(SpanSeat(0, 2)), kAll = size_t(SpanSeat(0, 4));
+    Count(decided, wager, sessionRoll, true);
+    Count(decided + kSession, wager, sessionRoll, true);
+    Count(decided + kAll, wager, allRoll, true);
+    Count(results, result, sessionRoll, false);
+    Count(results + kSession, result, sessionRoll, false);
+    Count(results + kAll, result, allRoll, false);
+    if (bet >= 19 && bet <= 24) {
+        const Money flat = g.bets.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)];
+        s.ComePointResults[ComePointResultIndex(seat, 0, bet)] += flat;
+        s.ComePointResults[ComePointResultIndex(seat, 2, bet)] += flat;
+        s.ComePointResults[ComePointResultIndex(seat, 4, bet)] += flat;
+    }
+}
 
 // Marks every bet's rows as possibly holding figures in the hand spans and
 // the kept copies of the bet amounts, after the tables were filled from

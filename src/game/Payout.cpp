@@ -7,6 +7,10 @@
 #include "game/Payoffs.h"
 #include "game/Vig.h"
 
+using payout_detail::PayRule;
+using payout_detail::PayThrough;
+using payout_detail::kPayRules;
+
 namespace {
 
 // Combination number of (smaller die, larger die), dice 1..6.
@@ -18,29 +22,6 @@ constexpr auto kFieldCombinations = [] {
             const int hi = total - lo;
             if (hi >= lo && hi <= 6) t[size_t(lo)][size_t(hi)] = ++n;
         }
-    return t;
-}();
-
-// Pays `amount` through entry `e`: the entry becomes the working entry.
-// Even money (amount equal to base) pays the bet itself, as the division
-// would.
-inline Money PayThrough(const PayoffEntry& e, Money amount) {
-    PayoffEntry& work = g.bets.Payoffs[0];
-    work.Amount = e.Amount;
-    work.Form = e.Form;
-    work.Base = e.Base;
-    if (e.Amount == e.Base && e.Base.Raw() != 0) return amount;
-    return Money::MulDiv(amount, e.Amount, e.Base);
-}
-
-// How a bet's payoff is found beyond its own entry, by bet number.
-enum class PayRule : uint8_t { Own, Lay, Buy, Field, OnWin };
-constexpr auto kPayRules = [] {
-    std::array<PayRule, kBets> t{};
-    for (int bet = 1; bet <= 6; ++bet) t[size_t(bet)] = PayRule::Lay;
-    for (int bet = 37; bet <= 42; ++bet) t[size_t(bet)] = PayRule::Buy;
-    t[49] = PayRule::Field;
-    for (int bet : {43, 44, 46, 47, 62, 63, 64, 89, 90, 91}) t[size_t(bet)] = PayRule::OnWin;
     return t;
 }();
 
@@ -114,22 +95,8 @@ namespace {
 
 }  // namespace
 
-void ComputePayoff(int seat, int bet, int outcome, Money amount) {
-    auto& b = g.bets;
-    const PayoffEntry& own = b.Payoffs[size_t(bet)];
-    const bool wins = outcome > 0;
-    Money exact;
-    if (wins) {
-        exact = PayThrough(own, amount);
-    } else {
-        // A loss takes the bet: -1 for 1, which needs no division.
-        PayoffEntry& work = b.Payoffs[0];
-        work.Amount = -1;
-        work.Form = own.Form;
-        work.Base = 1;
-        exact = -amount;
-    }
-
+Money payout_detail::PayByRule(int seat, int bet, int outcome, Money amount, Money exact) {
+    const auto& b = g.bets;
     switch (kPayRules[size_t(bet)]) {
         case PayRule::Own: break;
         case PayRule::Lay:
@@ -143,11 +110,8 @@ void ComputePayoff(int seat, int bet, int outcome, Money amount) {
                 exact = PayThrough(b.FieldPayoffs[size_t(c)], amount);
             break;
         case PayRule::OnWin:
-            if (wins) exact = PayWinOnSituation(bet, outcome, amount, exact);
+            if (outcome > 0) exact = PayWinOnSituation(bet, outcome, amount, exact);
             break;
     }
-
-    b.ExactPayoff = exact;
-    const Money check = SmallestCheck();
-    b.NetPayoff = check * WholeTimes(exact, check);
+    return exact;
 }
