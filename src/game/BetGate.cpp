@@ -383,6 +383,37 @@ inline bool QuietRecheck(int seat, int bet) {
     return true;
 }
 
+// A request that takes a whole bet of whole smallest checks down, that no
+// rule stops (nor so a contract floor) and the bankroll covers, under a
+// maximum of at least nothing, takes the bet off with nothing shown: no step
+// of the full gate can move such a change (the rounding keeps it, nothing is
+// asked above the maximum, the auto-adjust leaves a bet coming off alone).
+// This does only what the full gate does on that way (the cleared note, the
+// limits, the vig worked out by the bankroll check, the change applied) and
+// returns true; otherwise it returns false before anything changes, and the
+// full gate writes the same states again from the same inputs. BetChange is
+// -amount on entry.
+inline bool QuietRemoval(int seat, int bet, Money amount) {
+    auto& b = g.bets;
+    const auto& bets = g.bets;  // read without marking the rows as written
+    const size_t at = size_t(BS(bet, seat));
+    const Money check = SmallestCheck();
+    if (check.Raw() > 0 && !IsWholeMultiple(amount, check)) return false;
+    // A contract bet established above nothing is held up by its rules.
+    if (HasRules(Direction::Decrease, bet) &&
+        FindRule(Direction::Decrease, MakeRequest(seat, bet, amount, bets.EstablishedBets[at], -amount)))
+        return false;
+
+    ClearText();
+    b.BetMinimum = bet >= 52 ? b.MinPlacardPropBet : b.MinPlacardBet;
+    if (MaxBetAllowed(seat, bet).Raw() < 0) return false;
+    if (!g.players.AllowNegBankroll[size_t(seat - 1)] &&
+        !Affordable(seat, bet, amount, -amount, PreviousBuyVig(seat, bet), PreviousLayVig(seat, bet)))
+        return false;
+    Apply(seat, bet);
+    return true;
+}
+
 }  // namespace
 
 bool IsContractNow(int bet) { return (bet == 43 && PointOn()) || (bet >= 19 && bet <= 24) || bet == 89; }
@@ -530,10 +561,16 @@ void PlaceBet(int seat, int bet) {
     // Every close of the message box rewrites the inputs; the request stays
     // the caller's.
     const Money requested = g.core.MsgInputValue;
-    // Most requests are re-checks of a bet on the table that change nothing.
-    if (requested.Raw() == 0 && quietRechecks && seat >= 1 && seat <= 8 && bet >= 1 && bet <= kLastBet) {
+    // Most requests are re-checks of a bet on the table that change nothing,
+    // and many of the others take a whole bet down.
+    if (quietRechecks && seat >= 1 && seat <= 8 && bet >= 1 && bet <= kLastBet) {
         g.bets.BetChange = requested;
-        if (QuietRecheck(seat, bet)) return;
+        if (requested.Raw() == 0) {
+            if (QuietRecheck(seat, bet)) return;
+        } else if (requested.Raw() < 0) {
+            const Money amount = std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))];
+            if (requested == -amount && QuietRemoval(seat, bet, amount)) return;
+        }
     }
     Gate(seat, bet, requested);
     g.core.MsgInputValue = requested;

@@ -8,9 +8,10 @@
 // 91 are CheckStack values.
 void PlaceBet(int seat, int bet);
 
-// A re-check that provably changes nothing and shows nothing takes a short
-// way through the gate, leaving the same states as the full one. On unless
-// turned off; tests turn it off to compare the two ways.
+// A re-check that provably changes nothing and shows nothing, and the
+// taking down of a whole bet that provably nothing stops or shows, take a
+// short way through the gate, leaving the same states as the full one. On
+// unless turned off; tests turn it off to compare the two ways.
 void SetQuietRechecks(bool on);
 
 // The bet may not go below its established amount right now: a Pass Line

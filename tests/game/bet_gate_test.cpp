@@ -321,8 +321,9 @@ struct RecheckResult {
 
 // A varied table: the bet, its amount against the limits, the flat bet under
 // it, a point, established amounts, vig, auto-adjust, bankroll and
-// Hyper-Drive all drawn from a fixed seed.
-RecheckResult RecheckFrom(uint32_t seed, bool quiet) {
+// Hyper-Drive all drawn from a fixed seed; the request re-checks the bet or
+// takes it all down.
+RecheckResult RecheckFrom(uint32_t seed, bool quiet, bool removal = false) {
     FakePorts fp;
     SetDefaultSettings();
     uint32_t x = seed * 2654435761u + 12345u;
@@ -363,7 +364,7 @@ RecheckResult RecheckFrom(uint32_t seed, bool quiet) {
     g.bets.BetWorkingState[size_t(BS(bet, kSeat))] = int32_t(pick(4)) - 1;
 
     SetQuietRechecks(quiet);
-    g.core.MsgInputValue = 0;
+    g.core.MsgInputValue = removal ? -amount : Money();
     PlaceBet(kSeat, bet);
     SetQuietRechecks(true);
 
@@ -391,4 +392,21 @@ TEST(QuietRecheck, LeavesEveryStateAsTheFullGateDoes) {
     }
     // The cases reach the full gate's changes and notices as well.
     EXPECT_GT(changed, 100);
+}
+
+TEST(QuietRemoval, LeavesEveryStateAsTheFullGateDoes) {
+    int refusedOrShown = 0, quiet = 0;
+    for (uint32_t seed = 0; seed < 1500; ++seed) {
+        const RecheckResult quick = RecheckFrom(seed, true, true);
+        const RecheckResult full = RecheckFrom(seed, false, true);
+        ASSERT_TRUE(quick == full) << "seed " << seed << ": change " << quick.change.Raw() << " vs "
+                                   << full.change.Raw() << ", amount " << quick.amount.Raw() << " vs "
+                                   << full.amount.Raw() << ", text '" << quick.text << "' vs '" << full.text << "'";
+        if (full.amount.Raw() != 0 || !full.shown.empty()) ++refusedOrShown;
+        else if (full.change.Raw() != 0) ++quiet;
+    }
+    // The cases reach both the bets taken down quietly and those the full
+    // gate keeps up or speaks about.
+    EXPECT_GT(refusedOrShown, 50);
+    EXPECT_GT(quiet, 300);
 }
