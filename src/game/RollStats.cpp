@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "core/Globals.h"
 #include "core/Ports.h"
@@ -48,6 +49,7 @@ constexpr TotalEvents kTotalEvents[13] = {
 struct DiceEvents {
     int count = 0;
     int8_t events[12] = {};
+    int16_t eventRows[12] = {};  // where each event's row of RollEventCounts starts
     uint64_t rows[2] = {};
 };
 constexpr std::array<DiceEvents, 36> MakeDiceEvents() {
@@ -56,6 +58,7 @@ constexpr std::array<DiceEvents, 36> MakeDiceEvents() {
         for (int b = 0; b < 6; ++b) {
             DiceEvents& r = table[size_t(6 * a + b)];
             auto add = [&r](int e) {
+                r.eventRows[r.count] = int16_t(kStatColumns * e);
                 r.events[r.count++] = int8_t(e);
                 r.rows[e / 64] |= uint64_t(1) << (e % 64);
             };
@@ -89,6 +92,12 @@ template <class Array> void AddToSpans(Array& a, int seat, int64_t by) {
     a[size_t(seat + 36)] += by;
 }
 template <class Array> void RaiseTo(Array& a, size_t i, int64_t v) { a[i] = std::max(a[i], v); }
+// Raises the span-0, session and all-sessions columns of a seat to v.
+template <class Array> void RaiseSpans(Array& a, int seat, int64_t v) {
+    RaiseTo(a, size_t(seat), v);
+    RaiseTo(a, size_t(seat + 18), v);
+    RaiseTo(a, size_t(seat + 36), v);
+}
 
 // The seat whose hand this is, 0 when none (or out of range).
 int HandStarterSeat() {
@@ -110,13 +119,21 @@ template <class F> void ForHandColumns(F f) {
         for (int span : {0, 18, 36}) f(starter + span);
 }
 
+// One come-out roll, pass or miss (kind 1..3) on a total: its count and
+// the hand's most of its kind in the table's and, when a hand starter is
+// known, the starter's columns, each for spans 0, 2 and 4.
 void CountHandResult(int64_t& thisHand, PerSpanSeat<int64_t>& most, int kind, int total) {
-    ++thisHand;
-    ForHandColumns([&](int column) {
-        RaiseTo(most, size_t(column), thisHand);
-        ++g.dice.ComeOutResults[size_t(ComeOutIndex(column, total, kind))];
-    });
-    g.dice.ComeOutRowsThisHand |= ComeOutRowBit(total, kind);
+    auto& d = g.dice;
+    const int64_t inHand = ++thisHand;
+    const int starter = HandStarterSeat();
+    int64_t* row = d.ComeOutResults.data() + ComeOutIndex(0, total, kind);
+    AddToSpans(row, 0, 1);
+    RaiseSpans(most, 0, inHand);
+    if (starter > 0) {
+        AddToSpans(row, starter, 1);
+        RaiseSpans(most, starter, inHand);
+    }
+    d.ComeOutRowsThisHand |= ComeOutRowBit(total, kind);
 }
 
 void CountPass(int total) {
@@ -129,23 +146,15 @@ void CountMiss(int total, int call) {
     PlayRollCall(call);
 }
 
-void CountComeOut(int total) {
-    auto& d = g.dice;
-    ++d.ComeOutRollsThisHand;
-    ForHandColumns([&](int column) {
-        ++d.ComeOutResults[size_t(ComeOutIndex(column, total, 1))];
-        RaiseTo(d.MostComeOutRollsInHand, size_t(column), d.ComeOutRollsThisHand);
-    });
-    d.ComeOutRowsThisHand |= ComeOutRowBit(total, 1);
-}
+void CountComeOut(int total) { CountHandResult(g.dice.ComeOutRollsThisHand, g.dice.MostComeOutRollsInHand, 1, total); }
 
 // One occurrence of an event (0..90) for the table's and the starter's
-// columns, with its gap since the last one; counts points at
-// RollEventCounts, gaps at EventGapCounts.
-inline void CountEvent(int64_t* counts, int64_t* gaps, RollsSinceCounts& since, int starter, int event) {
-    int64_t* row = counts + kStatColumns * event;
+// columns, with its gap since the last one; row points at the event's row
+// of RollEventCounts, gaps at EventGapCounts.
+template <bool kWithStarter = true>
+inline void CountEvent(int64_t* row, int64_t* gaps, RollsSinceCounts& since, int starter, int event) {
     AddToSpans(row, 0, 1);
-    if (starter > 0) AddToSpans(row, starter, 1);
+    if (kWithStarter && starter > 0) AddToSpans(row, starter, 1);
     const int64_t gap = since.Restart(size_t(event));
     if (gap < 200) {
         ++gaps[event + kRollEvents * gap];
@@ -169,7 +178,8 @@ void PlayRollCall(int slot) {
 void CountTrendEvent(int event) {
     if (event < 0 || event >= kRollEvents) return;
     auto& d = g.dice;
-    CountEvent(d.RollEventCounts.data(), d.EventGapCounts.data(), d.RollsSinceEvent, HandStarterSeat(), event);
+    CountEvent(d.RollEventCounts.data() + EventIndex(0, event), d.EventGapCounts.data(), d.RollsSinceEvent,
+               HandStarterSeat(), event);
     d.HandEventsThisHand.Set(event);
 }
 
@@ -201,7 +211,11 @@ void CountRollStatistics() {
 
     const DiceEvents& roll = kDiceEvents[size_t(6 * (d.Die1 - 1) + d.Die2 - 1)];
     int64_t* gaps = d.EventGapCounts.data();
-    for (int k = 0; k < roll.count; ++k) CountEvent(counts, gaps, d.RollsSinceEvent, starter, roll.events[k]);
+    auto& since = d.RollsSinceEvent;
+    if (starter > 0)
+        for (int k = 0; k < roll.count; ++k) CountEvent(counts + roll.eventRows[k], gaps, since, starter, roll.events[k]);
+    else
+        for (int k = 0; k < roll.count; ++k) CountEvent<false>(counts + roll.eventRows[k], gaps, since, 0, roll.events[k]);
     d.HandEventsThisHand.words[0] |= roll.rows[0];
     d.HandEventsThisHand.words[1] |= roll.rows[1];
 }
@@ -249,14 +263,20 @@ namespace {
 // rows of the others are zero in both spans.
 template <int N> void MoveBetResults(StatsState& st, int first, const int* bets, int betCount) {
     static_assert(std::is_trivially_copyable_v<Money>);
-    for (auto* stats : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats})
-        for (int stat = 1; stat <= 6; ++stat)
-            for (int i = 0; i < betCount; ++i) {
-                const int bet = bets[i];
-                Money* run = stats->data() + 45 * bet + 4545 * stat + first;
-                std::memcpy(run + 9, run, N * sizeof(Money));
-                std::memset(static_cast<void*>(run), 0, N * sizeof(Money));
-            }
+    Money* const tables[] = {st.BetsDecidedStats.data() + first, st.BetsWonStats.data() + first,
+                             st.BetsLostStats.data() + first};
+    const auto move = [](Money* run) {
+        std::memcpy(run + 9, run, N * sizeof(Money));
+        std::memset(static_cast<void*>(run), 0, N * sizeof(Money));
+    };
+    for (int i = 0; i < betCount; ++i)
+        for (Money* table : tables) {
+            // Statistics 1 to 6 of the bet, written out.
+            Money* bet = table + 45 * bets[i];
+            [&]<int... S>(std::integer_sequence<int, S...>) {
+                (move(bet + 4545 * (S + 1)), ...);
+            }(std::make_integer_sequence<int, 6>{});
+        }
 }
 
 // Whether any of nine side-by-side counts is non-zero.
