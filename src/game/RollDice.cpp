@@ -61,40 +61,59 @@ bool HasBet(int seat, int firstBet, int lastBet) {
     return false;
 }
 
+enum class Refusal { NoPlayers, NoLineBet, NoBet, RollLimit };
+
+int ShooterSeat() {
+    const int shooter = g.players.Shooter;
+    return shooter >= 0 && shooter < kSeats ? shooter : 0;
+}
+
+// Why the roll cannot be made, told apart from the checks so that the
+// roll that goes ahead builds none of these texts.
+[[gnu::noinline]] void RefuseRoll(Refusal why) {
+    const auto& p = g.players;
+    const std::string& name = p.PlayerNames[size_t(ShooterSeat())];
+    switch (why) {
+        case Refusal::NoPlayers:
+            Refuse(std::string("No players are available to bet.") + kCR + kCR +
+                       "Please enter a player or change the requirement to make a bet on the 'Bets tab' of the configuration screen.",
+                   "Bet Required", "No players are available to bet.");
+            return;
+        case Refusal::NoLineBet: {
+            const char* ending = p.PlayerCount == 1      ? " must make a Pass Line bet or a Don't Pass bet."
+                                 : g.dice.Point != 0 ? " must make a Pass Line bet or pass the dice."
+                                                     : " must make a Pass Line bet, a Don't Pass bet, or pass the dice.";
+            Refuse(std::string("A line bet is required to shoot.") + kCR + kCR + name + ending + kCR + kCR + kBetsTabNote,
+                   "Line Bet Required", "Shooter has no line bet.");
+            return;
+        }
+        case Refusal::NoBet:
+            Refuse(std::string("A bet is required to shoot.") + kCR + kCR + name + " must make any bet or pass the dice." +
+                       kCR + kCR + kBetsTabNote,
+                   "Any Bet Required", "Shooter has no bet.");
+            return;
+        case Refusal::RollLimit: {
+            const std::string limit = FormatNumberWithCommas(Money(kRollLimit));
+            Refuse("Sorry ... the maximum limit of " + limit + " rolls has been reached." + kCR + kCR + kResetHint,
+                   "Reached Maximum Roll Limit",
+                   "Stopped due to reaching the maximum limit of " + limit + " rolls." + kCR + kCR + kResetHint);
+            return;
+        }
+    }
+}
+
 // The bet needed to shoot and the session's roll limit; false refuses.
 bool MayRoll() {
-    const auto& p = g.players;
     const int needed = g.bets.BetNeededToShoot;
-    const int shooter = p.Shooter >= 0 && p.Shooter < kSeats ? p.Shooter : 0;
-    const std::string& name = p.PlayerNames[size_t(shooter)];
-    if (needed > 0 && p.PlayerCount == 0) {
-        Refuse(std::string("No players are available to bet.") + kCR + kCR +
-                   "Please enter a player or change the requirement to make a bet on the 'Bets tab' of the configuration screen.",
-               "Bet Required", "No players are available to bet.");
-        return false;
-    }
-    if (needed == 1 && !HasBet(shooter, 43, 43) && !HasBet(shooter, 46, 46)) {
-        const char* ending = p.PlayerCount == 1      ? " must make a Pass Line bet or a Don't Pass bet."
-                             : g.dice.Point != 0 ? " must make a Pass Line bet or pass the dice."
-                                                 : " must make a Pass Line bet, a Don't Pass bet, or pass the dice.";
-        Refuse(std::string("A line bet is required to shoot.") + kCR + kCR + name + ending + kCR + kCR + kBetsTabNote,
-               "Line Bet Required", "Shooter has no line bet.");
-        return false;
-    }
-    if (needed == 2 && !HasBet(shooter, 1, kLastBet)) {
-        Refuse(std::string("A bet is required to shoot.") + kCR + kCR + name + " must make any bet or pass the dice." + kCR +
-                   kCR + kBetsTabNote,
-               "Any Bet Required", "Shooter has no bet.");
-        return false;
-    }
-    if (SessionRollCount() >= kRollLimit) {
-        const std::string limit = FormatNumberWithCommas(Money(kRollLimit));
-        Refuse("Sorry ... the maximum limit of " + limit + " rolls has been reached." + kCR + kCR + kResetHint,
-               "Reached Maximum Roll Limit",
-               "Stopped due to reaching the maximum limit of " + limit + " rolls." + kCR + kCR + kResetHint);
-        return false;
-    }
-    return true;
+    const int shooter = ShooterSeat();
+    Refusal why;
+    if (needed > 0 && g.players.PlayerCount == 0) why = Refusal::NoPlayers;
+    else if (needed == 1 && !HasBet(shooter, 43, 43) && !HasBet(shooter, 46, 46)) why = Refusal::NoLineBet;
+    else if (needed == 2 && !HasBet(shooter, 1, kLastBet)) why = Refusal::NoBet;
+    else if (SessionRollCount() >= kRollLimit) why = Refusal::RollLimit;
+    else return true;
+    RefuseRoll(why);
+    return false;
 }
 
 // The copies of the table taken before the dice are drawn.
