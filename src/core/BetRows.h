@@ -44,6 +44,10 @@ struct BetRows {
         for (size_t k = 0; k < std::size(words); ++k) r.words[k] = words[k] | o.words[k];
         return r;
     }
+    constexpr BetRows& operator|=(const BetRows& o) {
+        for (size_t k = 0; k < std::size(words); ++k) words[k] |= o.words[k];
+        return *this;
+    }
     constexpr BetRows operator~() const {
         BetRows r;
         for (size_t k = 0; k < std::size(words); ++k) r.words[k] = ~words[k];

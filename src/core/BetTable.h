@@ -11,36 +11,43 @@
 // the amount, and Held() checks the marked rows and drops the marks of rows
 // found empty. For the working states it means "written since the last
 // TakeWrittenRows()".
+//
+// A table read by more than one such walk keeps one set of marks for each
+// (kMarkSets): every write marks the row in all of them, set 0 is the one
+// the members without a set number use, and each walk takes its own.
 #pragma once
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>  // std::as_const, for reading a table without marking it
 
 #include "core/BetRows.h"
 #include "core/Money.h"
 #include "core/Types.h"
 
-template <class T> class SeatBetTable {
+template <class T, int kMarkSets = 1> class SeatBetTable {
+    static_assert(kMarkSets >= 1);
+
 public:
     using value_type = T;
     static constexpr size_t kCells = size_t(kBets) * kSeats;
 
     T& operator[](size_t i) {
-        marked_.Set(int(i / kSeats));
+        Mark(int(i / kSeats));
         return cells_[i];
     }
     const T& operator[](size_t i) const { return cells_[i]; }
     T& at(size_t i) {
         T& cell = cells_.at(i);
-        marked_.Set(int(i / kSeats));
+        Mark(int(i / kSeats));
         return cell;
     }
     const T& at(size_t i) const { return cells_.at(i); }
 
     T* data() {
-        marked_ = BetRows::All();
+        MarkAll();
         return cells_.data();
     }
     const T* data() const { return cells_.data(); }
@@ -55,7 +62,7 @@ public:
     operator const PerSeatBet<T>&() const { return cells_; }
     SeatBetTable& operator=(const PerSeatBet<T>& cells) {
         cells_ = cells;
-        marked_ = BetRows::All();
+        MarkAll();
         return *this;
     }
     friend bool operator==(const SeatBetTable& a, const SeatBetTable& b) { return a.cells_ == b.cells_; }
@@ -68,14 +75,32 @@ public:
     // The rows first..last for writing through a pointer: they are marked,
     // and the pointer is to seat 0 of row `first`.
     T* RowsForWriting(int first, int last) {
-        for (int bet = first; bet <= last; ++bet) marked_.Set(bet);
+        for (int bet = first; bet <= last; ++bet) Mark(bet);
         return &cells_[size_t(BS(first, 0))];
+    }
+
+    // The rows in `rows` for writing through a pointer: they are marked, and
+    // the pointer is to the table's first element.
+    T* RowsForWriting(const BetRows& rows) {
+        marked_ |= rows;
+        for (BetRows& marks : more_) marks |= rows;
+        return cells_.data();
     }
 
     // Calls f(row) for each row written since the last call, then forgets them.
     template <class F> void TakeWrittenRows(F f) {
         marked_.ForEach(f);
         marked_.Clear();
+    }
+
+    // The rows written since set `set` of the marks was last taken.
+    const BetRows& Marked(int set) const { return set == 0 ? marked_ : more_[size_t(set - 1)]; }
+    // The same, forgetting them.
+    BetRows TakeMarked(int set) {
+        BetRows& marks = set == 0 ? marked_ : more_[size_t(set - 1)];
+        const BetRows rows = marks;
+        marks.Clear();
+        return rows;
     }
 
     // Whether any seat 1..8 has an amount on the bet.
@@ -98,6 +123,7 @@ public:
     // rows either table may hold: `srcRows` must be src.Held(LastBet) or a
     // set containing it.
     template <int LastBet> void CopyRowsFrom(const SeatBetTable& src, const BetRows& srcRows) {
+        static_assert(kMarkSets == 1, "the copy keeps the marks of one set only");
         constexpr BetRows kCopied = BetRows::Through(LastBet);
         ((srcRows | marked_) & kCopied).ForEach([&](int bet) {
             std::memcpy(&cells_[size_t(BS(bet, 1))], &src.cells_[size_t(BS(bet, 1))], 8 * sizeof(T));
@@ -107,6 +133,15 @@ public:
     }
 
 private:
+    void Mark(int row) {
+        marked_.Set(row);
+        for (BetRows& marks : more_) marks.Set(row);
+    }
+    void MarkAll() {
+        marked_ = BetRows::All();
+        more_.fill(BetRows::All());
+    }
+
     // Whether any of seats 1..8 of the row holds other than zero (every
     // value is all bits clear at zero).
     bool RowNonZero(int bet) const {
@@ -124,6 +159,12 @@ private:
 
     PerSeatBet<T> cells_{};
     mutable BetRows marked_ = BetRows::All();
+    std::array<BetRows, size_t(kMarkSets - 1)> more_ = MoreMarks();
+    static constexpr std::array<BetRows, size_t(kMarkSets - 1)> MoreMarks() {
+        std::array<BetRows, size_t(kMarkSets - 1)> sets{};
+        for (BetRows& marks : sets) marks = BetRows::All();
+        return sets;
+    }
 };
 
 using BetTable = SeatBetTable<Money>;

@@ -14,12 +14,18 @@ struct PayoffEntry {
     Money Base;
 };
 
+// The set of BetWorkingState's marks that ApplyWorkingDefaults takes (set 0
+// is the events log's).
+inline constexpr int kWorkingWalkMarks = 1;
+
 struct BetState {
     // The amount tables know which rows hold bets (see BetTable).
     BetTable BetAmount;        // amount on each (bet, seat)
     BetTable EstablishedBets;  // amount at the start of the last roll / carried by a come bet
     BetTable PrevBetAmount;    // amounts kept from the last roll for the events-log report
-    SeatBetTable<int32_t> BetWorkingState;  // 2 ON, -1 OFF, 1 working by default, 0 not; rows written since the roll last logged them
+    // 2 ON, -1 OFF, 1 working by default, 0 not. Marks: set 0 the rows written since the roll last logged them,
+    // set kWorkingWalkMarks those written since ApplyWorkingDefaults last walked them.
+    SeatBetTable<int32_t, 2> BetWorkingState;
     PerSeat<Money> TotalBetsUp{};         // money each seat has on the table (bets plus vig up front)
     BetTable BetAmountAfterRoll;  // BetAmount as it stood at the end of the last roll
     std::array<Money, 6 * kSeats> LayVigUpFront{};  // (bet - 1) * 9 + seat, Lay bets 1..6
@@ -27,7 +33,11 @@ struct BetState {
     std::array<Money, 6 * kSeats> ComePointFlatAmount{};  // (bet - 19) * 9 + seat, flat part of a moved come bet
     std::array<int32_t, 2 * 909> BetStreaks{};  // seat + 9 * bet + 909 * k: k 1 now, 0 before the roll
     BetRows StreakRowsWritten = BetRows::All();  // rows (bets) of the streaks now written since the roll kept them
-    PerSeatBet<int32_t> WorkOnComeOut{};  // the bet works on the come-out; seat 0 the table default
+    SeatBetTable<int32_t> WorkOnComeOut;  // the bet works on the come-out; seat 0 the table default; rows written since ApplyWorkingDefaults last read them
+    // What ApplyWorkingDefaults left in rows 1..91, seats 1..8 (see WorkingStates.cpp).
+    BetRows WorkingRowsMixed = BetRows::All();  // rows perhaps not at their plain defaults (a call ON or OFF)
+    BetRows WorkingRowsOffByDefault;            // rows where some seat's come-out default is 0
+    bool WorkingPointOn = false;                // the plain defaults it left are those with a point on
     PerSeatBet<int32_t> LoggedWorkingState{};  // working state last written to the events log
     PerSeat<int32_t> LastWinChoice{};     // settle-dialog button last used for a won bet
     PerSeat<int32_t> LastLoseChoice{};    // and for a lost bet

@@ -1,6 +1,7 @@
 #include "game/WorkingStates.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/Globals.h"
 #include "core/Messages.h"
@@ -32,52 +33,108 @@ void SetDefaultWorking(int bet) { g.bets.WorkOnComeOut[size_t(BS(bet, 0))] = Off
 void ResetBetWorking(int seat, int bet) {
     if (bet > kLastBet) return;
     const size_t at = size_t(BS(bet, seat));
-    g.bets.BetWorkingState[at] = g.dice.Point != 0 ? 1 : g.bets.WorkOnComeOut[at];
+    g.bets.BetWorkingState[at] = g.dice.Point != 0 ? 1 : std::as_const(g.bets.WorkOnComeOut)[at];
 }
+
+// How the walk stays short. A row is "plain" when each of its seats 1..8
+// holds the default the last walk gave it: the come-out default, or with a
+// point on 1 where that is 0. It is "mixed" when some seat does not (a call
+// ON or OFF), or when the row or its come-out defaults were written since
+// the last walk (both tables mark the rows written). A plain row changes
+// only when the point comes or goes, and then only if some seat's come-out
+// default is 0: the walk rewrites those rows from the defaults, works the
+// mixed ones out seat by seat, and leaves the rest, which a walk of every
+// row would leave as they are. Only the rows that change are written, so
+// the events log copies only those.
 
 namespace {
 
-// The states of four side-by-side seats of a row as ApplyWorkingDefaults
-// leaves them, worked out without branches so that each is one vector step
-// where the machine has them. With a point on, a bet off by default works.
-inline void WorkWithPoint(int32_t* state) {
-    int32_t now[4];
-    std::memcpy(now, state, sizeof now);
-    for (int k = 0; k < 4; ++k) now[k] |= int32_t(now[k] == 0);
-    std::memcpy(state, now, sizeof now);
+// Four side-by-side seats of a row at a time, so that each step is one
+// vector step where the machine has them.
+
+// Writes the plain defaults of seats 1..8 of a row.
+template <bool PointOn> inline void WritePlain(int32_t* state, const int32_t* comeOut) {
+    for (int at = 0; at < 8; at += 4) {
+        int32_t w[4];
+        std::memcpy(w, comeOut + at, sizeof w);
+        if (PointOn)
+            for (int k = 0; k < 4; ++k) w[k] |= int32_t(w[k] == 0);
+        std::memcpy(state + at, w, sizeof w);
+    }
 }
 
-// On the come-out, a bet not called ON or OFF takes its come-out default.
-inline void WorkOnComeOut(int32_t* state, const int32_t* comeOutDefault) {
-    int32_t now[4], comeOut[4];
-    std::memcpy(now, state, sizeof now);
-    std::memcpy(comeOut, comeOutDefault, sizeof comeOut);
-    for (int k = 0; k < 4; ++k) {
-        const int32_t keep = -int32_t(now[k] == kCalledOn || now[k] == kCalledOff);
-        now[k] = (now[k] & keep) | (comeOut[k] & ~keep);
+struct RowOutcome {
+    bool changed;  // some seat's state changed
+    bool mixed;    // some seat is not at its plain default
+};
+
+// Seats 1..8 of a row as the walk leaves them, into `next`. With a point
+// on, a bet off by default works; on the come-out, a bet not called ON or
+// OFF takes its come-out default.
+template <bool PointOn> inline RowOutcome Apply(int32_t* next, const int32_t* state, const int32_t* comeOut) {
+    int32_t changed = 0, mixed = 0;
+    for (int at = 0; at < 8; at += 4) {
+        int32_t s[4], w[4], n[4];
+        std::memcpy(s, state + at, sizeof s);
+        std::memcpy(w, comeOut + at, sizeof w);
+        for (int k = 0; k < 4; ++k) {
+            int32_t plain = w[k];
+            if (PointOn) {
+                n[k] = s[k] | int32_t(s[k] == 0);
+                plain |= int32_t(w[k] == 0);
+            } else {
+                const int32_t keep = -(int32_t(s[k] == kCalledOn) | int32_t(s[k] == kCalledOff));
+                n[k] = (s[k] & keep) | (w[k] & ~keep);
+            }
+            changed |= n[k] ^ s[k];
+            mixed |= n[k] ^ plain;
+        }
+        std::memcpy(next + at, n, sizeof n);
     }
-    std::memcpy(state, now, sizeof now);
+    return {changed != 0, mixed != 0};
+}
+
+template <bool PointOn> void Walk() {
+    auto& b = g.bets;
+    auto& states = b.BetWorkingState;
+    const int32_t* const comeOut = std::as_const(b.WorkOnComeOut).data();
+    constexpr BetRows kStates = BetRows::Through(kLastBet);
+    auto seat1 = [](int bet) { return size_t(BS(bet, 1)); };
+
+    const BetRows defaultsWritten = b.WorkOnComeOut.TakeMarked(0) & kStates;
+    defaultsWritten.ForEach([&](int bet) {
+        int32_t zero = 0;
+        for (int k = 0; k < 8; ++k) zero |= int32_t(comeOut[seat1(bet) + size_t(k)] == 0);
+        if (zero) b.WorkingRowsOffByDefault.Set(bet);
+        else b.WorkingRowsOffByDefault.Reset(bet);
+    });
+    const BetRows mixed = (b.WorkingRowsMixed | states.TakeMarked(kWorkingWalkMarks) | defaultsWritten) & kStates;
+
+    if (PointOn != b.WorkingPointOn) {
+        const BetRows plainChanging = b.WorkingRowsOffByDefault & ~mixed;
+        int32_t* const cells = states.RowsForWriting(plainChanging);
+        plainChanging.ForEach([&](int bet) { WritePlain<PointOn>(cells + seat1(bet), comeOut + seat1(bet)); });
+    }
+    BetRows stillMixed;
+    const int32_t* const now = std::as_const(states).data();
+    mixed.ForEach([&](int bet) {
+        int32_t next[8];
+        const RowOutcome row = Apply<PointOn>(next, now + seat1(bet), comeOut + seat1(bet));
+        if (row.changed) std::memcpy(states.RowsForWriting(bet, bet) + 1, next, sizeof next);
+        if (row.mixed) stillMixed.Set(bet);
+    });
+    // The walk's own writes are in line with what it now knows.
+    states.TakeMarked(kWorkingWalkMarks);
+    b.WorkingRowsMixed = stillMixed;
+    b.WorkingPointOn = PointOn;
 }
 
 }  // namespace
 
 void ApplyWorkingDefaults() {
-    auto& b = g.bets;
-    // The point is read once: the states written cannot change it. Bet by
-    // bet, seats 1..8 lie side by side.
-    int32_t* state = b.BetWorkingState.RowsForWriting(1, kLastBet) + 1;
-    if (g.dice.Point != 0) {
-        for (int bet = 1; bet <= kLastBet; ++bet, state += kSeats) {
-            WorkWithPoint(state);
-            WorkWithPoint(state + 4);
-        }
-        return;
-    }
-    const int32_t* comeOut = &b.WorkOnComeOut[size_t(BS(1, 1))];
-    for (int bet = 1; bet <= kLastBet; ++bet, state += kSeats, comeOut += kSeats) {
-        WorkOnComeOut(state, comeOut);
-        WorkOnComeOut(state + 4, comeOut + 4);
-    }
+    // The point is read once: the states written cannot change it.
+    if (g.dice.Point != 0) Walk<true>();
+    else Walk<false>();
 }
 
 void CallBetOnOff(int seat, int bet, int tool) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-int WorkingState(int seat, int bet) { return g.bets.BetWorkingState[size_t(BS(bet, seat))]; }
+int WorkingState(int seat, int bet) { return std::as_const(g.bets.BetWorkingState)[size_t(BS(bet, seat))]; }
 
 }  // namespace
 
@@ -42,7 +42,7 @@ bool HasAmount(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat)
 bool ShowsOnOffMarker(int seat, int bet) {
     if (bet < 0 || bet > 100) return false;
     const int s = WorkingState(seat, bet);
-    return s == 2 || s == -1 || (s != g.bets.WorkOnComeOut[size_t(BS(bet, 0))] && g.dice.Point == 0);
+    return s == 2 || s == -1 || (s != std::as_const(g.bets.WorkOnComeOut)[size_t(BS(bet, 0))] && g.dice.Point == 0);
 }
 
 void DrawBuyMarker(int seat, int bet) { DrawBuyOrLay(seat, bet, kLammerBuy); }

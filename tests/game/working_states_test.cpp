@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <utility>
+
 #include "core/Globals.h"
+#include "game/Seats.h"
 #include "game/WorkingStates.h"
 #include "support/FakePorts.h"
 
@@ -85,6 +89,56 @@ TEST_F(WorkingTest, DefaultsFollowThePoint) {
     EXPECT_EQ(State(49), 1);
     EXPECT_EQ(State(34), 2);
     EXPECT_EQ(State(35), -1);
+}
+
+// The states every row takes when the defaults are applied, worked out seat
+// by seat over the whole table.
+PerSeatBet<int32_t> EveryRowWalked(PerSeatBet<int32_t> states, const PerSeatBet<int32_t>& comeOut, bool pointOn) {
+    for (int bet = 1; bet <= kLastBet; ++bet)
+        for (int seat = 1; seat <= 8; ++seat) {
+            int32_t& s = states[size_t(BS(bet, seat))];
+            if (pointOn) s = s == 0 ? 1 : s;
+            else if (s != 2 && s != -1) s = comeOut[size_t(BS(bet, seat))];
+        }
+    return states;
+}
+
+// Random writes of every kind between applies: each apply must leave every
+// row as a walk of every row would, and mark each row it changes for the
+// events log.
+TEST_F(WorkingTest, TheWalkLeavesEveryRowAsAWalkOfEveryRowWould) {
+    std::mt19937 rng(20261219u);
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    const auto& b = std::as_const(g.bets);
+    for (int step = 0; step < 20000; ++step) {
+        const int bet = 1 + pick(kLastBet), seat = pick(9);
+        const size_t at = size_t(BS(bet, seat));
+        switch (pick(10)) {
+        case 0: case 1: g.bets.BetWorkingState[at] = pick(4) - 1; break;
+        case 2: g.bets.WorkOnComeOut[at] = pick(3) - 1; break;
+        case 3:
+            g.bets.BetAmount[at] = 5;
+            CallBetOnOff(seat, bet, pick(2) ? kOnLammer : kOffLammer);
+            break;
+        case 4: ResetBetWorking(seat, bet); break;
+        case 5: g.dice.Point = pick(2) ? 0 : 4 + pick(7); break;
+        case 6:
+            if (pick(50) == 0) g.bets.BetWorkingState = EveryRowWalked(b.BetWorkingState, b.WorkOnComeOut, true);
+            if (pick(50) == 0) ResetPlayerSeat(1 + pick(8));
+            break;
+        default: {
+            const PerSeatBet<int32_t> before = b.BetWorkingState;
+            const PerSeatBet<int32_t> expected = EveryRowWalked(before, b.WorkOnComeOut, g.dice.Point != 0);
+            g.bets.BetWorkingState.TakeWrittenRows([](int) {});
+            ApplyWorkingDefaults();
+            ASSERT_EQ(b.BetWorkingState.Cells(), expected) << "step " << step;
+            for (int row = 1; row <= kLastBet; ++row)
+                for (int s = 1; s <= 8; ++s)
+                    if (before[size_t(BS(row, s))] != expected[size_t(BS(row, s))])
+                        ASSERT_TRUE(b.BetWorkingState.Marked().Has(row)) << "step " << step << " bet " << row;
+        }
+        }
+    }
 }
 
 }  // namespace
