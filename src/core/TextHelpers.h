@@ -95,7 +95,18 @@ inline char* Put(char* at, char c) {
     *at = c;
     return at + 1;
 }
-inline char* Put(char* at, PlainAmount amount) { return PutPlainMoney(at, amount.amount); }
+inline char* Put(char* at, PlainAmount amount) {
+    // Whole amounts below 100, the most common in the log, written in place.
+    const int64_t raw = amount.amount.Raw();
+    if (uint64_t(raw) < uint64_t(100 * Money::kScale) && raw % Money::kScale == 0) {
+        const int whole = int(raw / Money::kScale);
+        if (whole < 10) return Put(at, char('0' + whole));
+        at[0] = char('0' + whole / 10);
+        at[1] = char('0' + whole % 10);
+        return at + 2;
+    }
+    return PutPlainMoney(at, amount.amount);
+}
 inline char* Put(char* at, int64_t value) { return PutNumber(at, value); }
 
 // Room for a line put together on the stack.

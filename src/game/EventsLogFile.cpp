@@ -180,8 +180,7 @@ EventsLogFile* EventsLogFile::Gathering(EventsLogPort* port) {
     return file && port == file && g.autoplay.HyperDriveActive && file->IsOpenAsChosen() ? file : nullptr;
 }
 
-bool EventsLogFile::Admits(size_t length) {
-    if (textLength_ + 1 + int64_t(length) + 2 <= positionLimit) return true;
+bool EventsLogFile::Refuse() {
     refusedPath_ = textPath_;
     Close();
     ShowMessage("The events log has reached its largest size of 2 GB.\r\rNo more events are written to it. "
@@ -190,7 +189,11 @@ bool EventsLogFile::Admits(size_t length) {
     return false;
 }
 
-void EventsLogFile::Counted(std::string_view line) {
+[[gnu::always_inline]] inline bool EventsLogFile::Admits(size_t length) {
+    return textLength_ + 1 + int64_t(length) + 2 <= positionLimit || Refuse();
+}
+
+[[gnu::always_inline]] inline void EventsLogFile::Counted(std::string_view line) {
     std::memcpy(indexOut_.get() + indexUsed_, Record(textLength_ + 1).bytes, 4);
     indexUsed_ += 4;
     textLength_ += int64_t(line.size()) + 2;

@@ -55,6 +55,7 @@ private:
     // False, with the files closed and the message shown, when a line of
     // `length` characters would take the log past its largest size.
     bool Admits(size_t length);
+    [[gnu::cold]] bool Refuse();   // Admits' refusal
     // Indexes and counts a line added to the text.
     void Counted(std::string_view line);
     std::FILE* text_ = nullptr;
