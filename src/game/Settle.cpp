@@ -80,17 +80,24 @@ void LogResult(int seat, int bet) {
     else if (p.RecordBetsLost && net < 0) lines.Add("      ", name, " lost $", PlainAmount{-net}, " on ", betName);
 }
 
-// Plays the win sound: asynchronously while the dialog will wait anyway,
-// synchronously under automatic handling so each win holds the roll.
-void PlayWinSound(int seat) {
+// Plays the chosen win sound, or one at random past the last: asynchronously
+// while the dialog will wait anyway, synchronously under automatic handling
+// so each win holds the roll.
+[[gnu::noinline]] void PlayChosenWinSound(int seat) {
     auto& d = g.dice;
-    if (g.autoplay.HyperDriveActive || d.DisableAllSound || d.WinSound <= 0 || d.WinSounds.empty()) return;
     const int count = std::atoi(d.WinSounds[0].c_str());
     int pick = d.WinSound;
     if (pick > count) pick = int(Rnd() * count) + 1;
     if (pick < 1 || pick >= int(d.WinSounds.size())) return;
     d.SoundFilePath = g.core.AppFolder + d.WinSounds[size_t(pick)];
     Sound().Play(d.SoundFilePath, g.autoplay.HandleWinningBets[size_t(seat)] != 0);
+}
+
+// The win sound, unless sounds are off or Hyper-Drive runs.
+inline void PlayWinSound(int seat) {
+    const auto& d = g.dice;
+    if (g.autoplay.HyperDriveActive || d.DisableAllSound || d.WinSound <= 0 || d.WinSounds.empty()) return;
+    PlayChosenWinSound(seat);
 }
 
 // The vig paid up front no longer counts as money on the table; a win
@@ -129,6 +136,24 @@ constexpr Handler kReturnedChoices[8] = {nullptr, TakeBetDown, ReportBetChange, 
     const Handler handler = choice >= 2 && g.bets.BetCannotStay ? TakeBetDown : choices[choice];
     if (handler == PressOneUnit) ComputePressUnit(seat, g.bets.BetInSettlement);
     handler(seat);
+}
+
+// The settlement of a won and of a lost bet, inline in the resolution of
+// every decided bet.
+[[gnu::always_inline]] inline void SettleWon(int seat) {
+    const int bet = g.bets.BetInSettlement;
+    PlayWinSound(seat);
+    ReleaseVig(seat, bet, true);
+    Handle(seat, g.autoplay.HandleWinningBets[size_t(seat)], kWonChoices, SettleKind::Won);
+}
+
+[[gnu::always_inline]] inline void SettleLost(int seat) {
+    const int bet = g.bets.BetInSettlement;
+    if (!g.autoplay.HyperDriveActive && std::as_const(g.bets).PrevBetAmount[size_t(BS(bet, seat))] > 0 &&
+        g.autoplay.HandleLosingBets[size_t(seat)] == 0)
+        FillLostBetLines(seat);
+    ReleaseVig(seat, bet, false);
+    Handle(seat, g.autoplay.HandleLosingBets[size_t(seat)], kLostChoices, SettleKind::Lost);
 }
 
 }  // namespace
@@ -184,33 +209,21 @@ void ResolveBet(int position, int outcome, int bet) {
     // paid; it must not leave the next bet marked as unable to stay.
     try {
         if (net < 0) {
-            SettleLostBet(seat);
+            SettleLost(seat);
             return;
         }
         if (!g.autoplay.HyperDriveActive && amount > 0 && g.autoplay.HandleWinningBets[size_t(seat)] == 0)
             FillWonBetLines(seat);
-        SettleWonBet(seat);
+        SettleWon(seat);
     } catch (...) {
         b.BetCannotStay = kOff;
         throw;
     }
 }
 
-void SettleWonBet(int seat) {
-    const int bet = g.bets.BetInSettlement;
-    PlayWinSound(seat);
-    ReleaseVig(seat, bet, true);
-    Handle(seat, g.autoplay.HandleWinningBets[size_t(seat)], kWonChoices, SettleKind::Won);
-}
+void SettleWonBet(int seat) { SettleWon(seat); }
 
-void SettleLostBet(int seat) {
-    const int bet = g.bets.BetInSettlement;
-    if (!g.autoplay.HyperDriveActive && std::as_const(g.bets).PrevBetAmount[size_t(BS(bet, seat))] > 0 &&
-        g.autoplay.HandleLosingBets[size_t(seat)] == 0)
-        FillLostBetLines(seat);
-    ReleaseVig(seat, bet, false);
-    Handle(seat, g.autoplay.HandleLosingBets[size_t(seat)], kLostChoices, SettleKind::Lost);
-}
+void SettleLostBet(int seat) { SettleLost(seat); }
 
 void SettleReturnedBet(int seat) {
     auto& b = g.bets;
