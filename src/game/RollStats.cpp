@@ -202,10 +202,10 @@ void CountRollStatistics() {
         RaiseTo(d.MostRollsInHand, size_t(starter + 36), rolls);
     }
     // Every seat counts the roll, seated or not.
-    for (int span : {0, 2, 4}) {
-        int64_t* rolls = d.RollCount.data() + SpanSeat(0, span);
-        AddOneToEight(rolls);
-        ++rolls[8];
+    int64_t* rolls = d.RollCount.data();
+    for (int column : {0, 18, 36}) {
+        AddOneToEight(rolls + column);
+        ++rolls[column + 8];
     }
     d.RollsSinceEvent.Tick();
 
@@ -257,26 +257,31 @@ void SettlePoint() {
 
 namespace {
 
-// Moves the bet results of N side-by-side seats from `first` on, of every
-// bet and statistic, from span 0 to span 1 and clears span 0.
-// Only the bets with figures in this hand or the last one are walked: the
-// rows of the others are zero in both spans.
-template <int N> void MoveBetResults(StatsState& st, int first, const int* bets, int betCount) {
+// Moves N side-by-side entries of span 0 from `run` on to span 1 and
+// clears them.
+template <int N> void MoveSpan(Money* run) {
     static_assert(std::is_trivially_copyable_v<Money>);
+    std::memcpy(run + 9, run, N * sizeof(Money));
+    std::memset(static_cast<void*>(run), 0, N * sizeof(Money));
+}
+
+// Moves the bet results of N side-by-side seats from `first` on, of every
+// bet and statistic, and their come point results, from span 0 to span 1
+// and clears span 0. Only the bets with figures in this hand or the last
+// one are walked: the rows of the others are zero in both spans.
+template <int N> void MoveBetResults(StatsState& st, int first, const int* bets, int betCount) {
     Money* const tables[] = {st.BetsDecidedStats.data() + first, st.BetsWonStats.data() + first,
                              st.BetsLostStats.data() + first};
-    const auto move = [](Money* run) {
-        std::memcpy(run + 9, run, N * sizeof(Money));
-        std::memset(static_cast<void*>(run), 0, N * sizeof(Money));
-    };
     for (int i = 0; i < betCount; ++i)
         for (Money* table : tables) {
             // Statistics 1 to 6 of the bet, written out.
             Money* bet = table + 45 * bets[i];
             [&]<int... S>(std::integer_sequence<int, S...>) {
-                (move(bet + 4545 * (S + 1)), ...);
+                (MoveSpan<N>(bet + 4545 * (S + 1)), ...);
             }(std::make_integer_sequence<int, 6>{});
         }
+    // The come point results of bets 19 to 24.
+    for (int bet = 0; bet < 6; ++bet) MoveSpan<N>(st.ComePointResults.data() + first + 45 * bet);
 }
 
 // Whether any of nine side-by-side counts is non-zero.
@@ -296,10 +301,30 @@ void MoveComeOutResults(const bool (&seated)[kSeats]) {
     const uint64_t thisHand = d.ComeOutRowsThisHand & kAllComeOutRows;
     const uint64_t lastHand = d.ComeOutRowsLastHand & kAllComeOutRows;
     uint64_t stillThisHand = 0, stillLastHand = thisHand;
+    // Row bit r is the row of total 2 + r % 11 and kind 1 + r / 11, which
+    // lies r rows from the first.
+    int64_t* const rows = d.ComeOutResults.data();
+    if (movingCount == kSeats) {
+        // Every seat moves: whole rows, and span 0 ends empty where it moved.
+        for (uint64_t w = thisHand | lastHand; w; w &= w - 1) {
+            const int r = std::countr_zero(w);
+            int64_t* row = rows + kStatColumns * r;
+            if (thisHand & (uint64_t(1) << r)) {
+                std::memcpy(row + 9, row, kSeats * sizeof(int64_t));
+                std::memset(row, 0, kSeats * sizeof(int64_t));
+            } else {
+                std::memset(row + 9, 0, kSeats * sizeof(int64_t));
+                if (AnyHeld(row)) stillThisHand |= uint64_t(1) << r;
+            }
+        }
+        d.ComeOutRowsThisHand = stillThisHand;
+        d.ComeOutRowsLastHand = stillLastHand;
+        return;
+    }
     for (uint64_t w = thisHand | lastHand; w; w &= w - 1) {
         const int r = std::countr_zero(w);
         const uint64_t bit = uint64_t(1) << r;
-        int64_t* row = d.ComeOutResults.data() + ComeOutIndex(0, 2 + r % 11, 1 + r / 11);
+        int64_t* row = rows + kStatColumns * r;
         if (thisHand & bit) {
             for (int k = 0; k < movingCount; ++k) {
                 row[moving[k] + 9] = row[moving[k]];
@@ -342,14 +367,15 @@ void SaveLastShooterStats() {
     moved.Set(0);
     for (size_t k = 0; k < std::size(cleared.words); ++k)
         cleared.words[k] = d.HandEventsLastHand.words[k] & ~moved.words[k];
-    moved.ForEach([&](int e) {
+    int64_t* const counts = d.RollEventCounts.data();
+    moved.ForEach([counts](int e) {
         if (e >= kRollEvents) return;
-        int64_t* row = d.RollEventCounts.data() + EventIndex(0, e);
+        int64_t* row = counts + EventIndex(0, e);
         std::memcpy(row + 9, row, kSeats * sizeof(int64_t));
         std::memset(row, 0, kSeats * sizeof(int64_t));
     });
-    cleared.ForEach([&](int e) {
-        if (e < kRollEvents) std::memset(d.RollEventCounts.data() + EventIndex(9, e), 0, kSeats * sizeof(int64_t));
+    cleared.ForEach([counts](int e) {
+        if (e < kRollEvents) std::memset(counts + EventIndex(9, e), 0, kSeats * sizeof(int64_t));
     });
     d.HandEventsLastHand = moved;
     d.HandEventsThisHand.Clear();
@@ -383,6 +409,9 @@ void SaveLastShooterStats() {
             default: MoveBetResults<9>(st, seatedList[0], heldBets, heldCount); break;
         }
     } else {
+        for (int k = 0; k < seatedCount; ++k)
+            for (int bet = 19; bet <= 24; ++bet)
+                shift(st.ComePointResults, size_t(seatedList[k] + 45 * (bet - 19)), Money());
         for (auto* stats : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats})
             for (int stat = 1; stat <= 6; ++stat)
                 for (int i = 0; i < heldCount; ++i) {
@@ -394,8 +423,6 @@ void SaveLastShooterStats() {
                     }
                 }
     }
-    for (int k = 0; k < seatedCount; ++k)
-        for (int bet = 19; bet <= 24; ++bet) shift(st.ComePointResults, size_t(seatedList[k] + 45 * (bet - 19)), Money());
     MoveComeOutResults(seated);
     for (int seat = 0; seat < kSeats; ++seat) {
         if (!seated[seat] && seat != 0) continue;
