@@ -296,6 +296,12 @@ void AddBankrollGraphPoint() {
     if (st.GraphPoints >= 525) {
         const int64_t sessionRolls = SessionRollCount();
         // The shown graph is full: a new page, or a shift by one point.
+        if (st.GraphPlotType == 0) {
+            // The page just shown becomes the older page, point by point
+            // for seats 1..8 (the two pages do not overlap).
+            for (int point = 1; point <= 525; ++point)
+                std::memcpy(&history(point + 525, 1), &history(point, 1), 8 * sizeof(Money));
+        }
         for (int seat = 1; seat <= 8; ++seat) {
             const Money bankroll = p.Bankroll[size_t(seat)];
             Money& high = st.GraphHighBankroll[size_t(seat)];
@@ -303,7 +309,6 @@ void AddBankrollGraphPoint() {
             high = low = bankroll;
             if (st.GraphPlotType == 0) {
                 history(0, seat) = Money(sessionRolls);
-                for (int point = 1; point <= 525; ++point) history(point + 525, seat) = history(point, seat);
                 continue;
             }
             history(0, seat) = history(1, seat);
