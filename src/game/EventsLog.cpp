@@ -9,8 +9,6 @@ void LogEvent(const std::string& line) {
     if (g.players.RecordEvents) AppendEventsLog(line);
 }
 
-EventsLogLines::EventsLogLines() : file_(EventsLogFile::Gathering(ports().eventsLog)) {}
-
 std::string& EventsLogLines::KeptLine() {
     std::string& line = g.players.EventsLogLine;
     line.clear();

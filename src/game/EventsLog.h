@@ -21,7 +21,7 @@ void LogEvent(const std::string& line);
 // handed to the port, as AppendEventsLog does.
 class EventsLogLines {
 public:
-    EventsLogLines();
+    EventsLogLines() : file_(EventsLogFile::Gathering(ports().eventsLog)) {}
     template <class... Pieces> [[gnu::always_inline]] void Add(const Pieces&... pieces) {
         AddFormed(text_pieces::Form(pieces)...);
     }

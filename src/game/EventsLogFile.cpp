@@ -52,9 +52,6 @@ struct Record {
 
 void PutRecord(std::FILE* f, int64_t value) { std::fwrite(Record(value).bytes, 1, 4, f); }
 
-// The writer whose files are open in Hyper-Drive, lines gathered in memory.
-EventsLogFile* gathering = nullptr;
-
 bool GetRecord(std::FILE* f, int64_t n, int64_t& value) {
     unsigned char b[4];
     if (std::fseek(f, long(4 * (n - 1)), SEEK_SET) != 0 || std::fread(b, 1, 4, f) != 4) return false;
@@ -122,15 +119,11 @@ void EventsLogFile::Close() {
     if (text_) std::fclose(text_);
     if (index_) std::fclose(index_);
     text_ = index_ = nullptr;
-    if (gathering == this) gathering = nullptr;
+    if (gathering_ == this) gathering_ = nullptr;
     if (wasOpen) Remember(textPath_);
 }
 
 void EventsLogFile::Flush() { Close(); }
-
-[[gnu::always_inline]] inline bool EventsLogFile::IsOpenAsChosen() const {
-    return text_ && index_ && g.players.EventsLogPath == textPath_ && g.core.AppFolder == folder_;
-}
 
 bool EventsLogFile::Open() {
     const std::string& path = g.players.EventsLogPath;
@@ -171,13 +164,8 @@ bool EventsLogFile::Open() {
     std::fseek(index_, 0, SEEK_END);
     lineCount_ = std::ftell(index_) / 4;
     std::fseek(index_, long(4 * lineCount_), SEEK_SET);
-    gathering = this;
+    gathering_ = this;
     return true;
-}
-
-EventsLogFile* EventsLogFile::Gathering(EventsLogPort* port) {
-    EventsLogFile* file = gathering;
-    return file && port == file && g.autoplay.HyperDriveActive && file->IsOpenAsChosen() ? file : nullptr;
 }
 
 bool EventsLogFile::Refuse() {

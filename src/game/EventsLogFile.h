@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Globals.h"
 #include "core/Ports.h"
 
 class EventsLogFile final : public EventsLogPort {
@@ -29,7 +30,10 @@ public:
     // with the files of the log and folder now chosen open; else nullptr.
     // Lines can then be put straight into its block (LineRoom, EndLine)
     // until something else runs that may choose another log.
-    static EventsLogFile* Gathering(EventsLogPort* port);
+    static EventsLogFile* Gathering(EventsLogPort* port) {
+        EventsLogFile* file = gathering_;
+        return file && port == file && g.autoplay.HyperDriveActive && file->IsOpenAsChosen() ? file : nullptr;
+    }
     // Where a line of at most `room` characters goes at the end of the
     // block, the block written out first when it is short of room; nullptr
     // when the line must go through Append (the files were closed, or the
@@ -48,7 +52,10 @@ private:
     static constexpr size_t kTextRoom = size_t(1) << 16, kIndexRoom = size_t(1) << 14;
     // The files are open and are those of the log and folder now chosen
     // (checked for every line: either may change between lines).
-    bool IsOpenAsChosen() const;
+    bool IsOpenAsChosen() const {
+        return text_ && index_ && g.players.EventsLogPath == textPath_ && g.core.AppFolder == folder_;
+    }
+    static inline EventsLogFile* gathering_ = nullptr;   // the writer whose files are open, if any
     bool Open();
     void Close();
     void WriteGathered();   // the gathered lines and records to their files

@@ -36,13 +36,14 @@ struct LastRoll {
     int64_t rolls;        // rolls made this session
     int comeMoved;        // the Come point bet the roll moved a Come bet to, 0 when none
     int dontComeMoved;    // the same for Don't Come
+    Money rolled;         // the rolls as the statistics count them
+    const Money* lostOn;  // the roll each bet last lost on, this session: seat + 45 * bet
     LastRoll()
         : rolls(SessionRollCount()), comeMoved(ComeBetOn(g.dice.DiceTotal)),
-          dontComeMoved(DontComeBetOn(g.dice.DiceTotal)) {}
+          dontComeMoved(DontComeBetOn(g.dice.DiceTotal)), rolled(rolls),
+          lostOn(&g.stats.BetsLostStats[size_t(9 * 2 + 4545 * 5)]) {}
     // Whether the bet lost on the roll before this one.
-    bool Lost(int seat, int bet) const {
-        return rolls > 0 && g.stats.BetsLostStats[size_t(seat + 9 * 2 + 45 * bet + 4545 * 5)] == Money(rolls);
-    }
+    bool Lost(int seat, int bet) const { return rolls > 0 && lostOn[seat + 45 * bet] == rolled; }
 };
 
 // The rows of a set within [first, last], in order.
@@ -111,14 +112,21 @@ void AmountLine(EventsLogLines& lines, int seat, int bet, const LastRoll& last) 
     }
 }
 
-// Writes the line of a bet's working state, when there is something to say.
+// Whether a bet standing may have a working state to report: it is new,
+// or its state is not the one last logged.
+bool WorkingMayHaveChanged(size_t i) {
+    const auto& b = g.bets;
+    return b.PrevBetAmount[i] == Money() || b.BetWorkingState[i] != b.LoggedWorkingState[i];
+}
+
+// Writes the line of a standing bet's working state when there is something
+// to say; WorkingMayHaveChanged has found that there may be.
 void WorkingLine(EventsLogLines& lines, int seat, int bet) {
     const auto& b = g.bets;
     const size_t i = size_t(BS(bet, seat));
     const int32_t state = b.BetWorkingState[i];
     const bool hadIt = b.PrevBetAmount[i] != Money();
     const std::string& name = b.BetName[size_t(bet)];
-    if (hadIt && state == b.LoggedWorkingState[i]) return;
     if (state == -1) SeatLine(lines, kBets, seat, " called OFF ", name, " bet");
     else if (state == 2) SeatLine(lines, kBets, seat, " called ON ", name, " bet");
     else if (hadIt) SeatLine(lines, kBets, seat, " called ", name, " bet working normally again");
@@ -159,7 +167,7 @@ void ReportBets(EventsLogLines& lines, const BetRows& held) {
             const Money now = b.BetAmount[at];
             if (now == Money() && b.PrevBetAmount[at] == Money() && bet != last.dontComeMoved) continue;
             AmountLine(lines, seat, bet, last);
-            if (now > Money()) WorkingLine(lines, seat, bet);
+            if (now > Money() && WorkingMayHaveChanged(at)) WorkingLine(lines, seat, bet);
         }
 }
 
