@@ -25,17 +25,6 @@ void ClearNotes() {
 
 bool IsOddsBet(int bet) { return (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 || bet == 47; }
 
-// The entry whose unit the bet pays at now: the line bets take that of
-// their point's family (none for a total that is not a point).
-[[gnu::always_inline]] inline int UnitEntry(int bet) {
-    if (bet < 43 || bet > 47 || bet == 45) return bet;
-    const int point = g.dice.Point;
-    if (point == 0) return bet == 43 ? 45 : bet == 46 ? 48 : bet;
-    static constexpr int kFamilies[5] = {19, 25, 0, 7, 13};  // Come, Come Odds, -, Don't Come, Don't Come Odds
-    const int place = PointPlace(point);
-    return place < 0 ? 0 : kFamilies[bet - 43] + place;
-}
-
 int BiasOf(int seat, int bet) {
     const auto& a = g.autoplay;
     const size_t s = size_t(seat);
@@ -77,9 +66,9 @@ bool ChooseUp(int seat, int bet, Money amount, Money c) {
     return (up - c).Abs() <= (down - c).Abs();
 }
 
-// The adjustment itself, for a bet that stays on at an amount not paying
-// whole checks (kept out of the common way, which returns before it).
-[[gnu::noinline]] void Adjust(int seat, int bet, Money amount) {
+}  // namespace
+
+void AdjustToWholePayoffs(int seat, int bet, Money amount) {
     auto& b = g.bets;
     const Money c = b.BetChange;
     const auto& den = b.Denominations;
@@ -140,16 +129,3 @@ bool ChooseUp(int seat, int bet, Money amount, Money c) {
     }
 }
 
-}  // namespace
-
-void AutoAdjustBetForOddsPayoff(int seat, int bet) {
-    auto& b = g.bets;
-    const Money amount = std::as_const(b.BetAmount)[size_t(BS(bet, seat))];
-    const Money c = b.BetChange;
-    if ((amount + c).Raw() <= 0) return;  // the bet is coming off
-    // Most amounts pay whole checks already: nothing to adjust.
-    const Money unit = b.Payoffs[size_t(UnitEntry(bet))].Unit;
-    b.AdjustUp = b.AdjustDown = c;
-    if (unit.Raw() <= 0 || IsWholeMultiple(amount + c, unit)) return;
-    Adjust(seat, bet, amount);
-}

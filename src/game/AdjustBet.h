@@ -3,7 +3,38 @@
 // used (colour correction), the way the seat's bias prefers, within the
 // bet's minimum and maximum.
 #pragma once
+#include <utility>
+
+#include "core/Globals.h"
+#include "game/BetLimits.h"
+#include "game/Payoffs.h"
+
+// The entry whose unit the bet pays at now: the line bets take that of
+// their point's family (none for a total that is not a point).
+inline int UnitEntry(int bet) {
+    if (bet < 43 || bet > 47 || bet == 45) return bet;
+    const int point = g.dice.Point;
+    if (point == 0) return bet == 43 ? 45 : bet == 46 ? 48 : bet;
+    constexpr int kFamilies[5] = {19, 25, 0, 7, 13};  // Come, Come Odds, -, Don't Come, Don't Come Odds
+    const int place = PointPlace(point);
+    return place < 0 ? 0 : kFamilies[bet - 43] + place;
+}
+
+// The adjustment itself, for a bet that stays on at an amount not paying
+// whole units.
+void AdjustToWholePayoffs(int seat, int bet, Money amount);
 
 // Adjusts BetChange for the seat's bet and adds notes to MsgText (none in
-// Hyper-Drive). Reads BetMinimum and BetMaximum as the gate set them.
-void AutoAdjustBetForOddsPayoff(int seat, int bet);
+// Hyper-Drive). Reads BetMinimum and BetMaximum as the gate set them. The
+// common cases (a bet coming off, an amount paying whole units already) are
+// answered inline, in the gate's own steps.
+inline void AutoAdjustBetForOddsPayoff(int seat, int bet) {
+    auto& b = g.bets;
+    const Money amount = std::as_const(b.BetAmount)[size_t(BS(bet, seat))];
+    const Money c = b.BetChange;
+    if ((amount + c).Raw() <= 0) return;  // the bet is coming off
+    const Money unit = b.Payoffs[size_t(UnitEntry(bet))].Unit;
+    b.AdjustUp = b.AdjustDown = c;
+    if (unit.Raw() <= 0 || IsWholeMultiple(amount + c, unit)) return;
+    AdjustToWholePayoffs(seat, bet, amount);
+}
