@@ -414,6 +414,49 @@ inline bool QuietRemoval(int seat, int bet, Money amount) {
     return true;
 }
 
+// A request that raises a bet no contract holds, in whole smallest checks,
+// that no rule stops, the bankroll covers and nothing would be shown about
+// (the raise to the maximum of a bet just taken down): the full gate's own
+// steps on that way (the cleared note, the limits, the maximum's note, the
+// auto-adjust, the vig worked out by the bankroll check, the change
+// applied), without its general part. It returns false before the bet
+// changes as soon as a step leaves that way; the full gate then writes the
+// same states again from the same inputs. BetChange is the request on entry.
+[[gnu::noinline]] bool QuietRaise(int seat, int bet, Money requested) {
+    auto& b = g.bets;
+    const auto& bets = g.bets;  // read without marking the rows as written
+    const size_t at = size_t(BS(bet, seat));
+    const Money amount = bets.BetAmount[at];
+    if (amount.Raw() < 0 || bet == 43 || (bet >= 19 && bet <= 24) || bet == 89) return false;
+    const Money check = SmallestCheck();
+    if (check.Raw() > 0 && !IsWholeMultiple(requested, check)) return false;
+    if (HasRules(Direction::Increase, bet) &&
+        FindRule(Direction::Increase, MakeRequest(seat, bet, amount, bets.EstablishedBets[at], requested)))
+        return false;
+
+    // Without a contract, nothing holds the bet above taking it all down.
+    const Money lowest = -amount;
+    const Money asked = amount + requested;
+    ClearText();
+    b.BetMinimum = bet >= 52 ? b.MinPlacardPropBet : b.MinPlacardBet;
+    if (asked < b.BetMinimum) return false;
+    MaxBetAllowed(seat, bet);
+    if (asked > b.BetMaximum) {
+        SetMaximumText(bet);
+        b.BetChange = std::max(b.BetMaximum - amount, lowest);
+    }
+    if (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] > 0) {
+        AutoAdjustBetForOddsPayoff(seat, bet);
+        if (b.BetChange < lowest) b.BetChange = lowest;
+    }
+    if (!g.players.AllowNegBankroll[size_t(seat - 1)] &&
+        !Affordable(seat, bet, amount, b.BetChange, PreviousBuyVig(seat, bet), PreviousLayVig(seat, bet)))
+        return false;
+    if (!g.core.MsgText.empty() && NoticeAllowed(kLimitStyle)) return false;
+    Apply(seat, bet);
+    return true;
+}
+
 }  // namespace
 
 bool IsContractNow(int bet) { return (bet == 43 && PointOn()) || (bet >= 19 && bet <= 24) || bet == 89; }
@@ -570,6 +613,8 @@ void PlaceBet(int seat, int bet) {
         } else if (requested.Raw() < 0) {
             const Money amount = std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))];
             if (requested == -amount && QuietRemoval(seat, bet, amount)) return;
+        } else if (QuietRaise(seat, bet, requested)) {
+            return;
         }
     }
     Gate(seat, bet, requested);

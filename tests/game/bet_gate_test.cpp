@@ -321,9 +321,10 @@ struct RecheckResult {
 
 // A varied table: the bet, its amount against the limits, the flat bet under
 // it, a point, established amounts, vig, auto-adjust, bankroll and
-// Hyper-Drive all drawn from a fixed seed; the request re-checks the bet or
-// takes it all down.
-RecheckResult RecheckFrom(uint32_t seed, bool quiet, bool removal = false) {
+// Hyper-Drive all drawn from a fixed seed; the request re-checks the bet,
+// takes it all down or raises it (up to "as much as allowed").
+enum class Way { Recheck, Removal, Raise };
+RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
     FakePorts fp;
     SetDefaultSettings();
     uint32_t x = seed * 2654435761u + 12345u;
@@ -364,7 +365,10 @@ RecheckResult RecheckFrom(uint32_t seed, bool quiet, bool removal = false) {
     g.bets.BetWorkingState[size_t(BS(bet, kSeat))] = int32_t(pick(4)) - 1;
 
     SetQuietRechecks(quiet);
-    g.core.MsgInputValue = removal ? -amount : Money();
+    static constexpr int kRaises[] = {9999999, 5, 7, 20, 495, 1000};
+    g.core.MsgInputValue = way == Way::Removal ? -amount
+                           : way == Way::Raise ? Money(kRaises[seed % std::size(kRaises)])
+                                               : Money();
     PlaceBet(kSeat, bet);
     SetQuietRechecks(true);
 
@@ -397,8 +401,8 @@ TEST(QuietRecheck, LeavesEveryStateAsTheFullGateDoes) {
 TEST(QuietRemoval, LeavesEveryStateAsTheFullGateDoes) {
     int refusedOrShown = 0, quiet = 0;
     for (uint32_t seed = 0; seed < 1500; ++seed) {
-        const RecheckResult quick = RecheckFrom(seed, true, true);
-        const RecheckResult full = RecheckFrom(seed, false, true);
+        const RecheckResult quick = RecheckFrom(seed, true, Way::Removal);
+        const RecheckResult full = RecheckFrom(seed, false, Way::Removal);
         ASSERT_TRUE(quick == full) << "seed " << seed << ": change " << quick.change.Raw() << " vs "
                                    << full.change.Raw() << ", amount " << quick.amount.Raw() << " vs "
                                    << full.amount.Raw() << ", text '" << quick.text << "' vs '" << full.text << "'";
@@ -409,4 +413,21 @@ TEST(QuietRemoval, LeavesEveryStateAsTheFullGateDoes) {
     // gate keeps up or speaks about.
     EXPECT_GT(refusedOrShown, 50);
     EXPECT_GT(quiet, 300);
+}
+
+TEST(QuietRaise, LeavesEveryStateAsTheFullGateDoes) {
+    int heldOrShown = 0, raised = 0;
+    for (uint32_t seed = 0; seed < 1500; ++seed) {
+        const RecheckResult quick = RecheckFrom(seed, true, Way::Raise);
+        const RecheckResult full = RecheckFrom(seed, false, Way::Raise);
+        ASSERT_TRUE(quick == full) << "seed " << seed << ": change " << quick.change.Raw() << " vs "
+                                   << full.change.Raw() << ", maximum " << quick.maximum.Raw() << " vs "
+                                   << full.maximum.Raw() << ", text '" << quick.text << "' vs '" << full.text << "'";
+        if (full.change.Raw() == 0 || !full.shown.empty()) ++heldOrShown;
+        else if (full.shown.empty()) ++raised;
+    }
+    // The cases reach both the raises made quietly and those the full gate
+    // holds back or speaks about.
+    EXPECT_GT(heldOrShown, 100);
+    EXPECT_GT(raised, 300);
 }
