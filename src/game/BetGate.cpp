@@ -609,11 +609,15 @@ void PlaceBet(int seat, int bet) {
     if (quietRechecks && seat >= 1 && seat <= 8 && bet >= 1 && bet <= kLastBet) {
         g.bets.BetChange = requested;
         if (requested.Raw() == 0) {
-            if (QuietRecheck(seat, bet)) return;
+            if (QuietRecheck(seat, bet)) return;  // nothing shown: the inputs stand
         } else if (requested.Raw() < 0) {
             const Money amount = std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))];
-            if (requested == -amount && QuietRemoval(seat, bet, amount)) return;
+            if (requested == -amount && QuietRemoval(seat, bet, amount)) {
+                g.core.MsgInputValue = requested;  // a vig notice may have closed a box
+                return;
+            }
         } else if (QuietRaise(seat, bet, requested)) {
+            g.core.MsgInputValue = requested;
             return;
         }
     }

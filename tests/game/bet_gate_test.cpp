@@ -312,7 +312,7 @@ namespace {
 // What a re-check leaves behind, as far as the gate writes it.
 struct RecheckResult {
     Money change, minimum, maximum, oddsMultiple, adjustUp, adjustDown, lastBuyVig, lastLayVig;
-    Money amount, totalUp, buyVig, layVig;
+    Money amount, totalUp, buyVig, layVig, input;
     int32_t working;
     std::string text;
     std::vector<std::string> shown;
@@ -376,7 +376,7 @@ RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
     RecheckResult r{b.BetChange, b.BetMinimum, b.BetMaximum, b.OddsMultiple, b.AdjustUp, b.AdjustDown,
                     b.LastBuyVig, b.LastLayVig, b.BetAmount[size_t(BS(bet, kSeat))], b.TotalBetsUp[kSeat],
                     IsBuyBet(bet) ? b.BuyVigUpFront[BuyVigIndex(bet, kSeat)] : Money(),
-                    IsLayBet(bet) ? b.LayVigUpFront[LayVigIndex(bet, kSeat)] : Money(),
+                    IsLayBet(bet) ? b.LayVigUpFront[LayVigIndex(bet, kSeat)] : Money(), g.core.MsgInputValue,
                     b.BetWorkingState[size_t(BS(bet, kSeat))], g.core.MsgText, {}};
     for (const auto& m : fp.messages.shown) r.shown.push_back(m.title + "|" + m.text);
     return r;
