@@ -3,6 +3,9 @@
 #include "core/Globals.h"
 
 void MarkAllBetRowsHeld() {
-    g.stats.BetResultsThisHand = g.stats.BetResultsLastHand = BetRows::All();
+    auto& st = g.stats;
+    for (BetRows* rows : {&st.BetResultsThisHand, &st.BetResultsLastHand, &st.BetWinsThisHand, &st.BetWinsLastHand,
+                          &st.BetLossesThisHand, &st.BetLossesLastHand})
+        *rows = BetRows::All();
     g.bets.StreakRowsWritten = BetRows::All();
 }

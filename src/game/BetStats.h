@@ -58,12 +58,13 @@ inline Money Wager(int seat, int bet, Money amount) {
     if (seat < 0 || seat > 8 || bet < 0 || bet > 100) return;
     const Money wager = bet_stats_detail::Wager(seat, bet, amount);
     auto& s = g.stats;
+    const bool won = netPayoff > 0;
     s.BetResultsThisHand.Set(bet);
+    (won ? s.BetWinsThisHand : s.BetLossesThisHand).Set(bet);
     // The roll count of the table (seat 0, event 0): the current session's
     // for the hand and session spans, all sessions' for span 4.
     const auto& rolls = g.dice.RollEventCounts;
     const Money sessionRoll(rolls[size_t(SpanSeat(0, 2))]), allRoll(rolls[size_t(SpanSeat(0, 4))]);
-    const bool won = netPayoff > 0;
     const Money result = won ? netPayoff : -netPayoff;
     const size_t first = BetStatIndex(seat, 0, bet, 0);
     Money* decided = s.BetsDecidedStats.data() + first;

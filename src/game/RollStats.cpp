@@ -6,6 +6,7 @@
 #include <cstring>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/Globals.h"
 #include "core/Ports.h"
@@ -265,17 +266,35 @@ template <int N> void MoveSpan(Money* run) {
     std::memset(static_cast<void*>(run), 0, N * sizeof(Money));
 }
 
+// The bets whose rows of one result table may hold figures in this hand
+// or the last one: only these rows are walked, the others are zero in both
+// spans.
+struct HeldBets {
+    int bets[kLastBet];
+    int count = 0;
+};
+
+// The held bets of a table from its marks, which then pass on to the next
+// hand: this hand's become the last hand's.
+HeldBets TakeHeldBets(BetRows& thisHand, BetRows& lastHand) {
+    constexpr BetRows kBetsMoved = BetRows::Through(kLastBet);
+    HeldBets held;
+    ((thisHand | lastHand) & kBetsMoved).ForEach([&held](int bet) { held.bets[held.count++] = bet; });
+    lastHand = thisHand;
+    thisHand.Clear();
+    return held;
+}
+
 // Moves the bet results of N side-by-side seats from `first` on, of every
-// bet and statistic, and their come point results, from span 0 to span 1
-// and clears span 0. Only the bets with figures in this hand or the last
-// one are walked: the rows of the others are zero in both spans.
-template <int N> void MoveBetResults(StatsState& st, int first, const int* bets, int betCount) {
+// held bet and statistic of each of the three tables, and their come point
+// results, from span 0 to span 1 and clears span 0.
+template <int N> void MoveBetResults(StatsState& st, int first, const HeldBets (&held)[3]) {
     Money* const tables[] = {st.BetsDecidedStats.data() + first, st.BetsWonStats.data() + first,
                              st.BetsLostStats.data() + first};
-    for (int i = 0; i < betCount; ++i)
-        for (Money* table : tables) {
+    for (int t = 0; t < 3; ++t)
+        for (int i = 0; i < held[t].count; ++i) {
             // Statistics 1 to 6 of the bet, written out.
-            Money* bet = table + 45 * bets[i];
+            Money* bet = tables[t] + 45 * held[t].bets[i];
             [&]<int... S>(std::integer_sequence<int, S...>) {
                 (MoveSpan<N>(bet + 4545 * (S + 1)), ...);
             }(std::make_integer_sequence<int, 6>{});
@@ -387,35 +406,32 @@ void SaveLastShooterStats() {
     int seatedCount = 0;
     for (int seat = 0; seat < kSeats; ++seat)
         if (seated[seat]) seatedList[seatedCount++] = seat;
-    int heldBets[kLastBet];
-    int heldCount = 0;
-    (st.BetResultsThisHand | st.BetResultsLastHand).ForEach([&](int bet) {
-        if (bet >= 1 && bet <= kLastBet) heldBets[heldCount++] = bet;
-    });
-    st.BetResultsLastHand = st.BetResultsThisHand;
-    st.BetResultsThisHand.Clear();
+    const HeldBets held[3] = {TakeHeldBets(st.BetResultsThisHand, st.BetResultsLastHand),
+                              TakeHeldBets(st.BetWinsThisHand, st.BetWinsLastHand),
+                              TakeHeldBets(st.BetLossesThisHand, st.BetLossesLastHand)};
     const bool sideBySide = seatedCount > 0 && seatedList[seatedCount - 1] - seatedList[0] == seatedCount - 1;
     if (sideBySide) {
         // The usual rail: the seated seats lie side by side and move as one block.
         switch (seatedCount) {
-            case 1: MoveBetResults<1>(st, seatedList[0], heldBets, heldCount); break;
-            case 2: MoveBetResults<2>(st, seatedList[0], heldBets, heldCount); break;
-            case 3: MoveBetResults<3>(st, seatedList[0], heldBets, heldCount); break;
-            case 4: MoveBetResults<4>(st, seatedList[0], heldBets, heldCount); break;
-            case 5: MoveBetResults<5>(st, seatedList[0], heldBets, heldCount); break;
-            case 6: MoveBetResults<6>(st, seatedList[0], heldBets, heldCount); break;
-            case 7: MoveBetResults<7>(st, seatedList[0], heldBets, heldCount); break;
-            case 8: MoveBetResults<8>(st, seatedList[0], heldBets, heldCount); break;
-            default: MoveBetResults<9>(st, seatedList[0], heldBets, heldCount); break;
+            case 1: MoveBetResults<1>(st, seatedList[0], held); break;
+            case 2: MoveBetResults<2>(st, seatedList[0], held); break;
+            case 3: MoveBetResults<3>(st, seatedList[0], held); break;
+            case 4: MoveBetResults<4>(st, seatedList[0], held); break;
+            case 5: MoveBetResults<5>(st, seatedList[0], held); break;
+            case 6: MoveBetResults<6>(st, seatedList[0], held); break;
+            case 7: MoveBetResults<7>(st, seatedList[0], held); break;
+            case 8: MoveBetResults<8>(st, seatedList[0], held); break;
+            default: MoveBetResults<9>(st, seatedList[0], held); break;
         }
     } else {
         for (int k = 0; k < seatedCount; ++k)
             for (int bet = 19; bet <= 24; ++bet)
                 shift(st.ComePointResults, size_t(seatedList[k] + 45 * (bet - 19)), Money());
-        for (auto* stats : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats})
+        std::vector<Money>* const tables[] = {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats};
+        for (int t = 0; t < 3; ++t)
             for (int stat = 1; stat <= 6; ++stat)
-                for (int i = 0; i < heldCount; ++i) {
-                    Money* entry = stats->data() + 45 * heldBets[i] + 4545 * stat;
+                for (int i = 0; i < held[t].count; ++i) {
+                    Money* entry = tables[t]->data() + 45 * held[t].bets[i] + 4545 * stat;
                     for (int k = 0; k < seatedCount; ++k) {
                         Money* now = entry + seatedList[k];
                         now[9] = *now;

@@ -53,6 +53,10 @@ struct StatsState {
     // hand) and span 1 (the last hand), any seat: the hand's end moves only
     // these rows. Everything is marked until the first hand has ended.
     BetRows BetResultsThisHand = BetRows::All(), BetResultsLastHand = BetRows::All();
+    // The same for the wins table and the losses table alone: a bet that
+    // only lost has nothing to move in the wins table.
+    BetRows BetWinsThisHand = BetRows::All(), BetWinsLastHand = BetRows::All();
+    BetRows BetLossesThisHand = BetRows::All(), BetLossesLastHand = BetRows::All();
     int32_t SessionsLogPlayer = 0;       // seat the Sessions window shows
     // Player-selection masks: bit 2^seat for each chosen seat.
     int32_t BetResultsPlayerMask = 0, HandsPlayerMask = 0, SummaryPlayerMask = 0, RollTotalsPlayerMask = 0;

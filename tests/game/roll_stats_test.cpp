@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/Globals.h"
+#include "game/BetStats.h"
 #include "game/RollCode.h"
 #include "game/RollStats.h"
 #include "support/FakePorts.h"
@@ -205,7 +207,8 @@ TEST_F(RollStatsTest, HandEndMovesTheBetResultsOfSeatedSeatsOnly) {
 // The hand's end moves only the rows a hand touched; over a run of hands
 // the tables must end as a move of every row would leave them, also for a
 // seat without a player that keeps its come-out figures until one sits
-// there, and for figures put in from elsewhere (as a game file does).
+// there, for bets that only win or only lose in a hand, and for figures put
+// in from elsewhere (as a game file does).
 TEST_F(RollStatsTest, HandEndMovesEveryFilledRow) {
     auto& d = g.dice;
     for (int seat : {1, 2, 4}) g.players.PlayerNames[size_t(seat)] = "P";
@@ -228,6 +231,30 @@ TEST_F(RollStatsTest, HandEndMovesEveryFilledRow) {
                 }
         return std::make_pair(events, comeOut);
     };
+    auto& st = g.stats;
+    auto isMoving = [](int seat) { return seat == 0 || !g.players.PlayerNames[size_t(seat)].empty(); };
+    auto moveEveryBetRow = [&] {
+        auto tables = std::make_tuple(st.BetsDecidedStats, st.BetsWonStats, st.BetsLostStats, st.ComePointResults);
+        for (auto* table : {&std::get<0>(tables), &std::get<1>(tables), &std::get<2>(tables)})
+            for (int bet = 1; bet <= kLastBet; ++bet)
+                for (int stat = 1; stat <= 6; ++stat)
+                    for (int seat = 0; seat < kSeats; ++seat) {
+                        if (!isMoving(seat)) continue;
+                        const size_t i = BetStatIndex(seat, 0, bet, stat);
+                        (*table)[i + 9] = (*table)[i];
+                        (*table)[i] = Money();
+                    }
+        for (int bet = 19; bet <= 24; ++bet)
+            for (int seat = 0; seat < kSeats; ++seat) {
+                if (!isMoving(seat)) continue;
+                const size_t i = ComePointResultIndex(seat, 0, bet);
+                std::get<3>(tables)[i + 9] = std::get<3>(tables)[i];
+                std::get<3>(tables)[i] = Money();
+            }
+        return tables;
+    };
+    // Bets decided in a hand: some only win, some only lose, some both.
+    const int betsDecided[] = {1, 5, 19, 22, 43, 91};
     unsigned seed = 7;
     auto die = [&] {
         seed = seed * 1103515245u + 12345u;
@@ -241,18 +268,33 @@ TEST_F(RollStatsTest, HandEndMovesEveryFilledRow) {
             d.RollEventCounts[size_t(EventIndex(4 + 9, 90))] = 11;
             d.ComeOutResults[size_t(ComeOutIndex(2, 12, 3))] = 12;
             MarkAllHandRowsHeld();
+            st.BetsWonStats[BetStatIndex(2, 1, 60, kStatTotal)] = Money(13);
+            st.BetsLostStats[BetStatIndex(4, 0, 61, kStatCount)] = Money(14);
+            MarkAllBetRowsHeld();
         }
         if (hand == 9) g.players.PlayerNames[6] = "Q";  // the seat's old figures now move
+        if (hand == 10) g.players.PlayerNames[3] = g.players.PlayerNames[5] = "R";  // seats side by side
         for (int roll = 0; roll < 200; ++roll) {
             const int pointBefore = d.Point;
             Count(die(), die());
             SettlePoint();
+            const int seats[] = {1, 2, 4, 6};
+            const int seat = seats[die() % (hand >= 9 ? 4 : 3)];
+            const int bet = betsDecided[die() - 1];
+            // Bet 5 only wins in even hands and only loses in odd ones.
+            const bool won = bet == 5 ? hand % 2 == 0 : die() <= 3;
+            RecordBetResult(seat, bet, Money(die()), Money(won ? die() : -die()));
             if (pointBefore != 0 && d.DiceTotal == 7) break;
         }
         const auto expected = moveEveryRow(d.RollEventCounts, d.ComeOutResults);
+        const auto expectedBets = moveEveryBetRow();
         SaveLastShooterStats();
         ASSERT_EQ(d.RollEventCounts, expected.first) << "hand " << hand;
         ASSERT_EQ(d.ComeOutResults, expected.second) << "hand " << hand;
+        ASSERT_EQ(st.BetsDecidedStats, std::get<0>(expectedBets)) << "hand " << hand;
+        ASSERT_EQ(st.BetsWonStats, std::get<1>(expectedBets)) << "hand " << hand;
+        ASSERT_EQ(st.BetsLostStats, std::get<2>(expectedBets)) << "hand " << hand;
+        ASSERT_EQ(st.ComePointResults, std::get<3>(expectedBets)) << "hand " << hand;
     }
     EXPECT_EQ(ComeOut(6, 5, 2), 0);  // moved on once a player sat there
 }
