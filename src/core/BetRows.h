@@ -58,4 +58,26 @@ struct BetRows {
         for (size_t k = 0; k < std::size(words); ++k)
             for (uint64_t w = words[k]; w; w &= w - 1) f(int(k * 64 + size_t(std::countr_zero(w))));
     }
+    // Calls f(first, last) for each run of consecutive rows in the set, in
+    // order; a run may cross from one word to the next.
+    template <class F> void ForEachRun(F f) const {
+        int first = -1, last = -2;
+        for (size_t k = 0; k < std::size(words); ++k) {
+            uint64_t w = words[k];
+            while (w) {
+                const int from = std::countr_zero(w);
+                const int length = std::countr_one(w >> from);
+                const int start = int(k * 64) + from;
+                if (start == last + 1) {
+                    last = start + length - 1;
+                } else {
+                    if (first >= 0) f(first, last);
+                    first = start;
+                    last = start + length - 1;
+                }
+                w = from + length >= 64 ? 0 : w & (~uint64_t(0) << (from + length));
+            }
+        }
+        if (first >= 0) f(first, last);
+    }
 };

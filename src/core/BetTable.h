@@ -132,6 +132,32 @@ public:
         marked_ = (marked_ & ~kCopied) | (srcRows & kCopied);
     }
 
+    // The same into two tables in one walk of the rows: seats 1..8 of the
+    // rows 1..LastBet into this table and of the rows 1..OtherLast into
+    // `other`. A row walked that one of the tables neither holds nor takes
+    // is empty in both it and `src`, so copying it changes nothing.
+    template <int LastBet, int OtherLast>
+    void CopyRowsFrom(const SeatBetTable& src, const BetRows& srcRows, SeatBetTable& other) {
+        static_assert(kMarkSets == 1, "the copy keeps the marks of one set only");
+        static_assert(OtherLast <= LastBet);
+        constexpr BetRows kCopied = BetRows::Through(LastBet);
+        constexpr BetRows kOther = BetRows::Through(OtherLast);
+        ((srcRows | marked_) & kCopied | (other.marked_ & kOther)).ForEach([&](int bet) {
+            const size_t first = size_t(BS(bet, 1));
+            std::memcpy(&cells_[first], &src.cells_[first], 8 * sizeof(T));
+            if (bet <= OtherLast) std::memcpy(&other.cells_[first], &src.cells_[first], 8 * sizeof(T));
+        });
+        marked_ = (marked_ & ~kCopied) | (srcRows & kCopied);
+        other.marked_ = (other.marked_ & ~kOther) | (srcRows & kOther);
+    }
+
+    // Calls f(first, last) for each run of consecutive rows written since
+    // the last call, in order, then forgets them.
+    template <class F> void TakeWrittenRuns(F f) {
+        marked_.ForEachRun(f);
+        marked_.Clear();
+    }
+
 private:
     void Mark(int row) {
         marked_.Set(row);

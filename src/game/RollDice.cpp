@@ -1,5 +1,6 @@
 #include "game/RollDice.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <utility>
@@ -127,8 +128,7 @@ void KeepStateBeforeRoll() {
     // Bet by bet, seats 1..8 lie side by side.
     for (int seat = 1; seat <= 8; ++seat) p.BankrollBeforeRoll[size_t(seat)] = p.Bankroll[size_t(seat)];
     const BetRows onTable = b.BetAmount.Held();
-    b.PrevBetAmount.CopyRowsFrom<kBets - 1>(b.BetAmount, onTable);
-    b.EstablishedBets.CopyRowsFrom<kLastBet>(b.BetAmount, onTable);
+    b.PrevBetAmount.CopyRowsFrom<kBets - 1, kLastBet>(b.BetAmount, onTable, b.EstablishedBets);
     // The streaks as they stand before the roll: only the rows written since
     // the last roll can differ.
     (b.StreakRowsWritten & BetRows::Through(kLastBet)).ForEach([&](int bet) {
@@ -361,8 +361,12 @@ bool AfterTheDecision() {
     // The working states as the events log will compare them: only the rows
     // written since the last roll can differ.
     const auto& working = std::as_const(b.BetWorkingState);
-    b.BetWorkingState.TakeWrittenRows([&](int bet) {
-        if (bet >= 1 && bet <= kLastBet)
+    // Runs of written rows are copied row by row without a look at the marks
+    // between them (at a point change with empty seats, every row is written).
+    b.BetWorkingState.TakeWrittenRuns([&](int first, int last) {
+        first = std::max(first, 1);
+        last = std::min(last, kLastBet);
+        for (int bet = first; bet <= last; ++bet)
             std::memcpy(&b.LoggedWorkingState[size_t(BS(bet, 1))], &working[size_t(BS(bet, 1))], 8 * sizeof(int32_t));
     });
     if (g.autobet.ScriptActive[0]) Scripts().RunAutoBet();

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "core/BetTable.h"
+
+namespace {
+
+BetRows RowsOf(const std::vector<int>& rows) {
+    BetRows set;
+    for (int row : rows) set.Set(row);
+    return set;
+}
+
+// The runs, joined back together, are exactly the rows, in order, and no
+// two runs touch.
+TEST(BetRowsTest, RunsCoverExactlyTheRowsOfTheSet) {
+    const std::vector<std::vector<int>> cases = {
+        {},
+        {0},
+        {kBets - 1},
+        {1, 2, 3, 5, 7, 8},
+        {62, 63, 64, 65},               // a run across a word boundary
+        {63, 64, 127, 128, 129, 191, 192},
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+         28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52,
+         53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 100},  // a whole word
+    };
+    std::vector<BetRows> sets;
+    for (const auto& rows : cases) sets.push_back(RowsOf(rows));
+    sets.push_back(BetRows::All());
+    sets.push_back(BetRows::Through(91));
+    for (const BetRows& set : sets) {
+        std::vector<int> expected, got;
+        set.ForEach([&](int row) { expected.push_back(row); });
+        int previousLast = -2;
+        set.ForEachRun([&](int first, int last) {
+            EXPECT_LE(first, last);
+            EXPECT_GT(first, previousLast + 1) << "runs " << previousLast << " and " << first << " touch";
+            previousLast = last;
+            for (int row = first; row <= last; ++row) got.push_back(row);
+        });
+        EXPECT_EQ(got, expected);
+    }
+}
+
+// Copying into two tables in one walk leaves both tables, values and marks,
+// as two separate copies would, whatever each table held before.
+TEST(BetTableTest, CopyIntoTwoTablesMatchesTwoCopies) {
+    SeatBetTable<Money> src, a, b;
+    for (auto* t : {&src, &a, &b}) t->TakeMarked(0);
+    src[size_t(BS(5, 3))] = Money::FromRaw(500);
+    src[size_t(BS(150, 8))] = Money::FromRaw(700);
+    src[size_t(BS(7, 1))] = Money::FromRaw(100);
+    src[size_t(BS(7, 1))] = Money();                   // marked, empty again
+    a[size_t(BS(20, 2))] = Money::FromRaw(300);      // to be emptied
+    a[size_t(BS(120, 4))] = Money::FromRaw(900);     // beyond the rows the second table takes
+    b[size_t(BS(40, 6))] = Money::FromRaw(200);
+    b[size_t(BS(60, 0))] = Money::FromRaw(400);      // seat 0 is not copied
+    auto a2 = a, b2 = b;
+    const BetRows held = src.Held();
+    a.CopyRowsFrom<kBets - 1, kLastBet>(src, held, b);
+    a2.CopyRowsFrom<kBets - 1>(src, held);
+    b2.CopyRowsFrom<kLastBet>(src, held);
+    EXPECT_EQ(a.Cells(), a2.Cells());
+    EXPECT_EQ(b.Cells(), b2.Cells());
+    for (size_t k = 0; k < std::size(a.Marked().words); ++k) {
+        EXPECT_EQ(a.Marked().words[k], a2.Marked().words[k]);
+        EXPECT_EQ(b.Marked().words[k], b2.Marked().words[k]);
+    }
+    EXPECT_EQ(std::as_const(a)[size_t(BS(150, 8))], Money::FromRaw(700));
+    EXPECT_EQ(std::as_const(b)[size_t(BS(60, 0))], Money::FromRaw(400));
+}
+
+}  // namespace
