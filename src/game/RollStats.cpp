@@ -265,24 +265,44 @@ template <int N> void MoveSpan(Money* run) {
     std::memcpy(run + 9, run, N * sizeof(Money));
     std::memset(static_cast<void*>(run), 0, N * sizeof(Money));
 }
+// Clears N side-by-side entries of span 1 from `run` on, whose span 0 is
+// zero already.
+template <int N> void ClearLastSpan(Money* run) { std::memset(static_cast<void*>(run + 9), 0, N * sizeof(Money)); }
 
-// The bets whose rows of one result table may hold figures in this hand
-// or the last one: only these rows are walked, the others are zero in both
-// spans.
+// The bets whose rows of one result table hold figures: `moved` those of
+// this hand (and perhaps the last one), `cleared` those of the last hand
+// alone, whose span 0 is zero. The rows of the others are zero in both
+// spans and are not walked.
 struct HeldBets {
-    int bets[kLastBet];
-    int count = 0;
+    int moved[kLastBet], cleared[kLastBet];
+    int movedCount = 0, clearedCount = 0;
 };
 
 // The held bets of a table from its marks, which then pass on to the next
 // hand: this hand's become the last hand's.
 HeldBets TakeHeldBets(BetRows& thisHand, BetRows& lastHand) {
+    // Bets 1..kLastBet: only the first words of the marks hold them.
     constexpr BetRows kBetsMoved = BetRows::Through(kLastBet);
+    constexpr size_t kWords = size_t(kLastBet) / 64 + 1;
     HeldBets held;
-    ((thisHand | lastHand) & kBetsMoved).ForEach([&held](int bet) { held.bets[held.count++] = bet; });
+    for (size_t k = 0; k < kWords; ++k) {
+        const int base = int(k * 64);
+        const uint64_t now = thisHand.words[k] & kBetsMoved.words[k];
+        for (uint64_t w = now; w; w &= w - 1) held.moved[held.movedCount++] = base + std::countr_zero(w);
+        for (uint64_t w = lastHand.words[k] & ~now & kBetsMoved.words[k]; w; w &= w - 1)
+            held.cleared[held.clearedCount++] = base + std::countr_zero(w);
+    }
     lastHand = thisHand;
     thisHand.Clear();
     return held;
+}
+
+// Calls f(entry) for the entry of statistics 1 to 6 of a bet's row,
+// written out; `bet` is the row at statistic 0.
+template <class F> inline void ForBetStats(Money* bet, F f) {
+    [&]<int... S>(std::integer_sequence<int, S...>) {
+        (f(bet + 4545 * (S + 1)), ...);
+    }(std::make_integer_sequence<int, 6>{});
 }
 
 // Moves the bet results of N side-by-side seats from `first` on, of every
@@ -291,14 +311,12 @@ HeldBets TakeHeldBets(BetRows& thisHand, BetRows& lastHand) {
 template <int N> void MoveBetResults(StatsState& st, int first, const HeldBets (&held)[3]) {
     Money* const tables[] = {st.BetsDecidedStats.data() + first, st.BetsWonStats.data() + first,
                              st.BetsLostStats.data() + first};
-    for (int t = 0; t < 3; ++t)
-        for (int i = 0; i < held[t].count; ++i) {
-            // Statistics 1 to 6 of the bet, written out.
-            Money* bet = tables[t] + 45 * held[t].bets[i];
-            [&]<int... S>(std::integer_sequence<int, S...>) {
-                (MoveSpan<N>(bet + 4545 * (S + 1)), ...);
-            }(std::make_integer_sequence<int, 6>{});
-        }
+    for (int t = 0; t < 3; ++t) {
+        for (int i = 0; i < held[t].movedCount; ++i)
+            ForBetStats(tables[t] + 45 * held[t].moved[i], [](Money* e) { MoveSpan<N>(e); });
+        for (int i = 0; i < held[t].clearedCount; ++i)
+            ForBetStats(tables[t] + 45 * held[t].cleared[i], [](Money* e) { ClearLastSpan<N>(e); });
+    }
     // The come point results of bets 19 to 24.
     for (int bet = 0; bet < 6; ++bet) MoveSpan<N>(st.ComePointResults.data() + first + 45 * bet);
 }
@@ -427,17 +445,22 @@ void SaveLastShooterStats() {
         for (int k = 0; k < seatedCount; ++k)
             for (int bet = 19; bet <= 24; ++bet)
                 shift(st.ComePointResults, size_t(seatedList[k] + 45 * (bet - 19)), Money());
+        // Seats apart: entry by entry, the cleared rows moved like the others.
         std::vector<Money>* const tables[] = {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats};
-        for (int t = 0; t < 3; ++t)
-            for (int stat = 1; stat <= 6; ++stat)
-                for (int i = 0; i < held[t].count; ++i) {
-                    Money* entry = tables[t]->data() + 45 * held[t].bets[i] + 4545 * stat;
-                    for (int k = 0; k < seatedCount; ++k) {
-                        Money* now = entry + seatedList[k];
-                        now[9] = *now;
-                        *now = Money();
-                    }
+        auto moveRow = [&](Money* row) {
+            ForBetStats(row, [&](Money* entry) {
+                for (int k = 0; k < seatedCount; ++k) {
+                    Money* now = entry + seatedList[k];
+                    now[9] = *now;
+                    *now = Money();
                 }
+            });
+        };
+        for (int t = 0; t < 3; ++t) {
+            Money* const table = tables[t]->data();
+            for (int i = 0; i < held[t].movedCount; ++i) moveRow(table + 45 * held[t].moved[i]);
+            for (int i = 0; i < held[t].clearedCount; ++i) moveRow(table + 45 * held[t].cleared[i]);
+        }
     }
     MoveComeOutResults(seated);
     for (int seat = 0; seat < kSeats; ++seat) {
