@@ -10,7 +10,7 @@
 // For the amount tables a mark means "may hold an amount": it can outlive
 // the amount, and Held() checks the marked rows and drops the marks of rows
 // found empty. For the working states it means "written since the last
-// TakeWrittenRows()".
+// TakeWrittenRuns()".
 //
 // A table read by more than one such walk keeps one set of marks for each
 // (kMarkSets): every write marks the row in all of them, set 0 is the one
@@ -87,15 +87,8 @@ public:
         return cells_.data();
     }
 
-    // Calls f(row) for each row written since the last call, then forgets them.
-    template <class F> void TakeWrittenRows(F f) {
-        marked_.ForEach(f);
-        marked_.Clear();
-    }
-
-    // The rows written since set `set` of the marks was last taken.
-    const BetRows& Marked(int set) const { return set == 0 ? marked_ : more_[size_t(set - 1)]; }
-    // The same, forgetting them.
+    // The rows written since set `set` of the marks was last taken, which
+    // it then forgets.
     BetRows TakeMarked(int set) {
         BetRows& marks = set == 0 ? marked_ : more_[size_t(set - 1)];
         const BetRows rows = marks;

@@ -5,7 +5,6 @@
 
 #include "core/Globals.h"
 #include "core/TextHelpers.h"
-#include "game/BetLimits.h"
 #include "game/Payoffs.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/Globals.h"
-#include "game/BetLimits.h"
 #include "game/Payoffs.h"
 
 // The entry whose unit the bet pays at now: the line bets take that of
@@ -16,7 +15,7 @@ inline int UnitEntry(int bet) {
     const int point = g.dice.Point;
     if (point == 0) return bet == 43 ? 45 : bet == 46 ? 48 : bet;
     constexpr int kFamilies[5] = {19, 25, 0, 7, 13};  // Come, Come Odds, -, Don't Come, Don't Come Odds
-    const int place = PointPlace(point);
+    const int place = PointIndex(point);
     return place < 0 ? 0 : kFamilies[bet - 43] + place;
 }
 

@@ -321,6 +321,13 @@ inline bool Affordable(int seat, int bet, Money amount, Money change, Money prev
     return need <= g.players.Bankroll[size_t(seat)];
 }
 
+// Every way through the gate starts its limits from a cleared note and the
+// bet's minimum.
+void StartLimits(int bet) {
+    ClearText();
+    g.bets.BetMinimum = bet >= 52 ? g.bets.MinPlacardPropBet : g.bets.MinPlacardBet;
+}
+
 // The vig kept up front on the seat's bet that the bankroll check counts.
 Money PreviousBuyVig(int seat, int bet) {
     const auto& b = g.bets;
@@ -352,8 +359,7 @@ inline bool QuietRecheck(int seat, int bet) {
         FindRule(Direction::Recheck, MakeRequest(seat, bet, amount, bets.EstablishedBets[at], Money())))
         return false;
 
-    ClearText();
-    b.BetMinimum = bet >= 52 ? b.MinPlacardPropBet : b.MinPlacardBet;
+    StartLimits(bet);
     if (amount.Raw() > 0 && amount < b.BetMinimum) return false;
     if (amount > MaxBetAllowed(seat, bet)) return false;
     if (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] > 0) {
@@ -394,7 +400,6 @@ inline bool QuietRecheck(int seat, int bet) {
 // full gate writes the same states again from the same inputs. BetChange is
 // -amount on entry.
 inline bool QuietRemoval(int seat, int bet, Money amount) {
-    auto& b = g.bets;
     const auto& bets = g.bets;  // read without marking the rows as written
     const size_t at = size_t(BS(bet, seat));
     const Money check = SmallestCheck();
@@ -404,8 +409,7 @@ inline bool QuietRemoval(int seat, int bet, Money amount) {
         FindRule(Direction::Decrease, MakeRequest(seat, bet, amount, bets.EstablishedBets[at], -amount)))
         return false;
 
-    ClearText();
-    b.BetMinimum = bet >= 52 ? b.MinPlacardPropBet : b.MinPlacardBet;
+    StartLimits(bet);
     if (MaxBetAllowed(seat, bet).Raw() < 0) return false;
     if (!g.players.AllowNegBankroll[size_t(seat - 1)] &&
         !Affordable(seat, bet, amount, -amount, PreviousBuyVig(seat, bet), PreviousLayVig(seat, bet)))
@@ -437,8 +441,7 @@ inline bool QuietRemoval(int seat, int bet, Money amount) {
     // Without a contract, nothing holds the bet above taking it all down.
     const Money lowest = -amount;
     const Money asked = amount + requested;
-    ClearText();
-    b.BetMinimum = bet >= 52 ? b.MinPlacardPropBet : b.MinPlacardBet;
+    StartLimits(bet);
     if (asked < b.BetMinimum) return false;
     MaxBetAllowed(seat, bet);
     if (asked > b.BetMaximum) {
@@ -520,8 +523,7 @@ namespace {
 
     // Limits, against the total the caller asked for.
     const Money asked = amount + requested;
-    ClearText();
-    b.BetMinimum = bet >= 52 ? b.MinPlacardPropBet : b.MinPlacardBet;
+    StartLimits(bet);
     if (asked.Raw() > 0 && asked < b.BetMinimum) {
         if (b.BetChange.Raw() > 0) {
             b.BetChange = b.BetMinimum - amount;

@@ -10,8 +10,9 @@ void PlaceBet(int seat, int bet);
 
 // A re-check that provably changes nothing and shows nothing, the taking
 // down of a whole bet that provably nothing stops or shows, and the raise of
-// a bet no contract or rule holds that shows nothing, take a short way through the gate, leaving the same states as the full one. On
-// unless turned off; tests turn it off to compare the two ways.
+// a bet no contract or rule holds that shows nothing, take a short way
+// through the gate, leaving the same states as the full one. On unless
+// turned off; tests turn it off to compare the two ways.
 void SetQuietRechecks(bool on);
 
 // The bet may not go below its established amount right now: a Pass Line

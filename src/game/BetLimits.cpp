@@ -34,7 +34,7 @@ Money MultipleFor(int pointIndex) {
 int OddsPointIndex(int bet) {
     if (bet >= 13 && bet <= 18) return bet - 13;
     if (bet >= 25 && bet <= 30) return bet - 25;
-    return PointPlace(g.dice.Point);  // 44 and 47 follow the point
+    return PointIndex(g.dice.Point);  // 44 and 47 follow the point
 }
 
 OddsMethod ResolveAutoSelect(Money multiple) {

@@ -323,15 +323,12 @@ private:
 // Whether any seat 1..8 has an amount on the bet.
 bool AnyoneHolds(int bet) { return g.bets.BetAmount.RowHolds(bet); }
 
-// The seat settled at each position 1..8, as SettlingSeat turns it (a test
-// holds the two together); known here at compile time so that the walk over
-// the positions reads fixed places of a bet's row.
-constexpr int kSeatAt[9] = {0, 1, 8, 2, 7, 3, 6, 4, 5};
-
 // Whether the seat settling at the position has an amount on the bet.
+// The order is read from its table, known at compile time, so that the walk
+// over the positions reads fixed places of a bet's row.
 bool PositionHolds(int position, int bet) {
     const BetTable& amounts = g.bets.BetAmount;
-    return amounts[size_t(BS(bet, kSeatAt[position]))] != Money();
+    return amounts[size_t(BS(bet, settle_detail::kSettlingOrder[position]))] != Money();
 }
 
 // Sign of the Fire payoff entry for the number of points made.

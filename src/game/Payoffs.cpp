@@ -57,13 +57,6 @@ int64_t payoffs_detail::WideFloorOfRatio(int64_t a, int64_t b, int64_t c, int64_
     return int64_t(q);
 }
 
-int PointIndex(int point) {
-    switch (point) {
-        case 4: return 0; case 5: return 1; case 6: return 2;
-        case 8: return 3; case 9: return 4; case 10: return 5;
-        default: return -1;
-    }
-}
 static int FamilyEntry(int first, int point) { const int i = PointIndex(point); return i < 0 ? 0 : first + i; }
 int DontComeEntry(int point) { return FamilyEntry(7, point); }
 int DontComeOddsEntry(int point) { return FamilyEntry(13, point); }

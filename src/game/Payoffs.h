@@ -1,6 +1,8 @@
 // Payoff tables, whole-payoff units, check denominations and the small
 // exact money steps every bet rule shares.
 #pragma once
+#include <cstdint>
+
 #include "core/Globals.h"
 #include "core/Types.h"
 
@@ -23,7 +25,11 @@ Money RoundUpToUnit(Money amount, Money unit);
 
 // Entries of the six-bet families for a point number (4, 5, 6, 8, 9, 10);
 // 0 for any other number.
-int PointIndex(int point);  // 0..5, -1 when not a point number
+// The place of a dice total among the point numbers 4, 5, 6, 8, 9, 10
+// (0..5), -1 for any other; a table, as the limits and adjustments ask for
+// it on every re-check.
+inline constexpr int8_t kPointPlaces[13] = {-1, -1, -1, -1, 0, 1, 2, -1, 3, 4, 5, -1, -1};
+inline constexpr int PointIndex(int point) { return point >= 0 && point <= 12 ? kPointPlaces[point] : -1; }
 int DontComeEntry(int point);      // 7..12
 int DontComeOddsEntry(int point);  // 13..18
 int ComeEntry(int point);          // 19..24

@@ -278,7 +278,7 @@ void LogResultOfRoll(bool sevenOut) {
         }
     }
     if (p.RecordShooterChanges && sevenOut) {
-        const int shooter = p.Shooter >= 0 && p.Shooter < kSeats ? p.Shooter : 0;
+        const int shooter = ShooterSeat();
         const std::string& name = p.PlayerNames[size_t(shooter)];
         if (shooter != p.LastShooter) lines.Add("----New shooter (", name, ") coming out----------");
         else if (shooter == 0) lines.Add("----New hand, come-out roll----------");

@@ -382,30 +382,37 @@ RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
     return r;
 }
 
+// Runs the 1,500 varied tables both ways and checks that the quiet way
+// leaves what the full gate leaves; returns the full gate's results, for the
+// callers to check that the cases reach every kind of outcome.
+std::vector<RecheckResult> BothWaysAgree(Way way) {
+    std::vector<RecheckResult> results;
+    for (uint32_t seed = 0; seed < 1500; ++seed) {
+        const RecheckResult quick = RecheckFrom(seed, true, way);
+        const RecheckResult full = RecheckFrom(seed, false, way);
+        EXPECT_TRUE(quick == full) << "seed " << seed << ": change " << quick.change.Raw() << " vs "
+                                   << full.change.Raw() << ", amount " << quick.amount.Raw() << " vs "
+                                   << full.amount.Raw() << ", maximum " << quick.maximum.Raw() << " vs "
+                                   << full.maximum.Raw() << ", text '" << quick.text << "' vs '" << full.text << "'";
+        if (!(quick == full)) break;
+        results.push_back(full);
+    }
+    return results;
+}
+
 }  // namespace
 
 TEST(QuietRecheck, LeavesEveryStateAsTheFullGateDoes) {
     int changed = 0;
-    for (uint32_t seed = 0; seed < 1500; ++seed) {
-        const RecheckResult quick = RecheckFrom(seed, true);
-        const RecheckResult full = RecheckFrom(seed, false);
-        ASSERT_TRUE(quick == full) << "seed " << seed << ": change " << quick.change.Raw() << " vs "
-                                   << full.change.Raw() << ", maximum " << quick.maximum.Raw() << " vs "
-                                   << full.maximum.Raw() << ", text '" << quick.text << "' vs '" << full.text << "'";
+    for (const RecheckResult& full : BothWaysAgree(Way::Recheck))
         if (full.change.Raw() != 0 || !full.shown.empty()) ++changed;
-    }
     // The cases reach the full gate's changes and notices as well.
     EXPECT_GT(changed, 100);
 }
 
 TEST(QuietRemoval, LeavesEveryStateAsTheFullGateDoes) {
     int refusedOrShown = 0, quiet = 0;
-    for (uint32_t seed = 0; seed < 1500; ++seed) {
-        const RecheckResult quick = RecheckFrom(seed, true, Way::Removal);
-        const RecheckResult full = RecheckFrom(seed, false, Way::Removal);
-        ASSERT_TRUE(quick == full) << "seed " << seed << ": change " << quick.change.Raw() << " vs "
-                                   << full.change.Raw() << ", amount " << quick.amount.Raw() << " vs "
-                                   << full.amount.Raw() << ", text '" << quick.text << "' vs '" << full.text << "'";
+    for (const RecheckResult& full : BothWaysAgree(Way::Removal)) {
         if (full.amount.Raw() != 0 || !full.shown.empty()) ++refusedOrShown;
         else if (full.change.Raw() != 0) ++quiet;
     }
@@ -417,14 +424,9 @@ TEST(QuietRemoval, LeavesEveryStateAsTheFullGateDoes) {
 
 TEST(QuietRaise, LeavesEveryStateAsTheFullGateDoes) {
     int heldOrShown = 0, raised = 0;
-    for (uint32_t seed = 0; seed < 1500; ++seed) {
-        const RecheckResult quick = RecheckFrom(seed, true, Way::Raise);
-        const RecheckResult full = RecheckFrom(seed, false, Way::Raise);
-        ASSERT_TRUE(quick == full) << "seed " << seed << ": change " << quick.change.Raw() << " vs "
-                                   << full.change.Raw() << ", maximum " << quick.maximum.Raw() << " vs "
-                                   << full.maximum.Raw() << ", text '" << quick.text << "' vs '" << full.text << "'";
+    for (const RecheckResult& full : BothWaysAgree(Way::Raise)) {
         if (full.change.Raw() == 0 || !full.shown.empty()) ++heldOrShown;
-        else if (full.shown.empty()) ++raised;
+        else ++raised;
     }
     // The cases reach both the raises made quietly and those the full gate
     // holds back or speaks about.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/Globals.h"
 #include "game/BetLimits.h"
 #include "game/Payoffs.h"
@@ -156,8 +159,12 @@ TEST_F(BetLimitsTest, PropositionLimitFollowsEveryChangeOfItsInputs) {
     }
 }
 
-TEST(PointPlace, AnswersAsPointIndexForEveryTotal) {
-    for (int total = -3; total <= 15; ++total) EXPECT_EQ(PointPlace(total), PointIndex(total)) << total;
+TEST(PointIndex, PlacesThePointNumbersInOrder) {
+    constexpr int kPoints[] = {4, 5, 6, 8, 9, 10};
+    for (int total = -3; total <= 15; ++total) {
+        const auto* at = std::find(std::begin(kPoints), std::end(kPoints), total);
+        EXPECT_EQ(PointIndex(total), at == std::end(kPoints) ? -1 : int(at - std::begin(kPoints))) << total;
+    }
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(WorkingTest, TheWalkLeavesEveryRowAsAWalkOfEveryRowWould) {
         default: {
             const PerSeatBet<int32_t> before = b.BetWorkingState;
             const PerSeatBet<int32_t> expected = EveryRowWalked(before, b.WorkOnComeOut, g.dice.Point != 0);
-            g.bets.BetWorkingState.TakeWrittenRows([](int) {});
+            g.bets.BetWorkingState.TakeMarked(0);
             ApplyWorkingDefaults();
             ASSERT_EQ(b.BetWorkingState.Cells(), expected) << "step " << step;
             for (int row = 1; row <= kLastBet; ++row)
