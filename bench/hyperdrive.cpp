@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "autoplay/AutoRoll.h"
@@ -99,7 +100,7 @@ constexpr int kPassLine = 43, kCome = 45, kDontPass = 46, kField = 49;
 constexpr int kPlace6 = 33, kPlace8 = 34, kHard4 = 52, kHard10 = 55;
 constexpr int kFirstComePoint = 19, kLastComePoint = 24;
 
-Money AmountOf(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
+Money AmountOf(int seat, int bet) { return std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))]; }
 
 // Raises the seat's bet to `amount` through the table's bet routine.
 void BetUpTo(int seat, int bet, Money amount) {
