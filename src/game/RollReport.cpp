@@ -82,33 +82,53 @@ void ReportBankrolls(EventsLogLines& lines) {
 
 constexpr std::string_view kBets = "    Bets:";
 
-// Writes the line of a bet's amount, when there is something to say.
-void AmountLine(EventsLogLines& lines, int seat, int bet, const LastRoll& last) {
+// What a bet's amount line says, and the amount it names.
+enum class Change { kNothing, kMade, kDecreased, kIncreased, kRemoved };
+struct AmountChange {
+    Change what = Change::kNothing;
+    Money amount;
+};
+
+// The change of a bet's amount since the last roll. `special` is whether
+// the bet is a Come or Don't Come bet or one the last roll moved such a bet
+// to; only those look at the seat's Come and Don't Come bets of that roll.
+[[gnu::always_inline]] inline AmountChange AmountChangeOf(int seat, int bet, bool special, const LastRoll& last) {
     const auto& b = g.bets;
-    const Money c = Amount(b.BetAmount, bet, seat), p = Amount(b.PrevBetAmount, bet, seat);
-    const Money prevCome = Amount(b.PrevBetAmount, kCome, seat), prevDontCome = Amount(b.PrevBetAmount, kDontCome, seat);
-    const bool comeMoved = bet == last.comeMoved && prevCome > Money();
-    const bool dontComeMoved = bet == last.dontComeMoved && prevDontCome > Money();
-    const bool hadBoxBet = (bet == kCome && prevCome > Money()) || (bet == kDontCome && prevDontCome > Money());
-    enum { kNothing, kMade, kDecreased, kIncreased, kRemoved } what = kNothing;
-    Money removed;
-    if (c != Money()) {
-        if (hadBoxBet) what = kMade;
-        else if (dontComeMoved) what = c < prevDontCome ? kDecreased : kNothing;
-        else if (comeMoved) what = c > prevCome ? kIncreased : kNothing;
-        else if (p == Money() || last.Lost(seat, bet)) what = kMade;
-        else what = c < p ? kDecreased : c > p ? kIncreased : kNothing;
-    } else if (!last.Lost(seat, bet) && !hadBoxBet) {
-        if (p > Money()) what = kRemoved, removed = p;
-        else if (p == Money() && dontComeMoved) what = kRemoved, removed = prevDontCome;
+    const size_t at = size_t(BS(bet, seat));
+    const Money c = b.BetAmount[at], p = b.PrevBetAmount[at];
+    Money prevCome, prevDontCome;
+    if (special) {
+        prevCome = Amount(b.PrevBetAmount, kCome, seat);
+        prevDontCome = Amount(b.PrevBetAmount, kDontCome, seat);
     }
-    const std::string& name = b.BetName[size_t(bet)];
-    switch (what) {
-    case kMade: return SeatLine(lines, kBets, seat, " bet $", PlainAmount{c}, " on ", name);
-    case kDecreased: return SeatLine(lines, kBets, seat, " decreased ", name, " to $", PlainAmount{c});
-    case kIncreased: return SeatLine(lines, kBets, seat, " increased ", name, " to $", PlainAmount{c});
-    case kRemoved: return SeatLine(lines, kBets, seat, " removed $", PlainAmount{removed}, " bet on ", name);
-    case kNothing: break;
+    const bool comeMoved = special && bet == last.comeMoved && prevCome > Money();
+    const bool dontComeMoved = special && bet == last.dontComeMoved && prevDontCome > Money();
+    const bool hadBoxBet =
+        special && ((bet == kCome && prevCome > Money()) || (bet == kDontCome && prevDontCome > Money()));
+    if (c != Money()) {
+        if (hadBoxBet) return {Change::kMade, c};
+        if (dontComeMoved) return {c < prevDontCome ? Change::kDecreased : Change::kNothing, c};
+        if (comeMoved) return {c > prevCome ? Change::kIncreased : Change::kNothing, c};
+        if (p == Money() || last.Lost(seat, bet)) return {Change::kMade, c};
+        return {c < p ? Change::kDecreased : c > p ? Change::kIncreased : Change::kNothing, c};
+    }
+    if (p == Money() && !dontComeMoved) return {};
+    if (last.Lost(seat, bet) || hadBoxBet) return {};
+    if (p > Money()) return {Change::kRemoved, p};
+    if (p == Money()) return {Change::kRemoved, prevDontCome};
+    return {};
+}
+
+// Writes the line of a change of a bet's amount.
+void AmountLine(EventsLogLines& lines, int seat, int bet, AmountChange change) {
+    const std::string& name = g.bets.BetName[size_t(bet)];
+    const PlainAmount amount{change.amount};
+    switch (change.what) {
+    case Change::kMade: return SeatLine(lines, kBets, seat, " bet $", amount, " on ", name);
+    case Change::kDecreased: return SeatLine(lines, kBets, seat, " decreased ", name, " to $", amount);
+    case Change::kIncreased: return SeatLine(lines, kBets, seat, " increased ", name, " to $", amount);
+    case Change::kRemoved: return SeatLine(lines, kBets, seat, " removed $", amount, " bet on ", name);
+    case Change::kNothing: break;
     }
 }
 
@@ -132,20 +152,27 @@ void WorkingLine(EventsLogLines& lines, int seat, int bet) {
     else if (hadIt) SeatLine(lines, kBets, seat, " called ", name, " bet working normally again");
 }
 
+// Whether the bet is a Come or Don't Come bet or one the last roll moved
+// such a bet to.
+bool Special(int bet, const LastRoll& last) {
+    return bet == kCome || bet == kDontCome || bet == last.comeMoved || bet == last.dontComeMoved;
+}
+
 // Whether no seat has anything to report of the bet: none changed its
 // amount or working state since the last roll, none lost it on that roll,
-// and the bet is neither a Come or Don't Come bet nor one that roll moved
-// such a bet to.
+// and the bet is not special.
 bool Quiet(int bet, const LastRoll& last) {
-    if (bet == kCome || bet == kDontCome || bet == last.comeMoved || bet == last.dontComeMoved) return false;
+    if (Special(bet, last)) return false;
     const auto& b = g.bets;
     const size_t first = size_t(BS(bet, 1));
     if (std::memcmp(&b.BetAmount[first], &b.PrevBetAmount[first], 8 * sizeof(Money)) != 0 ||
         std::memcmp(&b.BetWorkingState[first], &b.LoggedWorkingState[first], 8 * sizeof(int32_t)) != 0)
         return false;
-    for (int seat = 1; seat <= 8; ++seat)
-        if (last.Lost(seat, bet)) return false;
-    return true;
+    if (last.rolls <= 0) return true;
+    const Money* lost = last.lostOn + 45 * bet + 1;
+    bool any = false;
+    for (int k = 0; k < 8; ++k) any |= lost[k] == last.rolled;
+    return !any;
 }
 
 // The rows held are those of bets standing now or at the last roll; a bet
@@ -159,15 +186,16 @@ void ReportBets(EventsLogLines& lines, const BetRows& held) {
         if (bet <= kLastBet && !Quiet(bet, last)) told.Set(bet);
     });
     const RowList list(told, 1, kLastBet);
+    bool special[::kBets];
+    for (int k = 0; k < list.count; ++k) special[k] = Special(list.rows[k], last);
     const auto& b = g.bets;
     for (int seat = 1; seat <= 8; ++seat)
         for (int k = 0; k < list.count; ++k) {
             const int bet = list.rows[k];
+            const AmountChange change = AmountChangeOf(seat, bet, special[k], last);
+            if (change.what != Change::kNothing) AmountLine(lines, seat, bet, change);
             const size_t at = size_t(BS(bet, seat));
-            const Money now = b.BetAmount[at];
-            if (now == Money() && b.PrevBetAmount[at] == Money() && bet != last.dontComeMoved) continue;
-            AmountLine(lines, seat, bet, last);
-            if (now > Money() && WorkingMayHaveChanged(at)) WorkingLine(lines, seat, bet);
+            if (b.BetAmount[at] > Money() && WorkingMayHaveChanged(at)) WorkingLine(lines, seat, bet);
         }
 }
 
