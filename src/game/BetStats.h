@@ -46,17 +46,10 @@ inline Money Wager(int seat, int bet, Money amount) {
     return amount;
 }
 
-}  // namespace bet_stats_detail
-
-// Counts one decided bet in the current hand, the current session and all
-// sessions. `amount` is the bet before settlement, `netPayoff` the rounded
-// payoff before any vig is released; a push (0) is not counted at all.
-// Inline: every decided bet of every roll comes here.
-[[gnu::always_inline]] inline void RecordBetResult(int seat, int bet, Money amount, Money netPayoff) {
-    using bet_stats_detail::Count;
+// Counts one decided bet of a seat 0..8 and a bet 0..100 with its wager
+// (the bet and any vig it paid up front); a push (0) is not counted at all.
+[[gnu::always_inline]] inline void CountResult(int seat, int bet, Money wager, Money netPayoff) {
     if (netPayoff == 0) return;
-    if (seat < 0 || seat > 8 || bet < 0 || bet > 100) return;
-    const Money wager = bet_stats_detail::Wager(seat, bet, amount);
     auto& s = g.stats;
     const bool won = netPayoff > 0;
     s.BetResultsThisHand.Set(bet);
@@ -82,6 +75,18 @@ inline Money Wager(int seat, int bet, Money amount) {
         s.ComePointResults[ComePointResultIndex(seat, 2, bet)] += flat;
         s.ComePointResults[ComePointResultIndex(seat, 4, bet)] += flat;
     }
+}
+
+}  // namespace bet_stats_detail
+
+// Counts one decided bet in the current hand, the current session and all
+// sessions. `amount` is the bet before settlement, `netPayoff` the rounded
+// payoff before any vig is released; a push (0) is not counted at all.
+// Inline: every decided bet of every roll comes here.
+[[gnu::always_inline]] inline void RecordBetResult(int seat, int bet, Money amount, Money netPayoff) {
+    if (netPayoff == 0) return;
+    if (seat < 0 || seat > 8 || bet < 0 || bet > 100) return;
+    bet_stats_detail::CountResult(seat, bet, bet_stats_detail::Wager(seat, bet, amount), netPayoff);
 }
 
 // Marks every bet's rows as possibly holding figures in the hand spans and

@@ -7,23 +7,12 @@
 #include "game/Payoffs.h"
 #include "game/Vig.h"
 
+using payout_detail::PayOwn;
 using payout_detail::PayRule;
 using payout_detail::PayThrough;
 using payout_detail::kPayRules;
 
 namespace {
-
-// Combination number of (smaller die, larger die), dice 1..6.
-constexpr auto kFieldCombinations = [] {
-    std::array<std::array<int, 7>, 7> t{};
-    int n = 0;
-    for (int total = 2; total <= 12; ++total)
-        for (int lo = 1; lo <= 6; ++lo) {
-            const int hi = total - lo;
-            if (hi >= lo && hi <= 6) t[size_t(lo)][size_t(hi)] = ++n;
-        }
-    return t;
-}();
 
 // C and E, Horn and World: one of `parts` equal parts wins at `winner`'s
 // entry and the others lose.
@@ -52,20 +41,10 @@ int MidwayEntry() {
     }
 }
 
-}  // namespace
-
-int FieldCombination(int die1, int die2) {
-    if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return 0;
-    return die1 <= die2 ? kFieldCombinations[size_t(die1)][size_t(die2)]
-                        : kFieldCombinations[size_t(die2)][size_t(die1)];
-}
-
-namespace {
-
 // The win of a bet paid through an entry the point or the dice select, or
-// through a part of a split proposition; `exact` is the payoff through the
-// bet's own entry.
-[[gnu::noinline]] Money PayWinOnSituation(int bet, int outcome, Money amount, Money exact) {
+// through a part of a split proposition; through the bet's own entry where
+// none of those applies.
+Money PayWinOnSituation(int bet, int outcome, Money amount) {
     const auto& b = g.bets;
     const auto& d = g.dice;
     const int point = d.PointBeforeRoll;
@@ -90,28 +69,27 @@ namespace {
             break;
         default: break;
     }
-    return through != 0 ? PayThrough(b.Payoffs[size_t(through)], amount) : exact;
+    return PayThrough(b.Payoffs[size_t(through != 0 ? through : bet)], amount);
 }
 
 }  // namespace
 
-Money payout_detail::PayByRule(int seat, int bet, int outcome, Money amount, Money exact) {
+Money payout_detail::PayByRule(int seat, int bet, int outcome, Money amount) {
     const auto& b = g.bets;
     switch (kPayRules[size_t(bet)]) {
         case PayRule::Own: break;
-        case PayRule::Lay:
-            if (exact.Raw() > 0 || b.LayVigAllBets) exact -= b.LayVigUpFront[LayVigIndex(bet, seat)];
-            break;
-        case PayRule::Buy:
-            if (exact.Raw() > 0 || b.BuyVigAllBets) exact -= b.BuyVigUpFront[BuyVigIndex(bet, seat)];
-            break;
-        case PayRule::Field:
-            if (const int c = FieldCombination(g.dice.Die1, g.dice.Die2); c != 0)
-                exact = PayThrough(b.FieldPayoffs[size_t(c)], amount);
-            break;
+        case PayRule::Lay: {
+            const Money exact = PayOwn(b.Payoffs[size_t(bet)], outcome, amount);
+            return exact.Raw() > 0 || b.LayVigAllBets ? exact - b.LayVigUpFront[LayVigIndex(bet, seat)] : exact;
+        }
+        case PayRule::Buy: {
+            const Money exact = PayOwn(b.Payoffs[size_t(bet)], outcome, amount);
+            return exact.Raw() > 0 || b.BuyVigAllBets ? exact - b.BuyVigUpFront[BuyVigIndex(bet, seat)] : exact;
+        }
+        case PayRule::Field: return payout_detail::PayField(bet, outcome, amount);
         case PayRule::OnWin:
-            if (outcome > 0) exact = PayWinOnSituation(bet, outcome, amount, exact);
+            if (outcome > 0) return PayWinOnSituation(bet, outcome, amount);
             break;
     }
-    return exact;
+    return PayOwn(b.Payoffs[size_t(bet)], outcome, amount);
 }

@@ -10,9 +10,30 @@
 #include "core/Types.h"
 #include "game/Payoffs.h"
 
+namespace payout_detail {
+
+// Combination number of (smaller die, larger die), dice 1..6.
+inline constexpr auto kFieldCombinations = [] {
+    std::array<std::array<int8_t, 7>, 7> t{};
+    int n = 0;
+    for (int total = 2; total <= 12; ++total)
+        for (int lo = 1; lo <= 6; ++lo) {
+            const int hi = total - lo;
+            if (hi >= lo && hi <= 6) t[size_t(lo)][size_t(hi)] = int8_t(++n);
+        }
+    return t;
+}();
+
+}  // namespace payout_detail
+
 // Field dice combination 1..21 (by total, then the smaller die); 0 for dice
 // that are not 1..6.
-int FieldCombination(int die1, int die2);
+inline int FieldCombination(int die1, int die2) {
+    using payout_detail::kFieldCombinations;
+    if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return 0;
+    return die1 <= die2 ? kFieldCombinations[size_t(die1)][size_t(die2)]
+                        : kFieldCombinations[size_t(die2)][size_t(die1)];
+}
 
 namespace payout_detail {
 
@@ -28,6 +49,17 @@ inline Money PayThrough(const PayoffEntry& e, Money amount) {
     return Money::MulDiv(amount, e.Amount, e.Base);
 }
 
+// Pays `amount` through the bet's own entry `own`: a win at the entry, a
+// loss takes the bet (-1 for 1, which needs no division).
+inline Money PayOwn(const PayoffEntry& own, int outcome, Money amount) {
+    if (outcome > 0) return PayThrough(own, amount);
+    PayoffEntry& work = g.bets.Payoffs[0];
+    work.Amount = -1;
+    work.Form = own.Form;
+    work.Base = 1;
+    return -amount;
+}
+
 // How a bet's payoff is found beyond its own entry, by bet number.
 enum class PayRule : uint8_t { Own, Lay, Buy, Field, OnWin };
 inline constexpr auto kPayRules = [] {
@@ -39,11 +71,18 @@ inline constexpr auto kPayRules = [] {
     return t;
 }();
 
-// The payoff of a bet whose rule looks beyond its own entry: the vig of
-// buys and lays, the dice combination of the Field, the entries a win of
-// the line bets and the propositions is paid through. `exact` is the
-// payoff through the bet's own entry.
-Money PayByRule(int seat, int bet, int outcome, Money amount, Money exact);
+// The Field pays through the entry of its dice combination, win or loss.
+inline Money PayField(int bet, int outcome, Money amount) {
+    const int c = FieldCombination(g.dice.Die1, g.dice.Die2);
+    return c != 0 ? PayThrough(g.bets.FieldPayoffs[size_t(c)], amount)
+                  : PayOwn(g.bets.Payoffs[size_t(bet)], outcome, amount);
+}
+
+// The exact payoff of a bet whose rule looks beyond its own entry: the vig
+// of buys and lays, the dice combination of the Field, the entries a win of
+// the line bets and the propositions is paid through. Pays through the
+// bet's own entry only where no other entry applies.
+Money PayByRule(int seat, int bet, int outcome, Money amount);
 
 }  // namespace payout_detail
 
@@ -52,22 +91,15 @@ Money PayByRule(int seat, int bet, int outcome, Money amount, Money exact);
 // ExactPayoff and NetPayoff. Inline: every decided bet of every roll comes
 // here.
 [[gnu::always_inline]] inline void ComputePayoff(int seat, int bet, int outcome, Money amount) {
+    using payout_detail::PayRule;
     auto& b = g.bets;
-    const PayoffEntry& own = b.Payoffs[size_t(bet)];
-    Money exact;
-    if (outcome > 0) {
-        exact = payout_detail::PayThrough(own, amount);
-    } else {
-        // A loss takes the bet: -1 for 1, which needs no division.
-        PayoffEntry& work = b.Payoffs[0];
-        work.Amount = -1;
-        work.Form = own.Form;
-        work.Base = 1;
-        exact = -amount;
-    }
-    if (payout_detail::kPayRules[size_t(bet)] != payout_detail::PayRule::Own)
-        exact = payout_detail::PayByRule(seat, bet, outcome, amount, exact);
-
+    const PayRule rule = payout_detail::kPayRules[size_t(bet)];
+    // A loss of the bets whose rule is about their wins is a loss at their
+    // own entry.
+    const Money exact = rule == PayRule::Own || (rule == PayRule::OnWin && outcome <= 0)
+                            ? payout_detail::PayOwn(b.Payoffs[size_t(bet)], outcome, amount)
+                        : rule == PayRule::Field ? payout_detail::PayField(bet, outcome, amount)
+                                                 : payout_detail::PayByRule(seat, bet, outcome, amount);
     b.ExactPayoff = exact;
     const Money check = SmallestCheck();
     b.NetPayoff = check * WholeTimes(exact, check);

@@ -102,8 +102,8 @@ inline void PlayWinSound(int seat) {
 
 // The vig paid up front no longer counts as money on the table; a win
 // hands it back to the winnings the handling choices work with.
-[[gnu::always_inline]] inline void ReleaseVig(int seat, int bet, bool addToWinnings) {
-    Money* vig = VigUpFront(seat, bet);
+// `vig` is VigUpFront(seat, bet).
+[[gnu::always_inline]] inline void ReleaseVig(int seat, int bet, Money* vig, bool addToWinnings) {
     if (!vig) return;
     const bool allBets = bet <= 6 ? g.bets.LayVigAllBets : g.bets.BuyVigAllBets;
     if (allBets) g.bets.TotalBetsUp[size_t(seat)] -= *vig;
@@ -140,19 +140,19 @@ constexpr Handler kReturnedChoices[8] = {nullptr, TakeBetDown, ReportBetChange, 
 
 // The settlement of a won and of a lost bet, inline in the resolution of
 // every decided bet.
-[[gnu::always_inline]] inline void SettleWon(int seat) {
+[[gnu::always_inline]] inline void SettleWon(int seat, Money* vig) {
     const int bet = g.bets.BetInSettlement;
     PlayWinSound(seat);
-    ReleaseVig(seat, bet, true);
+    ReleaseVig(seat, bet, vig, true);
     Handle(seat, g.autoplay.HandleWinningBets[size_t(seat)], kWonChoices, SettleKind::Won);
 }
 
-[[gnu::always_inline]] inline void SettleLost(int seat) {
+[[gnu::always_inline]] inline void SettleLost(int seat, Money* vig) {
     const int bet = g.bets.BetInSettlement;
     if (!g.autoplay.HyperDriveActive && std::as_const(g.bets).PrevBetAmount[size_t(BS(bet, seat))] > 0 &&
         g.autoplay.HandleLosingBets[size_t(seat)] == 0)
         FillLostBetLines(seat);
-    ReleaseVig(seat, bet, false);
+    ReleaseVig(seat, bet, vig, false);
     Handle(seat, g.autoplay.HandleLosingBets[size_t(seat)], kLostChoices, SettleKind::Lost);
 }
 
@@ -165,8 +165,9 @@ Money* VigUpFront(int seat, int bet) {
 }
 
 void ResolveBet(int position, int outcome, int bet) {
+    // Positions 1..8 settle seats 1..8, any other position no seat.
+    if (position < 1 || position > 8 || bet < 1 || bet > kLastBet) return;
     const int seat = SettlingSeat(position);
-    if (seat < 1 || seat > 8 || bet < 1 || bet > kLastBet) return;
     auto& b = g.bets;
     const auto& held = std::as_const(b);
     const size_t at = size_t(BS(bet, seat));
@@ -181,22 +182,23 @@ void ResolveBet(int position, int outcome, int bet) {
     ComputePayoff(seat, bet, outcome, amount);
     // Rounding a loss down to whole checks never takes more than the bet
     // and the vig it has paid up front.
-    const Money* vig = VigUpFront(seat, bet);
+    // The wager counts the vig paid up front where it stays on the table.
+    Money* vig = VigUpFront(seat, bet);
     const bool vigKept = vig && (bet <= 6 ? b.LayVigAllBets : b.BuyVigAllBets);
-    const Money mostLost = -(amount + (vigKept ? *vig : Money()));
-    if (b.NetPayoff < mostLost) b.NetPayoff = mostLost;
+    const Money wager = vigKept ? amount + *vig : amount;
+    if (b.NetPayoff < -wager) b.NetPayoff = -wager;
     const Money net = b.NetPayoff;
 
     // The money, the statistics and the streak move together, before
     // anything that can fail (the log file, sounds, the dialog).
     const bool settles = !(net == 0 && b.Payoffs[0].Amount == 0);
-    RecordBetResult(seat, bet, amount, net);
+    bet_stats_detail::CountResult(seat, bet, wager, net);
     if (bet >= 19 && bet <= 24) ComePointFlat(seat, bet) = 0;
     if (settles) {
         auto& bank = g.players.Bankroll;
         const Money now = bank[size_t(seat)] + net;
         bank[size_t(seat)] = bank[size_t(SpanSeat(seat, 2))] = bank[size_t(SpanSeat(seat, 4))] = now;
-        b.EstablishedBets[at] = 0;
+        b.EstablishedBets.RowsForWriting(bet, bet)[seat] = 0;
         if (CannotStay(seat, bet)) b.BetCannotStay = kOn;
         int32_t& streak = StreakOf(seat, bet);
         if (net > 0) streak = streak < 0 ? 1 : streak + 1;
@@ -209,21 +211,21 @@ void ResolveBet(int position, int outcome, int bet) {
     // paid; it must not leave the next bet marked as unable to stay.
     try {
         if (net < 0) {
-            SettleLost(seat);
+            SettleLost(seat, vig);
             return;
         }
         if (!g.autoplay.HyperDriveActive && amount > 0 && g.autoplay.HandleWinningBets[size_t(seat)] == 0)
             FillWonBetLines(seat);
-        SettleWon(seat);
+        SettleWon(seat, vig);
     } catch (...) {
         b.BetCannotStay = kOff;
         throw;
     }
 }
 
-void SettleWonBet(int seat) { SettleWon(seat); }
+void SettleWonBet(int seat) { SettleWon(seat, VigUpFront(seat, g.bets.BetInSettlement)); }
 
-void SettleLostBet(int seat) { SettleLost(seat); }
+void SettleLostBet(int seat) { SettleLost(seat, VigUpFront(seat, g.bets.BetInSettlement)); }
 
 void SettleReturnedBet(int seat) {
     auto& b = g.bets;
@@ -234,11 +236,12 @@ void SettleReturnedBet(int seat) {
     // alone.
     const int flat = bet == 44 ? 43 : bet == 47 ? 46 : bet == 89 ? 89 : bet - 6;
     const bool lineOdds = bet == 44 || bet == 47;
-    if (lineOdds || (bet == 89 && g.dice.Point > 0) || flat < 1 || AmountOf(seat, flat) == 0 || !b.AllowPutBets)
+    if (lineOdds || (bet == 89 && g.dice.Point > 0) || flat < 1 ||
+        std::as_const(b).BetAmount[size_t(BS(flat, seat))] == 0 || !b.AllowPutBets)
         b.BetCannotStay = kOn;
     // The flat bet's result on this roll picks the set: won, the winning
     // choice; lost (or no result), the losing one.
-    const bool flatWon = flat >= 1 && StreakOf(seat, flat) >= 1;
+    const bool flatWon = flat >= 1 && b.BetStreaks[size_t(seat + kSeats * flat + 909)] >= 1;
     const auto& ap = g.autoplay;
     const int32_t choice = flatWon ? ap.HandleWinningBets[size_t(seat)] : ap.HandleLosingBets[size_t(seat)];
     if (choice == 0 && !ap.HyperDriveActive) FillReturnedBetLines(seat);
