@@ -22,6 +22,13 @@ void LogEvent(const std::string& line);
 class EventsLogLines {
 public:
     EventsLogLines() : file_(EventsLogFile::Gathering(ports().eventsLog)) {}
+    // Lines written at several moments of roll number `roll`, with nothing
+    // run between them that may choose another log (the results of its
+    // bets): the log is checked once for the whole roll.
+    struct InRoll {
+        int64_t roll;
+    };
+    explicit EventsLogLines(InRoll in) : file_(EventsLogFile::GatheringInRoll(ports().eventsLog, in.roll)) {}
     template <class... Pieces> [[gnu::always_inline]] void Add(const Pieces&... pieces) {
         AddFormed(text_pieces::Form(pieces)...);
     }

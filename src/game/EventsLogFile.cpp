@@ -113,7 +113,14 @@ void EventsLogFile::WriteGathered() {
         SetLastError(std::strerror(errno), errno, "Append events log");
 }
 
+EventsLogFile* EventsLogFile::CheckedForRoll(EventsLogPort* port, int64_t roll) {
+    EventsLogFile* file = Gathering(port);
+    if (file) file->checkedRoll_ = roll;
+    return file;
+}
+
 void EventsLogFile::Close() {
+    checkedRoll_ = kNoRoll;
     const bool wasOpen = text_ || index_;
     WriteGathered();
     if (text_) std::fclose(text_);

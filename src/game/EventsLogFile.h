@@ -34,6 +34,16 @@ public:
         EventsLogFile* file = gathering_;
         return file && port == file && g.autoplay.HyperDriveActive && file->IsOpenAsChosen() ? file : nullptr;
     }
+    // Gathering's answer for the lines one routine writes at several moments
+    // of one roll (`roll`, its number), with nothing run between them that
+    // may choose another log: the files are checked against the log and
+    // folder chosen at the first of them; for the rest, only that they are
+    // still open in Hyper-Drive. Closing the files ends the roll's check.
+    static EventsLogFile* GatheringInRoll(EventsLogPort* port, int64_t roll) {
+        EventsLogFile* file = gathering_;
+        if (file && port == file && file->checkedRoll_ == roll && g.autoplay.HyperDriveActive) return file;
+        return CheckedForRoll(port, roll);
+    }
     // Where a line of at most `room` characters goes at the end of the
     // block, the block written out first when it is short of room; nullptr
     // when the line must go through Append (the files were closed, or the
@@ -56,6 +66,9 @@ private:
         return text_ && index_ && g.players.EventsLogPath == textPath_ && g.core.AppFolder == folder_;
     }
     static inline EventsLogFile* gathering_ = nullptr;   // the writer whose files are open, if any
+    static EventsLogFile* CheckedForRoll(EventsLogPort* port, int64_t roll);
+    static constexpr int64_t kNoRoll = INT64_MIN;
+    int64_t checkedRoll_ = kNoRoll;   // the roll whose lines found these files open as chosen
     bool Open();
     void Close();
     void WriteGathered();   // the gathered lines and records to their files

@@ -17,6 +17,7 @@
 #include "game/Payoffs.h"
 #include "game/Payout.h"
 #include "game/Rng.h"
+#include "game/RollStats.h"
 #include "game/SettleDialog.h"
 #include "game/TableBets.h"
 #include "table/ChipStacks.h"
@@ -62,11 +63,13 @@ bool CannotStay(int seat, int bet) {
 }
 
 // The win or loss line of the events log, with the section header first
-// when no section is open.
+// when no section is open. Between the results of a roll only the handling
+// choices run, and they never choose another log: the log is checked once
+// for the roll.
 void LogResult(int seat, int bet) {
     auto& p = g.players;
     if (!p.RecordEvents || !(p.RecordBetsWon || p.RecordBetsLost)) return;
-    EventsLogLines lines;
+    EventsLogLines lines(EventsLogLines::InRoll{SessionRollCount()});
     if (p.EventsLogSection.empty()) {
         p.EventsLogSection = p.RecordBetsWon && p.RecordBetsLost ? "    Wins/losses:"
                              : p.RecordBetsWon                   ? "    Wins:"

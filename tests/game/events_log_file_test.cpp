@@ -183,6 +183,41 @@ TEST_F(EventsLogFileTest, LinesWrittenTogetherMatchLinesHandedOneByOne) {
               std::string::npos);
 }
 
+TEST_F(EventsLogFileTest, TheRollsCheckAnswersAsTheFullCheckOnceTheRollOrTheFilesChange) {
+    // Steps in a fixed pseudo-random order: Hyper-Drive on or off, another
+    // writer or none as the port, a flush, a line appended (opening the
+    // files), another log or folder chosen (each with a new roll, as between
+    // rolls), or just a new roll; after each, the check made once a roll
+    // gives what the full check gives.
+    EventsLogFile other;
+    fs::create_directories(dir / "sub");
+    const std::string logs[] = {g.players.EventsLogPath, (dir / "second.txt").string()};
+    const std::string folders[] = {g.core.AppFolder, (dir / "sub").string() + "/"};
+    int64_t roll = 1;
+    uint32_t seed = 12345;
+    int agreedOpen = 0;
+    for (int step = 0; step < 400; ++step) {
+        seed = seed * 1103515245u + 12345u;
+        switch ((seed >> 16) % 8) {
+        case 0: g.autoplay.HyperDriveActive = g.autoplay.HyperDriveActive ? kOff : kOn; break;
+        case 1: ports().eventsLog = (seed >> 20) % 3 == 0 ? static_cast<EventsLogPort*>(&other) : &writer; break;
+        case 2: EventsLog().Flush(); break;
+        case 3: g.players.EventsLogPath = logs[(seed >> 20) % 2], ++roll; break;
+        case 4: g.core.AppFolder = folders[(seed >> 20) % 2], ++roll; break;
+        case 5: ++roll; break;
+        default: EventsLog().Append("line " + std::to_string(step)); break;
+        }
+        for (int k = 0; k < 2; ++k) {   // the roll's first lines and a later one
+            EventsLogFile* const full = EventsLogFile::Gathering(ports().eventsLog);
+            EXPECT_EQ(EventsLogFile::GatheringInRoll(ports().eventsLog, roll), full) << "step " << step;
+            agreedOpen += full != nullptr;
+        }
+    }
+    EXPECT_GT(agreedOpen, 100);   // the files were found open in many steps
+    other.Flush();
+    ports().eventsLog = &writer;
+}
+
 TEST_F(EventsLogFileTest, StoppingHyperDriveWritesTheBufferedLines) {
     FakePorts fp;
     ports().eventsLog = &writer;
