@@ -1,6 +1,7 @@
 // Shared state of the bets: every seat's amounts, the table's rules and
 // limits, payoffs, check denominations and the settlement in progress.
 #pragma once
+#include <array>
 #include <string>
 
 #include "core/BetTable.h"
@@ -38,6 +39,10 @@ struct BetState {
     BetRows WorkingRowsMixed = BetRows::All();  // rows perhaps not at their plain defaults (a call ON or OFF)
     BetRows WorkingRowsOffByDefault;            // rows where some seat's come-out default is 0
     bool WorkingPointOn = false;                // the plain defaults it left are those with a point on
+    // Rows 0..91 as ApplyWorkingDefaults writes a plain row: [0] on the come-out, [1] with a point on. Seats 1..8
+    // hold the plain defaults, seat 0 BetWorkingState's own, so runs of rows are copied whole. Kept up to date for
+    // the rows that are not mixed.
+    std::array<std::array<int32_t, (kLastBet + 1) * kSeats>, 2> WorkingPlainRows{};
     PerSeatBet<int32_t> LoggedWorkingState{};  // working state last written to the events log
     PerSeat<int32_t> LastWinChoice{};     // settle-dialog button last used for a won bet
     PerSeat<int32_t> LastLoseChoice{};    // and for a lost bet

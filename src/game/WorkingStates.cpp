@@ -46,6 +46,13 @@ void ResetBetWorking(int seat, int bet) {
 // mixed ones out seat by seat, and leaves the rest, which a walk of every
 // row would leave as they are. Only the rows that change are written, so
 // the events log copies only those.
+//
+// The plain rows are copied from images of them (g.bets.WorkingPlainRows)
+// that hold seat 0 as the states do, so a run of consecutive rows is one
+// copy. An image row is brought up to date whenever its row is mixed: the
+// seats 1..8 when its come-out defaults were written, seat 0 always (only
+// a write to the row, which makes it mixed, changes seat 0). A plain row
+// was neither written nor mixed since its image was last brought up to date.
 
 namespace {
 
@@ -101,19 +108,29 @@ template <bool PointOn> void Walk() {
     constexpr BetRows kStates = BetRows::Through(kLastBet);
     auto seat1 = [](int bet) { return size_t(BS(bet, 1)); };
 
+    // Rows whose come-out defaults were written: their plain rows follow.
     const BetRows defaultsWritten = b.WorkOnComeOut.TakeMarked(0) & kStates;
     defaultsWritten.ForEach([&](int bet) {
         int32_t zero = 0;
         for (int k = 0; k < 8; ++k) zero |= int32_t(comeOut[seat1(bet) + size_t(k)] == 0);
         if (zero) b.WorkingRowsOffByDefault.Set(bet);
         else b.WorkingRowsOffByDefault.Reset(bet);
+        std::memcpy(b.WorkingPlainRows[0].data() + seat1(bet), comeOut + seat1(bet), 8 * sizeof(int32_t));
+        WritePlain<true>(b.WorkingPlainRows[1].data() + seat1(bet), comeOut + seat1(bet));
     });
     const BetRows mixed = (b.WorkingRowsMixed | states.TakeMarked(kWorkingWalkMarks) | defaultsWritten) & kStates;
 
     if (PointOn != b.WorkingPointOn) {
+        // Each run of plain rows that change is one straight copy of its
+        // plain row images; seat 0 of the rows inside a run is copied back
+        // as it is.
         const BetRows plainChanging = b.WorkingRowsOffByDefault & ~mixed;
         int32_t* const cells = states.RowsForWriting(plainChanging);
-        plainChanging.ForEach([&](int bet) { WritePlain<PointOn>(cells + seat1(bet), comeOut + seat1(bet)); });
+        const int32_t* const plain = b.WorkingPlainRows[PointOn].data();
+        plainChanging.ForEachRun([&](int first, int last) {
+            const size_t from = seat1(first), to = size_t(BS(last, 8)) + 1;
+            std::memcpy(cells + from, plain + from, (to - from) * sizeof(int32_t));
+        });
     }
     BetRows stillMixed;
     const int32_t* const now = std::as_const(states).data();
@@ -122,6 +139,9 @@ template <bool PointOn> void Walk() {
         const RowOutcome row = Apply<PointOn>(next, now + seat1(bet), comeOut + seat1(bet));
         if (row.changed) std::memcpy(states.RowsForWriting(bet, bet) + 1, next, sizeof next);
         if (row.mixed) stillMixed.Set(bet);
+        // A row written since the last walk may have a new seat 0.
+        const size_t seat0 = size_t(BS(bet, 0));
+        b.WorkingPlainRows[0][seat0] = b.WorkingPlainRows[1][seat0] = now[seat0];
     });
     // The walk's own writes are in line with what it now knows.
     states.TakeMarked(kWorkingWalkMarks);
