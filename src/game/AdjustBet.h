@@ -23,17 +23,24 @@ inline int UnitEntry(int bet) {
 // whole units.
 void AdjustToWholePayoffs(int seat, int bet, Money amount);
 
+// The common cases of the adjustment, answered inline: false when the bet
+// at total (its amount plus the change) comes off, leaving everything as it
+// is, or pays whole units already, with AdjustUp and AdjustDown set to the
+// change; true when AdjustToWholePayoffs must work it out.
+inline bool NeedsWholePayoffs(int bet, Money total, Money change) {
+    auto& b = g.bets;
+    if (total.Raw() <= 0) return false;  // the bet is coming off
+    const Money unit = b.Payoffs[size_t(UnitEntry(bet))].Unit;
+    b.AdjustUp = b.AdjustDown = change;
+    return unit.Raw() > 0 && !IsWholeMultiple(total, unit);
+}
+
 // Adjusts BetChange for the seat's bet and adds notes to MsgText (none in
 // Hyper-Drive). Reads BetMinimum and BetMaximum as the gate set them. The
 // common cases (a bet coming off, an amount paying whole units already) are
 // answered inline, in the gate's own steps.
 inline void AutoAdjustBetForOddsPayoff(int seat, int bet) {
-    auto& b = g.bets;
-    const Money amount = std::as_const(b.BetAmount)[size_t(BS(bet, seat))];
-    const Money c = b.BetChange;
-    if ((amount + c).Raw() <= 0) return;  // the bet is coming off
-    const Money unit = b.Payoffs[size_t(UnitEntry(bet))].Unit;
-    b.AdjustUp = b.AdjustDown = c;
-    if (unit.Raw() <= 0 || IsWholeMultiple(amount + c, unit)) return;
-    AdjustToWholePayoffs(seat, bet, amount);
+    const Money amount = std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))];
+    const Money c = g.bets.BetChange;
+    if (NeedsWholePayoffs(bet, amount + c, c)) AdjustToWholePayoffs(seat, bet, amount);
 }

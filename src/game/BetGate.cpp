@@ -1,6 +1,7 @@
 #include "game/BetGate.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -170,15 +171,16 @@ constexpr Rule kRules[] = {
     {89, 89, Direction::Decrease, [](const Request& r) { return r.total < r.established; },
      nullptr, 0, Outcome::Restore, Note::None},
 
-    // Re-checks of a contract bet found below its established amount. A
-    // Come bet on a number is one on the come-out as well.
-    {43, 43, Direction::Recheck, [](const Request& r) { return PointOn() && r.amount < r.established; },
+    // Re-checks of a contract bet found below its established amount (the
+    // only re-checks the rules look at). A Come bet on a number is one on
+    // the come-out as well.
+    {43, 43, Direction::Recheck, [](const Request&) { return PointOn(); },
      [](const Request&) { return "You may not decrease or remove your Pass Line bet " + CR + "while a point is established."; },
      250, Outcome::RestoreAndCheck, Note::None},
-    {19, 24, Direction::Recheck, [](const Request& r) { return r.amount < r.established; },
+    {19, 24, Direction::Recheck, [](const Request&) { return true; },
      [](const Request&) { return std::string("You may not decrease or remove an established Come bet."); },
      250, Outcome::RestoreAndCheck, Note::None},
-    {89, 89, Direction::Recheck, [](const Request& r) { return r.amount < r.established; },
+    {89, 89, Direction::Recheck, [](const Request&) { return true; },
      [](const Request&) { return std::string("You may not decrease or remove an established Come bet."); },
      250, Outcome::RestoreAndCheck, Note::None},
 };
@@ -211,10 +213,25 @@ constexpr RuleIndex IndexRules() {
 
 constexpr RuleIndex kRuleIndex = IndexRules();
 
-bool HasRules(Direction d, int bet) { return kRuleIndex.rows[int(d)][bet][0] >= 0; }
+constexpr bool HasRules(Direction d, int bet) { return kRuleIndex.rows[int(d)][bet][0] >= 0; }
 
-// The first rule of the direction on the request's bet (1..kLastBet) that refuses it.
+// What the re-check needs to know of each bet, read in one byte.
+enum BetTrait : uint8_t { kRecheckRules = 1, kBuyVig = 2, kLayVig = 4, kPropMinimum = 8 };
+constexpr std::array<uint8_t, kLastBet + 1> BetTraits() {
+    std::array<uint8_t, kLastBet + 1> traits{};
+    for (int bet = 1; bet <= kLastBet; ++bet)
+        traits[size_t(bet)] = uint8_t((HasRules(Direction::Recheck, bet) ? kRecheckRules : 0) |
+                                      (IsBuyBet(bet) ? kBuyVig : 0) | (IsLayBet(bet) ? kLayVig : 0) |
+                                      (bet >= 52 ? kPropMinimum : 0));
+    return traits;
+}
+constexpr std::array<uint8_t, kLastBet + 1> kBetTraits = BetTraits();
+
+// The first rule of the direction on the request's bet (1..kLastBet) that
+// refuses it. A re-check meets the rules only when the bet is found below
+// its established amount.
 const Rule* FindRule(Direction d, const Request& r) {
+    if (d == Direction::Recheck && !(r.amount < r.established)) return nullptr;
     for (const int8_t* row = kRuleIndex.rows[int(d)][r.bet]; *row >= 0; ++row)
         if (kRules[*row].refused(r)) return &kRules[*row];
     return nullptr;
@@ -340,6 +357,15 @@ Money PreviousLayVig(int seat, int bet) {
 
 bool quietRechecks = true;  // off only where tests compare with the full gate
 
+// Whether a rule refuses the re-check of the seat's bet: a call of its own,
+// as few re-checks meet the rules.
+[[gnu::noinline]] bool RecheckRefused(int seat, int bet) {
+    const auto& bets = g.bets;
+    const size_t at = size_t(BS(bet, seat));
+    return FindRule(Direction::Recheck,
+                    MakeRequest(seat, bet, bets.BetAmount[at], bets.EstablishedBets[at], Money())) != nullptr;
+}
+
 // A re-check (a change of 0) of a bet that no rule refuses, within its
 // minimum and maximum, left as it is by the auto-adjust and covered by the
 // bankroll ends with nothing changed and nothing shown. This does only what
@@ -352,18 +378,21 @@ bool quietRechecks = true;  // off only where tests compare with the full gate
 inline bool QuietRecheck(int seat, int bet) {
     auto& b = g.bets;
     const auto& bets = g.bets;  // read without marking the rows as written
+    const unsigned traits = kBetTraits[size_t(bet)];
     const size_t at = size_t(BS(bet, seat));
     const Money amount = bets.BetAmount[at];
     if (amount.Raw() < 0) return false;
-    if (HasRules(Direction::Recheck, bet) &&
-        FindRule(Direction::Recheck, MakeRequest(seat, bet, amount, bets.EstablishedBets[at], Money())))
-        return false;
+    if ((traits & kRecheckRules) && amount < bets.EstablishedBets[at] && RecheckRefused(seat, bet)) return false;
 
-    StartLimits(bet);
+    // The limits' start: the cleared note and the bet's minimum.
+    ClearText();
+    b.BetMinimum = traits & kPropMinimum ? b.MinPlacardPropBet : b.MinPlacardBet;
     if (amount.Raw() > 0 && amount < b.BetMinimum) return false;
     if (amount > MaxBetAllowed(seat, bet)) return false;
-    if (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] > 0) {
-        AutoAdjustBetForOddsPayoff(seat, bet);
+    // Only the adjustment proper can move the change or add a note: the
+    // note was cleared above and nothing since writes it.
+    if (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] > 0 && NeedsWholePayoffs(bet, amount, Money())) {
+        AdjustToWholePayoffs(seat, bet, amount);
         if (b.BetChange.Raw() != 0 || (!HyperDrive() && !g.core.MsgText.empty())) return false;
     }
     if (!g.players.AllowNegBankroll[size_t(seat - 1)]) {
@@ -371,13 +400,13 @@ inline bool QuietRecheck(int seat, int bet) {
         Money need = b.TotalBetsUp[size_t(seat)];
         b.LastBuyVig = Money();
         b.LastLayVig = Money();
-        if (IsBuyBet(bet)) {
-            if (b.BuyVigAllBets) {
-                ComputeBuyVig(bet, amount);
-                need = need + b.LastBuyVig - b.BuyVigUpFront[BuyVigIndex(bet, seat)];
-            }
-        } else if (IsLayBet(bet)) {
-            if (b.LayVigAllBets) {
+        if (traits & (kBuyVig | kLayVig)) {
+            if (traits & kBuyVig) {
+                if (b.BuyVigAllBets) {
+                    ComputeBuyVig(bet, amount);
+                    need = need + b.LastBuyVig - b.BuyVigUpFront[BuyVigIndex(bet, seat)];
+                }
+            } else if (b.LayVigAllBets) {
                 ComputeLayVig(bet, amount);
                 need = need + b.LastLayVig - b.LayVigUpFront[LayVigIndex(bet, seat)];
             }
@@ -602,17 +631,26 @@ namespace {
 
 void SetQuietRechecks(bool on) { quietRechecks = on; }
 
+void RecheckBet(int seat, int bet) {
+    g.core.MsgInputValue = Money();
+    if (quietRechecks && seat >= 1 && seat <= 8 && bet >= 1 && bet <= kLastBet) {
+        g.bets.BetChange = Money();
+        if (QuietRecheck(seat, bet)) return;  // nothing shown: the inputs stand
+    }
+    Gate(seat, bet, Money());
+    g.core.MsgInputValue = Money();
+}
+
 void PlaceBet(int seat, int bet) {
     // Every close of the message box rewrites the inputs; the request stays
     // the caller's.
     const Money requested = g.core.MsgInputValue;
     // Most requests are re-checks of a bet on the table that change nothing,
     // and many of the others take a whole bet down.
+    if (requested.Raw() == 0) return RecheckBet(seat, bet);
     if (quietRechecks && seat >= 1 && seat <= 8 && bet >= 1 && bet <= kLastBet) {
         g.bets.BetChange = requested;
-        if (requested.Raw() == 0) {
-            if (QuietRecheck(seat, bet)) return;  // nothing shown: the inputs stand
-        } else if (requested.Raw() < 0) {
+        if (requested.Raw() < 0) {
             const Money amount = std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))];
             if (requested == -amount && QuietRemoval(seat, bet, amount)) {
                 g.core.MsgInputValue = requested;  // a vig notice may have closed a box

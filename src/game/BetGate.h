@@ -7,6 +7,9 @@
 // refused. A refused change leaves everything as it was. Bet numbers above
 // 91 are CheckStack values.
 void PlaceBet(int seat, int bet);
+// PlaceBet with a request of 0 put in MsgInputValue: the re-check of the
+// seat's bet as it stands.
+void RecheckBet(int seat, int bet);
 
 // A re-check that provably changes nothing and shows nothing, the taking
 // down of a whole bet that provably nothing stops or shows, and the raise of

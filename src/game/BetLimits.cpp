@@ -20,22 +20,11 @@ using Denominations = std::array<Money, 6>;
 Money RatioOf(const PayoffEntry& e) { return e.Base.Raw() > 0 ? e.Amount / e.Base : Money(); }
 Money RatioOf(int bet) { return RatioOf(g.bets.Payoffs[size_t(bet)]); }
 
-// Flat multiple of the odds on a point family (0 4/10, 1 5/9, 2 6/8).
-Money MultipleFor(int pointIndex) {
-    const auto& b = g.bets;
-    switch (pointIndex) {
-        case 0: case 5: return b.OddsAllowed410;
-        case 1: case 4: return b.OddsAllowed59;
-        case 2: case 3: return b.OddsAllowed68;
-        default: return b.OddsMultiple;  // no point: the previous call's multiple
-    }
-}
-
-int OddsPointIndex(int bet) {
-    if (bet >= 13 && bet <= 18) return bet - 13;
-    if (bet >= 25 && bet <= 30) return bet - 25;
-    return PointIndex(g.dice.Point);  // 44 and 47 follow the point
-}
+// The setting that holds the flat multiple of the odds at each point place
+// (4, 5, 6, 8, 9, 10).
+constexpr Money BetState::* kPlaceMultiples[6] = {&BetState::OddsAllowed410, &BetState::OddsAllowed59,
+                                                  &BetState::OddsAllowed68,  &BetState::OddsAllowed68,
+                                                  &BetState::OddsAllowed59,  &BetState::OddsAllowed410};
 
 OddsMethod ResolveAutoSelect(Money multiple) {
     if (!multiple.IsWhole()) return kNoPush;
@@ -132,17 +121,23 @@ Money OddsMaximum(const OddsInputs& in) {
 
 // The last odds maximum worked out for each bet, with its inputs: the same
 // flat bet at the same odds is asked about on every roll, and any change of
-// an input works it out again.
+// an input works it out again. An entry never worked out holds a method no
+// setting has, so that no inputs match it.
 struct KeptOdds {
-    bool known = false;
-    OddsInputs inputs{};
+    static constexpr int64_t kNoMethod = INT64_MIN;
+    OddsInputs inputs{Money(), Money(), Money(), Money(), Money(), kNoMethod, {}};
     Money maximum;
+    // A don't-side bet's maximum turned into the lay (worked out from the
+    // maximum, the payoff and the smallest check, all among the inputs),
+    // once it is asked for.
+    bool layKnown = false;
+    Money lay;
 
     // Whether it was worked out from these inputs and the table's odds settings.
     bool Holds(Money multiple, Money flat, Money q, Money r) const {
         const auto& b = g.bets;
         const OddsInputs& in = inputs;
-        return known && in.flat == flat && in.multiple == multiple && in.q == q && in.r == r &&
+        return in.flat == flat && in.multiple == multiple && in.q == q && in.r == r &&
                in.maxOddsBet == b.MaxOddsBet && in.method == b.OddsCalcMethod &&
                std::memcmp(&in.denominations, &b.Denominations, sizeof in.denominations) == 0;
     }
@@ -201,28 +196,26 @@ Money PropLimit(int bet) {
     return keptProps[size_t(bet)].limit;
 }
 
-// Odds maximum of a don't-side bet: worked on the win, turned into the lay.
-Money LayOdds(int bet, int flatBet, int seat) {
-    const PayoffEntry& e = g.bets.Payoffs[size_t(bet)];
-    MaxOddsAllowed(bet, std::as_const(g.bets.BetAmount)[size_t(BS(flatBet, seat))], e.Base, e.Amount);
-    return ChecksIn(g.bets.BetMaximum, e.Base, e.Amount);
-}
-
-// The kept odds maximums of each odds bet: 13..18 take 0..5, 25..30 take
-// 6..11, 44 takes 12 and 47 13; -1 for the other bets.
-constexpr std::array<int8_t, kLastBet + 1> OddsSlots() {
-    std::array<int8_t, kLastBet + 1> slots{};
+// Where each odds bet keeps its maximums (13..18 take 0..5, 25..30 take
+// 6..11, 44 takes 12 and 47 13; -1 for the other bets) and the point place
+// whose multiple it takes: the Come and Don't Come odds their own number's,
+// every other bet the point's (-1 here).
+struct OddsBet {
+    int8_t slot, place;
+};
+constexpr std::array<OddsBet, kLastBet + 1> OddsBets() {
+    std::array<OddsBet, kLastBet + 1> bets{};
     for (int bet = 0; bet <= kLastBet; ++bet) {
-        int8_t& slot = slots[size_t(bet)];
-        slot = -1;
-        if (bet >= 13 && bet <= 18) slot = int8_t(bet - 13);
-        else if (bet >= 25 && bet <= 30) slot = int8_t(bet - 19);
-        else if (bet == 44) slot = 12;
-        else if (bet == 47) slot = 13;
+        OddsBet& o = bets[size_t(bet)];
+        o = {-1, -1};
+        if (bet >= 13 && bet <= 18) o = {int8_t(bet - 13), int8_t(bet - 13)};
+        else if (bet >= 25 && bet <= 30) o = {int8_t(bet - 19), int8_t(bet - 25)};
+        else if (bet == 44) o.slot = 12;
+        else if (bet == 47) o.slot = 13;
     }
-    return slots;
+    return bets;
 }
-constexpr std::array<int8_t, kLastBet + 1> kOddsSlots = OddsSlots();
+constexpr std::array<OddsBet, kLastBet + 1> kOddsBets = OddsBets();
 
 }  // namespace
 
@@ -233,10 +226,22 @@ namespace {
 KeptOdds keptOdds[14][7];
 int8_t answeredOdds[14];
 
-// The odds maximum found or worked out: the way of every call that does not
-// find its maximum where it looks first.
-[[gnu::noinline]] Money FindOddsMaximum(int slot, int pointIndex, Money flat, Money q, Money r) {
+// The bet's slot among the kept maximums (-1 for none) and the point place
+// whose multiple it takes (-1 without a point).
+struct OddsPlace {
+    int slot, pointIndex;
+};
+[[gnu::always_inline]] inline OddsPlace OddsPlaceOf(int bet) {
+    const OddsBet o = bet >= 0 && bet <= kLastBet ? kOddsBets[size_t(bet)] : OddsBet{-1, -1};
+    return {o.slot, o.place >= 0 ? o.place : PointIndex(g.dice.Point)};
+}
+
+// The odds maximum found or worked out, left in BetMaximum: the way of every
+// call that does not find its maximum where it looks first. OddsMultiple is
+// set already.
+[[gnu::noinline]] Money FindOddsMaximum(int bet, Money flat, Money q, Money r) {
     auto& b = g.bets;
+    const auto [slot, pointIndex] = OddsPlaceOf(bet);
     const OddsInputs inputs{b.OddsMultiple, flat, q, r, b.MaxOddsBet, b.OddsCalcMethod, b.Denominations};
     if (slot < 0) return b.BetMaximum = OddsMaximum(inputs);
     KeptOdds* k = &keptOdds[slot][pointIndex + 1];
@@ -244,37 +249,58 @@ int8_t answeredOdds[14];
     // payoff: their maximum is usually kept under that point already.
     if (pointIndex < 0)
         for (KeptOdds& other : keptOdds[slot])
-            if (other.known && other.inputs == inputs) {
+            if (other.inputs == inputs) {
                 k = &other;
                 break;
             }
-    if (!k->known || !(k->inputs == inputs)) {
+    if (!(k->inputs == inputs)) {
         k->inputs = inputs;
         k->maximum = OddsMaximum(inputs);
-        k->known = true;
+        k->layKnown = false;
     }
     answeredOdds[slot] = int8_t(k - keptOdds[slot]);
     return b.BetMaximum = k->maximum;
 }
 
-// MaxOddsAllowed, returning the maximum. The kept maximum of the bet's point
-// answers most calls; without a point, the one that answered last (equal
-// inputs give the same maximum, whichever keeps it).
-Money OddsLimit(int bet, Money flat, Money q, Money r) {
+// Sets OddsMultiple for the odds bet and returns the kept entry that holds
+// its maximum over flat at q / r, null when none does. The kept maximum of
+// the bet's point answers most calls; without a point, the one that
+// answered last (equal inputs give the same maximum, whichever keeps it).
+[[gnu::always_inline]] inline KeptOdds* HoldingOdds(int bet, Money flat, Money q, Money r) {
     auto& b = g.bets;
-    const int pointIndex = OddsPointIndex(bet);
-    const Money multiple = MultipleFor(pointIndex);
+    const auto [slot, pointIndex] = OddsPlaceOf(bet);
+    // Without a point: the previous call's multiple.
+    const Money multiple = pointIndex >= 0 ? b.*kPlaceMultiples[pointIndex] : b.OddsMultiple;
     b.OddsMultiple = multiple;
-    const int slot = bet >= 0 && bet <= kLastBet ? kOddsSlots[size_t(bet)] : -1;
-    if (slot >= 0) {
-        const int place = pointIndex >= 0 ? pointIndex + 1 : answeredOdds[slot];
-        const KeptOdds& k = keptOdds[slot][place];
-        if (k.Holds(multiple, flat, q, r)) {
-            answeredOdds[slot] = int8_t(place);
-            return b.BetMaximum = k.maximum;
+    if (slot < 0) return nullptr;
+    const int place = pointIndex >= 0 ? pointIndex + 1 : answeredOdds[slot];
+    KeptOdds& k = keptOdds[slot][place];
+    if (!k.Holds(multiple, flat, q, r)) return nullptr;
+    answeredOdds[slot] = int8_t(place);
+    return &k;
+}
+
+// MaxOddsAllowed, returning the maximum. A call of its own, so that the bets
+// finding their limit kept pay for no register saves.
+[[gnu::noinline]] Money OddsLimit(int bet, Money flat, Money q, Money r) {
+    if (const KeptOdds* k = HoldingOdds(bet, flat, q, r)) return g.bets.BetMaximum = k->maximum;
+    return FindOddsMaximum(bet, flat, q, r);
+}
+
+// Odds maximum of a don't-side bet: worked on the win, turned into the lay,
+// left in BetMaximum.
+[[gnu::noinline]] Money LayOdds(int bet, int flatBet, int seat) {
+    auto& b = g.bets;
+    const PayoffEntry& e = b.Payoffs[size_t(bet)];
+    const Money flat = std::as_const(b.BetAmount)[size_t(BS(flatBet, seat))];
+    if (KeptOdds* k = HoldingOdds(bet, flat, e.Base, e.Amount)) {
+        if (!k->layKnown) {
+            k->lay = ChecksIn(k->maximum, e.Base, e.Amount);
+            k->layKnown = true;
         }
+        return b.BetMaximum = k->lay;
     }
-    return FindOddsMaximum(slot, pointIndex, flat, q, r);
+    return b.BetMaximum = ChecksIn(FindOddsMaximum(bet, flat, e.Base, e.Amount), e.Base, e.Amount);
 }
 
 }  // namespace
@@ -315,8 +341,6 @@ Money LimitOf(Limit kind, int seat, int bet) {
             return p[size_t(bet)].Amount.Raw() > 0
                        ? ChecksIn(TableMaximum(), p[size_t(bet)].Base, p[size_t(bet)].Amount)
                        : TableMaximum();
-        case Limit::DontOdds:
-            return p[size_t(bet)].Amount.Raw() > 0 ? LayOdds(bet, bet == 47 ? 46 : bet - 6, seat) : TableMaximum();
         case Limit::Split: {
             // One part wins at its ratio while the others lose: limit the net win.
             static constexpr struct { int parts; int bets[5]; } kSplits[] = {
@@ -332,7 +356,7 @@ Money LimitOf(Limit kind, int seat, int bet) {
             return PayoffLimit(std::max(RatioOf(b.SevenPoint7Payoffs[1]), RatioOf(b.SevenPoint7Payoffs[2])));
         case Limit::Fire: return RoundDownToChecks(b.MaxFireBet);
         case Limit::Prop: return PropLimit(bet);
-        default: return TableMaximum();  // the table's own, and odds without a payoff
+        default: return TableMaximum();  // the table's own, and odds without a payoff (the others are found kept)
     }
 }
 
@@ -362,6 +386,9 @@ Money MaxBetAllowed(int seat, int bet) {
                 return OddsLimit(bet, std::as_const(b.BetAmount)[size_t(BS(bet == 44 ? 43 : bet - 6, seat))], e.Amount,
                                  e.Base);
             }
+            break;
+        case Limit::DontOdds:
+            if (b.Payoffs[size_t(bet)].Amount.Raw() > 0) return LayOdds(bet, bet == 47 ? 46 : bet - 6, seat);
             break;
         default: break;
     }

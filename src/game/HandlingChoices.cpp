@@ -93,7 +93,7 @@ void TakeBetDown(int seat) {
 }
 
 void ReportBetChange(int seat) {
-    Request(seat, 0);
+    RecheckBet(seat, g.bets.BetInSettlement);
     if (AmountOf(seat) == PrevOf(seat)) return;
     Rearrange(seat);
     Report(seat, "Same Bet");

@@ -5,8 +5,8 @@
 
 #include "core/Types.h"
 
-inline bool IsLayBet(int bet) { return bet >= 1 && bet <= 6; }
-inline bool IsBuyBet(int bet) { return bet >= 37 && bet <= 42; }
+inline constexpr bool IsLayBet(int bet) { return bet >= 1 && bet <= 6; }
+inline constexpr bool IsBuyBet(int bet) { return bet >= 37 && bet <= 42; }
 
 // Elements of LayVigUpFront (Lay bets 1..6) and BuyVigUpFront (Buy bets 37..42).
 inline size_t LayVigIndex(int bet, int seat) { return size_t((bet - 1) * kSeats + seat); }

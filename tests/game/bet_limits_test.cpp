@@ -121,25 +121,36 @@ TEST_F(BetLimitsTest, LineOddsWithoutPointKeepThePreviousMultiple) {
 }
 
 // A maximum worked out once must not outlive a change of anything it
-// depends on: each edit follows a first look at the same bet.
+// depends on: each edit follows a first look at the same bet. A don't-side
+// bet's lay is kept with its odds maximum and follows it, and its payoff.
 TEST_F(BetLimitsTest, OddsMaximumFollowsEveryChangeOfItsInputs) {
     using Edit = void (*)();
-    const struct { const char* what; Edit edit; int expected; } cases[] = {
-        {"flat bet", [] { Flat(21, 100); }, 250},
-        {"multiple", [] { g.bets.OddsAllowed68 = 3; }, 30},
-        {"method", [] { g.bets.OddsCalcMethod = 1; }, 20},
-        {"odds cap", [] { g.bets.MaxOddsBet = 15; }, 15},
-        {"check denomination", [] { g.bets.Denominations[2] = 2; }, 20},
-        {"payoff", [] { g.bets.Payoffs[27].Amount = 3; g.bets.Payoffs[27].Base = 2; }, 20},
+    const struct { const char* what; int bet; Edit edit; int expected; } cases[] = {
+        {"flat bet", 27, [] { Flat(21, 100); }, 250},
+        {"multiple", 27, [] { g.bets.OddsAllowed68 = 3; }, 30},
+        {"method", 27, [] { g.bets.OddsCalcMethod = 1; }, 20},
+        {"odds cap", 27, [] { g.bets.MaxOddsBet = 15; }, 15},
+        {"check denomination", 27, [] { g.bets.Denominations[2] = 2; }, 20},
+        {"payoff", 27, [] { g.bets.Payoffs[27].Amount = 3; g.bets.Payoffs[27].Base = 2; }, 20},
+        {"lay: flat bet", 13, [] { Flat(7, 25); }, 100},
+        {"lay: multiple", 13, [] { g.bets.OddsAllowed410 = 1; }, 20},
+        {"lay: method", 13, [] { g.bets.OddsCalcMethod = 9; }, 0},
+        {"lay: odds cap", 13, [] { g.bets.MaxOddsBet = 15; }, 30},
+        {"lay: smallest check", 13, [] { g.bets.Denominations[1] = 3; g.bets.MaxOddsBet = 16; }, 30},
+        {"lay: payoff", 13, [] { g.bets.Payoffs[13].Amount = 1; g.bets.Payoffs[13].Base = 1; }, 20},
     };
     for (const auto& c : cases) {
         SetDefaultSettings();
         g.bets.OddsAllowed68 = 2;
+        g.bets.OddsAllowed410 = 2;
         Flat(21, 10);
-        ASSERT_EQ(MaxBetAllowed(2, 27), 25) << c.what;
+        Flat(7, 10);
+        ASSERT_EQ(MaxBetAllowed(2, c.bet), c.bet == 27 ? 25 : 40) << c.what;
         c.edit();
-        EXPECT_EQ(MaxBetAllowed(2, 27), c.expected) << c.what;
-        EXPECT_EQ(g.bets.BetMaximum, c.expected) << c.what;
+        for (int ask = 1; ask <= 2; ++ask) {  // worked out, then found kept
+            EXPECT_EQ(MaxBetAllowed(2, c.bet), c.expected) << c.what << " " << ask;
+            EXPECT_EQ(g.bets.BetMaximum, c.expected) << c.what << " " << ask;
+        }
     }
 }
 
