@@ -56,8 +56,21 @@ inline constexpr size_t kMoneyRoom = 24, kNumberRoom = 20;
 char* PutPlainMoney(char* at, Money amount);
 char* PutNumber(char* at, int64_t value);
 
-// Every piece in one of four forms, so texts are measured only once.
+// A text kept in a std::string. Its storage always holds at least 16
+// characters (the string's own buffer for short texts, a larger block for
+// long ones), so a text of up to 16 characters is copied as 16 bytes in one
+// step: what is copied past its end is written over by the pieces after it,
+// or lies past the end of the line.
+struct HeldText {
+    const char* data;
+    size_t size;
+};
+static_assert(std::string().capacity() >= 15, "a std::string holds 16 characters");
+
+// Every piece in one of five forms, so texts are measured only once.
 inline std::string_view Form(std::string_view text) { return text; }
+inline std::string_view Form(const char* text) { return text; }
+inline HeldText Form(const std::string& text) { return {text.data(), text.size()}; }
 inline char Form(char c) { return c; }
 inline PlainAmount Form(PlainAmount amount) { return amount; }
 template <class T>
@@ -65,6 +78,7 @@ template <class T>
 int64_t Form(T value) { return int64_t(value); }
 
 inline size_t Room(std::string_view text) { return text.size(); }
+inline size_t Room(HeldText text) { return text.size + 16; }
 inline size_t Room(char) { return 1; }
 inline size_t Room(PlainAmount) { return kMoneyRoom; }
 inline size_t Room(int64_t) { return kNumberRoom; }
@@ -90,6 +104,11 @@ inline char* Put(char* at, std::string_view text) {
         at[n - 1] = from[n - 1];
     }
     return at + n;
+}
+inline char* Put(char* at, HeldText text) {
+    if (text.size <= 16) std::memcpy(at, text.data, 16);
+    else std::memcpy(at, text.data, text.size);
+    return at + text.size;
 }
 inline char* Put(char* at, char c) {
     *at = c;

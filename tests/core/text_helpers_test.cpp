@@ -112,3 +112,23 @@ TEST(TextHelpers, TextsOfEveryShortLengthAreCopiedWhole) {
         EXPECT_EQ(line, "[" + piece + "]" + piece + "|") << n;
     }
 }
+
+TEST(TextHelpers, KeptTextsAreCopiedWholeWhereverTheyStandAndHoweverTheyAreStored) {
+    // Texts kept in strings of every short length, held in the string's own
+    // buffer or in a larger block, as the last piece of a short line and in
+    // a line too long to be put together on the stack.
+    const std::string source = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";
+    const std::string longText(300, '-');
+    for (size_t n = 0; n <= 40; ++n) {
+        std::string own = source.substr(n % 5, n), inBlock;
+        inBlock.reserve(100);
+        inBlock = own;
+        for (const std::string* piece : {&own, &inBlock}) {
+            std::string line = "[";
+            AppendText(line, *piece, '|', *piece);
+            EXPECT_EQ(line, "[" + own + "|" + own) << n;
+            AssignText(line, longText, *piece, *piece, '.');
+            EXPECT_EQ(line, longText + own + own + ".") << n;
+        }
+    }
+}
