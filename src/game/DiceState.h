@@ -27,12 +27,16 @@ public:
         for (size_t e = 0; e < kEvents; ++e) Set(e, v[e]);
     }
     void Clear() { *this = RollsSinceCounts(); }
-    // One more roll for every event.
-    void Tick() { ++clock_; }
-    // The rolls since the event, which starts again from none.
-    int64_t Restart(size_t event) {
-        const int64_t rolls = int64_t(clock_ - at_[event]);
-        at_[event] = clock_;
+    // The clock: the rolls counted since the counts were cleared.
+    uint64_t Clock() const { return clock_; }
+    // One more roll for every event; the clock after it.
+    uint64_t Tick() { return ++clock_; }
+    // The rolls since the event, which starts again from none; `now` is the
+    // clock as Tick left it, passed in so that the events of one roll read
+    // it once.
+    int64_t Restart(size_t event, uint64_t now) {
+        const int64_t rolls = int64_t(now - at_[event]);
+        at_[event] = now;
         return rolls;
     }
 

@@ -50,7 +50,6 @@ constexpr TotalEvents kTotalEvents[13] = {
 struct DiceEvents {
     int count = 0;
     int8_t events[12] = {};
-    int16_t eventRows[12] = {};  // where each event's row of RollEventCounts starts
     uint64_t rows[2] = {};
 };
 constexpr std::array<DiceEvents, 36> MakeDiceEvents() {
@@ -59,7 +58,6 @@ constexpr std::array<DiceEvents, 36> MakeDiceEvents() {
         for (int b = 0; b < 6; ++b) {
             DiceEvents& r = table[size_t(6 * a + b)];
             auto add = [&r](int e) {
-                r.eventRows[r.count] = int16_t(kStatColumns * e);
                 r.events[r.count++] = int8_t(e);
                 r.rows[e / 64] |= uint64_t(1) << (e % 64);
             };
@@ -80,14 +78,14 @@ constexpr std::array<DiceEvents, 36> kDiceEvents = MakeDiceEvents();
 constexpr uint64_t ComeOutRowBit(int total, int kind) { return uint64_t(1) << ((total - 2) + 11 * (kind - 1)); }
 constexpr uint64_t kAllComeOutRows = (uint64_t(1) << 33) - 1;
 
-// Adds one to eight side-by-side counts, written out so that it takes a
+// Adds one to nine side-by-side counts, written out so that it takes a
 // few vector steps where the machine has them.
-inline void AddOneToEight(int64_t* c) {
-    ++c[0], ++c[1], ++c[2], ++c[3], ++c[4], ++c[5], ++c[6], ++c[7];
+inline void AddOneToNine(int64_t* c) {
+    ++c[0], ++c[1], ++c[2], ++c[3], ++c[4], ++c[5], ++c[6], ++c[7], ++c[8];
 }
 
 // Adds to the span-0, session and all-sessions columns of a seat.
-template <class Array> void AddToSpans(Array& a, int seat, int64_t by) {
+template <class Array> [[gnu::always_inline]] inline void AddToSpans(Array& a, int seat, int64_t by) {
     a[size_t(seat)] += by;
     a[size_t(seat + 18)] += by;
     a[size_t(seat + 36)] += by;
@@ -149,21 +147,51 @@ void CountMiss(int total, int call) {
 
 void CountComeOut(int total) { CountHandResult(g.dice.ComeOutRollsThisHand, g.dice.MostComeOutRollsInHand, 1, total); }
 
-// One occurrence of an event (0..90) for the table's and the starter's
-// columns, with its gap since the last one; row points at the event's row
-// of RollEventCounts, gaps at EventGapCounts.
-template <bool kWithStarter = true>
-inline void CountEvent(int64_t* row, int64_t* gaps, RollsSinceCounts& since, int starter, int event) {
-    AddToSpans(row, 0, 1);
-    if (kWithStarter && starter > 0) AddToSpans(row, starter, 1);
-    const int64_t gap = since.Restart(size_t(event));
-    if (gap < 200) {
+// Counts a gap between two occurrences of an event in its histogram
+// (gaps: EventGapCounts): gaps of 1 to 199 rolls in their own bucket,
+// longer ones in bucket 200 with their sum in bucket 0. A gap below one
+// roll comes only of a damaged count (a negative number of rolls since the
+// event, read from a file); it has no bucket and is left out rather than
+// counted outside the table or into the sum.
+[[gnu::always_inline]] inline void CountGap(int64_t* gaps, int event, int64_t gap) {
+    if (uint64_t(gap) - 1 < 199) {
         ++gaps[event + kRollEvents * gap];
-    } else {
+    } else if (gap >= 200) {
         ++gaps[event + kRollEvents * 200];
         gaps[event] += gap;
     }
 }
+
+// One occurrence of an event (0..90) for the table's and, with a starter,
+// the starter's columns, with its gap since the last one; counts points at
+// RollEventCounts, gaps at EventGapCounts, now is the clock of the roll.
+// Inline throughout, so that where the event is known the counts are plain
+// adds at fixed places.
+template <bool kWithStarter>
+[[gnu::always_inline]] inline void CountEvent(int64_t* counts, int64_t* gaps, RollsSinceCounts& since, uint64_t now,
+                                              int starter, int event) {
+    int64_t* row = counts + EventIndex(0, event);
+    AddToSpans(row, 0, 1);
+    if (kWithStarter) AddToSpans(row, starter, 1);
+    CountGap(gaps, event, since.Restart(size_t(event), now));
+}
+
+// Counts the events of one pair of dice (pair index as in kDiceEvents),
+// event 0 left out; one routine for each pair, with and without a starter.
+using PairCount = void (*)(int64_t* counts, int64_t* gaps, RollsSinceCounts& since, uint64_t now, int starter);
+template <int Pair, bool kWithStarter>
+void CountPairEvents(int64_t* counts, int64_t* gaps, RollsSinceCounts& since, uint64_t now, int starter) {
+    [&]<int... K>(std::integer_sequence<int, K...>) {
+        (CountEvent<kWithStarter>(counts, gaps, since, now, starter, kDiceEvents[Pair].events[K]), ...);
+    }(std::make_integer_sequence<int, kDiceEvents[Pair].count>{});
+}
+template <bool kWithStarter, int... Pair>
+constexpr std::array<PairCount, 36> PairCounts(std::integer_sequence<int, Pair...>) {
+    return {CountPairEvents<Pair, kWithStarter>...};
+}
+// [with a starter][pair]
+constexpr std::array<PairCount, 36> kPairCounts[2] = {PairCounts<false>(std::make_integer_sequence<int, 36>{}),
+                                                      PairCounts<true>(std::make_integer_sequence<int, 36>{})};
 
 }  // namespace
 
@@ -179,8 +207,9 @@ void PlayRollCall(int slot) {
 void CountTrendEvent(int event) {
     if (event < 0 || event >= kRollEvents) return;
     auto& d = g.dice;
-    CountEvent(d.RollEventCounts.data() + EventIndex(0, event), d.EventGapCounts.data(), d.RollsSinceEvent,
-               HandStarterSeat(), event);
+    const int starter = HandStarterSeat();
+    (starter > 0 ? CountEvent<true> : CountEvent<false>)(d.RollEventCounts.data(), d.EventGapCounts.data(),
+                                                         d.RollsSinceEvent, d.RollsSinceEvent.Clock(), starter, event);
     d.HandEventsThisHand.Set(event);
 }
 
@@ -204,19 +233,14 @@ void CountRollStatistics() {
     }
     // Every seat counts the roll, seated or not.
     int64_t* rolls = d.RollCount.data();
-    for (int column : {0, 18, 36}) {
-        AddOneToEight(rolls + column);
-        ++rolls[column + 8];
-    }
-    d.RollsSinceEvent.Tick();
+    AddOneToNine(rolls);
+    AddOneToNine(rolls + 18);
+    AddOneToNine(rolls + 36);
+    const uint64_t now = d.RollsSinceEvent.Tick();
 
-    const DiceEvents& roll = kDiceEvents[size_t(6 * (d.Die1 - 1) + d.Die2 - 1)];
-    int64_t* gaps = d.EventGapCounts.data();
-    auto& since = d.RollsSinceEvent;
-    if (starter > 0)
-        for (int k = 0; k < roll.count; ++k) CountEvent(counts + roll.eventRows[k], gaps, since, starter, roll.events[k]);
-    else
-        for (int k = 0; k < roll.count; ++k) CountEvent<false>(counts + roll.eventRows[k], gaps, since, 0, roll.events[k]);
+    const size_t pair = size_t(6 * (d.Die1 - 1) + d.Die2 - 1);
+    kPairCounts[starter > 0][pair](counts, d.EventGapCounts.data(), d.RollsSinceEvent, now, starter);
+    const DiceEvents& roll = kDiceEvents[pair];
     d.HandEventsThisHand.words[0] |= roll.rows[0];
     d.HandEventsThisHand.words[1] |= roll.rows[1];
 }

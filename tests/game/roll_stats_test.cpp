@@ -76,6 +76,27 @@ TEST_F(RollStatsTest, GapsBetweenOccurrences) {
     EXPECT_EQ(g.dice.RollsSinceEvent[0], 252);  // any roll is never reset
 }
 
+// A damaged count of rolls since an event (a file's negative figure) makes
+// a gap below one roll: it has no bucket, so the event's histogram, its sum
+// of long gaps included, stays as it was, and counting goes on from there.
+TEST_F(RollStatsTest, GapBelowOneRollIsLeftOut) {
+    auto histogramOf7 = [] {
+        std::vector<int64_t> h;
+        for (int gap = 0; gap <= 200; ++gap) h.push_back(g.dice.EventGapCounts[size_t(7 + 91 * gap)]);
+        return h;
+    };
+    for (int64_t since : {-1, -2, -100000}) {
+        SetDefaultSettings();
+        g.dice.RollsSinceEvent.Set(7, since);
+        const auto before = histogramOf7();
+        Count(3, 4);
+        EXPECT_EQ(histogramOf7(), before) << since;
+        EXPECT_EQ(g.dice.RollsSinceEvent[7], 0) << since;
+        Count(3, 4);
+        EXPECT_EQ(g.dice.EventGapCounts[size_t(7 + 91 * 1)], before[1] + 1) << since;
+    }
+}
+
 TEST_F(RollStatsTest, HandsAndRollsByColumn) {
     g.players.HandStarter = 3;
     Count(1, 2);
