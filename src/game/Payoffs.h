@@ -50,6 +50,11 @@ inline bool IsWholeMultiple(Money x, Money step) {
 bool IsWholeMultiple(Money num, Money mul, Money den, Money step);
 
 namespace payoffs_detail {
+// Int(n / d) toward minus infinity, d > 0.
+inline int64_t FloorDiv(int64_t n, int64_t d) {
+    const int64_t q = n / d;
+    return n % d != 0 && n < 0 ? q - 1 : q;
+}
 // Int(a * b / (c * e)) toward minus infinity through 128 bits, c * e != 0.
 int64_t WideFloorOfRatio(int64_t a, int64_t b, int64_t c, int64_t e);
 
@@ -62,12 +67,13 @@ inline int64_t FloorOfRatio(int64_t a, int64_t b, int64_t c, int64_t e) {
     if (__builtin_mul_overflow(a, b, &n) || __builtin_mul_overflow(c, e, &d) || n == kLeast || d == kLeast)
         return WideFloorOfRatio(a, b, c, e);
     if (d < 0) { n = -n; d = -d; }
-    const int64_t q = n / d;
-    return n % d != 0 && n < 0 ? q - 1 : q;
+    return FloorDiv(n, d);
 }
 }  // namespace payoffs_detail
 
 // Int(x / step) toward minus infinity (step > 0).
 inline int64_t WholeTimes(Money x, Money step) {
+    // A positive step divides any amount in 64 bits.
+    if (step.Raw() > 0) return payoffs_detail::FloorDiv(x.Raw(), step.Raw());
     return step.Raw() == 0 ? 0 : payoffs_detail::FloorOfRatio(x.Raw(), 1, step.Raw(), 1);
 }

@@ -202,7 +202,7 @@ void ResolveBet(int position, int outcome, int bet) {
         const Money now = bank[size_t(seat)] + net;
         bank[size_t(seat)] = bank[size_t(SpanSeat(seat, 2))] = bank[size_t(SpanSeat(seat, 4))] = now;
         b.EstablishedBets.RowsForWriting(bet, bet)[seat] = 0;
-        if (CannotStay(seat, bet)) b.BetCannotStay = kOn;
+        if (kLeaves[size_t(bet)] != Leaves::Never && CannotStay(seat, bet)) b.BetCannotStay = kOn;
         int32_t& streak = StreakOf(seat, bet);
         if (net > 0) streak = streak < 0 ? 1 : streak + 1;
         if (net < 0) streak = streak > 0 ? -1 : streak - 1;
