@@ -16,7 +16,12 @@ inline uint32_t Twist(uint32_t a, uint32_t b, uint32_t m) {
 
 void Mt19937::Reload() {
     if (mti_ == kN + 1) InitGenrand(5489u);
+    // Straight passes whose lengths are whole multiples of four words, so
+    // that the compiler can twist four words at a time; each word reads
+    // only words not yet twisted in this pass or twisted 227 words before.
+    static_assert((kN - kM) % 4 == 3 && (kN - 1 - (kN - kM)) % 4 == 0);
     int k = 0;
+    for (; k < kN - kM - 3; ++k) mt_[k] = Twist(mt_[k], mt_[k + 1], mt_[k + kM]);
     for (; k < kN - kM; ++k) mt_[k] = Twist(mt_[k], mt_[k + 1], mt_[k + kM]);
     for (; k < kN - 1; ++k) mt_[k] = Twist(mt_[k], mt_[k + 1], mt_[k + kM - kN]);
     mt_[kN - 1] = Twist(mt_[kN - 1], mt_[0], mt_[kM - 1]);

@@ -48,6 +48,9 @@ inline float Ran1Value(uint32_t x1, uint32_t x2) {
 }
 
 inline int32_t DieOf(double u) { return int32_t(u * 6.0) + 1; }
+// DieOf(word / 2^32) without the doubles: both products are exact in a
+// double, so the whole part of word * 6 / 2^32 is the same die.
+inline int32_t DieOfWord(uint32_t word) { return int32_t((uint64_t(word) * 6) >> 32) + 1; }
 inline int32_t DrawOf(double u) { return int32_t(u * 100000.0) + 1; }
 
 int simulatedMissing = -1;  // -1: not yet read from the environment
@@ -160,6 +163,10 @@ bool DrawDiceFromGenerator(int64_t rollsThisSession) {
     }
     if (choice == 7) {
         SplitIntoDice(referenceMt.NextReal(), d.Die1, d.Die2);
+    } else if (base == 0 || base == 1) {
+        Mt19937& mt = base == 0 ? referenceMt : cokusMt;
+        d.Die1 = DieOfWord(mt.Next());
+        d.Die2 = DieOfWord(mt.Next());
     } else if (base == 2) {
         d.Die1 = LcgRandom(6);
         d.Die2 = LcgRandom(6);

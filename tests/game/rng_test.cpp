@@ -152,6 +152,23 @@ TEST_F(RngTest, GeneratorCallsPerRoll) {
     }
 }
 
+TEST_F(RngTest, TwisterDiceAreTheWholeSixthsOfTheirDraws) {
+    // RNG #1 and #2 (and the choices that alternate onto them) make each die
+    // from one generator value u as the whole part of u * 6, plus one.
+    const struct { int choice; int64_t rollsThisSession; Mt19937* twister; } cases[] = {
+        {0, 0, &referenceMt}, {1, 0, &cokusMt}, {5, 1, &referenceMt}, {6, 1, &cokusMt},
+    };
+    for (const auto& c : cases) {
+        SeedWith(c.choice, 90210);
+        Mt19937 same = *c.twister;
+        for (int roll = 0; roll < 20000; ++roll) {
+            const int die1 = int(same.NextReal() * 6.0) + 1;
+            const int die2 = int(same.NextReal() * 6.0) + 1;
+            ASSERT_EQ(Roll(c.rollsThisSession), std::make_pair(die1, die2)) << c.choice << " roll " << roll;
+        }
+    }
+}
+
 TEST_F(RngTest, SeedFromCaller) {
     fp.clock.now = 5000;
     const struct { int choice; Money value; int32_t flag; int32_t seed; } cases[] = {
