@@ -122,8 +122,9 @@ Money OddsMaximum(const OddsInputs& in) {
 // The last odds maximum worked out for each bet, with its inputs: the same
 // flat bet at the same odds is asked about on every roll, and any change of
 // an input works it out again. An entry never worked out holds a method no
-// setting has, so that no inputs match it.
-struct KeptOdds {
+// setting has, so that no inputs match it. 128 bytes, so that an entry is
+// found by shifts.
+struct alignas(64) KeptOdds {
     static constexpr int64_t kNoMethod = INT64_MIN;
     OddsInputs inputs{Money(), Money(), Money(), Money(), Money(), kNoMethod, {}};
     Money maximum;
@@ -221,9 +222,12 @@ constexpr std::array<OddsBet, kLastBet + 1> kOddsBets = OddsBets();
 
 namespace {
 
-// Each odds bet keeps one maximum per point and one without; `answered` is
-// the one that answered its last call.
-KeptOdds keptOdds[14][7];
+// Each odds bet keeps one maximum per point and one without (and one unused,
+// so that a bet's entries are found by shifts); `answered` is the one that
+// answered its last call.
+constexpr int kKeptPlaces = 7;
+KeptOdds keptOdds[14][8];
+static_assert(sizeof(KeptOdds) == 128);
 int8_t answeredOdds[14];
 
 // The bet's slot among the kept maximums (-1 for none) and the point place
@@ -231,8 +235,8 @@ int8_t answeredOdds[14];
 struct OddsPlace {
     int slot, pointIndex;
 };
-[[gnu::always_inline]] inline OddsPlace OddsPlaceOf(int bet) {
-    const OddsBet o = bet >= 0 && bet <= kLastBet ? kOddsBets[size_t(bet)] : OddsBet{-1, -1};
+[[gnu::always_inline]] inline OddsPlace OddsPlaceOf(int bet) {  // bet 0..kLastBet
+    const OddsBet o = kOddsBets[size_t(bet)];
     return {o.slot, o.place >= 0 ? o.place : PointIndex(g.dice.Point)};
 }
 
@@ -248,9 +252,9 @@ struct OddsPlace {
     // Without a point the line odds keep the last point's multiple and
     // payoff: their maximum is usually kept under that point already.
     if (pointIndex < 0)
-        for (KeptOdds& other : keptOdds[slot])
-            if (other.inputs == inputs) {
-                k = &other;
+        for (int place = 0; place < kKeptPlaces; ++place)
+            if (keptOdds[slot][place].inputs == inputs) {
+                k = &keptOdds[slot][place];
                 break;
             }
     if (!(k->inputs == inputs)) {
@@ -280,8 +284,8 @@ struct OddsPlace {
     return &k;
 }
 
-// MaxOddsAllowed, returning the maximum. A call of its own, so that the bets
-// finding their limit kept pay for no register saves.
+// MaxOddsAllowed for a bet 0..kLastBet, returning the maximum. A call of its
+// own, so that the bets finding their limit kept pay for no register saves.
 [[gnu::noinline]] Money OddsLimit(int bet, Money flat, Money q, Money r) {
     if (const KeptOdds* k = HoldingOdds(bet, flat, q, r)) return g.bets.BetMaximum = k->maximum;
     return FindOddsMaximum(bet, flat, q, r);
@@ -305,7 +309,10 @@ struct OddsPlace {
 
 }  // namespace
 
-void MaxOddsAllowed(int bet, Money flat, Money q, Money r) { OddsLimit(bet, flat, q, r); }
+// A bet outside the table keeps no maximum and follows the point, as bet 0 does.
+void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
+    OddsLimit(bet >= 0 && bet <= kLastBet ? bet : 0, flat, q, r);
+}
 
 namespace {
 
