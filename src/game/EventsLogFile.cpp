@@ -188,23 +188,44 @@ bool EventsLogFile::Refuse() {
     return textLength_ + 1 + int64_t(length) + 2 <= positionLimit || Refuse();
 }
 
+namespace {
+
+// A roll's line becomes the viewer's top line.
+[[gnu::noinline]] void ScrollToRoll(std::string_view line, int64_t number) {
+    if (StartsAfterBlanks(line, "Roll")) g.players.EventsLogTopLine = int32_t(number);
+}
+
+}  // namespace
+
 [[gnu::always_inline]] inline void EventsLogFile::Counted(std::string_view line) {
     std::memcpy(indexOut_.get() + indexUsed_, Record(textLength_ + 1).bytes, 4);
     indexUsed_ += 4;
     textLength_ += int64_t(line.size()) + 2;
     ++lineCount_;
-    if (g.players.ScrollNewRollsToTop && StartsAfterBlanks(line, "Roll"))
-        g.players.EventsLogTopLine = int32_t(lineCount_);
+    if (g.players.ScrollNewRollsToTop) ScrollToRoll(line, lineCount_);
 }
 
 void EventsLogFile::EndLine(const char* end) {
-    char* at = textOut_.get() + textUsed_;
+    // Everything read before the line's end and record are written, so
+    // nothing is read again after the writes.
+    char* const at = textOut_.get() + textUsed_;
     const size_t n = size_t(end - at);
-    if (!Admits(n)) return;
-    at[n] = '\r';
-    at[n + 1] = '\n';
-    textUsed_ += n + 2;
-    Counted(std::string_view(at, n));
+    const int64_t start = textLength_ + 1, next = textLength_ + int64_t(n) + 2;
+    if (next + 1 > positionLimit) {
+        Refuse();
+        return;
+    }
+    char* const record = indexOut_.get() + indexUsed_;
+    const size_t used = textUsed_ + n + 2;
+    const int64_t line = lineCount_ + 1;
+    const bool scroll = g.players.ScrollNewRollsToTop;
+    textUsed_ = used;
+    indexUsed_ += 4;
+    textLength_ = next;
+    lineCount_ = line;
+    std::memcpy(record, Record(start).bytes, 4);
+    std::memcpy(at + n, "\r\n", 2);
+    if (scroll) ScrollToRoll(std::string_view(at, n), line);
 }
 
 void EventsLogFile::Append(const std::string& line) {
