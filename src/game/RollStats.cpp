@@ -293,54 +293,52 @@ template <int N> void MoveSpan(Money* run) {
 // zero already.
 template <int N> void ClearLastSpan(Money* run) { std::memset(static_cast<void*>(run + 9), 0, N * sizeof(Money)); }
 
-// The bets whose rows of one result table hold figures: `moved` those of
-// this hand (and perhaps the last one), `cleared` those of the last hand
-// alone, whose span 0 is zero. The rows of the others are zero in both
-// spans and are not walked.
-struct HeldBets {
-    int moved[kLastBet], cleared[kLastBet];
-    int movedCount = 0, clearedCount = 0;
-};
-
-// The held bets of a table from its marks, which then pass on to the next
-// hand: this hand's become the last hand's.
-HeldBets TakeHeldBets(BetRows& thisHand, BetRows& lastHand) {
+// Walks the bets whose rows of one result table hold figures, from its
+// marks: moved(bet) for those of this hand (and perhaps the last one),
+// cleared(bet) for those of the last hand alone, whose span 0 is zero. The
+// rows of the others are zero in both spans and are not walked. The marks
+// then pass on to the next hand: this hand's become the last hand's.
+template <class Moved, class Cleared>
+[[gnu::always_inline]] inline void TakeHeldBets(BetRows& thisHand, BetRows& lastHand, Moved moved, Cleared cleared) {
     // Bets 1..kLastBet: only the first words of the marks hold them.
     constexpr BetRows kBetsMoved = BetRows::Through(kLastBet);
     constexpr size_t kWords = size_t(kLastBet) / 64 + 1;
-    HeldBets held;
     for (size_t k = 0; k < kWords; ++k) {
         const int base = int(k * 64);
         const uint64_t now = thisHand.words[k] & kBetsMoved.words[k];
-        for (uint64_t w = now; w; w &= w - 1) held.moved[held.movedCount++] = base + std::countr_zero(w);
+        for (uint64_t w = now; w; w &= w - 1) moved(base + std::countr_zero(w));
         for (uint64_t w = lastHand.words[k] & ~now & kBetsMoved.words[k]; w; w &= w - 1)
-            held.cleared[held.clearedCount++] = base + std::countr_zero(w);
+            cleared(base + std::countr_zero(w));
     }
     lastHand = thisHand;
     thisHand.Clear();
-    return held;
 }
 
 // Calls f(entry) for the entry of statistics 1 to 6 of a bet's row,
 // written out; `bet` is the row at statistic 0.
-template <class F> inline void ForBetStats(Money* bet, F f) {
+template <class F> [[gnu::always_inline]] inline void ForBetStats(Money* bet, F f) {
     [&]<int... S>(std::integer_sequence<int, S...>) {
         (f(bet + 4545 * (S + 1)), ...);
     }(std::make_integer_sequence<int, 6>{});
 }
 
+// Calls f(table, this hand's marks, last hand's marks) for each of the
+// three bet result tables, `first` entries on.
+template <class F> void ForBetResultTables(StatsState& st, int first, F f) {
+    f(st.BetsDecidedStats.data() + first, st.BetResultsThisHand, st.BetResultsLastHand);
+    f(st.BetsWonStats.data() + first, st.BetWinsThisHand, st.BetWinsLastHand);
+    f(st.BetsLostStats.data() + first, st.BetLossesThisHand, st.BetLossesLastHand);
+}
+
 // Moves the bet results of N side-by-side seats from `first` on, of every
 // held bet and statistic of each of the three tables, and their come point
 // results, from span 0 to span 1 and clears span 0.
-template <int N> void MoveBetResults(StatsState& st, int first, const HeldBets (&held)[3]) {
-    Money* const tables[] = {st.BetsDecidedStats.data() + first, st.BetsWonStats.data() + first,
-                             st.BetsLostStats.data() + first};
-    for (int t = 0; t < 3; ++t) {
-        for (int i = 0; i < held[t].movedCount; ++i)
-            ForBetStats(tables[t] + 45 * held[t].moved[i], [](Money* e) { MoveSpan<N>(e); });
-        for (int i = 0; i < held[t].clearedCount; ++i)
-            ForBetStats(tables[t] + 45 * held[t].cleared[i], [](Money* e) { ClearLastSpan<N>(e); });
-    }
+template <int N> void MoveBetResults(StatsState& st, int first) {
+    ForBetResultTables(st, first, [](Money* table, BetRows& thisHand, BetRows& lastHand) {
+        TakeHeldBets(
+            thisHand, lastHand, [table](int bet) { ForBetStats(table + 45 * bet, [](Money* e) { MoveSpan<N>(e); }); },
+            [table](int bet) { ForBetStats(table + 45 * bet, [](Money* e) { ClearLastSpan<N>(e); }); });
+    });
     // The come point results of bets 19 to 24.
     for (int bet = 0; bet < 6; ++bet) MoveSpan<N>(st.ComePointResults.data() + first + 45 * bet);
 }
@@ -350,15 +348,15 @@ inline bool AnyHeld(const int64_t* c) {
     return (c[0] | c[1] | c[2] | c[3] | c[4] | c[5] | c[6] | c[7] | c[8]) != 0;
 }
 
-// Moves the come-out results of the house and the seated seats from span 0
-// to span 1, only in the rows this hand or the last one touched, and works
-// out which rows still hold figures: the seats left out keep theirs.
-void MoveComeOutResults(const bool (&seated)[kSeats]) {
+// Moves the come-out results of the moving seats (bit 2^seat: the house and
+// the seated seats) from span 0 to span 1, only in the rows this hand or the
+// last one touched, and works out which rows still hold figures: the seats
+// left out keep theirs.
+void MoveComeOutResults(unsigned movingSeats) {
     auto& d = g.dice;
     int moving[kSeats];
     int movingCount = 0;
-    for (int seat = 0; seat < kSeats; ++seat)
-        if (seat == 0 || seated[seat]) moving[movingCount++] = seat;
+    for (unsigned m = movingSeats; m; m &= m - 1) moving[movingCount++] = std::countr_zero(m);
     const uint64_t thisHand = d.ComeOutRowsThisHand & kAllComeOutRows;
     const uint64_t lastHand = d.ComeOutRowsLastHand & kAllComeOutRows;
     uint64_t stillThisHand = 0, stillLastHand = thisHand;
@@ -424,53 +422,51 @@ void SaveLastShooterStats() {
     // The event counts of every seat, only in the rows this hand touched
     // (event 0 always); the rows only the last hand touched have a zero span
     // 0 and just lose their span 1. The others are zero in both spans.
-    BetRows moved = d.HandEventsThisHand, cleared;
-    moved.Set(0);
-    for (size_t k = 0; k < std::size(cleared.words); ++k)
-        cleared.words[k] = d.HandEventsLastHand.words[k] & ~moved.words[k];
+    // Events 0..90 lie in the first two words of the marks.
+    static_assert(kRollEvents > 64 && kRollEvents <= 128);
+    constexpr uint64_t kEventWords[2] = {~uint64_t(0), (uint64_t(1) << (kRollEvents - 64)) - 1};
     int64_t* const counts = d.RollEventCounts.data();
-    moved.ForEach([counts](int e) {
-        if (e >= kRollEvents) return;
-        int64_t* row = counts + EventIndex(0, e);
-        std::memcpy(row + 9, row, kSeats * sizeof(int64_t));
-        std::memset(row, 0, kSeats * sizeof(int64_t));
-    });
-    cleared.ForEach([counts](int e) {
-        if (e < kRollEvents) std::memset(counts + EventIndex(9, e), 0, kSeats * sizeof(int64_t));
-    });
+    BetRows moved;
+    for (size_t k = 0; k < 2; ++k) {
+        const uint64_t now = (d.HandEventsThisHand.words[k] | (k == 0 ? 1 : 0)) & kEventWords[k];
+        moved.words[k] = now;
+        int64_t* const rows = counts + EventIndex(0, int(64 * k));
+        for (uint64_t w = now; w; w &= w - 1) {
+            int64_t* row = rows + kStatColumns * std::countr_zero(w);
+            std::memcpy(row + 9, row, kSeats * sizeof(int64_t));
+            std::memset(row, 0, kSeats * sizeof(int64_t));
+        }
+        for (uint64_t w = d.HandEventsLastHand.words[k] & ~now & kEventWords[k]; w; w &= w - 1)
+            std::memset(rows + kStatColumns * std::countr_zero(w) + 9, 0, kSeats * sizeof(int64_t));
+    }
     d.HandEventsLastHand = moved;
     d.HandEventsThisHand.Clear();
-    // The bet results of the seated players, walked in memory order.
-    bool seated[kSeats];
-    for (int seat = 0; seat < kSeats; ++seat) seated[seat] = !p.PlayerNames[size_t(seat)].empty();
-    // Only the seated seats' entries move: the list is made once.
-    int seatedList[kSeats];
-    int seatedCount = 0;
-    for (int seat = 0; seat < kSeats; ++seat)
-        if (seated[seat]) seatedList[seatedCount++] = seat;
-    const HeldBets held[3] = {TakeHeldBets(st.BetResultsThisHand, st.BetResultsLastHand),
-                              TakeHeldBets(st.BetWinsThisHand, st.BetWinsLastHand),
-                              TakeHeldBets(st.BetLossesThisHand, st.BetLossesLastHand)};
-    const bool sideBySide = seatedCount > 0 && seatedList[seatedCount - 1] - seatedList[0] == seatedCount - 1;
-    if (sideBySide) {
+    // The bet results of the seated players (bit 2^seat), walked in memory order.
+    unsigned seated = 0;
+    for (int seat = 0; seat < kSeats; ++seat) seated |= unsigned(!p.PlayerNames[size_t(seat)].empty()) << seat;
+    const int first = seated ? std::countr_zero(seated) : 0;
+    const unsigned fromFirst = seated >> first;
+    if (seated && (fromFirst & (fromFirst + 1)) == 0) {
         // The usual rail: the seated seats lie side by side and move as one block.
-        switch (seatedCount) {
-            case 1: MoveBetResults<1>(st, seatedList[0], held); break;
-            case 2: MoveBetResults<2>(st, seatedList[0], held); break;
-            case 3: MoveBetResults<3>(st, seatedList[0], held); break;
-            case 4: MoveBetResults<4>(st, seatedList[0], held); break;
-            case 5: MoveBetResults<5>(st, seatedList[0], held); break;
-            case 6: MoveBetResults<6>(st, seatedList[0], held); break;
-            case 7: MoveBetResults<7>(st, seatedList[0], held); break;
-            case 8: MoveBetResults<8>(st, seatedList[0], held); break;
-            default: MoveBetResults<9>(st, seatedList[0], held); break;
+        switch (std::popcount(seated)) {
+            case 1: MoveBetResults<1>(st, first); break;
+            case 2: MoveBetResults<2>(st, first); break;
+            case 3: MoveBetResults<3>(st, first); break;
+            case 4: MoveBetResults<4>(st, first); break;
+            case 5: MoveBetResults<5>(st, first); break;
+            case 6: MoveBetResults<6>(st, first); break;
+            case 7: MoveBetResults<7>(st, first); break;
+            case 8: MoveBetResults<8>(st, first); break;
+            default: MoveBetResults<9>(st, first); break;
         }
     } else {
+        // Seats apart: entry by entry, the cleared rows moved like the others.
+        int seatedList[kSeats];
+        int seatedCount = 0;
+        for (unsigned m = seated; m; m &= m - 1) seatedList[seatedCount++] = std::countr_zero(m);
         for (int k = 0; k < seatedCount; ++k)
             for (int bet = 19; bet <= 24; ++bet)
                 shift(st.ComePointResults, size_t(seatedList[k] + 45 * (bet - 19)), Money());
-        // Seats apart: entry by entry, the cleared rows moved like the others.
-        std::vector<Money>* const tables[] = {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats};
         auto moveRow = [&](Money* row) {
             ForBetStats(row, [&](Money* entry) {
                 for (int k = 0; k < seatedCount; ++k) {
@@ -480,16 +476,16 @@ void SaveLastShooterStats() {
                 }
             });
         };
-        for (int t = 0; t < 3; ++t) {
-            Money* const table = tables[t]->data();
-            for (int i = 0; i < held[t].movedCount; ++i) moveRow(table + 45 * held[t].moved[i]);
-            for (int i = 0; i < held[t].clearedCount; ++i) moveRow(table + 45 * held[t].cleared[i]);
-        }
+        ForBetResultTables(st, 0, [&](Money* table, BetRows& thisHand, BetRows& lastHand) {
+            auto moveBet = [&](int bet) { moveRow(table + 45 * bet); };
+            TakeHeldBets(thisHand, lastHand, moveBet, moveBet);
+        });
     }
-    MoveComeOutResults(seated);
-    for (int seat = 0; seat < kSeats; ++seat) {
-        if (!seated[seat] && seat != 0) continue;
-        const size_t s0 = size_t(seat);
+    // The house moves with the seated seats.
+    const unsigned moving = seated | 1u;
+    MoveComeOutResults(moving);
+    for (unsigned m = moving; m; m &= m - 1) {
+        const size_t s0 = size_t(std::countr_zero(m));
         const Money bankroll = p.Bankroll[s0];
         shift(d.RollCount, s0, int64_t(0));
         shift(d.HandCount, s0, int64_t(0));
