@@ -53,6 +53,17 @@ struct BetRows {
         for (size_t k = 0; k < std::size(words); ++k) r.words[k] = ~words[k];
         return r & All();
     }
+    // The lowest and the highest row in the set; -1 when it is empty.
+    constexpr int First() const {
+        for (size_t k = 0; k < std::size(words); ++k)
+            if (words[k]) return int(k * 64) + std::countr_zero(words[k]);
+        return -1;
+    }
+    constexpr int Last() const {
+        for (size_t k = std::size(words); k-- > 0;)
+            if (words[k]) return int(k * 64) + 63 - std::countl_zero(words[k]);
+        return -1;
+    }
     // Calls f(row) for each row in the set, in order.
     template <class F> void ForEach(F f) const {
         for (size_t k = 0; k < std::size(words); ++k)

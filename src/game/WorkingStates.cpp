@@ -120,21 +120,31 @@ template <bool PointOn> void Walk() {
     });
     const BetRows mixed = (b.WorkingRowsMixed | states.TakeMarked(kWorkingWalkMarks) | defaultsWritten) & kStates;
 
+    // With the point come or gone, the plain rows that change are written
+    // from their images: rows first..last in straight copies, broken only
+    // at the mixed rows among them. The plain rows between that keep their
+    // states are copied too, unmarked: their images hold the states they have.
+    int copyFrom = kBets, copyLast = -1;  // rows copyFrom..copyLast are still to copy
+    int32_t* cells = nullptr;
+    const int32_t* const plain = b.WorkingPlainRows[PointOn].data();
     if (PointOn != b.WorkingPointOn) {
-        // Each run of plain rows that change is one straight copy of its
-        // plain row images; seat 0 of the rows inside a run is copied back
-        // as it is.
         const BetRows plainChanging = b.WorkingRowsOffByDefault & ~mixed;
-        int32_t* const cells = states.RowsForWriting(plainChanging);
-        const int32_t* const plain = b.WorkingPlainRows[PointOn].data();
-        plainChanging.ForEachRun([&](int first, int last) {
-            const size_t from = seat1(first), to = size_t(BS(last, 8)) + 1;
-            std::memcpy(cells + from, plain + from, (to - from) * sizeof(int32_t));
-        });
+        copyFrom = plainChanging.First();
+        copyLast = plainChanging.Last();
+        cells = states.RowsForWriting(plainChanging);
     }
+    auto copyBefore = [&](int end) {  // rows copyFrom..end - 1
+        if (end <= copyFrom) return;
+        const size_t from = seat1(copyFrom), to = size_t(BS(end - 1, 8)) + 1;
+        std::memcpy(cells + from, plain + from, (to - from) * sizeof(int32_t));
+    };
     BetRows stillMixed;
     const int32_t* const now = std::as_const(states).data();
     mixed.ForEach([&](int bet) {
+        if (bet >= copyFrom && bet <= copyLast) {
+            copyBefore(bet);
+            copyFrom = bet + 1;
+        }
         int32_t next[8];
         const RowOutcome row = Apply<PointOn>(next, now + seat1(bet), comeOut + seat1(bet));
         if (row.changed) std::memcpy(states.RowsForWriting(bet, bet) + 1, next, sizeof next);
@@ -143,6 +153,7 @@ template <bool PointOn> void Walk() {
         const size_t seat0 = size_t(BS(bet, 0));
         b.WorkingPlainRows[0][seat0] = b.WorkingPlainRows[1][seat0] = now[seat0];
     });
+    if (copyLast >= 0) copyBefore(copyLast + 1);
     // The walk's own writes are in line with what it now knows.
     states.TakeMarked(kWorkingWalkMarks);
     b.WorkingRowsMixed = stillMixed;

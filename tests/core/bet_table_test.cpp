@@ -15,7 +15,7 @@ BetRows RowsOf(const std::vector<int>& rows) {
 }
 
 // The runs, joined back together, are exactly the rows, in order, and no
-// two runs touch.
+// two runs touch; First and Last are the ends of the set.
 TEST(BetRowsTest, RunsCoverExactlyTheRowsOfTheSet) {
     const std::vector<std::vector<int>> cases = {
         {},
@@ -43,6 +43,8 @@ TEST(BetRowsTest, RunsCoverExactlyTheRowsOfTheSet) {
             for (int row = first; row <= last; ++row) got.push_back(row);
         });
         EXPECT_EQ(got, expected);
+        EXPECT_EQ(set.First(), expected.empty() ? -1 : expected.front());
+        EXPECT_EQ(set.Last(), expected.empty() ? -1 : expected.back());
     }
 }
 
