@@ -57,12 +57,6 @@ int64_t payoffs_detail::WideFloorOfRatio(int64_t a, int64_t b, int64_t c, int64_
     return int64_t(q);
 }
 
-static int FamilyEntry(int first, int point) { const int i = PointIndex(point); return i < 0 ? 0 : first + i; }
-int DontComeEntry(int point) { return FamilyEntry(7, point); }
-int DontComeOddsEntry(int point) { return FamilyEntry(13, point); }
-int ComeEntry(int point) { return FamilyEntry(19, point); }
-int ComeOddsEntry(int point) { return FamilyEntry(25, point); }
-
 Money ChecksIn(Money num, Money mul, Money den) {
     const Money check = SmallestCheck();
     if (den.Raw() == 0 || check.Raw() <= 0) return Money();

@@ -30,10 +30,13 @@ Money RoundUpToUnit(Money amount, Money unit);
 // it on every re-check.
 inline constexpr int8_t kPointPlaces[13] = {-1, -1, -1, -1, 0, 1, 2, -1, 3, 4, 5, -1, -1};
 inline constexpr int PointIndex(int point) { return point >= 0 && point <= 12 ? kPointPlaces[point] : -1; }
-int DontComeEntry(int point);      // 7..12
-int DontComeOddsEntry(int point);  // 13..18
-int ComeEntry(int point);          // 19..24
-int ComeOddsEntry(int point);      // 25..30
+namespace payoffs_detail {
+inline int FamilyEntry(int first, int point) { const int i = PointIndex(point); return i < 0 ? 0 : first + i; }
+}  // namespace payoffs_detail
+inline int DontComeEntry(int point) { return payoffs_detail::FamilyEntry(7, point); }       // 7..12
+inline int DontComeOddsEntry(int point) { return payoffs_detail::FamilyEntry(13, point); }  // 13..18
+inline int ComeEntry(int point) { return payoffs_detail::FamilyEntry(19, point); }          // 19..24
+inline int ComeOddsEntry(int point) { return payoffs_detail::FamilyEntry(25, point); }      // 25..30
 
 // Exact money steps (no intermediate rounding).
 inline Money SmallestCheck() { return g.bets.Denominations[1]; }
