@@ -375,7 +375,7 @@ bool quietRechecks = true;  // off only where tests compare with the full gate
 // could change the bet or show a notice; the full gate then writes the same
 // states again from the same inputs. BetChange is 0 on entry and stays so
 // when it returns true.
-inline bool QuietRecheck(int seat, int bet) {
+[[gnu::always_inline]] inline bool QuietRecheck(int seat, int bet) {
     auto& b = g.bets;
     const auto& bets = g.bets;  // read without marking the rows as written
     const unsigned traits = kBetTraits[size_t(bet)];
@@ -455,7 +455,9 @@ inline bool QuietRemoval(int seat, int bet, Money amount) {
 // applied), without its general part. It returns false before the bet
 // changes as soon as a step leaves that way; the full gate then writes the
 // same states again from the same inputs. BetChange is the request on entry.
-[[gnu::noinline]] bool QuietRaise(int seat, int bet, Money requested) {
+// `maximumKnown`: BetMaximum and OddsMultiple hold what MaxBetAllowed gives
+// for the bet now (a quiet re-check just left them), so it is not asked again.
+[[gnu::noinline]] bool QuietRaise(int seat, int bet, Money requested, bool maximumKnown = false) {
     auto& b = g.bets;
     const auto& bets = g.bets;  // read without marking the rows as written
     const size_t at = size_t(BS(bet, seat));
@@ -472,7 +474,7 @@ inline bool QuietRemoval(int seat, int bet, Money amount) {
     const Money asked = amount + requested;
     StartLimits(bet);
     if (asked < b.BetMinimum) return false;
-    MaxBetAllowed(seat, bet);
+    if (!maximumKnown) MaxBetAllowed(seat, bet);
     if (asked > b.BetMaximum) {
         SetMaximumText(bet);
         b.BetChange = std::max(b.BetMaximum - amount, lowest);
@@ -639,6 +641,25 @@ void RecheckBet(int seat, int bet) {
     }
     Gate(seat, bet, Money());
     g.core.MsgInputValue = Money();
+}
+
+void RecheckAndRaise(int seat, int bet, Money raise) {
+    g.core.MsgInputValue = Money();
+    if (!quietRechecks || seat < 1 || seat > 8 || bet < 1 || bet > kLastBet || raise.Raw() <= 0) {
+        PlaceBet(seat, bet);
+        g.core.MsgInputValue = raise;
+        PlaceBet(seat, bet);
+        return;
+    }
+    g.bets.BetChange = Money();
+    const bool quiet = QuietRecheck(seat, bet);
+    if (!quiet) Gate(seat, bet, Money());
+    // The raise finds the limits the re-check left: nothing between writes them
+    // or what they are worked from.
+    g.core.MsgInputValue = raise;
+    g.bets.BetChange = raise;
+    if (!QuietRaise(seat, bet, raise, quiet)) Gate(seat, bet, raise);
+    g.core.MsgInputValue = raise;
 }
 
 void PlaceBet(int seat, int bet) {

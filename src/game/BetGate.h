@@ -1,5 +1,6 @@
 // The one way any bet is placed, changed, moved, removed or re-checked.
 #pragma once
+#include "core/Types.h"
 
 // Applies the change requested in MsgInputValue (positive adds, negative
 // takes away, 0 re-checks) to the seat's bet under the table's rules,
@@ -10,6 +11,9 @@ void PlaceBet(int seat, int bet);
 // PlaceBet with a request of 0 put in MsgInputValue: the re-check of the
 // seat's bet as it stands.
 void RecheckBet(int seat, int bet);
+// RecheckBet, then PlaceBet with a request of `raise` put in MsgInputValue:
+// the raise of a bet after its re-check, as SetBetToMax makes it.
+void RecheckAndRaise(int seat, int bet, Money raise);
 
 // A re-check that provably changes nothing and shows nothing, the taking
 // down of a whole bet that provably nothing stops or shows, and the raise of

@@ -148,10 +148,15 @@ void RemoveBet(int seat, int bet) {
 
 void SetBetToMax(int seat, int bet) {
     Silently([&] {
-        g.core.MsgInputValue = -AmountOf(seat, bet);
-        PlaceBet(seat, bet);
-        g.core.MsgInputValue = 9999999;
-        PlaceBet(seat, bet);
+        // Taking an empty bet down is its re-check.
+        if (const Money amount = AmountOf(seat, bet); amount.Raw() == 0) {
+            RecheckAndRaise(seat, bet, 9999999);
+        } else {
+            g.core.MsgInputValue = -amount;
+            PlaceBet(seat, bet);
+            g.core.MsgInputValue = 9999999;
+            PlaceBet(seat, bet);
+        }
         if (!HyperDrive()) ArrangeBetChecks(seat, bet);
     });
 }

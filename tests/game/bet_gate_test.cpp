@@ -322,8 +322,9 @@ struct RecheckResult {
 // A varied table: the bet, its amount against the limits, the flat bet under
 // it, a point, established amounts, vig, auto-adjust, bankroll and
 // Hyper-Drive all drawn from a fixed seed; the request re-checks the bet,
-// takes it all down or raises it (up to "as much as allowed").
-enum class Way { Recheck, Removal, Raise };
+// takes it all down or raises it (up to "as much as allowed"), or the bet is
+// set to its maximum (half of those on an empty bet).
+enum class Way { Recheck, Removal, Raise, ToMax };
 RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
     FakePorts fp;
     SetDefaultSettings();
@@ -337,7 +338,8 @@ RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
     static constexpr int kAmounts[] = {0, 0, 1, 3, 5, 6, 7, 10, 12, 25, 30, 101, 500, 1000, 20000};
     static constexpr int kPoints[] = {0, 4, 6, 9};
     const int bet = kBetsTried[pick(std::size(kBetsTried))];
-    const Money amount = kAmounts[pick(std::size(kAmounts))];
+    const Money drawn = kAmounts[pick(std::size(kAmounts))];
+    const Money amount = way == Way::ToMax && seed % 2 ? Money() : drawn;
     g.players.PlayerNames[kSeat] = "Ann";
     g.dice.Point = kPoints[pick(std::size(kPoints))];
     static constexpr int kMinimums[] = {0, 10, 500};  // 0 keeps the default
@@ -369,7 +371,8 @@ RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
     g.core.MsgInputValue = way == Way::Removal ? -amount
                            : way == Way::Raise ? Money(kRaises[seed % std::size(kRaises)])
                                                : Money();
-    PlaceBet(kSeat, bet);
+    if (way == Way::ToMax) SetBetToMax(kSeat, bet);
+    else PlaceBet(kSeat, bet);
     SetQuietRechecks(true);
 
     const auto& b = g.bets;
@@ -431,5 +434,14 @@ TEST(QuietRaise, LeavesEveryStateAsTheFullGateDoes) {
     // The cases reach both the raises made quietly and those the full gate
     // holds back or speaks about.
     EXPECT_GT(heldOrShown, 100);
+    EXPECT_GT(raised, 300);
+}
+
+TEST(QuietRecheckAndRaise, SetBetToMaxLeavesEveryStateAsTheFullGateDoes) {
+    int held = 0, raised = 0;
+    for (const RecheckResult& full : BothWaysAgree(Way::ToMax)) (full.amount.Raw() == 0 ? held : raised)++;
+    // The cases reach both the bets raised to their maximum and those the
+    // full gate leaves empty.
+    EXPECT_GT(held, 100);
     EXPECT_GT(raised, 300);
 }
