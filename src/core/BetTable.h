@@ -137,8 +137,11 @@ public:
         constexpr BetRows kOther = BetRows::Through(OtherLast);
         ((srcRows | marked_) & kCopied | (other.marked_ & kOther)).ForEach([&](int bet) {
             const size_t first = size_t(BS(bet, 1));
-            std::memcpy(&cells_[first], &src.cells_[first], 8 * sizeof(T));
-            if (bet <= OtherLast) std::memcpy(&other.cells_[first], &src.cells_[first], 8 * sizeof(T));
+            // One read of the source row serves both copies.
+            unsigned char row[8 * sizeof(T)];
+            std::memcpy(row, &src.cells_[first], sizeof row);
+            std::memcpy(&cells_[first], row, sizeof row);
+            if (bet <= OtherLast) std::memcpy(&other.cells_[first], row, sizeof row);
         });
         marked_ = (marked_ & ~kCopied) | (srcRows & kCopied);
         other.marked_ = (other.marked_ & ~kOther) | (srcRows & kOther);

@@ -300,24 +300,36 @@ static_assert([] {
 class RowsToVisit {
 public:
     explicit RowsToVisit(const TotalRowMasks& masks) : masks_(masks), rows_(masks.always) {}
-    // The rows after place `after` (-1 for all of them).
+    // Every row to visit.
+    uint64_t All() {
+        Refresh();
+        return rows_;
+    }
+    // The rows after place `after` (0..63).
     uint64_t After(int after) {
-        // The decided bets 1..kLastBet lie in the first two words of a set.
-        static_assert(kLastBet < 128);
-        static constexpr BetRows kDecidedBets = BetRows::Through(kLastBet);
-        const BetRows& marked = g.bets.BetAmount.Marked();
-        for (size_t w = 0; w < 2; ++w) {
-            uint64_t fresh = marked.words[w] & kDecidedBets.words[w] & ~seen_[w];
-            seen_[w] |= fresh;
-            for (; fresh; fresh &= fresh - 1) rows_ |= masks_.ofBet[w * 64 + size_t(std::countr_zero(fresh))];
-        }
-        return after >= 63 ? 0 : rows_ & (~uint64_t(0) << (after + 1));
+        Refresh();
+        return rows_ & (~uint64_t(1) << after);
     }
 
 private:
+    // The decided bets 1..kLastBet lie in the first two words of a set.
+    static_assert(kLastBet < 128);
+    static constexpr BetRows kDecidedBets = BetRows::Through(kLastBet);
+    // Adds the rows of the bets marked since the last look.
+    void Refresh() {
+        const BetRows& marked = g.bets.BetAmount.Marked();
+        for (size_t w = 0; w < 2; ++w) {
+            uint64_t fresh = marked.words[w] & ~seen_[w];
+            if (!fresh) continue;
+            seen_[w] |= fresh;
+            for (; fresh; fresh &= fresh - 1) rows_ |= masks_.ofBet[w * 64 + size_t(std::countr_zero(fresh))];
+        }
+    }
     const TotalRowMasks& masks_;
     uint64_t rows_;
-    uint64_t seen_[2] = {};  // bets (as in BetRows) whose rows are in rows_
+    // Bets (as in BetRows) whose rows are in rows_; those beyond the
+    // decided bets count as seen from the start.
+    uint64_t seen_[2] = {~kDecidedBets.words[0], ~kDecidedBets.words[1]};
 };
 
 // Whether any seat 1..8 has an amount on the bet.
@@ -459,10 +471,10 @@ void DecideBets() {
         RowsToVisit visit(kTotalRowMasks[size_t(d.DiceTotal)]);
         // A decision can put a bet on the table, so the rows left are found
         // again after each one.
-        for (uint64_t todo = visit.After(-1); todo;) {
+        for (uint64_t todo = visit.All(); todo;) {
             const int k = std::countr_zero(todo);
             const Row& row = kDecisions[rows.rows[k]];
-            if (Holds(row.when)) {
+            if (row.when == When::Always || Holds(row.when)) {
                 Run(port, row);
                 todo = visit.After(k);
             } else {
