@@ -113,6 +113,12 @@ void EventsLogFile::WriteGathered() {
         SetLastError(std::strerror(errno), errno, "Append events log");
 }
 
+char* EventsLogFile::RoomAfterWriting(size_t room) {
+    if (!text_ || room + 2 > kTextRoom) return nullptr;
+    WriteGathered();
+    return textOut_.get() + textUsed_;
+}
+
 EventsLogFile* EventsLogFile::CheckedForRoll(EventsLogPort* port, int64_t roll) {
     EventsLogFile* file = Gathering(port);
     if (file) file->checkedRoll_ = roll;
@@ -126,6 +132,7 @@ void EventsLogFile::Close() {
     if (text_) std::fclose(text_);
     if (index_) std::fclose(index_);
     text_ = index_ = nullptr;
+    textRoom_ = 0;
     if (gathering_ == this) gathering_ = nullptr;
     if (wasOpen) Remember(textPath_);
 }
@@ -171,6 +178,7 @@ bool EventsLogFile::Open() {
     std::fseek(index_, 0, SEEK_END);
     lineCount_ = std::ftell(index_) / 4;
     std::fseek(index_, long(4 * lineCount_), SEEK_SET);
+    textRoom_ = kTextRoom;
     gathering_ = this;
     return true;
 }

@@ -49,17 +49,20 @@ public:
     // when the line must go through Append (the files were closed, or the
     // line may be longer than the whole block).
     char* LineRoom(size_t room) {
-        if (!text_ || room + 2 > kTextRoom) return nullptr;
-        if (textUsed_ + room + 2 > kTextRoom || indexUsed_ + 4 > kIndexRoom) WriteGathered();
-        return textOut_.get() + textUsed_;
+        if (textUsed_ + room + 2 <= textRoom_) return textOut_.get() + textUsed_;
+        return RoomAfterWriting(room);
     }
     // Adds the line put at LineRoom's answer, `end` just past its text, as
     // Append adds a line.
     void EndLine(const char* end);
 
 private:
-    // Room for the lines and records gathered before they are written.
-    static constexpr size_t kTextRoom = size_t(1) << 16, kIndexRoom = size_t(1) << 14;
+    // Room for the lines and records gathered before they are written. Each
+    // line in the block takes at least its CR LF, so the records of a full
+    // block fit, with one more for a line too long for the block that went
+    // out by itself: only the room for the lines is ever looked at.
+    static constexpr size_t kTextRoom = size_t(1) << 16, kIndexRoom = 4 * (kTextRoom / 2 + 1);
+    [[gnu::cold]] char* RoomAfterWriting(size_t room);   // LineRoom when the block is short of room
     // The files are open and are those of the log and folder now chosen
     // (checked for every line: either may change between lines).
     bool IsOpenAsChosen() const {
@@ -87,6 +90,7 @@ private:
     // Lines with their CR LF and their index records, not yet written.
     std::unique_ptr<char[]> textOut_, indexOut_;
     size_t textUsed_ = 0, indexUsed_ = 0;
+    size_t textRoom_ = 0;   // kTextRoom while the files are open, else 0: no line finds room
 };
 
 // The index's path: the program folder and "Events Log.ref".
