@@ -348,58 +348,95 @@ inline bool AnyHeld(const int64_t* c) {
     return (c[0] | c[1] | c[2] | c[3] | c[4] | c[5] | c[6] | c[7] | c[8]) != 0;
 }
 
+// Calls f(std::integral_constant<int, n>) for a count n of 1 to 9 side-by-side
+// seats, so that a block of seats is moved by fixed-size copies.
+template <class F> void ForBlockOf(int n, F f) {
+    switch (n) {
+        case 1: f(std::integral_constant<int, 1>{}); break;
+        case 2: f(std::integral_constant<int, 2>{}); break;
+        case 3: f(std::integral_constant<int, 3>{}); break;
+        case 4: f(std::integral_constant<int, 4>{}); break;
+        case 5: f(std::integral_constant<int, 5>{}); break;
+        case 6: f(std::integral_constant<int, 6>{}); break;
+        case 7: f(std::integral_constant<int, 7>{}); break;
+        case 8: f(std::integral_constant<int, 8>{}); break;
+        default: f(std::integral_constant<int, 9>{}); break;
+    }
+}
+
+// The first seat of a mask of seats (bit 2^seat) and, when the seats lie
+// side by side, how many there are; 0 when they do not (or there are none).
+struct SeatBlock {
+    int first = 0, count = 0;
+};
+SeatBlock BlockOf(unsigned seats) {
+    if (!seats) return {};
+    const int first = std::countr_zero(seats);
+    const unsigned fromFirst = seats >> first;
+    return {first, (fromFirst & (fromFirst + 1)) == 0 ? std::popcount(seats) : 0};
+}
+
 // Moves the come-out results of the moving seats (bit 2^seat: the house and
 // the seated seats) from span 0 to span 1, only in the rows this hand or the
 // last one touched, and works out which rows still hold figures: the seats
-// left out keep theirs.
-void MoveComeOutResults(unsigned movingSeats) {
+// left out keep theirs. move(row) moves a row's moving seats, clear(row)
+// clears their span 1 (their span 0 is zero); everySeat: no seat is left out.
+template <class Move, class Clear> void MoveComeOutRows(bool everySeat, Move move, Clear clear) {
     auto& d = g.dice;
-    int moving[kSeats];
-    int movingCount = 0;
-    for (unsigned m = movingSeats; m; m &= m - 1) moving[movingCount++] = std::countr_zero(m);
     const uint64_t thisHand = d.ComeOutRowsThisHand & kAllComeOutRows;
     const uint64_t lastHand = d.ComeOutRowsLastHand & kAllComeOutRows;
     uint64_t stillThisHand = 0, stillLastHand = thisHand;
     // Row bit r is the row of total 2 + r % 11 and kind 1 + r / 11, which
     // lies r rows from the first.
     int64_t* const rows = d.ComeOutResults.data();
-    if (movingCount == kSeats) {
-        // Every seat moves: whole rows, and span 0 ends empty where it moved.
-        for (uint64_t w = thisHand | lastHand; w; w &= w - 1) {
-            const int r = std::countr_zero(w);
-            int64_t* row = rows + kStatColumns * r;
-            if (thisHand & (uint64_t(1) << r)) {
-                std::memcpy(row + 9, row, kSeats * sizeof(int64_t));
-                std::memset(row, 0, kSeats * sizeof(int64_t));
-            } else {
-                std::memset(row + 9, 0, kSeats * sizeof(int64_t));
-                if (AnyHeld(row)) stillThisHand |= uint64_t(1) << r;
-            }
-        }
-        d.ComeOutRowsThisHand = stillThisHand;
-        d.ComeOutRowsLastHand = stillLastHand;
-        return;
-    }
     for (uint64_t w = thisHand | lastHand; w; w &= w - 1) {
         const int r = std::countr_zero(w);
         const uint64_t bit = uint64_t(1) << r;
         int64_t* row = rows + kStatColumns * r;
+        // What is left in span 0 (and in a cleared span 1) is a seat's that
+        // does not move.
         if (thisHand & bit) {
+            move(row);
+            if (!everySeat && AnyHeld(row)) stillThisHand |= bit;
+        } else {
+            clear(row);
+            if (!everySeat && AnyHeld(row + 9)) stillLastHand |= bit;
+            if (AnyHeld(row)) stillThisHand |= bit;
+        }
+    }
+    d.ComeOutRowsThisHand = stillThisHand;
+    d.ComeOutRowsLastHand = stillLastHand;
+}
+
+void MoveComeOutResults(unsigned movingSeats) {
+    const SeatBlock block = BlockOf(movingSeats);
+    if (block.count) {
+        ForBlockOf(block.count, [first = block.first](auto n) {
+            constexpr int N = decltype(n)::value;
+            MoveComeOutRows(
+                N == kSeats,
+                [first](int64_t* row) {
+                    std::memcpy(row + first + 9, row + first, N * sizeof(int64_t));
+                    std::memset(row + first, 0, N * sizeof(int64_t));
+                },
+                [first](int64_t* row) { std::memset(row + first + 9, 0, N * sizeof(int64_t)); });
+        });
+        return;
+    }
+    int moving[kSeats];
+    int movingCount = 0;
+    for (unsigned m = movingSeats; m; m &= m - 1) moving[movingCount++] = std::countr_zero(m);
+    MoveComeOutRows(
+        false,
+        [&](int64_t* row) {
             for (int k = 0; k < movingCount; ++k) {
                 row[moving[k] + 9] = row[moving[k]];
                 row[moving[k]] = 0;
             }
-        } else {
-            // Only the last hand's figures: span 0 is zero already.
+        },
+        [&](int64_t* row) {
             for (int k = 0; k < movingCount; ++k) row[moving[k] + 9] = 0;
-            if (AnyHeld(row + 9)) stillLastHand |= bit;
-        }
-        // What is left in span 0 (and, above, in a cleared span 1) is a
-        // seat's that does not move.
-        if (AnyHeld(row)) stillThisHand |= bit;
-    }
-    d.ComeOutRowsThisHand = stillThisHand;
-    d.ComeOutRowsLastHand = stillLastHand;
+        });
 }
 
 }  // namespace
@@ -444,21 +481,10 @@ void SaveLastShooterStats() {
     // The bet results of the seated players (bit 2^seat), walked in memory order.
     unsigned seated = 0;
     for (int seat = 0; seat < kSeats; ++seat) seated |= unsigned(!p.PlayerNames[size_t(seat)].empty()) << seat;
-    const int first = seated ? std::countr_zero(seated) : 0;
-    const unsigned fromFirst = seated >> first;
-    if (seated && (fromFirst & (fromFirst + 1)) == 0) {
+    const SeatBlock block = BlockOf(seated);
+    if (block.count) {
         // The usual rail: the seated seats lie side by side and move as one block.
-        switch (std::popcount(seated)) {
-            case 1: MoveBetResults<1>(st, first); break;
-            case 2: MoveBetResults<2>(st, first); break;
-            case 3: MoveBetResults<3>(st, first); break;
-            case 4: MoveBetResults<4>(st, first); break;
-            case 5: MoveBetResults<5>(st, first); break;
-            case 6: MoveBetResults<6>(st, first); break;
-            case 7: MoveBetResults<7>(st, first); break;
-            case 8: MoveBetResults<8>(st, first); break;
-            default: MoveBetResults<9>(st, first); break;
-        }
+        ForBlockOf(block.count, [&st, first = block.first](auto n) { MoveBetResults<decltype(n)::value>(st, first); });
     } else {
         // Seats apart: entry by entry, the cleared rows moved like the others.
         int seatedList[kSeats];

@@ -293,6 +293,10 @@ TEST_F(RollStatsTest, HandEndMovesEveryFilledRow) {
             st.BetsLostStats[BetStatIndex(4, 0, 61, kStatCount)] = Money(14);
             MarkAllBetRowsHeld();
         }
+        // Hands 3 and 4: the seated seats and the house side by side, seat 6
+        // still left out with its figures.
+        if (hand == 3) g.players.PlayerNames[3] = "S";
+        if (hand == 5) g.players.PlayerNames[3].clear();
         if (hand == 9) g.players.PlayerNames[6] = "Q";  // the seat's old figures now move
         if (hand == 10) g.players.PlayerNames[3] = g.players.PlayerNames[5] = "R";  // seats side by side
         for (int roll = 0; roll < 200; ++roll) {
