@@ -284,14 +284,14 @@ namespace {
 
 // Moves N side-by-side entries of span 0 from `run` on to span 1 and
 // clears them.
-template <int N> void MoveSpan(Money* run) {
-    static_assert(std::is_trivially_copyable_v<Money>);
-    std::memcpy(run + 9, run, N * sizeof(Money));
-    std::memset(static_cast<void*>(run), 0, N * sizeof(Money));
+template <int N, class T> void MoveSpan(T* run) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memcpy(run + 9, run, N * sizeof(T));
+    std::memset(static_cast<void*>(run), 0, N * sizeof(T));
 }
 // Clears N side-by-side entries of span 1 from `run` on, whose span 0 is
 // zero already.
-template <int N> void ClearLastSpan(Money* run) { std::memset(static_cast<void*>(run + 9), 0, N * sizeof(Money)); }
+template <int N, class T> void ClearLastSpan(T* run) { std::memset(static_cast<void*>(run + 9), 0, N * sizeof(T)); }
 
 // Walks the bets whose rows of one result table hold figures, from its
 // marks: moved(bet) for those of this hand (and perhaps the last one),
@@ -414,12 +414,8 @@ void MoveComeOutResults(unsigned movingSeats) {
         ForBlockOf(block.count, [first = block.first](auto n) {
             constexpr int N = decltype(n)::value;
             MoveComeOutRows(
-                N == kSeats,
-                [first](int64_t* row) {
-                    std::memcpy(row + first + 9, row + first, N * sizeof(int64_t));
-                    std::memset(row + first, 0, N * sizeof(int64_t));
-                },
-                [first](int64_t* row) { std::memset(row + first + 9, 0, N * sizeof(int64_t)); });
+                N == kSeats, [first](int64_t* row) { MoveSpan<N>(row + first); },
+                [first](int64_t* row) { ClearLastSpan<N>(row + first); });
         });
         return;
     }
@@ -468,13 +464,9 @@ void SaveLastShooterStats() {
         const uint64_t now = (d.HandEventsThisHand.words[k] | (k == 0 ? 1 : 0)) & kEventWords[k];
         moved.words[k] = now;
         int64_t* const rows = counts + EventIndex(0, int(64 * k));
-        for (uint64_t w = now; w; w &= w - 1) {
-            int64_t* row = rows + kStatColumns * std::countr_zero(w);
-            std::memcpy(row + 9, row, kSeats * sizeof(int64_t));
-            std::memset(row, 0, kSeats * sizeof(int64_t));
-        }
+        for (uint64_t w = now; w; w &= w - 1) MoveSpan<kSeats>(rows + kStatColumns * std::countr_zero(w));
         for (uint64_t w = d.HandEventsLastHand.words[k] & ~now & kEventWords[k]; w; w &= w - 1)
-            std::memset(rows + kStatColumns * std::countr_zero(w) + 9, 0, kSeats * sizeof(int64_t));
+            ClearLastSpan<kSeats>(rows + kStatColumns * std::countr_zero(w));
     }
     d.HandEventsLastHand = moved;
     d.HandEventsThisHand.Clear();
