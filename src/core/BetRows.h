@@ -64,6 +64,16 @@ struct BetRows {
             if (words[k]) return int(k * 64) + 63 - std::countl_zero(words[k]);
         return -1;
     }
+    // Calls f(row) for each row 0..Last in the set, in order; the words
+    // above Last are not looked at.
+    template <int Last, class F> void ForEachThrough(F f) const {
+        static_assert(Last >= 0 && Last < kBets);
+        for (size_t k = 0; k <= size_t(Last) / 64; ++k) {
+            uint64_t w = words[k];
+            if (k == size_t(Last) / 64 && Last % 64 != 63) w &= (uint64_t(2) << (Last % 64)) - 1;
+            for (; w; w &= w - 1) f(int(k * 64 + size_t(std::countr_zero(w))));
+        }
+    }
     // Calls f(row) for each row in the set, in order.
     template <class F> void ForEach(F f) const {
         for (size_t k = 0; k < std::size(words); ++k)

@@ -110,7 +110,7 @@ template <bool PointOn> void Walk() {
 
     // Rows whose come-out defaults were written: their plain rows follow.
     const BetRows defaultsWritten = b.WorkOnComeOut.TakeMarked(0) & kStates;
-    defaultsWritten.ForEach([&](int bet) {
+    defaultsWritten.ForEachThrough<kLastBet>([&](int bet) {
         int32_t zero = 0;
         for (int k = 0; k < 8; ++k) zero |= int32_t(comeOut[seat1(bet) + size_t(k)] == 0);
         if (zero) b.WorkingRowsOffByDefault.Set(bet);
@@ -122,8 +122,9 @@ template <bool PointOn> void Walk() {
 
     // With the point come or gone, the plain rows that change are written
     // from their images: rows first..last in straight copies, broken only
-    // at the mixed rows among them. The plain rows between that keep their
-    // states are copied too, unmarked: their images hold the states they have.
+    // at the rows among them that keep a call of their own. The plain rows
+    // between that keep their states are copied too, unmarked: their images
+    // hold the states they have.
     int copyFrom = kBets, copyLast = -1;  // rows copyFrom..copyLast are still to copy
     int32_t* cells = nullptr;
     const int32_t* const plain = b.WorkingPlainRows[PointOn].data();
@@ -140,18 +141,26 @@ template <bool PointOn> void Walk() {
     };
     BetRows stillMixed;
     const int32_t* const now = std::as_const(states).data();
-    mixed.ForEach([&](int bet) {
-        if (bet >= copyFrom && bet <= copyLast) {
-            copyBefore(bet);
-            copyFrom = bet + 1;
-        }
+    mixed.ForEachThrough<kLastBet>([&](int bet) {
         int32_t next[8];
         const RowOutcome row = Apply<PointOn>(next, now + seat1(bet), comeOut + seat1(bet));
-        if (row.changed) std::memcpy(states.RowsForWriting(bet, bet) + 1, next, sizeof next);
-        if (row.mixed) stillMixed.Set(bet);
         // A row written since the last walk may have a new seat 0.
         const size_t seat0 = size_t(BS(bet, 0));
         b.WorkingPlainRows[0][seat0] = b.WorkingPlainRows[1][seat0] = now[seat0];
+        if (row.mixed) {
+            stillMixed.Set(bet);
+            // A row that keeps a call of its own breaks the copy.
+            if (bet >= copyFrom && bet <= copyLast) {
+                copyBefore(bet);
+                copyFrom = bet + 1;
+            }
+        } else if (bet >= copyFrom && bet <= copyLast) {
+            // Back at its defaults: its image holds the row as it now is,
+            // and the copy writes it.
+            if (row.changed) states.RowsForWriting(bet, bet);
+            return;
+        }
+        if (row.changed) std::memcpy(states.RowsForWriting(bet, bet) + 1, next, sizeof next);
     });
     if (copyLast >= 0) copyBefore(copyLast + 1);
     // The walk's own writes are in line with what it now knows.

@@ -15,7 +15,8 @@ BetRows RowsOf(const std::vector<int>& rows) {
 }
 
 // The runs, joined back together, are exactly the rows, in order, and no
-// two runs touch; First and Last are the ends of the set.
+// two runs touch; First and Last are the ends of the set, and a walk
+// through a row sees the rows up to it.
 TEST(BetRowsTest, RunsCoverExactlyTheRowsOfTheSet) {
     const std::vector<std::vector<int>> cases = {
         {},
@@ -45,6 +46,15 @@ TEST(BetRowsTest, RunsCoverExactlyTheRowsOfTheSet) {
         EXPECT_EQ(got, expected);
         EXPECT_EQ(set.First(), expected.empty() ? -1 : expected.front());
         EXPECT_EQ(set.Last(), expected.empty() ? -1 : expected.back());
+        std::vector<int> upTo63, upToLastBet, through63, throughLastBet;
+        for (int row : expected) {
+            if (row <= 63) upTo63.push_back(row);
+            if (row <= kLastBet) upToLastBet.push_back(row);
+        }
+        set.ForEachThrough<63>([&](int row) { through63.push_back(row); });
+        set.ForEachThrough<kLastBet>([&](int row) { throughLastBet.push_back(row); });
+        EXPECT_EQ(through63, upTo63);
+        EXPECT_EQ(throughLastBet, upToLastBet);
     }
 }
 
