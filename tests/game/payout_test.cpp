@@ -64,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(DefaultTables, PayoutTest, ::testing::Values(
     PayCase{"FireFourPoints", 91, 1, 5, 3, 4, 4, "120", "120"},
     PayCase{"FireSixPoints", 91, 1, 5, 3, 4, 6, "4995", "4995"},
     PayCase{"FireTwoPointsLoses", 91, 1, 5, 3, 4, 2, "-5", "-5"},
-    PayCase{"Hard6", 53, 1, 5, 3, 3, 0, "45", "45"}),
+    PayCase{"Hard6", 53, 1, 5, 3, 3, 0, "45", "45"},
+    // Wins that no other entry pays go through the bet's own entry.
+    PayCase{"MidwayOffItsTotals", 90, 1, 10, 4, 5, 0, "10", "10"},
+    PayCase{"PassLineOddsWithoutAPoint", 44, 2, 10, 3, 4, 0, "10", "10"},
+    PayCase{"FieldDiceUnread", 49, 1, 10, 0, 0, 0, "10", "10"},
+    PayCase{"FieldDiceUnreadLoses", 49, 0, 10, 0, 0, 0, "-10", "-10"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PayoutVigTest : public ::testing::Test {
