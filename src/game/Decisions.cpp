@@ -381,8 +381,13 @@ bool Holds(When w) {
     return false;
 }
 
+// Whether the bet's row may hold an amount: an unmarked row holds none, and
+// a marked one is looked at position by position (each position checks its
+// own seat anyway, so a row that turns out empty just calls nobody).
+bool MayHold(int bet) { return g.bets.BetAmount.Marked().Has(bet); }
+
 void ResolveForEveryPosition(BetDecisionPort& port, int outcome, int bet) {
-    if (!AnyoneHolds(bet)) return;
+    if (!MayHold(bet)) return;
 #pragma GCC unroll 8
     for (int position = 1; position <= 8; ++position)
         if (PositionHolds(position, bet)) port.Resolve(position, outcome, bet);
@@ -397,7 +402,7 @@ void Run(BetDecisionPort& port, const Row& row) {
         case Do::WithOdds:
             for (int bet = row.bet; bet <= row.last; ++bet) {
                 const int odds = bet + row.odds;
-                if (!AnyoneHolds(bet) && !AnyoneHolds(odds)) continue;
+                if (!MayHold(bet) && !MayHold(odds)) continue;
 #pragma GCC unroll 8
                 for (int position = 1; position <= 8; ++position) {
                     if (PositionHolds(position, bet)) port.Resolve(position, row.outcome, bet);
