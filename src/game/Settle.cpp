@@ -65,10 +65,9 @@ bool CannotStay(int seat, int bet) {
 // The win or loss line of the events log, with the section header first
 // when no section is open. Between the results of a roll only the handling
 // choices run, and they never choose another log: the log is checked once
-// for the roll.
-void LogResult(int seat, int bet) {
+// for the roll. The caller has found the log recording wins or losses.
+[[gnu::noinline]] void WriteResultLines(int seat, int bet) {
     auto& p = g.players;
-    if (!p.RecordEvents || !(p.RecordBetsWon || p.RecordBetsLost)) return;
     EventsLogLines lines(EventsLogLines::InRoll{SessionRollCount()});
     if (p.EventsLogSection.empty()) {
         p.EventsLogSection = p.RecordBetsWon && p.RecordBetsLost ? "    Wins/losses:"
@@ -81,6 +80,13 @@ void LogResult(int seat, int bet) {
     const std::string& betName = g.bets.BetName[size_t(bet)];
     if (p.RecordBetsWon && net > 0) lines.Add("      ", name, " won $", PlainAmount{net}, " on ", betName);
     else if (p.RecordBetsLost && net < 0) lines.Add("      ", name, " lost $", PlainAmount{-net}, " on ", betName);
+}
+
+// Every decided bet comes here: the test whether the log records results is
+// made in place, the lines out of line.
+[[gnu::always_inline]] inline void LogResult(int seat, int bet) {
+    const auto& p = g.players;
+    if (p.RecordEvents && (p.RecordBetsWon || p.RecordBetsLost)) WriteResultLines(seat, bet);
 }
 
 // Plays the chosen win sound, or one at random past the last: asynchronously
