@@ -216,13 +216,12 @@ constexpr RuleIndex kRuleIndex = IndexRules();
 constexpr bool HasRules(Direction d, int bet) { return kRuleIndex.rows[int(d)][bet][0] >= 0; }
 
 // What the re-check needs to know of each bet, read in one byte.
-enum BetTrait : uint8_t { kRecheckRules = 1, kBuyVig = 2, kLayVig = 4, kPropMinimum = 8 };
+enum BetTrait : uint8_t { kRecheckRules = 1, kBuyVig = 2, kLayVig = 4 };
 constexpr std::array<uint8_t, kLastBet + 1> BetTraits() {
     std::array<uint8_t, kLastBet + 1> traits{};
     for (int bet = 1; bet <= kLastBet; ++bet)
         traits[size_t(bet)] = uint8_t((HasRules(Direction::Recheck, bet) ? kRecheckRules : 0) |
-                                      (IsBuyBet(bet) ? kBuyVig : 0) | (IsLayBet(bet) ? kLayVig : 0) |
-                                      (bet >= 52 ? kPropMinimum : 0));
+                                      (IsBuyBet(bet) ? kBuyVig : 0) | (IsLayBet(bet) ? kLayVig : 0));
     return traits;
 }
 constexpr std::array<uint8_t, kLastBet + 1> kBetTraits = BetTraits();
@@ -340,7 +339,7 @@ inline bool Affordable(int seat, int bet, Money amount, Money change, Money prev
 
 // Every way through the gate starts its limits from a cleared note and the
 // bet's minimum.
-void StartLimits(int bet) {
+inline void StartLimits(int bet) {
     ClearText();
     g.bets.BetMinimum = bet >= 52 ? g.bets.MinPlacardPropBet : g.bets.MinPlacardBet;
 }
@@ -384,9 +383,7 @@ bool quietRechecks = true;  // off only where tests compare with the full gate
     if (amount.Raw() < 0) return false;
     if ((traits & kRecheckRules) && amount < bets.EstablishedBets[at] && RecheckRefused(seat, bet)) return false;
 
-    // The limits' start: the cleared note and the bet's minimum.
-    ClearText();
-    b.BetMinimum = traits & kPropMinimum ? b.MinPlacardPropBet : b.MinPlacardBet;
+    StartLimits(bet);
     if (amount.Raw() > 0 && amount < b.BetMinimum) return false;
     if (amount > MaxBetAllowed(seat, bet)) return false;
     // Only the adjustment proper can move the change or add a note: the
