@@ -28,11 +28,10 @@ constexpr int64_t DivHalfEven64(int64_t n, int64_t d) {
 inline int64_t MulDivHalfEven(int64_t a, int64_t b, int64_t d) {
     constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
     int64_t n;
-    // A positive divisor (every payoff base, the scale) is looked at first.
-    if (d > 0 && !__builtin_mul_overflow(a, b, &n) && n != kLeast) return DivHalfEven64(n, d);
-    if (!__builtin_mul_overflow(a, b, &n) && n != kLeast && d != kLeast && d != 0) {
-        if (d < 0) { n = -n; d = -d; }
-        return DivHalfEven64(n, d);
+    if (!__builtin_mul_overflow(a, b, &n) && n != kLeast) {
+        // A positive divisor (every payoff base, the scale) comes first.
+        if (d > 0) return DivHalfEven64(n, d);
+        if (d < 0 && d != kLeast) return DivHalfEven64(-n, -d);
     }
     return DivRoundHalfEven(__int128(a) * b, d);
 }

@@ -356,6 +356,10 @@ Money PreviousLayVig(int seat, int bet) {
 
 bool quietRechecks = true;  // off only where tests compare with the full gate
 
+// Whether a request may take a short way: they are on, and the seat and the
+// bet are ones the gate works on (a player seat, a bet 1..kLastBet).
+bool QuietWayOpen(int seat, int bet) { return quietRechecks && seat >= 1 && seat <= 8 && bet >= 1 && bet <= kLastBet; }
+
 // Whether a rule refuses the re-check of the seat's bet: a call of its own,
 // as few re-checks meet the rules.
 [[gnu::noinline]] bool RecheckRefused(int seat, int bet) {
@@ -632,7 +636,7 @@ void SetQuietRechecks(bool on) { quietRechecks = on; }
 
 void RecheckBet(int seat, int bet) {
     g.core.MsgInputValue = Money();
-    if (quietRechecks && seat >= 1 && seat <= 8 && bet >= 1 && bet <= kLastBet) {
+    if (QuietWayOpen(seat, bet)) {
         g.bets.BetChange = Money();
         if (QuietRecheck(seat, bet)) return;  // nothing shown: the inputs stand
     }
@@ -642,7 +646,7 @@ void RecheckBet(int seat, int bet) {
 
 void RecheckAndRaise(int seat, int bet, Money raise) {
     g.core.MsgInputValue = Money();
-    if (!quietRechecks || seat < 1 || seat > 8 || bet < 1 || bet > kLastBet || raise.Raw() <= 0) {
+    if (!QuietWayOpen(seat, bet) || raise.Raw() <= 0) {
         PlaceBet(seat, bet);
         g.core.MsgInputValue = raise;
         PlaceBet(seat, bet);
@@ -666,7 +670,7 @@ void PlaceBet(int seat, int bet) {
     // Most requests are re-checks of a bet on the table that change nothing,
     // and many of the others take a whole bet down.
     if (requested.Raw() == 0) return RecheckBet(seat, bet);
-    if (quietRechecks && seat >= 1 && seat <= 8 && bet >= 1 && bet <= kLastBet) {
+    if (QuietWayOpen(seat, bet)) {
         g.bets.BetChange = requested;
         if (requested.Raw() < 0) {
             const Money amount = std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))];

@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/TextHelpers.h"
+#include "game/BetStats.h"
 #include "game/EventsLog.h"
 #include "game/RollStats.h"
 
@@ -41,7 +42,7 @@ struct LastRoll {
     LastRoll()
         : rolls(SessionRollCount()), comeMoved(ComeBetOn(g.dice.DiceTotal)),
           dontComeMoved(DontComeBetOn(g.dice.DiceTotal)), rolled(rolls),
-          lostOn(&g.stats.BetsLostStats[size_t(9 * 2 + 4545 * 5)]) {}
+          lostOn(&g.stats.BetsLostStats[BetStatIndex(0, 2, 0, kStatLastRoll)]) {}
     // Whether the bet lost on the roll before this one.
     bool Lost(int seat, int bet) const { return rolls > 0 && lostOn[seat + 45 * bet] == rolled; }
 };

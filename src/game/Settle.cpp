@@ -25,9 +25,10 @@
 namespace {
 
 Money& AmountOf(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
+size_t StreakIndex(int seat, int bet) { return size_t(seat + kSeats * bet + 909); }
 int32_t& StreakOf(int seat, int bet) {
     g.bets.StreakRowsWritten.Set(bet);
-    return g.bets.BetStreaks[size_t(seat + kSeats * bet + 909)];
+    return g.bets.BetStreaks[StreakIndex(seat, bet)];
 }
 Money& ComePointFlat(int seat, int bet) { return g.bets.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)]; }
 
@@ -250,7 +251,7 @@ void SettleReturnedBet(int seat) {
         b.BetCannotStay = kOn;
     // The flat bet's result on this roll picks the set: won, the winning
     // choice; lost (or no result), the losing one.
-    const bool flatWon = flat >= 1 && b.BetStreaks[size_t(seat + kSeats * flat + 909)] >= 1;
+    const bool flatWon = flat >= 1 && b.BetStreaks[StreakIndex(seat, flat)] >= 1;
     const auto& ap = g.autoplay;
     const int32_t choice = flatWon ? ap.HandleWinningBets[size_t(seat)] : ap.HandleLosingBets[size_t(seat)];
     if (choice == 0 && !ap.HyperDriveActive) FillReturnedBetLines(seat);
