@@ -419,6 +419,40 @@ bool QuietWayOpen(int seat, int bet) { return quietRechecks && seat >= 1 && seat
     return true;
 }
 
+// The quiet re-check of a bet on the table whose maximum is found kept (the
+// table's own, a proposition's), that the auto-adjust leaves as it is and
+// that brings no vig into the bankroll check, worked out in the caller's
+// own steps with no call: the same steps as QuietRecheck, in the same
+// order, writing the same states. It returns false before a step it does
+// not take itself (a rule to try, a limit to work out, the adjustment
+// proper, the vig, the working state of an empty bet), or where the bet
+// could change or a notice show; QuietRecheck then writes the same states
+// again from the same inputs. BetChange is 0 on entry.
+[[gnu::always_inline]] inline bool QuickRecheck(int seat, int bet) {
+    auto& b = g.bets;
+    const auto& bets = g.bets;  // read without marking the rows as written
+    const unsigned traits = kBetTraits[size_t(bet)];
+    const size_t at = size_t(BS(bet, seat));
+    const Money amount = bets.BetAmount[at];
+    if (amount.Raw() <= 0) return false;
+    if ((traits & kRecheckRules) && amount < bets.EstablishedBets[at]) return false;
+    Money maximum;
+    if (!KeptMaximum(bet, maximum)) return false;
+
+    StartLimits(bet);
+    if (amount < b.BetMinimum) return false;
+    b.BetMaximum = maximum;  // as MaxBetAllowed leaves it
+    if (amount > maximum) return false;
+    if (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] > 0 && NeedsWholePayoffs(bet, amount, Money())) return false;
+    if (!g.players.AllowNegBankroll[size_t(seat - 1)]) {
+        if (traits & (kBuyVig | kLayVig)) return false;
+        b.LastBuyVig = Money();
+        b.LastLayVig = Money();
+        if (b.TotalBetsUp[size_t(seat)] > g.players.Bankroll[size_t(seat)]) return false;
+    }
+    return true;
+}
+
 // A request that takes a whole bet of whole smallest checks down, that no
 // rule stops (nor so a contract floor) and the bankroll covers, under a
 // maximum of at least nothing, takes the bet off with nothing shown: no step
@@ -634,14 +668,26 @@ namespace {
 
 void SetQuietRechecks(bool on) { quietRechecks = on; }
 
-void RecheckBet(int seat, int bet) {
-    g.core.MsgInputValue = Money();
-    if (QuietWayOpen(seat, bet)) {
-        g.bets.BetChange = Money();
-        if (QuietRecheck(seat, bet)) return;  // nothing shown: the inputs stand
-    }
+namespace {
+
+// The re-check of every bet the quick way does not settle. `open`: the short
+// ways are open to the seat's bet.
+[[gnu::noinline]] void RecheckFurther(int seat, int bet, bool open) {
+    if (open && QuietRecheck(seat, bet)) return;  // nothing shown: the inputs stand
     Gate(seat, bet, Money());
     g.core.MsgInputValue = Money();
+}
+
+}  // namespace
+
+void RecheckBet(int seat, int bet) {
+    g.core.MsgInputValue = Money();
+    const bool open = QuietWayOpen(seat, bet);
+    if (open) {
+        g.bets.BetChange = Money();
+        if (QuickRecheck(seat, bet)) return;
+    }
+    RecheckFurther(seat, bet, open);
 }
 
 void RecheckAndRaise(int seat, int bet, Money raise) {

@@ -11,6 +11,8 @@
 #include "core/Globals.h"
 #include "game/Payoffs.h"
 
+using namespace bet_limits_detail;
+
 namespace {
 
 enum OddsMethod : int { kAutoSelect, kNoPush, kMinorPush, kColorPush, kSingleOdds, kFlatSingleOddsX };
@@ -145,19 +147,6 @@ struct alignas(64) KeptOdds {
 };
 static_assert(sizeof(Denominations) == sizeof(g.bets.Denominations));
 
-// The table maximum in whole smallest checks, kept with the placard and the
-// check it was worked from: most bets ask for it on every re-check.
-struct KeptTableMaximum {
-    bool known = false;
-    Money placard, check, maximum;
-};
-KeptTableMaximum keptTable;
-
-[[gnu::always_inline]] inline bool TableMaximumKept() {
-    const auto& b = g.bets;
-    return keptTable.known && keptTable.placard == b.MaxPlacardBet && keptTable.check == b.Denominations[1];
-}
-
 Money TableMaximum() {
     const auto& b = g.bets;
     if (!TableMaximumKept()) keptTable = {true, b.MaxPlacardBet, b.Denominations[1], RoundDownToChecks(b.MaxPlacardBet)};
@@ -169,23 +158,6 @@ Money TableMaximum() {
 // all or a negative one: the table maximum stands instead.
 Money PayoffLimit(Money ratio) {
     return ratio.Raw() > 0 ? ChecksIn(g.bets.MaxPropBetPayoff, 1, ratio) : TableMaximum();
-}
-
-// The limit of a proposition on its own payoff, kept per bet with what it
-// was worked from (the payoff, the payoff limit, the table maximum it falls
-// back on and the smallest check).
-struct KeptPropLimit {
-    bool known = false;
-    Money amount, base, payoffLimit, table, check, limit;
-};
-std::array<KeptPropLimit, kLastBet + 1> keptProps;
-
-[[gnu::always_inline]] inline bool PropLimitKept(int bet) {
-    const auto& b = g.bets;
-    const PayoffEntry& e = b.Payoffs[size_t(bet)];
-    const KeptPropLimit& k = keptProps[size_t(bet)];
-    return k.known && k.amount == e.Amount && k.base == e.Base && k.payoffLimit == b.MaxPropBetPayoff &&
-           k.table == b.MaxPlacardBet && k.check == b.Denominations[1];
 }
 
 Money PropLimit(int bet) {
@@ -315,26 +287,6 @@ void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
 }
 
 namespace {
-
-// How each bet's maximum is found.
-enum class Limit : uint8_t { Table, Lay, DontOdds, DoOdds, Split, Prop, SevenPoint7, Fire };
-
-constexpr std::array<Limit, kLastBet + 1> LimitKinds() {
-    std::array<Limit, kLastBet + 1> kinds{};
-    for (int bet = 0; bet <= kLastBet; ++bet) {
-        Limit& k = kinds[size_t(bet)];
-        if (bet >= 1 && bet <= 6) k = Limit::Lay;
-        else if ((bet >= 13 && bet <= 18) || bet == 47) k = Limit::DontOdds;
-        else if ((bet >= 25 && bet <= 30) || bet == 44) k = Limit::DoOdds;
-        else if (bet >= 62 && bet <= 64) k = Limit::Split;
-        else if ((bet >= 52 && bet <= 61) || (bet >= 65 && bet <= 88)) k = Limit::Prop;
-        else if (bet == 89) k = Limit::SevenPoint7;
-        else if (bet == 91) k = Limit::Fire;
-        else k = Limit::Table;
-    }
-    return kinds;
-}
-constexpr std::array<Limit, kLastBet + 1> kLimitKinds = LimitKinds();
 
 // The maximum of the bet, worked out (or found kept) by its kind.
 Money LimitOf(Limit kind, int seat, int bet) {

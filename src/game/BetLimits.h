@@ -2,6 +2,10 @@
 // their win, odds by a multiple of the flat bet, propositions by their
 // payoff, and the Fire bet's own maximum.
 #pragma once
+#include <array>
+#include <cstdint>
+
+#include "core/Globals.h"
 #include "core/Types.h"
 
 // The largest amount allowed on the seat's bet, in whole smallest checks;
@@ -10,3 +14,76 @@ Money MaxBetAllowed(int seat, int bet);
 // The odds maximum over `flat` for the payoff ratio q / r of the side worked
 // on; sets OddsMultiple and BetMaximum.
 void MaxOddsAllowed(int bet, Money flat, Money q, Money r);
+
+namespace bet_limits_detail {
+
+// How each bet's maximum is found.
+enum class Limit : uint8_t { Table, Lay, DontOdds, DoOdds, Split, Prop, SevenPoint7, Fire };
+
+constexpr std::array<Limit, kLastBet + 1> LimitKinds() {
+    std::array<Limit, kLastBet + 1> kinds{};
+    for (int bet = 0; bet <= kLastBet; ++bet) {
+        Limit& k = kinds[size_t(bet)];
+        if (bet >= 1 && bet <= 6) k = Limit::Lay;
+        else if ((bet >= 13 && bet <= 18) || bet == 47) k = Limit::DontOdds;
+        else if ((bet >= 25 && bet <= 30) || bet == 44) k = Limit::DoOdds;
+        else if (bet >= 62 && bet <= 64) k = Limit::Split;
+        else if ((bet >= 52 && bet <= 61) || (bet >= 65 && bet <= 88)) k = Limit::Prop;
+        else if (bet == 89) k = Limit::SevenPoint7;
+        else if (bet == 91) k = Limit::Fire;
+        else k = Limit::Table;
+    }
+    return kinds;
+}
+inline constexpr std::array<Limit, kLastBet + 1> kLimitKinds = LimitKinds();
+
+// The table maximum in whole smallest checks, kept with the placard and the
+// check it was worked from: most bets ask for it on every re-check.
+struct KeptTableMaximum {
+    bool known = false;
+    Money placard, check, maximum;
+};
+inline KeptTableMaximum keptTable;
+
+[[gnu::always_inline]] inline bool TableMaximumKept() {
+    const auto& b = g.bets;
+    return keptTable.known && keptTable.placard == b.MaxPlacardBet && keptTable.check == b.Denominations[1];
+}
+
+// The limit of a proposition on its own payoff, kept per bet with what it
+// was worked from (the payoff, the payoff limit, the table maximum it falls
+// back on and the smallest check).
+struct KeptPropLimit {
+    bool known = false;
+    Money amount, base, payoffLimit, table, check, limit;
+};
+inline std::array<KeptPropLimit, kLastBet + 1> keptProps;
+
+[[gnu::always_inline]] inline bool PropLimitKept(int bet) {
+    const auto& b = g.bets;
+    const PayoffEntry& e = b.Payoffs[size_t(bet)];
+    const KeptPropLimit& k = keptProps[size_t(bet)];
+    return k.known && k.amount == e.Amount && k.base == e.Base && k.payoffLimit == b.MaxPropBetPayoff &&
+           k.table == b.MaxPlacardBet && k.check == b.Denominations[1];
+}
+
+}  // namespace bet_limits_detail
+
+// What MaxBetAllowed gives the bet (1..kLastBet) when the table maximum or
+// the proposition limit it takes is found kept, read in place and written
+// nowhere; false for every other bet and whenever a limit would be worked
+// out.
+[[gnu::always_inline]] inline bool KeptMaximum(int bet, Money& maximum) {
+    using namespace bet_limits_detail;
+    switch (kLimitKinds[size_t(bet)]) {
+        case Limit::Table:
+            if (!TableMaximumKept()) return false;
+            maximum = keptTable.maximum;
+            return true;
+        case Limit::Prop:
+            if (!PropLimitKept(bet)) return false;
+            maximum = keptProps[size_t(bet)].limit;
+            return true;
+        default: return false;
+    }
+}
