@@ -46,10 +46,18 @@ inline Money Wager(int seat, int bet, Money amount) {
     return amount;
 }
 
+// The flat amount of a come point bet 19..24 added to its results.
+[[gnu::always_inline]] inline void CountComePointFlat(int seat, int bet, Money flat) {
+    auto& s = g.stats;
+    s.ComePointResults[ComePointResultIndex(seat, 0, bet)] += flat;
+    s.ComePointResults[ComePointResultIndex(seat, 2, bet)] += flat;
+    s.ComePointResults[ComePointResultIndex(seat, 4, bet)] += flat;
+}
+
 // Counts one decided bet of a seat 0..8 and a bet 0..100 with its wager
-// (the bet and any vig it paid up front); a push (0) is not counted at all.
-[[gnu::always_inline]] inline void CountResult(int seat, int bet, Money wager, Money netPayoff) {
-    if (netPayoff == 0) return;
+// (the bet and any vig it paid up front) in the three result tables, a
+// non-zero result only; the come point flat amounts are counted apart.
+[[gnu::always_inline]] inline void CountBetResult(int seat, int bet, Money wager, Money netPayoff) {
     auto& s = g.stats;
     const bool won = netPayoff > 0;
     s.BetResultsThisHand.Set(bet);
@@ -69,12 +77,15 @@ inline Money Wager(int seat, int bet, Money amount) {
     Count(results, result, sessionRoll, false);
     Count(results + kSession, result, sessionRoll, false);
     Count(results + kAll, result, allRoll, false);
-    if (bet >= 19 && bet <= 24) {
-        const Money flat = g.bets.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)];
-        s.ComePointResults[ComePointResultIndex(seat, 0, bet)] += flat;
-        s.ComePointResults[ComePointResultIndex(seat, 2, bet)] += flat;
-        s.ComePointResults[ComePointResultIndex(seat, 4, bet)] += flat;
-    }
+}
+
+// Counts one decided bet of a seat 0..8 and a bet 0..100 with its wager
+// (the bet and any vig it paid up front); a push (0) is not counted at all.
+[[gnu::always_inline]] inline void CountResult(int seat, int bet, Money wager, Money netPayoff) {
+    if (netPayoff == 0) return;
+    CountBetResult(seat, bet, wager, netPayoff);
+    if (bet >= 19 && bet <= 24)
+        CountComePointFlat(seat, bet, g.bets.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)]);
 }
 
 }  // namespace bet_stats_detail

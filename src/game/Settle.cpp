@@ -121,13 +121,18 @@ inline void PlayWinSound(int seat) {
     *vig = 0;
 }
 
-// The automatic choices 1..7 of each set (0 is Manual, the dialog).
+// The automatic choices 1..7 of each set (0 is Manual, the dialog); choice 1
+// is "take down" in every set. Press 1 Unit works out the press unit first.
 using Handler = void (*)(int seat);
-constexpr Handler kWonChoices[8] = {nullptr, TakeBetDown, ReportBetChange, PressOneUnit, PressDouble, ParlayBet,
+void PressUnitOnce(int seat) {
+    ComputePressUnit(seat, g.bets.BetInSettlement);
+    PressOneUnit(seat);
+}
+constexpr Handler kWonChoices[8] = {nullptr, TakeBetDown, ReportBetChange, PressUnitOnce, PressDouble, ParlayBet,
                                     [](int s) { ModifySameBet(s, 9); }, [](int s) { SetBetToAmount(s, 11); }};
-constexpr Handler kLostChoices[8] = {nullptr, TakeBetDown, ReportBetChange, BetRemainder, PressOneUnit, PressDouble,
+constexpr Handler kLostChoices[8] = {nullptr, TakeBetDown, ReportBetChange, BetRemainder, PressUnitOnce, PressDouble,
                                      [](int s) { ModifySameBet(s, 10); }, [](int s) { SetBetToAmount(s, 12); }};
-constexpr Handler kReturnedChoices[8] = {nullptr, TakeBetDown, ReportBetChange, PressOneUnit, PressDouble, PressDouble,
+constexpr Handler kReturnedChoices[8] = {nullptr, TakeBetDown, ReportBetChange, PressUnitOnce, PressDouble, PressDouble,
                                          [](int s) { ModifySameBet(s, 10); }, [](int s) { SetBetToAmount(s, 12); }};
 
 // Runs the seat's choice: Manual shows the dialog, and
@@ -135,17 +140,17 @@ constexpr Handler kReturnedChoices[8] = {nullptr, TakeBetDown, ReportBetChange, 
 // taken down whatever else was chosen. The press unit is worked out only
 // where it is used: the dialog's press button and Press 1 Unit.
 [[gnu::always_inline]] inline void Handle(int seat, int32_t choice, const Handler (&choices)[8], SettleKind kind) {
-    if (choice == 0 && g.autoplay.HyperDriveActive) choice = 1;
-    if (choice == 0) {
-        ComputePressUnit(seat, g.bets.BetInSettlement);
-        FillSettleModifiers(seat, kind);
-        ArrangeSettleBetButtons(seat);
-        return;
+    if (uint32_t(choice - 1) > 6) {
+        if (choice != 0) return;
+        if (!g.autoplay.HyperDriveActive) {
+            ComputePressUnit(seat, g.bets.BetInSettlement);
+            FillSettleModifiers(seat, kind);
+            ArrangeSettleBetButtons(seat);
+            return;
+        }
+        choice = 1;
     }
-    if (choice < 1 || choice > 7) return;
-    const Handler handler = choice >= 2 && g.bets.BetCannotStay ? TakeBetDown : choices[choice];
-    if (handler == PressOneUnit) ComputePressUnit(seat, g.bets.BetInSettlement);
-    handler(seat);
+    (g.bets.BetCannotStay ? TakeBetDown : choices[choice])(seat);
 }
 
 // The settlement of a won and of a lost bet, inline in the resolution of
@@ -159,11 +164,11 @@ constexpr Handler kReturnedChoices[8] = {nullptr, TakeBetDown, ReportBetChange, 
 
 [[gnu::always_inline]] inline void SettleLost(int seat, Money* vig) {
     const int bet = g.bets.BetInSettlement;
-    if (!g.autoplay.HyperDriveActive && std::as_const(g.bets).PrevBetAmount[size_t(BS(bet, seat))] > 0 &&
-        g.autoplay.HandleLosingBets[size_t(seat)] == 0)
+    const int32_t choice = g.autoplay.HandleLosingBets[size_t(seat)];
+    if (choice == 0 && !g.autoplay.HyperDriveActive && std::as_const(g.bets).PrevBetAmount[size_t(BS(bet, seat))] > 0)
         FillLostBetLines(seat);
     ReleaseVig(seat, bet, vig, false);
-    Handle(seat, g.autoplay.HandleLosingBets[size_t(seat)], kLostChoices, SettleKind::Lost);
+    Handle(seat, choice, kLostChoices, SettleKind::Lost);
 }
 
 }  // namespace
@@ -193,17 +198,27 @@ void ResolveBet(int position, int outcome, int bet) {
     // Rounding a loss down to whole checks never takes more than the bet
     // and the vig it has paid up front.
     // The wager counts the vig paid up front where it stays on the table.
-    Money* vig = VigUpFront(seat, bet);
-    const bool vigKept = vig && (bet <= 6 ? b.LayVigAllBets : b.BuyVigAllBets);
-    const Money wager = vigKept ? amount + *vig : amount;
+    // Lay and Buy bets, and only they, keep a vig: their payout rule says so.
+    using payout_detail::PayRule;
+    const PayRule rule = payout_detail::kPayRules[size_t(bet)];
+    Money* vig = nullptr;
+    Money wager = amount;
+    if (rule == PayRule::Lay || rule == PayRule::Buy) {
+        vig = VigUpFront(seat, bet);
+        if (rule == PayRule::Lay ? b.LayVigAllBets : b.BuyVigAllBets) wager += *vig;
+    }
     if (b.NetPayoff < -wager) b.NetPayoff = -wager;
     const Money net = b.NetPayoff;
 
     // The money, the statistics and the streak move together, before
     // anything that can fail (the log file, sounds, the dialog).
     const bool settles = !(net == 0 && b.Payoffs[0].Amount == 0);
-    bet_stats_detail::CountResult(seat, bet, wager, net);
-    if (bet >= 19 && bet <= 24) ComePointFlat(seat, bet) = 0;
+    if (net != 0) bet_stats_detail::CountBetResult(seat, bet, wager, net);
+    if (bet >= 19 && bet <= 24) {
+        Money& flat = ComePointFlat(seat, bet);
+        if (net != 0) bet_stats_detail::CountComePointFlat(seat, bet, flat);
+        flat = 0;
+    }
     if (settles) {
         auto& bank = g.players.Bankroll;
         const Money now = bank[size_t(seat)] + net;
@@ -224,7 +239,7 @@ void ResolveBet(int position, int outcome, int bet) {
             SettleLost(seat, vig);
             return;
         }
-        if (!g.autoplay.HyperDriveActive && amount > 0 && g.autoplay.HandleWinningBets[size_t(seat)] == 0)
+        if (g.autoplay.HandleWinningBets[size_t(seat)] == 0 && !g.autoplay.HyperDriveActive && amount > 0)
             FillWonBetLines(seat);
         SettleWon(seat, vig);
     } catch (...) {
