@@ -445,6 +445,10 @@ SettleDecisions gSettleDecisions;
 BetDecisionPort* gDecisions = nullptr;
 
 constexpr int32_t kSmall = 0x7C, kTall = 0x1F00;
+// The rows of the multi-roll propositions, 84..87, in one word of a set.
+constexpr size_t kMultiRollWord = 84 / 64;
+static_assert(87 / 64 == kMultiRollWord);
+constexpr uint64_t kMultiRollBits = uint64_t(0xF) << (84 % 64);
 
 }  // namespace
 
@@ -459,6 +463,13 @@ BetDecisionPort* SetDecisionPort(BetDecisionPort* port) {
 void UpdateMultiRollMarks() {
     auto& d = g.dice;
     if (!g.bets.UseSpecialPropBets) return;
+    // With no row of All Small, All Tall, Make All or 4 Rolls No 7 marked,
+    // nobody holds one: both halves and the count start again.
+    if (!(g.bets.BetAmount.Marked().words[kMultiRollWord] & kMultiRollBits)) {
+        d.AllSmallTallMask &= ~(kSmall | kTall);
+        d.RollsWithoutSeven = 0;
+        return;
+    }
     const bool makeAll = AnyoneHolds(86);
     if (!makeAll && !AnyoneHolds(84)) d.AllSmallTallMask &= ~kSmall;
     else if (d.DiceTotal < 7) d.AllSmallTallMask |= 1 << d.DiceTotal;

@@ -25,6 +25,16 @@ void Mt19937::Reload() {
     for (; k < kN - kM; ++k) mt_[k] = Twist(mt_[k], mt_[k + 1], mt_[k + kM]);
     for (; k < kN - 1; ++k) mt_[k] = Twist(mt_[k], mt_[k + 1], mt_[k + kM - kN]);
     mt_[kN - 1] = Twist(mt_[kN - 1], mt_[0], mt_[kM - 1]);
+    // The outputs of the whole pass, tempered in one straight loop that the
+    // compiler does four words at a time.
+    for (int i = 0; i < kN; ++i) {
+        uint32_t y = mt_[i];
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9d2c5680u;
+        y ^= (y << 15) & 0xefc60000u;
+        y ^= y >> 18;
+        out_[i] = y;
+    }
     mti_ = 0;
 }
 

@@ -27,19 +27,16 @@ public:
     // The next 32-bit output.
     uint32_t Next() {
         if (mti_ >= kN) Reload();
-        uint32_t y = mt_[mti_++];
-        y ^= y >> 11;
-        y ^= (y << 7) & 0x9d2c5680u;
-        y ^= (y << 15) & 0xefc60000u;
-        y ^= y >> 18;
-        return y;
+        return out_[mti_++];
     }
     // The output divided by 2^32: 0 <= u < 1, never 1.
     double NextReal() { return double(Next()) * (1.0 / 4294967296.0); }
 
 private:
+    // Twists the state and tempers all of its words into out_ at once.
     void Reload();
     uint32_t mt_[kN] = {};
+    uint32_t out_[kN] = {};  // the tempered outputs of the state's words
     int mti_ = kN + 1;  // not yet seeded
 };
 

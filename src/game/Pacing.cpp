@@ -23,9 +23,24 @@ constexpr int64_t kWaitSliceMs = 10;
 int64_t lastYieldMs = INT64_MIN / 2;
 int rollsSinceYield = 0;
 
+// The clock is read once every clockStride rolls: the stride doubles (up to
+// kMostRollsPerClockRead) while reads keep finding the same millisecond and
+// falls back to 1 as soon as one does not, so that quick rolls read it
+// seldom and slow ones on every roll. Each RollDice call starts again from
+// a read on its first roll.
+constexpr int kMostRollsPerClockRead = 64;
+int clockStride = 1;
+int rollsUntilClockRead = 0;
+int64_t lastClockMs = INT64_MIN / 2;
+
 void HyperDriveYield() {
+    ++rollsSinceYield;
+    if (rollsSinceYield < kYieldEveryRolls && --rollsUntilClockRead > 0) return;
     const int64_t now = Clock().NowMs();
-    if (++rollsSinceYield < kYieldEveryRolls && now - lastYieldMs < kYieldEveryMs && now >= lastYieldMs) return;
+    clockStride = now == lastClockMs ? std::min(2 * clockStride, kMostRollsPerClockRead) : 1;
+    lastClockMs = now;
+    rollsUntilClockRead = clockStride;
+    if (rollsSinceYield < kYieldEveryRolls && now - lastYieldMs < kYieldEveryMs && now >= lastYieldMs) return;
     rollsSinceYield = 0;
     lastYieldMs = now;
     Events().DoEvents();
@@ -91,6 +106,8 @@ bool PacingDispatch() {
 }
 
 void CommonEndOfCall(bool bankrollLimitExit) {
+    clockStride = 1;
+    rollsUntilClockRead = 0;
     if (!bankrollLimitExit) {
         if (!RunDisplay().TableMinimized()) {
             if (g.autoplay.HyperDriveStopReason == "Stopped due to end of Dice Roll File reached.") StopRollFile();

@@ -151,11 +151,23 @@ inline int BaseChoice(int choice, int64_t rollsThisSession) {
     }
 }
 
+// Both dice from two outputs of one twister.
+inline void DiceFromTwister(Mt19937& mt, DiceState& d) {
+    d.Die1 = DieOfWord(mt.Next());
+    d.Die2 = DieOfWord(mt.Next());
+}
+
 }  // namespace
 
 bool DrawDiceFromGenerator(int64_t rollsThisSession) {
     DiceState& d = g.dice;
     const int choice = d.RngChoice;
+    // RNG #1 and #2 by themselves, the usual choices, without the look at
+    // the session's parity.
+    if ((choice == 0 || choice == 1) && !d.UseSkewedProbability) {
+        DiceFromTwister(choice == 0 ? referenceMt : cokusMt, d);
+        return true;
+    }
     const int base = BaseChoice(choice, rollsThisSession);
     if (d.UseSkewedProbability) {
         int32_t draw = base == 2 ? LcgRandom(100000) : DrawOf(Uniform(base));
@@ -164,9 +176,7 @@ bool DrawDiceFromGenerator(int64_t rollsThisSession) {
     if (choice == 7) {
         SplitIntoDice(referenceMt.NextReal(), d.Die1, d.Die2);
     } else if (base == 0 || base == 1) {
-        Mt19937& mt = base == 0 ? referenceMt : cokusMt;
-        d.Die1 = DieOfWord(mt.Next());
-        d.Die2 = DieOfWord(mt.Next());
+        DiceFromTwister(base == 0 ? referenceMt : cokusMt, d);
     } else if (base == 2) {
         d.Die1 = LcgRandom(6);
         d.Die2 = LcgRandom(6);
