@@ -28,7 +28,7 @@ int rollsSinceYield = 0;
 // falls back to 1 as soon as one does not, so that quick rolls read it
 // seldom and slow ones on every roll. Each RollDice call starts again from
 // a read on its first roll.
-constexpr int kMostRollsPerClockRead = 64;
+constexpr int kMostRollsPerClockRead = 16;
 int clockStride = 1;
 int rollsUntilClockRead = 0;
 int64_t lastClockMs = INT64_MIN / 2;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "game/Pacing.h"
@@ -242,4 +244,36 @@ TEST_F(PacingTest, AHyperDriveFlagLeftOnAfterTheRunStoppedEndsTheCall) {
     Start(0);
     g.autoplay.AutoRollActive = kOff;  // stopped by hand, Hyper-Drive flag left behind
     EXPECT_FALSE(PacingDispatch());
+}
+
+TEST_F(PacingTest, HyperDriveGivesTheEventsATurnEveryTenMillisecondsOr256Rolls) {
+    // Milliseconds each roll takes: the first 600 rolls, then the rest.
+    const struct { int64_t quick, slow; } cases[] = {{0, 0}, {1, 1}, {0, 3}, {2, 0}, {0, 40}};
+    for (const auto& c : cases) {
+        g.autoplay.AutoStopRolls = 0;
+        Start(0);
+        events.turns = 0;
+        int lastTurns = 0, rollsSinceTurn = 0;
+        int64_t lastTurnMs = fp.clock.now, longestMs = 0;
+        int mostRolls = 0;
+        for (int roll = 1; roll <= 2000; ++roll) {
+            fp.clock.now += roll <= 600 ? c.quick : c.slow;
+            ++rollsSinceTurn;
+            ASSERT_TRUE(PacingDispatch());
+            if (events.turns != lastTurns) {
+                lastTurns = events.turns;
+                mostRolls = std::max(mostRolls, rollsSinceTurn);
+                if (roll > 1) longestMs = std::max(longestMs, fp.clock.now - lastTurnMs);
+                lastTurnMs = fp.clock.now;
+                rollsSinceTurn = 0;
+            }
+        }
+        EXPECT_LE(mostRolls, 256) << c.quick << "/" << c.slow;
+        // Quick rolls read the clock seldom; a turn is late by at most the
+        // few rolls between two reads.
+        EXPECT_LE(longestMs, 10 + 16 * std::max(c.quick, c.slow)) << c.quick << "/" << c.slow;
+        EXPECT_GE(events.turns, 2000 / 256);
+        if (c.quick == 1) EXPECT_GE(events.turns, 2000 / 11);
+        CommonEndOfCall();
+    }
 }
