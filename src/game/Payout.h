@@ -86,21 +86,38 @@ Money PayByRule(int seat, int bet, int outcome, Money amount);
 
 }  // namespace payout_detail
 
+namespace payout_detail {
+
+// The bet is paid through one entry, its own or the Field's dice
+// combination: every bet but those whose rule looks further (the vig of
+// buys and lays, the wins of the line bets and the propositions).
+inline bool PaysByEntry(int bet, int outcome) {
+    const PayRule rule = kPayRules[size_t(bet)];
+    return rule == PayRule::Own || rule == PayRule::Field || (rule == PayRule::OnWin && outcome <= 0);
+}
+
+// The exact payoff of a bet PaysByEntry says is paid through one entry.
+inline Money PayByEntry(int bet, int outcome, Money amount) {
+    return kPayRules[size_t(bet)] == PayRule::Field ? PayField(bet, outcome, amount)
+                                                     : PayOwn(g.bets.Payoffs[size_t(bet)], outcome, amount);
+}
+
+}  // namespace payout_detail
+
+// Sets ExactPayoff and NetPayoff, the exact payoff rounded down to whole
+// smallest checks.
+[[gnu::always_inline]] inline void SetPayoff(Money exact) {
+    auto& b = g.bets;
+    b.ExactPayoff = exact;
+    const Money check = SmallestCheck();
+    b.NetPayoff = check * WholeTimes(exact, check);
+}
+
 // Outcome above 0 wins, 0 or below loses; for 7 Point 7 a win of 1 is a
 // come-out seven and 2 a seven right after the point. Sets Payoffs entry 0,
 // ExactPayoff and NetPayoff. Inline: every decided bet of every roll comes
 // here.
 [[gnu::always_inline]] inline void ComputePayoff(int seat, int bet, int outcome, Money amount) {
-    using payout_detail::PayRule;
-    auto& b = g.bets;
-    const PayRule rule = payout_detail::kPayRules[size_t(bet)];
-    // A loss of the bets whose rule is about their wins is a loss at their
-    // own entry.
-    const Money exact = rule == PayRule::Own || (rule == PayRule::OnWin && outcome <= 0)
-                            ? payout_detail::PayOwn(b.Payoffs[size_t(bet)], outcome, amount)
-                        : rule == PayRule::Field ? payout_detail::PayField(bet, outcome, amount)
-                                                 : payout_detail::PayByRule(seat, bet, outcome, amount);
-    b.ExactPayoff = exact;
-    const Money check = SmallestCheck();
-    b.NetPayoff = check * WholeTimes(exact, check);
+    SetPayoff(payout_detail::PaysByEntry(bet, outcome) ? payout_detail::PayByEntry(bet, outcome, amount)
+                                                       : payout_detail::PayByRule(seat, bet, outcome, amount));
 }

@@ -103,11 +103,15 @@ bool CannotStay(int seat, int bet) {
     Sound().Play(d.SoundFilePath, g.autoplay.HandleWinningBets[size_t(seat)] != 0);
 }
 
+// No win sound plays: sounds are off, none is chosen, or Hyper-Drive runs.
+inline bool WinSoundsSilent() {
+    const auto& d = g.dice;
+    return g.autoplay.HyperDriveActive || d.DisableAllSound || d.WinSound <= 0 || d.WinSounds.empty();
+}
+
 // The win sound, unless sounds are off or Hyper-Drive runs.
 inline void PlayWinSound(int seat) {
-    const auto& d = g.dice;
-    if (g.autoplay.HyperDriveActive || d.DisableAllSound || d.WinSound <= 0 || d.WinSounds.empty()) return;
-    PlayChosenWinSound(seat);
+    if (!WinSoundsSilent()) PlayChosenWinSound(seat);
 }
 
 // The vig paid up front no longer counts as money on the table; a win
@@ -179,39 +183,17 @@ Money* VigUpFront(int seat, int bet) {
     return nullptr;
 }
 
-void ResolveBet(int position, int outcome, int bet) {
-    // Positions 1..8 settle seats 1..8, any other position no seat.
-    if (position < 1 || position > 8 || bet < 1 || bet > kLastBet) return;
-    const int seat = SettlingSeat(position);
-    auto& b = g.bets;
-    const auto& held = std::as_const(b);
-    const size_t at = size_t(BS(bet, seat));
-    const Money amount = held.BetAmount[at];
-    if (amount == 0) return;
-    b.BetInSettlement = bet;
-    if (held.BetWorkingState[at] <= 0) {
-        if (std::abs(outcome) > 1) SettleReturnedBet(seat);
-        return;
-    }
+namespace {
 
-    ComputePayoff(seat, bet, outcome, amount);
-    // Rounding a loss down to whole checks never takes more than the bet
-    // and the vig it has paid up front.
-    // The wager counts the vig paid up front where it stays on the table.
-    // Lay and Buy bets, and only they, keep a vig: their payout rule says so.
-    using payout_detail::PayRule;
-    const PayRule rule = payout_detail::kPayRules[size_t(bet)];
-    Money* vig = nullptr;
-    Money wager = amount;
-    if (rule == PayRule::Lay || rule == PayRule::Buy) {
-        vig = VigUpFront(seat, bet);
-        if (rule == PayRule::Lay ? b.LayVigAllBets : b.BuyVigAllBets) wager += *vig;
-    }
+// Moves the money of a decided bet whose payoff is set (NetPayoff), with its
+// statistics and streak, before anything that can fail (the log file,
+// sounds, the dialog). `wager` is the bet plus the vig it keeps on the
+// table: rounding a loss down to whole checks never takes more. Says whether
+// the spot is settled.
+[[gnu::always_inline]] inline bool MoveMoney(int seat, int bet, Money wager) {
+    auto& b = g.bets;
     if (b.NetPayoff < -wager) b.NetPayoff = -wager;
     const Money net = b.NetPayoff;
-
-    // The money, the statistics and the streak move together, before
-    // anything that can fail (the log file, sounds, the dialog).
     const bool settles = !(net == 0 && b.Payoffs[0].Amount == 0);
     if (net != 0) bet_stats_detail::CountBetResult(seat, bet, wager, net);
     if (bet >= 19 && bet <= 24) {
@@ -229,19 +211,89 @@ void ResolveBet(int position, int outcome, int bet) {
         if (net > 0) streak = streak < 0 ? 1 : streak + 1;
         if (net < 0) streak = streak > 0 ? -1 : streak - 1;
     }
+    return settles;
+}
+
+// After the money moved: the log line, then the settlement of the spot.
+// `vig` is VigUpFront(seat, bet).
+[[gnu::noinline]] void FinishResolution(int seat, int bet, Money amount, Money* vig, bool settles) {
     LogResult(seat, bet);
     if (!settles) return;
 
     // A failure while the spot is settled leaves the bet standing and
     // paid; it must not leave the next bet marked as unable to stay.
     try {
-        if (net < 0) {
+        if (g.bets.NetPayoff < 0) {
             SettleLost(seat, vig);
             return;
         }
         if (g.autoplay.HandleWinningBets[size_t(seat)] == 0 && !g.autoplay.HyperDriveActive && amount > 0)
             FillWonBetLines(seat);
         SettleWon(seat, vig);
+    } catch (...) {
+        g.bets.BetCannotStay = kOff;
+        throw;
+    }
+}
+
+// The resolution of a working bet whose payoff takes its rule's own steps
+// (the vig of buys and lays, the entries the wins of the line bets and the
+// propositions are paid through).
+[[gnu::noinline]] void ResolveByRule(int seat, int outcome, int bet, Money amount) {
+    ComputePayoff(seat, bet, outcome, amount);
+    // The wager counts the vig paid up front where it stays on the table.
+    // Lay and Buy bets, and only they, keep a vig: their payout rule says so.
+    using payout_detail::PayRule;
+    const PayRule rule = payout_detail::kPayRules[size_t(bet)];
+    Money* vig = nullptr;
+    Money wager = amount;
+    if (rule == PayRule::Lay || rule == PayRule::Buy) {
+        vig = VigUpFront(seat, bet);
+        if (rule == PayRule::Lay ? g.bets.LayVigAllBets : g.bets.BuyVigAllBets) wager += *vig;
+    }
+    FinishResolution(seat, bet, amount, vig, MoveMoney(seat, bet, wager));
+}
+
+// The choice 1..7 that settles the spot when nothing else is left to do
+// for it: no results logged, no sound, no dialog; 0 when something is.
+// The log test is LogResult's.
+[[gnu::always_inline]] inline int32_t ChoiceAlone(int seat, Money net) {
+    const auto& p = g.players;
+    const auto& ap = g.autoplay;
+    if (p.RecordEvents && (p.RecordBetsWon || p.RecordBetsLost)) return 0;
+    const int32_t choice = (net < 0 ? ap.HandleLosingBets : ap.HandleWinningBets)[size_t(seat)];
+    if (uint32_t(choice - 1) <= 6) return net < 0 || WinSoundsSilent() ? choice : 0;
+    // Manual counts as "take down" while Hyper-Drive runs (no sound then).
+    return choice == 0 && ap.HyperDriveActive ? 1 : 0;
+}
+
+}  // namespace
+
+void ResolveBet(int position, int outcome, int bet) {
+    // Positions 1..8 settle seats 1..8, any other position no seat.
+    if (position < 1 || position > 8 || bet < 1 || bet > kLastBet) return;
+    const int seat = SettlingSeat(position);
+    auto& b = g.bets;
+    const auto& held = std::as_const(b);
+    const size_t at = size_t(BS(bet, seat));
+    const Money amount = held.BetAmount[at];
+    if (amount == 0) return;
+    b.BetInSettlement = bet;
+    if (held.BetWorkingState[at] <= 0) {
+        if (std::abs(outcome) > 1) SettleReturnedBet(seat);
+        return;
+    }
+    if (!payout_detail::PaysByEntry(bet, outcome)) return ResolveByRule(seat, outcome, bet, amount);
+
+    // Most decided bets: paid through one entry, no vig; settled by the
+    // seat's automatic choice alone, the one call made here.
+    SetPayoff(payout_detail::PayByEntry(bet, outcome, amount));
+    const bool settles = MoveMoney(seat, bet, amount);
+    const Money net = b.NetPayoff;
+    const int32_t choice = settles ? ChoiceAlone(seat, net) : 0;
+    if (choice == 0) return FinishResolution(seat, bet, amount, nullptr, settles);
+    try {
+        (b.BetCannotStay ? TakeBetDown : net < 0 ? kLostChoices[choice] : kWonChoices[choice])(seat);
     } catch (...) {
         b.BetCannotStay = kOff;
         throw;

@@ -254,3 +254,48 @@ TEST_F(ResolveBetTest, OutOfRangeArgumentsChangeNothing) {
     EXPECT_EQ(g.players.Bankroll[1], 1000);
     EXPECT_EQ(Amount(1, kPlace6), 12);
 }
+
+// With results logged every decided bet goes the whole way (log line, sound,
+// dialog, then the choice); without, a seat's automatic choice may settle it
+// straight away. Both leave the table, the sounds and the dialogs alike.
+TEST_F(ResolveBetTest, TheChoiceAloneSettlesAsTheWholeWayDoes) {
+    struct After {
+        Money bankroll, amount, net, totalUp, won, lost;
+        int32_t streak;
+        Flag cannotStay;
+        size_t dialogs, sounds;
+        bool operator==(const After&) const = default;
+    };
+    auto run = [&](int bet, int outcome, int32_t choice, bool hyper, bool sound, bool logged) {
+        SetUp();
+        auto& p = g.players;
+        p.RecordEvents = p.RecordBetsWon = p.RecordBetsLost = logged ? kOn : kOff;
+        g.autoplay.HyperDriveActive = g.autoplay.AutoRollActive = hyper ? kOn : kOff;
+        g.dice.WinSound = sound ? 1 : 0;
+        g.dice.WinSounds = {"1", "bell.win"};
+        g.autoplay.HandleWinningBets[1] = g.autoplay.HandleLosingBets[1] = choice;
+        g.bets.AllowPutBets = kOff;  // a come point bet cannot stay
+        g.bets.TotalBetsUp[1] = 0;
+        int32_t& streak = g.bets.BetStreaks[size_t(1 + 9 * bet + 909)];
+        streak = 0;
+        const size_t dialogs = dialog.shown.size(), sounds = fp.sound.played.size();
+        const Money won = Stat(g.stats.BetsWonStats, 1, 0, bet, kStatTotal);
+        const Money lost = Stat(g.stats.BetsLostStats, 1, 0, bet, kStatTotal);
+        Bet(1, bet, 12);
+        ResolveBet(1, outcome, bet);
+        return After{p.Bankroll[1], Amount(1, bet), g.bets.NetPayoff, g.bets.TotalBetsUp[1],
+                     Stat(g.stats.BetsWonStats, 1, 0, bet, kStatTotal) - won,
+                     Stat(g.stats.BetsLostStats, 1, 0, bet, kStatTotal) - lost, streak, g.bets.BetCannotStay,
+                     dialog.shown.size() - dialogs, fp.sound.played.size() - sounds};
+    };
+    for (int bet : {kPlace6, kCome6})
+        for (int outcome : {1, -1})
+            for (int32_t choice = -1; choice <= 8; ++choice)
+                for (bool hyper : {false, true})
+                    for (bool sound : {false, true}) {
+                        SCOPED_TRACE(::testing::Message() << "bet " << bet << " outcome " << outcome << " choice "
+                                                          << choice << " hyper " << hyper << " sound " << sound);
+                        const After alone = run(bet, outcome, choice, hyper, sound, false);
+                        EXPECT_EQ(alone, run(bet, outcome, choice, hyper, sound, true));
+                    }
+}
