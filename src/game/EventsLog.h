@@ -44,11 +44,10 @@ public:
 
 private:
     template <class... Formed> [[gnu::always_inline]] void AddFormed(const Formed&... pieces) {
-        if (char* at = Room(text_pieces::RoomFor(pieces...))) return End(text_pieces::PutAll(at, pieces...));
+        if (char* at = Room(text_pieces::RoomFor(pieces...))) return file_->EndLine(at, text_pieces::PutAll(at, pieces...));
         Hand(text_pieces::AppendFormed(KeptLine(), pieces...));
     }
     char* Room(size_t room) { return file_ ? file_->LineRoom(room) : nullptr; }
-    void End(const char* end) { file_->EndLine(end); }
     static std::string& KeptLine();   // the writers' kept line, emptied
     static void Hand(const std::string& line);
     void OpenSection(std::string_view header);

@@ -1,5 +1,6 @@
 #include "game/EventsLogFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -40,17 +41,6 @@ void Remember(const std::string& textPath) {
 int64_t WholeSeconds(fs::file_time_type t) {
     return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
 }
-
-// One index record: the position as signed 32 bits, little-endian.
-struct Record {
-    char bytes[4];
-    explicit Record(int64_t value) {
-        const uint32_t v = uint32_t(int32_t(value));
-        for (int k = 0; k < 4; ++k) bytes[k] = char(v >> (8 * k));
-    }
-};
-
-void PutRecord(std::FILE* f, int64_t value) { std::fwrite(Record(value).bytes, 1, 4, f); }
 
 bool GetRecord(std::FILE* f, int64_t n, int64_t& value) {
     unsigned char b[4];
@@ -97,7 +87,10 @@ bool StartsAfterBlanks(std::string_view line, std::string_view word) {
 
 }  // namespace
 
-void SetEventsLogPositionLimit(int64_t limit) { positionLimit = limit > 0 ? limit : kMaxEventsLogPosition; }
+void SetEventsLogPositionLimit(int64_t limit) {
+    positionLimit = limit > 0 ? limit : kMaxEventsLogPosition;
+    if (EventsLogFile* file = EventsLogFile::gathering_) file->SetTextRoom();
+}
 
 static constexpr std::string_view kIndexName = "Events Log.ref";
 
@@ -108,15 +101,26 @@ EventsLogFile::~EventsLogFile() { Close(); }
 void EventsLogFile::WriteGathered() {
     if (text_ && textUsed_) std::fwrite(textOut_.get(), 1, textUsed_, text_);
     if (index_ && indexUsed_) std::fwrite(indexOut_.get(), 1, indexUsed_, index_);
+    writtenLength_ += int64_t(textUsed_);
+    writtenLines_ += int64_t(indexUsed_ / 4);
     textUsed_ = indexUsed_ = 0;
+    if (text_) SetTextRoom();
     if ((text_ && std::ferror(text_)) || (index_ && std::ferror(index_)))
         SetLastError(std::strerror(errno), errno, "Append events log");
+}
+
+void EventsLogFile::SetTextRoom() {
+    if (!text_) return;
+    // Within the room, a line's end and CR LF leave the next line's
+    // position at the largest one at most, as Admits asks.
+    const int64_t beforeLimit = positionLimit - writtenLength_ - 1;
+    textRoom_ = beforeLimit <= 0 ? 0 : size_t(std::min<int64_t>(int64_t(kTextRoom), beforeLimit));
 }
 
 char* EventsLogFile::RoomAfterWriting(size_t room) {
     if (!text_ || room + 2 > kTextRoom) return nullptr;
     WriteGathered();
-    return textOut_.get() + textUsed_;
+    return textUsed_ + room + 2 <= textRoom_ ? textOut_.get() + textUsed_ : nullptr;
 }
 
 EventsLogFile* EventsLogFile::CheckedForRoll(EventsLogPort* port, int64_t roll) {
@@ -174,11 +178,11 @@ bool EventsLogFile::Open() {
         indexOut_ = std::make_unique<char[]>(kIndexRoom);
     }
     std::fseek(text_, 0, SEEK_END);
-    textLength_ = std::ftell(text_);
+    writtenLength_ = std::ftell(text_);
     std::fseek(index_, 0, SEEK_END);
-    lineCount_ = std::ftell(index_) / 4;
-    std::fseek(index_, long(4 * lineCount_), SEEK_SET);
-    textRoom_ = kTextRoom;
+    writtenLines_ = std::ftell(index_) / 4;
+    std::fseek(index_, long(4 * writtenLines_), SEEK_SET);
+    SetTextRoom();
     gathering_ = this;
     return true;
 }
@@ -193,47 +197,11 @@ bool EventsLogFile::Refuse() {
 }
 
 [[gnu::always_inline]] inline bool EventsLogFile::Admits(size_t length) {
-    return textLength_ + 1 + int64_t(length) + 2 <= positionLimit || Refuse();
+    return writtenLength_ + int64_t(textUsed_) + 1 + int64_t(length) + 2 <= positionLimit || Refuse();
 }
 
-namespace {
-
-// A roll's line becomes the viewer's top line.
-[[gnu::noinline]] void ScrollToRoll(std::string_view line, int64_t number) {
-    if (StartsAfterBlanks(line, "Roll")) g.players.EventsLogTopLine = int32_t(number);
-}
-
-}  // namespace
-
-[[gnu::always_inline]] inline void EventsLogFile::Counted(std::string_view line) {
-    std::memcpy(indexOut_.get() + indexUsed_, Record(textLength_ + 1).bytes, 4);
-    indexUsed_ += 4;
-    textLength_ += int64_t(line.size()) + 2;
-    ++lineCount_;
-    if (g.players.ScrollNewRollsToTop) ScrollToRoll(line, lineCount_);
-}
-
-void EventsLogFile::EndLine(const char* end) {
-    // Everything read before the line's end and record are written, so
-    // nothing is read again after the writes.
-    char* const at = textOut_.get() + textUsed_;
-    const size_t n = size_t(end - at);
-    const int64_t start = textLength_ + 1, next = textLength_ + int64_t(n) + 2;
-    if (next + 1 > positionLimit) {
-        Refuse();
-        return;
-    }
-    char* const record = indexOut_.get() + indexUsed_;
-    const size_t used = textUsed_ + n + 2;
-    const int64_t line = lineCount_ + 1;
-    const bool scroll = g.players.ScrollNewRollsToTop;
-    textUsed_ = used;
-    indexUsed_ += 4;
-    textLength_ = next;
-    lineCount_ = line;
-    std::memcpy(record, Record(start).bytes, 4);
-    std::memcpy(at + n, "\r\n", 2);
-    if (scroll) ScrollToRoll(std::string_view(at, n), line);
+void EventsLogFile::ScrollToRoll(std::string_view line) {
+    if (StartsAfterBlanks(line, "Roll")) g.players.EventsLogTopLine = int32_t(writtenLines_ + int64_t(indexUsed_ / 4));
 }
 
 void EventsLogFile::Append(const std::string& line) {
@@ -241,12 +209,18 @@ void EventsLogFile::Append(const std::string& line) {
     const size_t n = line.size();
     if (char* at = LineRoom(n)) {
         std::memcpy(at, line.data(), n);
-        EndLine(at + n);
+        EndLine(at, at + n);
     } else if (Admits(n)) {   // a line longer than the block goes out by itself
         WriteGathered();
+        char record[4];
+        PutRecord(record, writtenLength_ + 1);
         std::fwrite(line.data(), 1, n, text_);
         std::fwrite("\r\n", 1, 2, text_);
-        Counted(line);
+        std::fwrite(record, 1, 4, index_);
+        writtenLength_ += int64_t(n) + 2;
+        ++writtenLines_;
+        SetTextRoom();
+        if (g.players.ScrollNewRollsToTop) ScrollToRoll(line);
     }
     if (!g.autoplay.HyperDriveActive) Close();
 }
@@ -269,7 +243,9 @@ void BuildEventsLogRef() {
     for (;;) {
         const int64_t position = std::ftell(text) + 1;
         if (!ReadLine(text, line) || position > kMaxEventsLogPosition) break;
-        PutRecord(index, position);
+        char record[4];
+        EventsLogFile::PutRecord(record, position);
+        std::fwrite(record, 1, 4, index);
     }
     std::fclose(text);
     std::fclose(index);

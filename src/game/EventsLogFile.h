@@ -10,8 +10,10 @@
 // in large blocks and at Flush (end of the run, the viewer shown or
 // closed, a new session).
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,15 +48,31 @@ public:
     }
     // Where a line of at most `room` characters goes at the end of the
     // block, the block written out first when it is short of room; nullptr
-    // when the line must go through Append (the files were closed, or the
-    // line may be longer than the whole block).
+    // when the line must go through Append (the files were closed, the line
+    // may be longer than the whole block, or it may take the log past its
+    // largest size: Append then decides on the exact line). A line that
+    // finds room always fits within the largest size.
     char* LineRoom(size_t room) {
         if (textUsed_ + room + 2 <= textRoom_) return textOut_.get() + textUsed_;
         return RoomAfterWriting(room);
     }
-    // Adds the line put at LineRoom's answer, `end` just past its text, as
-    // Append adds a line.
-    void EndLine(const char* end);
+    // Adds the line put at `at`, LineRoom's answer, `end` just past its
+    // text, as Append adds a line: its CR LF and its index record.
+    void EndLine(char* at, const char* end) {
+        const size_t n = size_t(end - at), used = textUsed_;
+        PutRecord(indexOut_.get() + indexUsed_, writtenLength_ + int64_t(used) + 1);
+        std::memcpy(at + n, "\r\n", 2);
+        textUsed_ = used + n + 2;
+        indexUsed_ += 4;
+        if (g.players.ScrollNewRollsToTop) ScrollToRoll(std::string_view(at, n));
+    }
+
+    // One index record at `at`: the position as signed 32 bits, little-endian.
+    static void PutRecord(char* at, int64_t position) {
+        const uint32_t v = uint32_t(int32_t(position));
+        if constexpr (std::endian::native == std::endian::little) std::memcpy(at, &v, 4);
+        else for (int k = 0; k < 4; ++k) at[k] = char(v >> (8 * k));
+    }
 
 private:
     // Room for the lines and records gathered before they are written. Each
@@ -63,6 +81,11 @@ private:
     // out by itself: only the room for the lines is ever looked at.
     static constexpr size_t kTextRoom = size_t(1) << 16, kIndexRoom = 4 * (kTextRoom / 2 + 1);
     [[gnu::cold]] char* RoomAfterWriting(size_t room);   // LineRoom when the block is short of room
+    // The room for lines while the files are open: the block, or less where
+    // the log nears its largest size.
+    void SetTextRoom();
+    // Makes a roll's line, the last one added, the viewer's top line.
+    [[gnu::noinline]] void ScrollToRoll(std::string_view line);
     // The files are open and are those of the log and folder now chosen
     // (checked for every line: either may change between lines).
     bool IsOpenAsChosen() const {
@@ -79,18 +102,19 @@ private:
     // `length` characters would take the log past its largest size.
     bool Admits(size_t length);
     [[gnu::cold]] bool Refuse();   // Admits' refusal
-    // Indexes and counts a line added to the text.
-    void Counted(std::string_view line);
     std::FILE* text_ = nullptr;
     std::FILE* index_ = nullptr;
     std::string textPath_, folder_, indexPath_;   // as the files were opened
-    int64_t textLength_ = 0;
-    int64_t lineCount_ = 0;
+    // The text and records in the files, the gathered block not counted:
+    // the log's length and lines are these plus the block's.
+    int64_t writtenLength_ = 0;
+    int64_t writtenLines_ = 0;
     std::string refusedPath_;   // a path that logging stopped for (size limit or not a log)
     // Lines with their CR LF and their index records, not yet written.
     std::unique_ptr<char[]> textOut_, indexOut_;
     size_t textUsed_ = 0, indexUsed_ = 0;
-    size_t textRoom_ = 0;   // kTextRoom while the files are open, else 0: no line finds room
+    size_t textRoom_ = 0;   // SetTextRoom's room while the files are open, else 0: no line finds room
+    friend void SetEventsLogPositionLimit(int64_t limit);
 };
 
 // The index's path: the program folder and "Events Log.ref".
@@ -98,7 +122,8 @@ std::string EventsLogIndexPath();
 // Largest byte position a 4-byte index record can hold.
 inline constexpr int64_t kMaxEventsLogPosition = 2147483647;
 // Test switch: a smaller largest position, so the full-log path runs on a
-// small file; 0 puts the real limit back.
+// small file; 0 puts the real limit back. It holds for the writer gathering
+// lines at once, for the others from their next opening.
 void SetEventsLogPositionLimit(int64_t limit);
 
 // Rebuilds the index from the current text file; afterwards the index

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -266,6 +267,49 @@ TEST_F(EventsLogFileTest, AFullLogStopsLinesWrittenTogetherToo) {
     EXPECT_EQ(Records(), (std::vector<int32_t>{1, 13}));
     EXPECT_EQ(Bytes(g.players.EventsLogPath), "0123456789\r\n0123456789\r\n");
     EXPECT_EQ(fp.messages.shown.size(), 1u);
+}
+
+TEST_F(EventsLogFileTest, TheLogFillsToItsLargestSizeWhicheverWayLinesAreWritten) {
+    // For many largest sizes, lines of changing lengths written together in
+    // Hyper-Drive (the size set once the files are open) or handed one by
+    // one: the log keeps every line whose next position still fits, up to
+    // the first that does not, and says so once.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 60; ++i) lines.push_back(std::string(size_t(i * 7 % 23), '.') + std::to_string(i));
+    for (int64_t limit = 3; limit < 700; limit += 13)
+        for (const bool together : {false, true}) {
+            FakePorts fp;
+            ports().eventsLog = &writer;
+            g.autoplay.HyperDriveActive = together ? kOn : kOff;
+            std::string text;
+            std::vector<int32_t> records;
+            for (const std::string& line : lines) {
+                if (int64_t(text.size() + line.size()) + 3 > limit) break;
+                records.push_back(int32_t(text.size() + 1));
+                text += line + "\r\n";
+            }
+            if (together) {
+                EventsLog().Append(lines[0]);
+                SetEventsLogPositionLimit(limit);
+                for (size_t k = 1; k < lines.size(); k += 5) {
+                    EventsLogLines group;
+                    for (size_t j = k; j < std::min(k + 5, lines.size()); ++j) group.Add(lines[j]);
+                }
+            } else {
+                SetEventsLogPositionLimit(limit);
+                for (const std::string& line : lines) EventsLog().Append(line);
+            }
+            SetEventsLogPositionLimit(0);
+            EventsLog().Flush();
+            g.autoplay.HyperDriveActive = kOff;
+            const std::string written = Bytes(g.players.EventsLogPath);
+            const std::vector<int32_t> indexed = Records();
+            DeleteEventsLogFiles(g.players.EventsLogPath);
+            if (together && records.empty()) continue;   // the first line went in before the limit
+            EXPECT_EQ(written, text) << limit << (together ? " together" : " one by one");
+            EXPECT_EQ(indexed, records) << limit;
+            EXPECT_EQ(fp.messages.shown.size(), 1u) << limit;
+        }
 }
 
 TEST_F(EventsLogFileTest, SavingAsMovesTheLogAndKeepsItsIndexCurrent) {
