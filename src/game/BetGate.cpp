@@ -428,7 +428,9 @@ bool QuietWayOpen(int seat, int bet) { return quietRechecks && seat >= 1 && seat
 // proper, the vig, the working state of an empty bet), or where the bet
 // could change or a notice show; QuietRecheck then writes the same states
 // again from the same inputs. BetChange is 0 on entry.
-[[gnu::always_inline]] inline bool QuickRecheck(int seat, int bet) {
+// `kept(maximum)` gives what MaxBetAllowed would, when it finds it kept.
+template <class KeptLimit>
+[[gnu::always_inline]] inline bool QuickRecheck(int seat, int bet, KeptLimit kept) {
     auto& b = g.bets;
     const auto& bets = g.bets;  // read without marking the rows as written
     const unsigned traits = kBetTraits[size_t(bet)];
@@ -437,7 +439,7 @@ bool QuietWayOpen(int seat, int bet) { return quietRechecks && seat >= 1 && seat
     if (amount.Raw() <= 0) return false;
     if ((traits & kRecheckRules) && amount < bets.EstablishedBets[at]) return false;
     Money maximum;
-    if (!KeptMaximum(bet, maximum)) return false;
+    if (!kept(maximum)) return false;
 
     StartLimits(bet);
     if (amount < b.BetMinimum) return false;
@@ -678,6 +680,13 @@ namespace {
     g.core.MsgInputValue = Money();
 }
 
+// The re-check of an odds bet, the short ways open: its kept maximum is
+// looked up in a call of its own.
+[[gnu::noinline]] void RecheckOdds(int seat, int bet) {
+    if (QuickRecheck(seat, bet, [seat, bet](Money& maximum) { return KeptOddsMaximum(seat, bet, maximum); })) return;
+    RecheckFurther(seat, bet, true);
+}
+
 }  // namespace
 
 void RecheckBet(int seat, int bet) {
@@ -685,7 +694,8 @@ void RecheckBet(int seat, int bet) {
     const bool open = QuietWayOpen(seat, bet);
     if (open) {
         g.bets.BetChange = Money();
-        if (QuickRecheck(seat, bet)) return;
+        if (IsOddsLimit(bet)) return RecheckOdds(seat, bet);
+        if (QuickRecheck(seat, bet, [bet](Money& maximum) { return KeptMaximum(bet, maximum); })) return;
     }
     RecheckFurther(seat, bet, open);
 }

@@ -269,17 +269,40 @@ struct OddsPlace {
     auto& b = g.bets;
     const PayoffEntry& e = b.Payoffs[size_t(bet)];
     const Money flat = std::as_const(b.BetAmount)[size_t(BS(flatBet, seat))];
-    if (KeptOdds* k = HoldingOdds(bet, flat, e.Base, e.Amount)) {
-        if (!k->layKnown) {
-            k->lay = ChecksIn(k->maximum, e.Base, e.Amount);
-            k->layKnown = true;
-        }
-        return b.BetMaximum = k->lay;
+    KeptOdds* k = HoldingOdds(bet, flat, e.Base, e.Amount);
+    if (!k) {
+        // Worked out and kept, the lay with it: the next call finds both.
+        const Money maximum = FindOddsMaximum(bet, flat, e.Base, e.Amount);
+        k = HoldingOdds(bet, flat, e.Base, e.Amount);
+        if (!k) return b.BetMaximum = ChecksIn(maximum, e.Base, e.Amount);
     }
-    return b.BetMaximum = ChecksIn(FindOddsMaximum(bet, flat, e.Base, e.Amount), e.Base, e.Amount);
+    if (!k->layKnown) {
+        k->lay = ChecksIn(k->maximum, e.Base, e.Amount);
+        k->layKnown = true;
+    }
+    return b.BetMaximum = k->lay;
 }
 
 }  // namespace
+
+bool KeptOddsMaximum(int seat, int bet, Money& maximum) {
+    const auto& b = g.bets;
+    const PayoffEntry& e = b.Payoffs[size_t(bet)];
+    if (kLimitKinds[size_t(bet)] == Limit::DoOdds) {
+        if (e.Base.Raw() <= 0) return false;
+        const KeptOdds* k = HoldingOdds(bet, std::as_const(b.BetAmount)[size_t(BS(bet == 44 ? 43 : bet - 6, seat))],
+                                        e.Amount, e.Base);
+        if (!k) return false;
+        maximum = k->maximum;
+        return true;
+    }
+    if (e.Amount.Raw() <= 0) return false;
+    const KeptOdds* k =
+        HoldingOdds(bet, std::as_const(b.BetAmount)[size_t(BS(bet == 47 ? 46 : bet - 6, seat))], e.Base, e.Amount);
+    if (!k || !k->layKnown) return false;
+    maximum = k->lay;
+    return true;
+}
 
 // A bet outside the table keeps no maximum and follows the point, as bet 0 does.
 void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {

@@ -87,3 +87,16 @@ inline std::array<KeptPropLimit, kLastBet + 1> keptProps;
         default: return false;
     }
 }
+
+// Whether the bet's maximum is an odds maximum over its flat bet.
+[[gnu::always_inline]] inline bool IsOddsLimit(int bet) {  // bet 1..kLastBet
+    using namespace bet_limits_detail;
+    const Limit kind = kLimitKinds[size_t(bet)];
+    return kind == Limit::DoOdds || kind == Limit::DontOdds;
+}
+
+// What MaxBetAllowed gives the seat's odds bet (IsOddsLimit) when its odds
+// maximum, and for a don't-side bet its lay, is found kept; false when one
+// would be worked out. Sets OddsMultiple as MaxBetAllowed does, and no
+// other state.
+bool KeptOddsMaximum(int seat, int bet, Money& maximum);

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "game/BetGate.h"
+#include "game/BetLimits.h"
 #include "game/TableBets.h"
 #include "game/Vig.h"
 #include "support/FakePorts.h"
@@ -323,8 +324,9 @@ struct RecheckResult {
 // it, a point, established amounts, vig, auto-adjust, bankroll and
 // Hyper-Drive all drawn from a fixed seed; the request re-checks the bet,
 // takes it all down or raises it (up to "as much as allowed"), or the bet is
-// set to its maximum (half of those on an empty bet).
-enum class Way { Recheck, Removal, Raise, ToMax };
+// set to its maximum (half of those on an empty bet); or the bet stands at,
+// near or away from a maximum asked for once already and is re-checked.
+enum class Way { Recheck, Removal, Raise, ToMax, KeptRecheck };
 RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
     FakePorts fp;
     SetDefaultSettings();
@@ -365,6 +367,14 @@ RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
     if (IsBuyBet(bet)) g.bets.BuyVigUpFront[BuyVigIndex(bet, kSeat)] = int(pick(2));
     if (IsLayBet(bet)) g.bets.LayVigUpFront[LayVigIndex(bet, kSeat)] = int(pick(2));
     g.bets.BetWorkingState[size_t(BS(bet, kSeat))] = int32_t(pick(4)) - 1;
+    if (way == Way::KeptRecheck) {
+        const Money maximum = MaxBetAllowed(kSeat, bet);
+        const Money check = g.bets.Denominations[1];
+        const Money standing[] = {maximum, maximum - check, maximum + check, amount};
+        const Money now = std::max(standing[pick(std::size(standing))], Money());
+        g.bets.BetAmount[size_t(BS(bet, kSeat))] = now;
+        g.bets.TotalBetsUp[kSeat] += now - amount;
+    }
 
     SetQuietRechecks(quiet);
     static constexpr int kRaises[] = {9999999, 5, 7, 20, 495, 1000};
@@ -444,4 +454,12 @@ TEST(QuietRecheckAndRaise, SetBetToMaxLeavesEveryStateAsTheFullGateDoes) {
     // full gate leaves empty.
     EXPECT_GT(held, 100);
     EXPECT_GT(raised, 300);
+}
+
+TEST(QuietRecheck, FindingItsLimitsKeptLeavesEveryStateAsTheFullGateDoes) {
+    int stood = 0, changedOrShown = 0;
+    for (const RecheckResult& full : BothWaysAgree(Way::KeptRecheck))
+        (full.change.Raw() == 0 && full.shown.empty() ? stood : changedOrShown)++;
+    EXPECT_GT(stood, 500);
+    EXPECT_GT(changedOrShown, 100);
 }
