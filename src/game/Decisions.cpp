@@ -19,23 +19,26 @@ constexpr uint16_t T(std::initializer_list<int> totals) {
 constexpr uint16_t kAny = 0x1FFC;
 constexpr uint16_t Not(std::initializer_list<int> totals) { return uint16_t(kAny & ~T(totals)); }
 
-// What a row needs besides its totals.
+// What a row needs besides its totals. The conditions up to PointMade read
+// only the dice and the point before the roll; those from Bar12 on read the
+// table's settings and state as well.
 enum class When : uint8_t {
     Always,
     ComeOut,            // no point before the roll
     PointOn,
     Hard,               // both dice alike
     NotHard,
+    Shows1, Shows2, Shows3, NoOne, NoThree,
+    PointMade,              // the total is the point that was on
     Bar12, Bar2,        // BarDont
     ComeOutBar12, ComeOutBar2,
-    Shows1, Shows2, Shows3, NoOne, NoThree,
     Special,            // the multi-roll propositions are in play
     SpecialComeOut,
     SpecialFirstPointRoll,  // a point on, set by the roll before
     SpecialComeOutNoPoint,  // a come-out roll that set no point
-    PointMade,              // the total is the point that was on
     FireLoses, FireWins,    // a point on and the Fire entry for the points made is below / above 0
 };
+constexpr When kFirstOnTable = When::Bar12;
 
 enum class Do : uint8_t {
     Resolve,    // bets bet..last, each for every position, with the row's outcome
@@ -350,35 +353,91 @@ int FireEntrySign() {
     return g.bets.FirePayoffs[size_t(count)].Amount.Sign();
 }
 
-bool Holds(When w) {
-    const auto& d = g.dice;
-    const bool comeOut = d.PointBeforeRoll == 0;
-    const bool special = g.bets.UseSpecialPropBets != 0;
-    auto shows = [&](int face) { return d.Die1 == face || d.Die2 == face; };
+// The part of a condition read from the dice and the point before the roll
+// (true for a condition that reads neither).
+constexpr bool HoldsOnDice(When w, int die1, int die2, bool comeOut, bool pointMade) {
+    auto shows = [&](int face) { return die1 == face || die2 == face; };
     switch (w) {
-        case When::Always: return true;
-        case When::ComeOut: return comeOut;
-        case When::PointOn: return !comeOut;
-        case When::Hard: return d.Die1 == d.Die2;
-        case When::NotHard: return d.Die1 != d.Die2;
-        case When::Bar12: return g.bets.BarDont == 12;
-        case When::Bar2: return g.bets.BarDont == 2;
-        case When::ComeOutBar12: return comeOut && g.bets.BarDont == 12;
-        case When::ComeOutBar2: return comeOut && g.bets.BarDont == 2;
+        case When::ComeOut:
+        case When::ComeOutBar12:
+        case When::ComeOutBar2:
+        case When::SpecialComeOut:
+        case When::SpecialComeOutNoPoint: return comeOut;
+        case When::PointOn:
+        case When::SpecialFirstPointRoll:
+        case When::FireLoses:
+        case When::FireWins: return !comeOut;
+        case When::Hard: return die1 == die2;
+        case When::NotHard: return die1 != die2;
         case When::Shows1: return shows(1);
         case When::Shows2: return shows(2);
         case When::Shows3: return shows(3);
         case When::NoOne: return !shows(1);
         case When::NoThree: return !shows(3);
-        case When::Special: return special;
-        case When::SpecialComeOut: return special && comeOut;
-        case When::SpecialFirstPointRoll: return special && !comeOut && d.PointBeforeLastRoll == 0;
-        case When::SpecialComeOutNoPoint: return special && comeOut && d.Point == 0;
-        case When::PointMade: return !comeOut && d.DiceTotal == d.PointBeforeRoll;
-        case When::FireLoses: return !comeOut && FireEntrySign() < 0;
-        case When::FireWins: return !comeOut && FireEntrySign() > 0;
+        case When::PointMade: return pointMade;
+        default: return true;
     }
-    return false;
+}
+
+// The part of a condition read from the table's settings and state, for
+// the conditions from kFirstOnTable on.
+bool HoldsOnTable(When w) {
+    const auto& d = g.dice;
+    const bool special = g.bets.UseSpecialPropBets != 0;
+    switch (w) {
+        case When::Bar12:
+        case When::ComeOutBar12: return g.bets.BarDont == 12;
+        case When::Bar2:
+        case When::ComeOutBar2: return g.bets.BarDont == 2;
+        case When::Special:
+        case When::SpecialComeOut: return special;
+        case When::SpecialFirstPointRoll: return special && d.PointBeforeLastRoll == 0;
+        case When::SpecialComeOutNoPoint: return special && d.Point == 0;
+        case When::FireLoses: return FireEntrySign() < 0;
+        case When::FireWins: return FireEntrySign() > 0;
+        default: return true;
+    }
+}
+
+// The rows of the total whose part read from the dice and the point holds
+// (a hop bet's row only when the roll is not its own pair), by their place
+// in kRowsOfTotal.
+constexpr uint64_t RowsOnDice(int total, int die1, int die2, bool comeOut, bool pointMade) {
+    const RowsOfTotal& rows = kRowsOfTotal[size_t(total)];
+    uint64_t mask = 0;
+    for (uint8_t k = 0; k < rows.count; ++k) {
+        const Row& row = kDecisions[rows.rows[k]];
+        if (!HoldsOnDice(row.when, die1, die2, comeOut, pointMade)) continue;
+        if (row.what == Do::HopLoss && total == row.last && ((row.odds >> die1) & 1)) continue;
+        mask |= uint64_t(1) << k;
+    }
+    return mask;
+}
+
+// RowsOnDice of every pair of dice, on the come-out (0), on the roll that
+// makes the point (1) and on any other roll with a point on (2).
+constexpr auto kRowsOnDice = [] {
+    std::array<std::array<std::array<uint64_t, 3>, 6>, 6> masks{};
+    for (int die1 = 1; die1 <= 6; ++die1)
+        for (int die2 = 1; die2 <= 6; ++die2) {
+            auto& m = masks[size_t(die1 - 1)][size_t(die2 - 1)];
+            m[0] = RowsOnDice(die1 + die2, die1, die2, true, false);
+            m[1] = RowsOnDice(die1 + die2, die1, die2, false, true);
+            m[2] = RowsOnDice(die1 + die2, die1, die2, false, false);
+        }
+    return masks;
+}();
+
+// The rows of this roll's total whose part read from the dice and the point
+// holds.
+uint64_t RowsOnTheseDice() {
+    const auto& d = g.dice;
+    const bool comeOut = d.PointBeforeRoll == 0;
+    const bool pointMade = !comeOut && d.DiceTotal == d.PointBeforeRoll;
+    const int die1 = d.Die1, die2 = d.Die2;
+    if (die1 >= 1 && die1 <= 6 && die2 >= 1 && die2 <= 6 && die1 + die2 == d.DiceTotal)
+        return kRowsOnDice[size_t(die1 - 1)][size_t(die2 - 1)][comeOut ? 0 : pointMade ? 1 : 2];
+    return RowsOnDice(d.DiceTotal, die1, die2, comeOut, pointMade);
 }
 
 // Whether the bet's row may hold an amount: an unmarked row holds none, and
@@ -416,8 +475,8 @@ void Run(BetDecisionPort& port, const Row& row) {
                 if (amounts[size_t(BS(row.bet, seat))] != Money()) port.Move(seat, row.bet, row.last);
             break;
         }
-        case Do::HopLoss:
-            if (d.DiceTotal != row.last || !((row.odds >> d.Die1) & 1)) ResolveForEveryPosition(port, -1, row.bet);
+        case Do::HopLoss:  // a roll not the hop's own pair (RowsOnDice)
+            ResolveForEveryPosition(port, -1, row.bet);
             break;
         case Do::ClearAllSmallTall:
             d.AllSmallTallMask = 0;
@@ -484,15 +543,16 @@ void DecideBets() {
     BetDecisionPort& port = Decisions();
     if (d.DiceTotal >= 2 && d.DiceTotal <= 12) {
         const RowsOfTotal& rows = kRowsOfTotal[size_t(d.DiceTotal)];
+        const uint64_t onDice = RowsOnTheseDice();
         RowsToVisit visit(kTotalRowMasks[size_t(d.DiceTotal)]);
         // A decision can put a bet on the table, so the rows left are found
         // again after each one.
-        for (uint64_t todo = visit.All(); todo;) {
+        for (uint64_t todo = visit.All() & onDice; todo;) {
             const int k = std::countr_zero(todo);
             const Row& row = kDecisions[rows.rows[k]];
-            if (row.when == When::Always || Holds(row.when)) {
+            if (row.when < kFirstOnTable || HoldsOnTable(row.when)) {
                 Run(port, row);
-                todo = visit.After(k);
+                todo = visit.After(k) & onDice;
             } else {
                 todo &= todo - 1;
             }

@@ -264,3 +264,56 @@ TEST_F(DecisionsTest, FourRollsNoSeven) {
 }
 
 }  // namespace
+
+// Every pair of dice on every point, under each setting and state the
+// conditions read, with every bet or a scattering of bets held: the calls
+// and moves, in order, are those the table has always made.
+TEST(DecisionsOverEveryRoll, MakeTheCallsTheyAlwaysHave) {
+    struct Hashing final : BetDecisionPort {
+        uint64_t hash = 1469598103934665603ull;
+        int64_t calls = 0;
+        void Add(int v) { hash = (hash ^ uint64_t(uint32_t(v))) * 1099511628211ull; }
+        void Resolve(int position, int outcome, int bet) override {
+            ++calls;
+            Add(position), Add(outcome), Add(bet);
+        }
+        void Move(int seat, int from, int to) override {
+            ++calls;
+            Add(100 + seat), Add(from), Add(to);
+        }
+    } port;
+    FakePorts fp;
+    SetDefaultSettings();
+    BetDecisionPort* saved = SetDecisionPort(&port);
+    for (int pattern = 0; pattern < 2; ++pattern) {
+        for (int seat = 1; seat <= 8; ++seat)
+            for (int bet = 1; bet <= 91; ++bet)
+                g.bets.BetAmount[size_t(BS(bet, seat))] = pattern == 0 || (bet + seat) % 3 == 0 ? 5 : 0;
+        for (int setting = 0; setting < 64; ++setting) {
+            auto& d = g.dice;
+            g.bets.UseSpecialPropBets = ToFlag(setting & 1);
+            g.bets.BarDont = setting & 2 ? 12 : 2;
+            for (int point : {0, 4, 5, 6, 8, 9, 10})
+                for (int die1 = 1; die1 <= 6; ++die1)
+                    for (int die2 = 1; die2 <= 6; ++die2) {
+                        d.FirePointCount = setting & 4 ? 4 : 0;
+                        d.FirePointsMade = setting & 4 ? 0x0F : 0;
+                        d.AllSmallTallMask = setting & 8 ? 0x1F6C : 0;
+                        d.RollsWithoutSeven = setting & 16 ? 3 : 0;
+                        d.PointBeforeLastRoll = setting & 32 ? 6 : 0;
+                        d.Point = d.PointBeforeRoll = point;
+                        d.Die1 = die1;
+                        d.Die2 = die2;
+                        d.DiceTotal = die1 + die2;
+                        UpdateMultiRollMarks();
+                        SettlePoint();
+                        DecideBets();
+                        port.Add(d.AllSmallTallMask), port.Add(d.RollsWithoutSeven);
+                        port.Add(d.FirePointCount), port.Add(d.FirePointsMade);
+                    }
+        }
+    }
+    SetDecisionPort(saved);
+    EXPECT_EQ(port.calls, 8206960);
+    EXPECT_EQ(port.hash, 8548349632316078947u);
+}
