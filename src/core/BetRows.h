@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 
 #include "core/Types.h"
 
 struct BetRows {
-    uint64_t words[(kBets + 63) / 64] = {};
+    static constexpr size_t kWords = (kBets + 63) / 64;
+    uint64_t words[kWords] = {};
     // Every row 0..kBets-1.
     static constexpr BetRows All() {
         BetRows r;
@@ -76,14 +78,15 @@ struct BetRows {
     }
     // Calls f(row) for each row in the set, in order.
     template <class F> void ForEach(F f) const {
-        for (size_t k = 0; k < std::size(words); ++k)
+        EachWord([&](size_t k) {
             for (uint64_t w = words[k]; w; w &= w - 1) f(int(k * 64 + size_t(std::countr_zero(w))));
+        });
     }
     // Calls f(first, last) for each run of consecutive rows in the set, in
     // order; a run may cross from one word to the next.
     template <class F> void ForEachRun(F f) const {
         int first = -1, last = -2;
-        for (size_t k = 0; k < std::size(words); ++k) {
+        EachWord([&](size_t k) {
             uint64_t w = words[k];
             while (w) {
                 const int from = std::countr_zero(w);
@@ -98,7 +101,14 @@ struct BetRows {
                 }
                 w = from + length >= 64 ? 0 : w & (~uint64_t(0) << (from + length));
             }
-        }
+        });
         if (first >= 0) f(first, last);
+    }
+
+private:
+    // Calls g(k) for each word k in order, written out word by word so that
+    // an empty word costs a test and no loop.
+    template <class G> static constexpr void EachWord(G g) {
+        [&]<size_t... K>(std::index_sequence<K...>) { (g(K), ...); }(std::make_index_sequence<kWords>());
     }
 };

@@ -43,7 +43,7 @@ struct BetState {
     // hold the plain defaults, seat 0 BetWorkingState's own, so runs of rows are copied whole. Kept up to date for
     // the rows that are not mixed.
     std::array<std::array<int32_t, (kLastBet + 1) * kSeats>, 2> WorkingPlainRows{};
-    PerSeatBet<int32_t> LoggedWorkingState{};  // working state last written to the events log
+    PerSeatBet<int32_t> LoggedWorkingState{};  // working state last written to the events log (seats 1..8; seat 0 unused)
     PerSeat<int32_t> LastWinChoice{};     // settle-dialog button last used for a won bet
     PerSeat<int32_t> LastLoseChoice{};    // and for a lost bet
 

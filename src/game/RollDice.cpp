@@ -131,7 +131,7 @@ void KeepStateBeforeRoll() {
     b.PrevBetAmount.CopyRowsFrom<kBets - 1, kLastBet>(b.BetAmount, onTable, b.EstablishedBets);
     // The streaks as they stand before the roll: only the rows written since
     // the last roll can differ.
-    (b.StreakRowsWritten & BetRows::Through(kLastBet)).ForEach([&](int bet) {
+    (b.StreakRowsWritten & BetRows::Through(kLastBet)).ForEachThrough<kLastBet>([&](int bet) {
         std::memcpy(&b.BetStreaks[size_t(BS(bet, 1))], &b.BetStreaks[size_t(BS(bet, 1) + 909)], 8 * sizeof(int32_t));
     });
     b.StreakRowsWritten.Clear();
@@ -361,13 +361,21 @@ bool AfterTheDecision() {
     // The working states as the events log will compare them: only the rows
     // written since the last roll can differ.
     const auto& working = std::as_const(b.BetWorkingState);
-    // Runs of written rows are copied row by row without a look at the marks
-    // between them (at a point change with empty seats, every row is written).
+    // A run of written rows is one straight copy from seat 1 of its first
+    // row to seat 8 of its last (at a point change with empty seats, every
+    // row is written). It takes seat 0 of the rows between along: no reader
+    // of the logged states looks at seat 0, which is no player's.
     b.BetWorkingState.TakeWrittenRuns([&](int first, int last) {
         first = std::max(first, 1);
         last = std::min(last, kLastBet);
-        for (int bet = first; bet <= last; ++bet)
-            std::memcpy(&b.LoggedWorkingState[size_t(BS(bet, 1))], &working[size_t(BS(bet, 1))], 8 * sizeof(int32_t));
+        if (first > last) return;
+        const size_t from = size_t(BS(first, 1));
+        if (first == last) {
+            std::memcpy(&b.LoggedWorkingState[from], &working[from], 8 * sizeof(int32_t));
+            return;
+        }
+        const size_t to = size_t(BS(last, 8)) + 1;
+        std::memcpy(&b.LoggedWorkingState[from], &working[from], (to - from) * sizeof(int32_t));
     });
     if (g.autobet.ScriptActive[0]) Scripts().RunAutoBet();
     for (int seat = 1; seat <= 8; ++seat) {
