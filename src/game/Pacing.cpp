@@ -33,9 +33,7 @@ int clockStride = 1;
 int rollsUntilClockRead = 0;
 int64_t lastClockMs = INT64_MIN / 2;
 
-void HyperDriveYield() {
-    ++rollsSinceYield;
-    if (rollsSinceYield < kYieldEveryRolls && --rollsUntilClockRead > 0) return;
+[[gnu::noinline]] void ReadTheClockAndYield() {
     const int64_t now = Clock().NowMs();
     clockStride = now == lastClockMs ? std::min(2 * clockStride, kMostRollsPerClockRead) : 1;
     lastClockMs = now;
@@ -44,6 +42,12 @@ void HyperDriveYield() {
     rollsSinceYield = 0;
     lastYieldMs = now;
     Events().DoEvents();
+}
+
+void HyperDriveYield() {
+    ++rollsSinceYield;
+    if (rollsSinceYield < kYieldEveryRolls && --rollsUntilClockRead > 0) return;
+    ReadTheClockAndYield();
 }
 
 // Waits until `tenthsOfMs` have passed since `start` (re-read on every
@@ -71,11 +75,16 @@ bool AutoStopTest() {
     return (__int128(c) * Money::kScale) % n.Raw() == 0;
 }
 
-bool PacingDispatch() {
+namespace {
+
+// The dispatch of every roll but the usual Hyper-Drive one: a stopped run,
+// visible auto-roll, a Hyper-Drive roll that stops or waits. `yielded`: the
+// events have had this roll's Hyper-Drive turn already.
+[[gnu::noinline]] bool PaceTheRun(bool yielded) {
     auto& a = g.autoplay;
-    for (;;) {
+    for (;; yielded = false) {
         if (a.HyperDriveActive) {
-            HyperDriveYield();
+            if (!yielded) HyperDriveYield();
             // A run stopped meanwhile ends through the visible branch below,
             // whatever the Hyper-Drive flag says.
             if (a.AutoRollActive) {
@@ -103,6 +112,19 @@ bool PacingDispatch() {
         if (g.dice.Point == 0) PlayComeOutCall();
         return true;
     }
+}
+
+}  // namespace
+
+bool PacingDispatch() {
+    const auto& a = g.autoplay;
+    // The usual Hyper-Drive roll: the events' turn, no Auto-Stop, no wait.
+    if (a.HyperDriveActive) {
+        HyperDriveYield();
+        if (a.AutoRollActive && a.Throttle <= 0 && !AutoStopTest()) return true;
+        return PaceTheRun(true);
+    }
+    return PaceTheRun(false);
 }
 
 void CommonEndOfCall(bool bankrollLimitExit) {

@@ -150,35 +150,37 @@ void WriteRollLine(int die1, int die2, const char* source) {
     AppendEventsLog(AppendText(RollLine(die1, die2), source));
 }
 
-// Step 12: the dice from the pad, the dice roll file or the generator.
-// False stops the roll before anything of it is counted.
-bool TakeTheDice() {
+// The dice of a pending manual roll.
+[[gnu::noinline]] void TakePadDice() {
+    auto& d = g.dice;
+    WriteRollLine(d.PadDie1, d.PadDie2, " from manual roll pad");
+    d.PadRollPending = kOff;
+    d.Die1 = d.PadDie1;
+    d.Die2 = d.PadDie2;
+}
+
+// The dice of the dice roll file being played; false when it has none.
+[[gnu::noinline]] bool TakeRollFileDice() {
     auto& d = g.dice;
     auto& r = g.rollfiles;
-    if (d.PadRollPending) {
-        WriteRollLine(d.PadDie1, d.PadDie2, " from manual roll pad");
-        d.PadRollPending = kOff;
-        d.Die1 = d.PadDie1;
-        d.Die2 = d.PadDie2;
-        return true;
+    if (!ReadRollRecord(r.NextRollNumber)) {
+        g.autoplay.HyperDriveStopReason = kEndOfRollFile;
+        return false;
     }
-    if (r.RecorderState == 2) {
-        if (!ReadRollRecord(r.NextRollNumber)) {
-            g.autoplay.HyperDriveStopReason = kEndOfRollFile;
-            return false;
-        }
-        if (CheckRollFileValue() != -1) {
-            g.autoplay.HyperDriveStopReason = "Stopped due to Dice Roll File value out of limits.";
-            return false;
-        }
-        DecodeRollCode(r.RollByte, d.Die1, d.Die2);
-        r.LastRollNumber = r.NextRollNumber;
-        r.RollSelectionEnd = ++r.NextRollNumber;
-        WriteRollLine(d.Die1, d.Die2, " from roll file");
-        return true;
+    if (CheckRollFileValue() != -1) {
+        g.autoplay.HyperDriveStopReason = "Stopped due to Dice Roll File value out of limits.";
+        return false;
     }
-    if (!DrawDiceFromGenerator(SessionRollCount())) return false;
-    if (!g.players.RecordEvents || !g.players.RecordRolls) return true;
+    DecodeRollCode(r.RollByte, d.Die1, d.Die2);
+    r.LastRollNumber = r.NextRollNumber;
+    r.RollSelectionEnd = ++r.NextRollNumber;
+    WriteRollLine(d.Die1, d.Die2, " from roll file");
+    return true;
+}
+
+// The roll line of dice drawn from the generator.
+[[gnu::noinline]] void WriteGeneratorRollLine() {
+    const auto& d = g.dice;
     std::string& line = AppendText(RollLine(d.Die1, d.Die2), " from RNG #", d.RngChoice + 1);
     if (d.UseSkewedProbability) {
         const std::string& file = g.files.ProbFilePath;
@@ -186,6 +188,19 @@ bool TakeTheDice() {
         else AppendText(line, " using probability matrix: ", file);
     }
     AppendEventsLog(line);
+}
+
+// Step 12: the dice from the pad, the dice roll file or the generator.
+// False stops the roll before anything of it is counted. The texts are
+// built apart, so that a roll drawn without them costs only its draw.
+bool TakeTheDice() {
+    if (g.dice.PadRollPending) {
+        TakePadDice();
+        return true;
+    }
+    if (g.rollfiles.RecorderState == 2) return TakeRollFileDice();
+    if (!DrawDiceFromGenerator(SessionRollCount())) return false;
+    if (g.players.RecordEvents && g.players.RecordRolls) WriteGeneratorRollLine();
     return true;
 }
 
