@@ -1,6 +1,7 @@
 // Money and text helpers used by every window: typed text to money, money
 // to text, the key filter of amount fields, and file-name preparation.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -114,15 +115,22 @@ inline char* Put(char* at, char c) {
     *at = c;
     return at + 1;
 }
+// The texts of the whole amounts 0..99: two characters (the second unused
+// below 10) and the length.
+inline constexpr auto kWholeTexts = [] {
+    std::array<std::array<char, 4>, 100> texts{};
+    for (int n = 0; n < 100; ++n)
+        texts[size_t(n)] = n < 10 ? std::array<char, 4>{char('0' + n), 0, 1, 0}
+                                  : std::array<char, 4>{char('0' + n / 10), char('0' + n % 10), 2, 0};
+    return texts;
+}();
 inline char* Put(char* at, PlainAmount amount) {
-    // Whole amounts below 100, the most common in the log, written in place.
-    const int64_t raw = amount.amount.Raw();
-    if (uint64_t(raw) < uint64_t(100 * Money::kScale) && raw % Money::kScale == 0) {
-        const int whole = int(raw / Money::kScale);
-        if (whole < 10) return Put(at, char('0' + whole));
-        at[0] = char('0' + whole / 10);
-        at[1] = char('0' + whole % 10);
-        return at + 2;
+    // Whole amounts below 100, the most common in the log, from their table.
+    const uint64_t raw = uint64_t(amount.amount.Raw()), whole = raw / uint64_t(Money::kScale);
+    if (whole < 100 && whole * uint64_t(Money::kScale) == raw) {
+        const std::array<char, 4>& text = kWholeTexts[whole];
+        std::memcpy(at, text.data(), 2);
+        return at + text[2];
     }
     return PutPlainMoney(at, amount.amount);
 }

@@ -172,6 +172,7 @@ bool Quiet(int bet, const LastRoll& last) {
     if (last.rolls <= 0) return true;
     const Money* lost = last.lostOn + 45 * bet + 1;
     bool any = false;
+#pragma GCC unroll 8
     for (int k = 0; k < 8; ++k) any |= lost[k] == last.rolled;
     return !any;
 }

@@ -90,6 +90,10 @@ TEST(TextHelpers, PlainMoneyMatchesTheGeneralFormat) {
         EXPECT_EQ(PlainMoney(Money::FromRaw(c.raw)), c.text) << c.raw;
         EXPECT_EQ(PlainMoney(Money::FromRaw(c.raw)), FormatDecimal(Money::FromRaw(c.raw), 0, 4, false, true)) << c.raw;
     }
+    // Every whole amount below 100 and its neighbours, and the amounts between.
+    for (int64_t raw = -30000; raw <= 1030000; raw += 2500)
+        for (const int64_t r : {raw - 1, raw, raw + 1})
+            EXPECT_EQ(PlainMoney(Money::FromRaw(r)), FormatDecimal(Money::FromRaw(r), 0, 4, false, true)) << r;
 }
 
 TEST(TextHelpers, PiecesAreAddedInOrderToWhatIsThere) {
