@@ -12,6 +12,7 @@
 #include "core/MessageStyle.h"
 #include "core/TextHelpers.h"
 #include "game/AdjustBet.h"
+#include "game/HandlingChoices.h"
 #include "game/BetLimits.h"
 #include "game/Payoffs.h"
 #include "game/Vig.h"
@@ -682,9 +683,35 @@ namespace {
 
 // The re-check of an odds bet, the short ways open: its kept maximum is
 // looked up in a call of its own.
-[[gnu::noinline]] void RecheckOdds(int seat, int bet) {
+[[gnu::always_inline]] inline void RecheckOdds(int seat, int bet) {
     if (QuickRecheck(seat, bet, [seat, bet](Money& maximum) { return KeptOddsMaximum(seat, bet, maximum); })) return;
     RecheckFurther(seat, bet, true);
+}
+
+// The quick way of a re-check, the short ways open: every bet but the odds
+// bets, whose maximum is found kept in place.
+[[gnu::always_inline]] inline bool RecheckedQuickly(int seat, int bet) {
+    return !IsOddsLimit(bet) && QuickRecheck(seat, bet, [bet](Money& maximum) { return KeptMaximum(bet, maximum); });
+}
+
+// Every re-check the quick way did not settle.
+[[gnu::always_inline]] inline void RecheckFurtherThanQuickly(int seat, int bet, bool open) {
+    if (open && IsOddsLimit(bet)) return RecheckOdds(seat, bet);
+    RecheckFurther(seat, bet, open);
+}
+[[gnu::noinline]] void RecheckSlowly(int seat, int bet, bool open) { RecheckFurtherThanQuickly(seat, bet, open); }
+
+// The report of the "same bet" choice when its re-check changed the bet.
+[[gnu::always_inline]] inline void ReportIfChanged(int seat, int bet) {
+    const auto& b = g.bets;
+    const size_t at = size_t(BS(bet, seat));
+    if (b.BetAmount[at] != b.PrevBetAmount[at]) ReportSameBetChanged(seat);
+}
+
+// The "same bet" choice of a bet the quick way did not settle.
+[[gnu::noinline]] void ReportAfterSlowRecheck(int seat, int bet, bool open) {
+    RecheckFurtherThanQuickly(seat, bet, open);
+    ReportIfChanged(seat, bet);
 }
 
 }  // namespace
@@ -694,10 +721,23 @@ void RecheckBet(int seat, int bet) {
     const bool open = QuietWayOpen(seat, bet);
     if (open) {
         g.bets.BetChange = Money();
-        if (IsOddsLimit(bet)) return RecheckOdds(seat, bet);
-        if (QuickRecheck(seat, bet, [bet](Money& maximum) { return KeptMaximum(bet, maximum); })) return;
+        if (RecheckedQuickly(seat, bet)) return;
     }
-    RecheckFurther(seat, bet, open);
+    RecheckSlowly(seat, bet, open);
+}
+
+// The "same bet" choice is the re-check of the bet in settlement, made here
+// beside the gate so that a bet that stays takes the quick way in the
+// choice's own steps.
+void ReportBetChange(int seat) {
+    const int bet = g.bets.BetInSettlement;
+    g.core.MsgInputValue = Money();
+    const bool open = QuietWayOpen(seat, bet);
+    if (open) {
+        g.bets.BetChange = Money();
+        if (RecheckedQuickly(seat, bet)) return ReportIfChanged(seat, bet);
+    }
+    ReportAfterSlowRecheck(seat, bet, open);
 }
 
 void RecheckAndRaise(int seat, int bet, Money raise) {

@@ -92,20 +92,9 @@ void TakeBetDown(int seat) {
     g.bets.BetCannotStay = kOff;
 }
 
-namespace {
-
-// The report of a "same bet" the re-check changed: a call of its own, so
-// that the bets that stay as they were pay for no register saves.
-[[gnu::noinline]] void ReportSameBetChanged(int seat) {
+void ReportSameBetChanged(int seat) {
     Rearrange(seat);
     Report(seat, "Same Bet");
-}
-
-}  // namespace
-
-void ReportBetChange(int seat) {
-    RecheckBet(seat, g.bets.BetInSettlement);
-    if (AmountOf(seat) != PrevOf(seat)) ReportSameBetChanged(seat);
 }
 
 void BetRemainder(int seat) {

@@ -8,7 +8,11 @@
 #include "core/Types.h"
 
 void TakeBetDown(int seat);
+// The "same bet" choice: the re-check of the bet as it stands (made beside
+// the gate, in BetGate.cpp), reported when it changed the bet.
 void ReportBetChange(int seat);
+// The report of a "same bet" the re-check changed.
+void ReportSameBetChanged(int seat);
 void BetRemainder(int seat);
 void PressOneUnit(int seat);
 void PressDouble(int seat);
