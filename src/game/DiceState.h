@@ -49,6 +49,9 @@ private:
 // Index of ProbabilityMatrix(kind 0..1, column 0..7, row 0..13).
 inline constexpr int ProbCell(int kind, int column, int row) { return (kind * 8 + column) * 14 + row; }
 
+// Bits 2^seat of every seat, the table's column 0 included.
+inline constexpr uint32_t kAllSeatColumns = (uint32_t(1) << kSeats) - 1;
+
 struct DiceState {
     int32_t Die1 = 3, Die2 = 4, DiceTotal = 7;  // the dice shown before the first roll
     int32_t Point = 0;                          // 0 on the come-out
@@ -69,6 +72,12 @@ struct DiceState {
     // moves only these; everything is marked until the first hand has ended.
     BetRows HandEventsThisHand = BetRows::All(), HandEventsLastHand = BetRows::All();
     uint64_t ComeOutRowsThisHand = ~uint64_t(0), ComeOutRowsLastHand = ~uint64_t(0);
+    // The columns of RollEventCounts and of ComeOutResults that may hold
+    // figures in span 0 and in span 1, bit 2^seat (the table's column is
+    // seat 0): a roll counts only the table's and the hand starter's. Every
+    // seat until the first hand has ended.
+    uint32_t HandEventSeatsThisHand = kAllSeatColumns, HandEventSeatsLastHand = kAllSeatColumns;
+    uint32_t ComeOutSeatsThisHand = kAllSeatColumns, ComeOutSeatsLastHand = kAllSeatColumns;
     int32_t AllSmallTallMask = 0;               // bit n: total n rolled since the last seven
     int32_t RollsWithoutSeven = 0;
     int32_t FirePointsMade = 0;                 // bit m: point m (4, 5, 6, 8, 9, 10) made

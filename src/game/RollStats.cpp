@@ -133,6 +133,7 @@ void CountHandResult(int64_t& thisHand, PerSpanSeat<int64_t>& most, int kind, in
         RaiseSpans(most, starter, inHand);
     }
     d.ComeOutRowsThisHand |= ComeOutRowBit(total, kind);
+    d.ComeOutSeatsThisHand |= 1u | (1u << starter);
 }
 
 void CountPass(int total) {
@@ -211,6 +212,7 @@ void CountTrendEvent(int event) {
     (starter > 0 ? CountEvent<true> : CountEvent<false>)(d.RollEventCounts.data(), d.EventGapCounts.data(),
                                                          d.RollsSinceEvent, d.RollsSinceEvent.Clock(), starter, event);
     d.HandEventsThisHand.Set(event);
+    d.HandEventSeatsThisHand |= 1u | (1u << starter);
 }
 
 void CountRollStatistics() {
@@ -243,6 +245,7 @@ void CountRollStatistics() {
     const DiceEvents& roll = kDiceEvents[pair];
     d.HandEventsThisHand.words[0] |= roll.rows[0];
     d.HandEventsThisHand.words[1] |= roll.rows[1];
+    d.HandEventSeatsThisHand |= 1u | (1u << starter);
 }
 
 void SettlePoint() {
@@ -380,7 +383,8 @@ SeatBlock BlockOf(unsigned seats) {
 // the seated seats) from span 0 to span 1, only in the rows this hand or the
 // last one touched, and works out which rows still hold figures: the seats
 // left out keep theirs. move(row) moves a row's moving seats, clear(row)
-// clears their span 1 (their span 0 is zero); everySeat: no seat is left out.
+// clears their span 1 (their span 0 is zero); everySeat: no seat left out
+// holds figures.
 template <class Move, class Clear> void MoveComeOutRows(bool everySeat, Move move, Clear clear) {
     auto& d = g.dice;
     const uint64_t thisHand = d.ComeOutRowsThisHand & kAllComeOutRows;
@@ -401,7 +405,7 @@ template <class Move, class Clear> void MoveComeOutRows(bool everySeat, Move mov
         } else {
             clear(row);
             if (!everySeat && AnyHeld(row + 9)) stillLastHand |= bit;
-            if (AnyHeld(row)) stillThisHand |= bit;
+            if (!everySeat && AnyHeld(row)) stillThisHand |= bit;
         }
     }
     d.ComeOutRowsThisHand = stillThisHand;
@@ -409,12 +413,35 @@ template <class Move, class Clear> void MoveComeOutRows(bool everySeat, Move mov
 }
 
 void MoveComeOutResults(unsigned movingSeats) {
+    // The columns that may hold figures pass on as the rows do: the moving
+    // seats' span 0 becomes their span 1, the others keep both.
+    auto& d = g.dice;
+    // A seat left out whose columns are zero in every row that may hold
+    // figures holds none: its marks go, so that the next hands need not
+    // look at the rows for what it keeps.
+    const uint64_t rowsHeld = (d.ComeOutRowsThisHand | d.ComeOutRowsLastHand) & kAllComeOutRows;
+    for (unsigned left = (d.ComeOutSeatsThisHand | d.ComeOutSeatsLastHand) & ~movingSeats & kAllSeatColumns; left;
+         left &= left - 1) {
+        const int seat = std::countr_zero(left);
+        int64_t held = 0;
+        for (uint64_t w = rowsHeld; w; w &= w - 1) {
+            const int64_t* row = d.ComeOutResults.data() + kStatColumns * std::countr_zero(w) + seat;
+            held |= row[0] | row[9];
+        }
+        if (!held) {
+            d.ComeOutSeatsThisHand &= ~(1u << seat);
+            d.ComeOutSeatsLastHand &= ~(1u << seat);
+        }
+    }
+    const bool everySeat = ((d.ComeOutSeatsThisHand | d.ComeOutSeatsLastHand) & ~movingSeats & kAllSeatColumns) == 0;
+    d.ComeOutSeatsLastHand = (d.ComeOutSeatsThisHand & movingSeats) | (d.ComeOutSeatsLastHand & ~movingSeats);
+    d.ComeOutSeatsThisHand &= ~movingSeats;
     const SeatBlock block = BlockOf(movingSeats);
     if (block.count) {
-        ForBlockOf(block.count, [first = block.first](auto n) {
+        ForBlockOf(block.count, [everySeat, first = block.first](auto n) {
             constexpr int N = decltype(n)::value;
             MoveComeOutRows(
-                N == kSeats, [first](int64_t* row) { MoveSpan<N>(row + first); },
+                everySeat, [first](int64_t* row) { MoveSpan<N>(row + first); },
                 [first](int64_t* row) { ClearLastSpan<N>(row + first); });
         });
         return;
@@ -423,7 +450,7 @@ void MoveComeOutResults(unsigned movingSeats) {
     int movingCount = 0;
     for (unsigned m = movingSeats; m; m &= m - 1) moving[movingCount++] = std::countr_zero(m);
     MoveComeOutRows(
-        false,
+        everySeat,
         [&](int64_t* row) {
             for (int k = 0; k < movingCount; ++k) {
                 row[moving[k] + 9] = row[moving[k]];
@@ -435,12 +462,73 @@ void MoveComeOutResults(unsigned movingSeats) {
         });
 }
 
+// The rows of the event counts a hand's end moves (this hand touched them)
+// and clears (only the last hand did), in the two words of events 0..90.
+struct EventRows {
+    uint64_t moved[2] = {}, cleared[2] = {};
+};
+
+// Calls move(row) for the moved rows and clear(row) for the cleared ones.
+template <class Move, class Clear>
+[[gnu::always_inline]] inline void ForEventRows(const EventRows& r, Move move, Clear clear) {
+    int64_t* const counts = g.dice.RollEventCounts.data();
+    for (size_t k = 0; k < 2; ++k) {
+        int64_t* const rows = counts + EventIndex(0, int(64 * k));
+        for (uint64_t w = r.moved[k]; w; w &= w - 1) move(rows + kStatColumns * std::countr_zero(w));
+        for (uint64_t w = r.cleared[k]; w; w &= w - 1) clear(rows + kStatColumns * std::countr_zero(w));
+    }
+}
+
+// Moves the event counts of K columns (`seats`, bit 2^seat), the only ones
+// that may hold figures in either span: a moved row's span 0 goes to span
+// 1, a cleared row (span 0 zero) loses its span 1.
+template <int K> void MoveEventColumns(const EventRows& r, unsigned seats) {
+    int at[K];
+    for (int j = 0; j < K; ++j, seats &= seats - 1) at[j] = std::countr_zero(seats);
+    ForEventRows(
+        r,
+        [&at](int64_t* row) {
+            for (int j = 0; j < K; ++j) {
+                row[at[j] + 9] = row[at[j]];
+                row[at[j]] = 0;
+            }
+        },
+        [&at](int64_t* row) {
+            for (int j = 0; j < K; ++j) row[at[j] + 9] = 0;
+        });
+}
+
+// The hand's end of the event counts; `seats` holds every column that may
+// hold figures. A hand counts the table's column and its starter's, so a
+// few columns are moved one by one, more as whole spans.
+void MoveEventCounts(const EventRows& r, unsigned seats) {
+    switch (std::popcount(seats)) {
+        case 0: break;
+        case 1: MoveEventColumns<1>(r, seats); break;
+        case 2: MoveEventColumns<2>(r, seats); break;
+        case 3: MoveEventColumns<3>(r, seats); break;
+        default: ForEventRows(r, MoveSpan<kSeats, int64_t>, ClearLastSpan<kSeats, int64_t>); break;
+    }
+}
+
 }  // namespace
 
 void MarkAllHandRowsHeld() {
     auto& d = g.dice;
     d.HandEventsThisHand = d.HandEventsLastHand = BetRows::All();
     d.ComeOutRowsThisHand = d.ComeOutRowsLastHand = ~uint64_t(0);
+    d.HandEventSeatsThisHand = d.HandEventSeatsLastHand = kAllSeatColumns;
+    d.ComeOutSeatsThisHand = d.ComeOutSeatsLastHand = kAllSeatColumns;
+}
+
+void ExchangeHandColumns(int seatA, int seatB) {
+    if (seatA < 0 || seatA >= kSeats || seatB < 0 || seatB >= kSeats) return;
+    auto& d = g.dice;
+    for (uint32_t* seats :
+         {&d.HandEventSeatsThisHand, &d.HandEventSeatsLastHand, &d.ComeOutSeatsThisHand, &d.ComeOutSeatsLastHand}) {
+        const uint32_t a = (*seats >> seatA) & 1u, b = (*seats >> seatB) & 1u;
+        *seats = (*seats & ~((1u << seatA) | (1u << seatB))) | (a << seatB) | (b << seatA);
+    }
 }
 
 void SaveLastShooterStats() {
@@ -458,18 +546,17 @@ void SaveLastShooterStats() {
     // Events 0..90 lie in the first two words of the marks.
     static_assert(kRollEvents > 64 && kRollEvents <= 128);
     constexpr uint64_t kEventWords[2] = {~uint64_t(0), (uint64_t(1) << (kRollEvents - 64)) - 1};
-    int64_t* const counts = d.RollEventCounts.data();
     BetRows moved;
+    EventRows rows;
     for (size_t k = 0; k < 2; ++k) {
-        const uint64_t now = (d.HandEventsThisHand.words[k] | (k == 0 ? 1 : 0)) & kEventWords[k];
-        moved.words[k] = now;
-        int64_t* const rows = counts + EventIndex(0, int(64 * k));
-        for (uint64_t w = now; w; w &= w - 1) MoveSpan<kSeats>(rows + kStatColumns * std::countr_zero(w));
-        for (uint64_t w = d.HandEventsLastHand.words[k] & ~now & kEventWords[k]; w; w &= w - 1)
-            ClearLastSpan<kSeats>(rows + kStatColumns * std::countr_zero(w));
+        rows.moved[k] = moved.words[k] = (d.HandEventsThisHand.words[k] | (k == 0 ? 1 : 0)) & kEventWords[k];
+        rows.cleared[k] = d.HandEventsLastHand.words[k] & ~rows.moved[k] & kEventWords[k];
     }
+    MoveEventCounts(rows, (d.HandEventSeatsThisHand | d.HandEventSeatsLastHand) & kAllSeatColumns);
     d.HandEventsLastHand = moved;
     d.HandEventsThisHand.Clear();
+    d.HandEventSeatsLastHand = d.HandEventSeatsThisHand;
+    d.HandEventSeatsThisHand = 0;
     // The bet results of the seated players (bit 2^seat), walked in memory order.
     unsigned seated = 0;
     for (int seat = 0; seat < kSeats; ++seat) seated |= unsigned(!p.PlayerNames[size_t(seat)].empty()) << seat;

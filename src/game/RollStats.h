@@ -29,6 +29,8 @@ void SaveLastShooterStats();
 // Marks every row of the hand's event and come-out tables as possibly
 // holding figures, after they were filled from elsewhere (a game file).
 void MarkAllHandRowsHeld();
+// Two seats' columns of the hand's tables were exchanged (a seat moved).
+void ExchangeHandColumns(int seatA, int seatB);
 
 // Plays one of the stickman's calls of a roll (synchronously, after
 // stopping any sound), only outside Hyper-Drive with a voice chosen and

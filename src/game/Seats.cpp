@@ -13,6 +13,7 @@
 #include "core/TextHelpers.h"
 #include "game/EventsLog.h"
 #include "game/PassDice.h"
+#include "game/RollStats.h"
 #include "game/SeatPorts.h"
 #include "game/Stickman.h"
 #include "game/WorkingStates.h"
@@ -317,6 +318,7 @@ int MovePlayerToStick(int oldSeat, int newSeat) {
     }
     if (oldSeat != newSeat) {
         for (const SeatRow& r : kSeatRecord) ExchangeRow(r, oldSeat, newSeat);
+        ExchangeHandColumns(oldSeat, newSeat);
         auto& a = g.autobet;
         std::swap(a.ScriptLines[size_t(oldSeat)], a.ScriptLines[size_t(newSeat)]);
         std::swap(a.ScriptLineIndent[size_t(oldSeat)], a.ScriptLineIndent[size_t(newSeat)]);

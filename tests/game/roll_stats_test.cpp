@@ -10,6 +10,7 @@
 #include "game/BetStats.h"
 #include "game/RollCode.h"
 #include "game/RollStats.h"
+#include "game/Seats.h"
 #include "support/FakePorts.h"
 
 namespace {
@@ -225,11 +226,12 @@ TEST_F(RollStatsTest, HandEndMovesTheBetResultsOfSeatedSeatsOnly) {
     }
 }
 
-// The hand's end moves only the rows a hand touched; over a run of hands
-// the tables must end as a move of every row would leave them, also for a
-// seat without a player that keeps its come-out figures until one sits
-// there, for bets that only win or only lose in a hand, and for figures put
-// in from elsewhere (as a game file does).
+// The hand's end moves only the rows and columns a hand touched; over a run
+// of hands the tables must end as a move of every row would leave them, also
+// for a seat without a player that keeps its come-out figures until one sits
+// there, for bets that only win or only lose in a hand, for figures put in
+// from elsewhere (as a game file does) and for a hand starter who moves to
+// another seat.
 TEST_F(RollStatsTest, HandEndMovesEveryFilledRow) {
     auto& d = g.dice;
     for (int seat : {1, 2, 4}) g.players.PlayerNames[size_t(seat)] = "P";
@@ -288,6 +290,11 @@ TEST_F(RollStatsTest, HandEndMovesEveryFilledRow) {
             // Figures from elsewhere, in rows no roll may have touched.
             d.RollEventCounts[size_t(EventIndex(4 + 9, 90))] = 11;
             d.ComeOutResults[size_t(ComeOutIndex(2, 12, 3))] = 12;
+            // ... and in columns no hand starter counts in: seat 7's (it
+            // stays empty until seat 1 moves there) and seat 8's (never
+            // seated, it keeps them).
+            d.RollEventCounts[size_t(EventIndex(7, 30))] = 15;
+            d.ComeOutResults[size_t(ComeOutIndex(8 + 9, 4, 1))] = 16;
             MarkAllHandRowsHeld();
             st.BetsWonStats[BetStatIndex(2, 1, 60, kStatTotal)] = Money(13);
             st.BetsLostStats[BetStatIndex(4, 0, 61, kStatCount)] = Money(14);
@@ -299,6 +306,10 @@ TEST_F(RollStatsTest, HandEndMovesEveryFilledRow) {
         if (hand == 5) g.players.PlayerNames[3].clear();
         if (hand == 9) g.players.PlayerNames[6] = "Q";  // the seat's old figures now move
         if (hand == 10) g.players.PlayerNames[3] = g.players.PlayerNames[5] = "R";  // seats side by side
+        if (hand == 11) {
+            EXPECT_EQ(ComeOut(8 + 9, 4, 1), 16);  // kept while no one sat there
+            g.players.PlayerNames[8] = "T";
+        }
         for (int roll = 0; roll < 200; ++roll) {
             const int pointBefore = d.Point;
             Count(die(), die());
@@ -311,6 +322,8 @@ TEST_F(RollStatsTest, HandEndMovesEveryFilledRow) {
             RecordBetResult(seat, bet, Money(die()), Money(won ? die() : -die()));
             if (pointBefore != 0 && d.DiceTotal == 7) break;
         }
+        // The starter of hand 8 moves to seat 7 before the hand's end.
+        if (hand == 8) MovePlayerToStick(1, 7);
         const auto expected = moveEveryRow(d.RollEventCounts, d.ComeOutResults);
         const auto expectedBets = moveEveryBetRow();
         SaveLastShooterStats();
