@@ -236,6 +236,36 @@ namespace {
     }
 }
 
+// The choice 1..7 that settles the spot when nothing else is left to do
+// for it: no results logged, no sound, no dialog; 0 when something is.
+// The log test is LogResult's.
+[[gnu::always_inline]] inline int32_t ChoiceAlone(int seat, Money net) {
+    const auto& p = g.players;
+    const auto& ap = g.autoplay;
+    if (p.RecordEvents && (p.RecordBetsWon || p.RecordBetsLost)) return 0;
+    const int32_t choice = (net < 0 ? ap.HandleLosingBets : ap.HandleWinningBets)[size_t(seat)];
+    if (uint32_t(choice - 1) <= 6) return net < 0 || WinSoundsSilent() ? choice : 0;
+    // Manual counts as "take down" while Hyper-Drive runs (no sound then).
+    return choice == 0 && ap.HyperDriveActive ? 1 : 0;
+}
+
+// Settles the spot of a bet whose money moved: straight by the seat's
+// automatic choice when nothing else is left to do, the whole way
+// otherwise. `vig` is VigUpFront(seat, bet).
+[[gnu::always_inline]] inline void SettleSpot(int seat, int bet, Money amount, Money* vig, bool settles) {
+    auto& b = g.bets;
+    const Money net = b.NetPayoff;
+    const int32_t choice = settles ? ChoiceAlone(seat, net) : 0;
+    if (choice == 0) return FinishResolution(seat, bet, amount, vig, settles);
+    ReleaseVig(seat, bet, vig, net >= 0);
+    try {
+        (b.BetCannotStay ? TakeBetDown : net < 0 ? kLostChoices[choice] : kWonChoices[choice])(seat);
+    } catch (...) {
+        b.BetCannotStay = kOff;
+        throw;
+    }
+}
+
 // The resolution of a working bet whose payoff takes its rule's own steps
 // (the vig of buys and lays, the entries the wins of the line bets and the
 // propositions are paid through).
@@ -251,20 +281,7 @@ namespace {
         vig = VigUpFront(seat, bet);
         if (rule == PayRule::Lay ? g.bets.LayVigAllBets : g.bets.BuyVigAllBets) wager += *vig;
     }
-    FinishResolution(seat, bet, amount, vig, MoveMoney(seat, bet, wager));
-}
-
-// The choice 1..7 that settles the spot when nothing else is left to do
-// for it: no results logged, no sound, no dialog; 0 when something is.
-// The log test is LogResult's.
-[[gnu::always_inline]] inline int32_t ChoiceAlone(int seat, Money net) {
-    const auto& p = g.players;
-    const auto& ap = g.autoplay;
-    if (p.RecordEvents && (p.RecordBetsWon || p.RecordBetsLost)) return 0;
-    const int32_t choice = (net < 0 ? ap.HandleLosingBets : ap.HandleWinningBets)[size_t(seat)];
-    if (uint32_t(choice - 1) <= 6) return net < 0 || WinSoundsSilent() ? choice : 0;
-    // Manual counts as "take down" while Hyper-Drive runs (no sound then).
-    return choice == 0 && ap.HyperDriveActive ? 1 : 0;
+    SettleSpot(seat, bet, amount, vig, MoveMoney(seat, bet, wager));
 }
 
 }  // namespace
@@ -285,19 +302,9 @@ void ResolveBet(int position, int outcome, int bet) {
     }
     if (!payout_detail::PaysByEntry(bet, outcome)) return ResolveByRule(seat, outcome, bet, amount);
 
-    // Most decided bets: paid through one entry, no vig; settled by the
-    // seat's automatic choice alone, the one call made here.
+    // Most decided bets: paid through one entry, no vig.
     SetPayoff(payout_detail::PayByEntry(bet, outcome, amount));
-    const bool settles = MoveMoney(seat, bet, amount);
-    const Money net = b.NetPayoff;
-    const int32_t choice = settles ? ChoiceAlone(seat, net) : 0;
-    if (choice == 0) return FinishResolution(seat, bet, amount, nullptr, settles);
-    try {
-        (b.BetCannotStay ? TakeBetDown : net < 0 ? kLostChoices[choice] : kWonChoices[choice])(seat);
-    } catch (...) {
-        b.BetCannotStay = kOff;
-        throw;
-    }
+    SettleSpot(seat, bet, amount, nullptr, MoveMoney(seat, bet, amount));
 }
 
 void SettleWonBet(int seat) { SettleWon(seat, VigUpFront(seat, g.bets.BetInSettlement)); }

@@ -281,14 +281,15 @@ TEST_F(ResolveBetTest, TheChoiceAloneSettlesAsTheWholeWayDoes) {
         const size_t dialogs = dialog.shown.size(), sounds = fp.sound.played.size();
         const Money won = Stat(g.stats.BetsWonStats, 1, 0, bet, kStatTotal);
         const Money lost = Stat(g.stats.BetsLostStats, 1, 0, bet, kStatTotal);
-        Bet(1, bet, 12);
+        Bet(1, bet, 12, bet == kLay6 ? 1 : 0);
         ResolveBet(1, outcome, bet);
         return After{p.Bankroll[1], Amount(1, bet), g.bets.NetPayoff, g.bets.TotalBetsUp[1],
                      Stat(g.stats.BetsWonStats, 1, 0, bet, kStatTotal) - won,
                      Stat(g.stats.BetsLostStats, 1, 0, bet, kStatTotal) - lost, streak, g.bets.BetCannotStay,
                      dialog.shown.size() - dialogs, fp.sound.played.size() - sounds};
     };
-    for (int bet : {kPlace6, kCome6})
+    constexpr int kPassLine = 43;  // paid by the point
+    for (int bet : {int(kPlace6), int(kCome6), int(kLay6), kPassLine})
         for (int outcome : {1, -1})
             for (int32_t choice = -1; choice <= 8; ++choice)
                 for (bool hyper : {false, true})
