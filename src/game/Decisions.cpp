@@ -296,16 +296,43 @@ static_assert([] {
     return true;
 }(), "a total's rows must fit one word");
 
+// The rows found for the marks (the first two words of the set) last seen
+// with each total and standing of the point (as in kRowsOnDice): from one
+// roll to the next the marks seldom change, so a roll mostly finds its rows
+// here. Each starts as every row marked, which a new table is.
+struct RowsOfMarks {
+    uint64_t marked[2];
+    uint64_t rows;
+};
+std::array<std::array<RowsOfMarks, 3>, 13> rowsOfMarks = [] {
+    std::array<std::array<RowsOfMarks, 3>, 13> kept{};
+    for (size_t total = 0; total < kept.size(); ++total) {
+        uint64_t rows = kTotalRowMasks[total].always;
+        for (uint64_t ofBet : kTotalRowMasks[total].ofBet) rows |= ofBet;
+        for (RowsOfMarks& k : kept[total]) k = {{~uint64_t(0), ~uint64_t(0)}, rows};
+    }
+    return kept;
+}();
+
 // The rows of a total that always run or whose bets may be on the table,
 // kept through the walk of one roll. A decision can put a bet on the table
 // (a come bet moved to its number), so the bets marked since the last look
 // add their rows; a row kept after its bets have gone decides nothing.
 class RowsToVisit {
 public:
-    explicit RowsToVisit(const TotalRowMasks& masks) : masks_(masks), rows_(masks.always) {}
+    RowsToVisit(int total, size_t where)
+        : masks_(kTotalRowMasks[size_t(total)]), kept_(rowsOfMarks[size_t(total)][where]), rows_(masks_.always) {}
     // Every row to visit.
     uint64_t All() {
-        Refresh();
+        const BetRows& marked = g.bets.BetAmount.Marked();
+        if (marked.words[0] == kept_.marked[0] && marked.words[1] == kept_.marked[1]) {
+            seen_[0] |= marked.words[0];
+            seen_[1] |= marked.words[1];
+            rows_ = kept_.rows;
+        } else {
+            Refresh();
+            kept_ = {{marked.words[0], marked.words[1]}, rows_};
+        }
         return rows_;
     }
     // The rows after place `after` (0..63).
@@ -329,6 +356,7 @@ private:
         }
     }
     const TotalRowMasks& masks_;
+    RowsOfMarks& kept_;
     uint64_t rows_;
     // Bets (as in BetRows) whose rows are in rows_; those beyond the
     // decided bets count as seen from the start.
@@ -414,8 +442,8 @@ constexpr uint64_t RowsOnDice(int total, int die1, int die2, bool comeOut, bool 
     return mask;
 }
 
-// RowsOnDice of every pair of dice, on the come-out (0), on the roll that
-// makes the point (1) and on any other roll with a point on (2).
+// RowsOnDice of every pair of dice, by where the point stands: on the
+// come-out (0), made by the roll (1), on and not made (2).
 constexpr auto kRowsOnDice = [] {
     std::array<std::array<std::array<uint64_t, 3>, 6>, 6> masks{};
     for (int die1 = 1; die1 <= 6; ++die1)
@@ -428,16 +456,20 @@ constexpr auto kRowsOnDice = [] {
     return masks;
 }();
 
+// Where the point stands for this roll, as in kRowsOnDice.
+size_t PointStanding() {
+    const auto& d = g.dice;
+    return d.PointBeforeRoll == 0 ? 0 : d.DiceTotal == d.PointBeforeRoll ? 1 : 2;
+}
+
 // The rows of this roll's total whose part read from the dice and the point
 // holds.
-uint64_t RowsOnTheseDice() {
+uint64_t RowsOnTheseDice(size_t where) {
     const auto& d = g.dice;
-    const bool comeOut = d.PointBeforeRoll == 0;
-    const bool pointMade = !comeOut && d.DiceTotal == d.PointBeforeRoll;
     const int die1 = d.Die1, die2 = d.Die2;
     if (die1 >= 1 && die1 <= 6 && die2 >= 1 && die2 <= 6 && die1 + die2 == d.DiceTotal)
-        return kRowsOnDice[size_t(die1 - 1)][size_t(die2 - 1)][comeOut ? 0 : pointMade ? 1 : 2];
-    return RowsOnDice(d.DiceTotal, die1, die2, comeOut, pointMade);
+        return kRowsOnDice[size_t(die1 - 1)][size_t(die2 - 1)][where];
+    return RowsOnDice(d.DiceTotal, die1, die2, where == 0, where == 1);
 }
 
 // Whether the bet's row may hold an amount: an unmarked row holds none, and
@@ -543,8 +575,9 @@ void DecideBets() {
     BetDecisionPort& port = Decisions();
     if (d.DiceTotal >= 2 && d.DiceTotal <= 12) {
         const RowsOfTotal& rows = kRowsOfTotal[size_t(d.DiceTotal)];
-        const uint64_t onDice = RowsOnTheseDice();
-        RowsToVisit visit(kTotalRowMasks[size_t(d.DiceTotal)]);
+        const size_t where = PointStanding();
+        const uint64_t onDice = RowsOnTheseDice(where);
+        RowsToVisit visit(d.DiceTotal, where);
         // A decision can put a bet on the table, so the rows left are found
         // again after each one.
         for (uint64_t todo = visit.All() & onDice; todo;) {

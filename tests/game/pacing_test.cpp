@@ -273,7 +273,9 @@ TEST_F(PacingTest, HyperDriveGivesTheEventsATurnEveryTenMillisecondsOr256Rolls) 
         // few rolls between two reads.
         EXPECT_LE(longestMs, 10 + 16 * std::max(c.quick, c.slow)) << c.quick << "/" << c.slow;
         EXPECT_GE(events.turns, 2000 / 256);
-        if (c.quick == 1) EXPECT_GE(events.turns, 2000 / 11);
+        if (c.quick == 1) {
+            EXPECT_GE(events.turns, 2000 / 11);
+        }
         CommonEndOfCall();
     }
 }
