@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -90,6 +91,26 @@ Money CurrencyConversionFunction(const std::string& text) {
     return m;
 }
 
+namespace {
+
+// The texts of 0..99 as two characters each.
+constexpr auto kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) pairs[size_t(2 * n)] = char('0' + n / 10), pairs[size_t(2 * n + 1)] = char('0' + n % 10);
+    return pairs;
+}();
+void PutPair(char* at, uint32_t n) { std::memcpy(at, &kPairs[size_t(2 * n)], 2); }
+
+// The number of decimal digits of n, 1 for 0.
+int DigitCount(uint32_t n) {
+    static constexpr uint32_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    const uint32_t m = n | 1;
+    const int t = (int(std::bit_width(m)) * 1233) >> 12;
+    return t + 1 - (m < kPowers[t]);
+}
+
+}  // namespace
+
 // The same text as FormatDecimal(amount, 0, 4, false, true), written
 // straight into place: the events log asks for it on most lines.
 char* text_pieces::PutPlainMoney(char* at, Money amount) {
@@ -97,8 +118,32 @@ char* text_pieces::PutPlainMoney(char* at, Money amount) {
     const uint64_t a = raw < 0 ? uint64_t(-(raw + 1)) + 1 : uint64_t(raw);
     uint64_t whole = a / uint64_t(Money::kScale);
     uint64_t frac = a % uint64_t(Money::kScale);
-    // The text ends at the middle of the buffer, so the whole room can be
-    // copied in one step of a fixed size wherever the text starts.
+    if (whole < 100000000) {
+        // The sign, then the whole part's eight digits from its two halves,
+        // copied from its first digit on; then the decimals, trailing zeros cut.
+        *at = '-';
+        at += raw < 0;
+        char digits[16] = {};
+        const uint32_t high = uint32_t(whole) / 10000, low = uint32_t(whole) % 10000;
+        PutPair(digits, high / 100);
+        PutPair(digits + 2, high % 100);
+        PutPair(digits + 4, low / 100);
+        PutPair(digits + 6, low % 100);
+        const int n = DigitCount(uint32_t(whole));
+        std::memcpy(at, digits + 8 - n, 8);
+        at += n;
+        if (frac != 0) {
+            const uint32_t f = uint32_t(frac);
+            at[0] = '.';
+            PutPair(at + 1, f / 100);
+            PutPair(at + 3, f % 100);
+            at += f % 10 ? 5 : f % 100 ? 4 : f % 1000 ? 3 : 2;
+        }
+        return at;
+    }
+    // Wider amounts two digits at a time from the end. The text ends at the
+    // middle of the buffer, so the whole room can be copied in one step of
+    // a fixed size wherever the text starts.
     char buf[2 * kMoneyRoom];
     char* end = buf + kMoneyRoom;
     char* p = end;
@@ -108,12 +153,6 @@ char* text_pieces::PutPlainMoney(char* at, Money amount) {
         for (int k = 0; k < digits; ++k, frac /= 10) *--p = char('0' + frac % 10);
         *--p = '.';
     }
-    // The whole part two digits at a time.
-    static constexpr auto kPairs = [] {
-        std::array<char, 200> pairs{};
-        for (int n = 0; n < 100; ++n) pairs[size_t(2 * n)] = char('0' + n / 10), pairs[size_t(2 * n + 1)] = char('0' + n % 10);
-        return pairs;
-    }();
     while (whole >= 100) {
         p -= 2;
         std::memcpy(p, &kPairs[size_t(2 * (whole % 100))], 2);

@@ -159,33 +159,43 @@ bool Special(int bet, const LastRoll& last) {
     return bet == kCome || bet == kDontCome || bet == last.comeMoved || bet == last.dontComeMoved;
 }
 
-// Whether no seat has anything to report of the bet: none changed its
-// amount or working state since the last roll, none lost it on that roll,
-// and the bet is not special.
-bool Quiet(int bet, const LastRoll& last) {
-    if (Special(bet, last)) return false;
+// Whether the report must look at the bet's seats. It need not where no
+// seat holds the bet now or held it at the last roll (only the Don't Come
+// bet the last roll moved can then have a line), nor, but for the special
+// bets, where no seat changed its amount or working state since the last
+// roll and none lost it on that roll.
+bool Told(int bet, const LastRoll& last) {
     const auto& b = g.bets;
     const size_t first = size_t(BS(bet, 1));
-    if (std::memcmp(&b.BetAmount[first], &b.PrevBetAmount[first], 8 * sizeof(Money)) != 0 ||
+    const Money* now = &b.BetAmount[first];
+    const Money* before = &b.PrevBetAmount[first];
+    uint64_t held = 0, changed = 0;
+#pragma GCC unroll 8
+    for (int k = 0; k < 8; ++k) {
+        const uint64_t c = uint64_t(now[k].Raw()), p = uint64_t(before[k].Raw());
+        held |= c | p;
+        changed |= c ^ p;
+    }
+    if (Special(bet, last)) return held != 0 || bet == last.dontComeMoved;
+    if (held == 0) return false;
+    if (changed != 0 ||
         std::memcmp(&b.BetWorkingState[first], &b.LoggedWorkingState[first], 8 * sizeof(int32_t)) != 0)
-        return false;
-    if (last.rolls <= 0) return true;
+        return true;
+    if (last.rolls <= 0) return false;
     const Money* lost = last.lostOn + 45 * bet + 1;
     bool any = false;
 #pragma GCC unroll 8
     for (int k = 0; k < 8; ++k) any |= lost[k] == last.rolled;
-    return !any;
+    return any;
 }
 
-// The rows held are those of bets standing now or at the last roll; a bet
-// in neither has nothing to report, unless it is the Don't Come bet the
-// last roll moved.
-void ReportBets(EventsLogLines& lines, const BetRows& held) {
+// `rows` holds every row with a bet standing now or at the last roll.
+void ReportBets(EventsLogLines& lines, const BetRows& rows) {
     const LastRoll last;
-    BetRows withMoved = held, told;
-    if (last.dontComeMoved) withMoved.Set(last.dontComeMoved);
-    withMoved.ForEach([&](int bet) {
-        if (bet <= kLastBet && !Quiet(bet, last)) told.Set(bet);
+    BetRows walked = rows, told;
+    if (last.dontComeMoved) walked.Set(last.dontComeMoved);
+    walked.ForEachThrough<kLastBet>([&](int bet) {
+        if (Told(bet, last)) told.Set(bet);
     });
     const RowList list(told, 1, kLastBet);
     bool special[::kBets];
@@ -201,8 +211,8 @@ void ReportBets(EventsLogLines& lines, const BetRows& held) {
         }
 }
 
-void ReportCheckStacks(EventsLogLines& lines, const BetRows& held) {
-    const RowList list(held, 100, 199);
+void ReportCheckStacks(EventsLogLines& lines, const BetRows& rows) {
+    const RowList list(rows, 100, 199);
     const auto& b = g.bets;
     for (int seat = 1; seat <= 8; ++seat)
         for (int k = 0; k < list.count; ++k) {
@@ -225,12 +235,14 @@ void WriteChangesBeforeRoll() {
     if (p.RecordBankrollChanges) ReportBankrolls(lines);
     lines.CloseSection();
     if (p.RecordBetChanges || p.RecordCheckStackChanges) {
-        // The rows (bets and checkstacks) holding anything now or at the last roll.
+        // The rows (bets and checkstacks) that may hold anything now or may
+        // have at the last roll: each table marks every row it holds. The
+        // rows found empty in both have nothing to report.
         const auto& b = g.bets;
-        const BetRows held = b.BetAmount.Held() | b.PrevBetAmount.Held();
-        if (p.RecordBetChanges) ReportBets(lines, held);
+        const BetRows rows = (b.BetAmount.Marked() | b.PrevBetAmount.Marked()) & BetRows::Through(::kBets - 1);
+        if (p.RecordBetChanges) ReportBets(lines, rows);
         lines.CloseSection();
-        if (p.RecordCheckStackChanges) ReportCheckStacks(lines, held);
+        if (p.RecordCheckStackChanges) ReportCheckStacks(lines, rows);
     }
     lines.CloseSection();
 }

@@ -90,10 +90,17 @@ TEST(TextHelpers, PlainMoneyMatchesTheGeneralFormat) {
         EXPECT_EQ(PlainMoney(Money::FromRaw(c.raw)), c.text) << c.raw;
         EXPECT_EQ(PlainMoney(Money::FromRaw(c.raw)), FormatDecimal(Money::FromRaw(c.raw), 0, 4, false, true)) << c.raw;
     }
-    // Every whole amount below 100 and its neighbours, and the amounts between.
+    // Every whole amount below 100 and its neighbours, and the amounts between;
+    // then each number of digits, whole and with one to four decimals.
+    auto same = [](int64_t r) {
+        EXPECT_EQ(PlainMoney(Money::FromRaw(r)), FormatDecimal(Money::FromRaw(r), 0, 4, false, true)) << r;
+    };
     for (int64_t raw = -30000; raw <= 1030000; raw += 2500)
-        for (const int64_t r : {raw - 1, raw, raw + 1})
-            EXPECT_EQ(PlainMoney(Money::FromRaw(r)), FormatDecimal(Money::FromRaw(r), 0, 4, false, true)) << r;
+        for (const int64_t r : {raw - 1, raw, raw + 1}) same(r);
+    for (int64_t power = 1; power <= 10'000'000'000; power *= 10)
+        for (const int64_t whole : {power - 1, power, power + 1, 3 * power})
+            for (const int64_t frac : {0, 1, 20, 300, 4000, 1234, 9999})
+                for (const int64_t sign : {1, -1}) same(sign * (whole * 10000 + frac));
 }
 
 TEST(TextHelpers, PiecesAreAddedInOrderToWhatIsThere) {

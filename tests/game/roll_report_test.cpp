@@ -131,4 +131,38 @@ TEST_F(RollReportTest, WorkingStateLines) {
     EXPECT_EQ(Report(), (Lines{"    Bets:", "      Ann bet $12 on Place 6", "      Ann called OFF Place 6 bet"}));
 }
 
+TEST_F(RollReportTest, RowsMarkedButEmptyAddNothing) {
+    // Varied tables (bets now and at the last roll, Come and Don't Come
+    // bets, working states, losses, the last roll's total): the report is
+    // the same whether only the rows holding bets are marked or every row is.
+    auto& b = g.bets;
+    uint32_t seed = 2024;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16 & 0x7fff) % n;
+    };
+    static constexpr int kRows[] = {8, 21, 33, 43, 44, 45, 48, 49, 52, 107};
+    int told = 0;
+    for (int round = 0; round < 300; ++round) {
+        SetUp();
+        for (int k = 0; k < 12; ++k) {
+            const int bet = kRows[next(10)], seat = int(next(8)) + 1;
+            const size_t at = size_t(BS(bet, seat));
+            (next(2) ? b.BetAmount : b.PrevBetAmount)[at] = Money(int(next(4)) * 5);
+            if (next(3) == 0) b.BetWorkingState[at] = int32_t(next(4)) - 1;
+            if (next(4) == 0) LostOnLastRoll(bet, seat);
+        }
+        for (int bet = 1; bet <= kLastBet; bet += 7) b.BetWorkingState[size_t(BS(bet, int(next(8)) + 1))] = 2;
+        g.dice.DiceTotal = int(next(11)) + 2;
+        b.BetAmount.data();
+        b.PrevBetAmount.data();   // every row marked
+        const Lines everyRow = Report();
+        told += everyRow.size() > 1;
+        b.BetAmount.Held();
+        b.PrevBetAmount.Held();   // the marks of the empty rows dropped
+        EXPECT_EQ(Report(), everyRow) << "round " << round;
+    }
+    EXPECT_GT(told, 200);   // most rounds have lines to compare
+}
+
 }  // namespace
