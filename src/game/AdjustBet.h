@@ -14,7 +14,7 @@ inline int UnitEntry(int bet) {
     if (bet < 43 || bet > 47 || bet == 45) return bet;
     const int point = g.dice.Point;
     if (point == 0) return bet == 43 ? 45 : bet == 46 ? 48 : bet;
-    constexpr int kFamilies[5] = {19, 25, 0, 7, 13};  // Come, Come Odds, -, Don't Come, Don't Come Odds
+    static constexpr int kFamilies[5] = {19, 25, 0, 7, 13};  // Come, Come Odds, -, Don't Come, Don't Come Odds
     const int place = PointIndex(point);
     return place < 0 ? 0 : kFamilies[bet - 43] + place;
 }
