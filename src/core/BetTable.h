@@ -125,26 +125,39 @@ public:
         marked_ = (marked_ & ~kCopied) | (srcRows & kCopied);
     }
 
-    // The same into two tables in one walk of the rows: seats 1..8 of the
-    // rows 1..LastBet into this table and of the rows 1..OtherLast into
-    // `other`. A row walked that one of the tables neither holds nor takes
-    // is empty in both it and `src`, so copying it changes nothing.
-    template <int LastBet, int OtherLast>
-    void CopyRowsFrom(const SeatBetTable& src, const BetRows& srcRows, SeatBetTable& other) {
+    // src.Held() and the copy of CopyRowsFrom<kBets - 1>(src, held) into
+    // this table and CopyRowsFrom<OtherLast>(src, held) into `other`, in one
+    // walk that looks at each source row once for all three; returns the
+    // rows held. As Held(), it drops the source's marks of rows found empty.
+    // A row walked that one of the tables neither holds nor takes is empty
+    // in both it and `src`, so copying it changes nothing.
+    template <int OtherLast> BetRows CopyHeldRowsFrom(const SeatBetTable& src, SeatBetTable& other) {
         static_assert(kMarkSets == 1, "the copy keeps the marks of one set only");
-        static_assert(OtherLast <= LastBet);
-        constexpr BetRows kCopied = BetRows::Through(LastBet);
+        static_assert(OtherLast >= 1 && OtherLast < kBets);
+        constexpr BetRows kCopied = BetRows::Through(kBets - 1);
         constexpr BetRows kOther = BetRows::Through(OtherLast);
-        ((srcRows | marked_) & kCopied | (other.marked_ & kOther)).ForEach([&](int bet) {
+        // Row 0 is not copied, but Held() looks at it too.
+        if (src.marked_.Has(0) && !src.RowNonZero(0)) src.marked_.Reset(0);
+        const BetRows walked = (src.marked_ | marked_) & kCopied | (other.marked_ & kOther);
+        BetRows nonZero;
+        auto copy = [&](int bet, auto intoOther) {
             const size_t first = size_t(BS(bet, 1));
+            if (src.RowNonZero(bet)) nonZero.Set(bet);
             // One read of the source row serves both copies.
             unsigned char row[8 * sizeof(T)];
             std::memcpy(row, &src.cells_[first], sizeof row);
             std::memcpy(&cells_[first], row, sizeof row);
-            if (bet <= OtherLast) std::memcpy(&other.cells_[first], row, sizeof row);
-        });
-        marked_ = (marked_ & ~kCopied) | (srcRows & kCopied);
-        other.marked_ = (other.marked_ & ~kOther) | (srcRows & kOther);
+            if (intoOther) std::memcpy(&other.cells_[first], row, sizeof row);
+        };
+        (walked & kOther).ForEach([&](int bet) { copy(bet, std::true_type()); });
+        (walked & ~kOther).ForEach([&](int bet) { copy(bet, std::false_type()); });
+        // The source's marks of walked rows found empty go; the walk covers
+        // every marked row but row 0.
+        const BetRows held = src.marked_ & nonZero;
+        src.marked_ = held | (src.marked_ & ~kCopied);
+        marked_ = (marked_ & ~kCopied) | held;
+        other.marked_ = (other.marked_ & ~kOther) | (held & kOther);
+        return held;
     }
 
     // Calls f(first, last) for each run of consecutive rows written since

@@ -127,8 +127,7 @@ void KeepStateBeforeRoll() {
     if (p.RecordEvents) WriteChangesBeforeRoll();
     // Bet by bet, seats 1..8 lie side by side.
     for (int seat = 1; seat <= 8; ++seat) p.BankrollBeforeRoll[size_t(seat)] = p.Bankroll[size_t(seat)];
-    const BetRows onTable = b.BetAmount.Held();
-    b.PrevBetAmount.CopyRowsFrom<kBets - 1, kLastBet>(b.BetAmount, onTable, b.EstablishedBets);
+    b.PrevBetAmount.CopyHeldRowsFrom<kLastBet>(b.BetAmount, b.EstablishedBets);
     // The streaks as they stand before the roll: only the rows written since
     // the last roll can differ.
     (b.StreakRowsWritten & BetRows::Through(kLastBet)).ForEachThrough<kLastBet>([&](int bet) {

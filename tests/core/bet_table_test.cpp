@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -58,8 +59,29 @@ TEST(BetRowsTest, RunsCoverExactlyTheRowsOfTheSet) {
     }
 }
 
-// Copying into two tables in one walk leaves both tables, values and marks,
-// as two separate copies would, whatever each table held before.
+void ExpectSameMarks(const BetRows& x, const BetRows& y, const char* what) {
+    for (size_t k = 0; k < std::size(x.words); ++k) EXPECT_EQ(x.words[k], y.words[k]) << what << " word " << k;
+}
+
+// Looking for the rows held and copying them into two tables in one walk
+// leaves the source's marks, both tables (values and marks) and the rows
+// held as Held() and two separate copies would, whatever each table held
+// before.
+void ExpectOneWalkAsTheFullWay(const SeatBetTable<Money>& src, const SeatBetTable<Money>& a,
+                               const SeatBetTable<Money>& b) {
+    auto src1 = src, a1 = a, b1 = b, src2 = src, a2 = a, b2 = b;
+    const BetRows held = a1.CopyHeldRowsFrom<kLastBet>(src1, b1);
+    const BetRows fullHeld = src2.Held();
+    a2.CopyRowsFrom<kBets - 1>(src2, fullHeld);
+    b2.CopyRowsFrom<kLastBet>(src2, fullHeld);
+    EXPECT_EQ(a1.Cells(), a2.Cells());
+    EXPECT_EQ(b1.Cells(), b2.Cells());
+    ExpectSameMarks(held, fullHeld, "held");
+    ExpectSameMarks(src1.Marked(), src2.Marked(), "source");
+    ExpectSameMarks(a1.Marked(), a2.Marked(), "first table");
+    ExpectSameMarks(b1.Marked(), b2.Marked(), "second table");
+}
+
 TEST(BetTableTest, CopyIntoTwoTablesMatchesTwoCopies) {
     SeatBetTable<Money> src, a, b;
     for (auto* t : {&src, &a, &b}) t->TakeMarked(0);
@@ -71,19 +93,32 @@ TEST(BetTableTest, CopyIntoTwoTablesMatchesTwoCopies) {
     a[size_t(BS(120, 4))] = Money::FromRaw(900);     // beyond the rows the second table takes
     b[size_t(BS(40, 6))] = Money::FromRaw(200);
     b[size_t(BS(60, 0))] = Money::FromRaw(400);      // seat 0 is not copied
-    auto a2 = a, b2 = b;
-    const BetRows held = src.Held();
-    a.CopyRowsFrom<kBets - 1, kLastBet>(src, held, b);
-    a2.CopyRowsFrom<kBets - 1>(src, held);
-    b2.CopyRowsFrom<kLastBet>(src, held);
-    EXPECT_EQ(a.Cells(), a2.Cells());
-    EXPECT_EQ(b.Cells(), b2.Cells());
-    for (size_t k = 0; k < std::size(a.Marked().words); ++k) {
-        EXPECT_EQ(a.Marked().words[k], a2.Marked().words[k]);
-        EXPECT_EQ(b.Marked().words[k], b2.Marked().words[k]);
-    }
+    ExpectOneWalkAsTheFullWay(src, a, b);
+    a.CopyHeldRowsFrom<kLastBet>(src, b);
     EXPECT_EQ(std::as_const(a)[size_t(BS(150, 8))], Money::FromRaw(700));
     EXPECT_EQ(std::as_const(b)[size_t(BS(60, 0))], Money::FromRaw(400));
+
+    // Many tables of writes, emptied rows and stale marks, row 0 and seat 0 among them.
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 300; ++round) {
+        SeatBetTable<Money> s, x, y;
+        for (auto* t : {&s, &x, &y}) {
+            if (next(2)) t->TakeMarked(0);
+            const int writes = int(next(40));
+            for (int w = 0; w < writes; ++w) {
+                const int bet = next(4) ? int(next(kBets)) : int(next(3));
+                const size_t at = size_t(BS(bet, int(next(kSeats))));
+                (*t)[at] = next(3) ? Money::FromRaw(int64_t(next(1000)) + 1) : Money();
+            }
+        }
+        if (next(2)) (void)s.Held();  // marks already pruned
+        SCOPED_TRACE(round);
+        ExpectOneWalkAsTheFullWay(s, x, y);
+    }
 }
 
 }  // namespace
