@@ -194,13 +194,8 @@ namespace {
     auto& b = g.bets;
     if (b.NetPayoff < -wager) b.NetPayoff = -wager;
     const Money net = b.NetPayoff;
+    // A result (not 0) always settles; a push settles unless its entry pays nothing.
     const bool settles = !(net == 0 && b.Payoffs[0].Amount == 0);
-    if (net != 0) bet_stats_detail::CountBetResult(seat, bet, wager, net);
-    if (bet >= 19 && bet <= 24) {
-        Money& flat = ComePointFlat(seat, bet);
-        if (net != 0) bet_stats_detail::CountComePointFlat(seat, bet, flat);
-        flat = 0;
-    }
     if (settles) {
         auto& bank = g.players.Bankroll;
         const Money now = bank[size_t(seat)] + net;
@@ -210,6 +205,12 @@ namespace {
         int32_t& streak = StreakOf(seat, bet);
         if (net > 0) streak = streak < 0 ? 1 : streak + 1;
         if (net < 0) streak = streak > 0 ? -1 : streak - 1;
+        if (net != 0) bet_stats_detail::CountBetResult(seat, bet, wager, net);
+    }
+    if (bet >= 19 && bet <= 24) {
+        Money& flat = ComePointFlat(seat, bet);
+        if (net != 0) bet_stats_detail::CountComePointFlat(seat, bet, flat);
+        flat = 0;
     }
     return settles;
 }
