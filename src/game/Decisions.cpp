@@ -477,7 +477,9 @@ uint64_t RowsOnTheseDice(size_t where) {
 // own seat anyway, so a row that turns out empty just calls nobody).
 bool MayHold(int bet) { return g.bets.BetAmount.Marked().Has(bet); }
 
-void ResolveForEveryPosition(BetDecisionPort& port, int outcome, int bet) {
+// Inlined where it is called, so that the walk over the positions needs no
+// call of its own.
+[[gnu::always_inline]] inline void ResolveForEveryPosition(BetDecisionPort& port, int outcome, int bet) {
     if (!MayHold(bet)) return;
 #pragma GCC unroll 8
     for (int position = 1; position <= 8; ++position)
@@ -592,9 +594,12 @@ void DecideBets() {
         }
     }
 
-    // The multi-roll propositions completed by this roll.
+    // The multi-roll propositions completed by this roll; most rolls
+    // complete none.
     if (!g.bets.UseSpecialPropBets) return;
-    if ((d.AllSmallTallMask & (kSmall | kTall)) == (kSmall | kTall)) {
+    const int32_t marks = d.AllSmallTallMask;
+    if ((marks & kSmall) != kSmall && (marks & kTall) != kTall && d.RollsWithoutSeven != 4) return;
+    if ((marks & (kSmall | kTall)) == (kSmall | kTall)) {
         d.AllSmallTallMask = 0;
         for (int bet : {84, 85, 86}) ResolveForEveryPosition(port, +1, bet);
     } else {
