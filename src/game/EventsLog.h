@@ -21,14 +21,15 @@ void LogEvent(const std::string& line);
 // handed to the port, as AppendEventsLog does.
 class EventsLogLines {
 public:
-    EventsLogLines() : file_(EventsLogFile::Gathering(ports().eventsLog)) {}
+    EventsLogLines() : file_(EventsLogFile::OrNone(EventsLogFile::Gathering(ports().eventsLog))) {}
     // Lines written at several moments of roll number `roll`, with nothing
     // run between them that may choose another log (the results of its
     // bets): the log is checked once for the whole roll.
     struct InRoll {
         int64_t roll;
     };
-    explicit EventsLogLines(InRoll in) : file_(EventsLogFile::GatheringInRoll(ports().eventsLog, in.roll)) {}
+    explicit EventsLogLines(InRoll in)
+        : file_(EventsLogFile::OrNone(EventsLogFile::GatheringInRoll(ports().eventsLog, in.roll))) {}
     template <class... Pieces> [[gnu::always_inline]] void Add(const Pieces&... pieces) {
         AddFormed(text_pieces::Form(pieces)...);
     }
@@ -44,13 +45,15 @@ public:
 
 private:
     template <class... Formed> [[gnu::always_inline]] void AddFormed(const Formed&... pieces) {
-        if (char* at = Room(text_pieces::RoomFor(pieces...))) return file_->EndLine(at, text_pieces::PutAll(at, pieces...));
-        Hand(text_pieces::AppendFormed(KeptLine(), pieces...));
+        const size_t room = text_pieces::RoomFor(pieces...);
+        char* at;
+        if (file_.HasRoom(room)) [[likely]] at = file_.NextLine();
+        else if (!(at = file_.LineRoom(room))) return Hand(text_pieces::AppendFormed(KeptLine(), pieces...));
+        file_.EndLine(at, text_pieces::PutAll(at, pieces...));
     }
-    char* Room(size_t room) { return file_ ? file_->LineRoom(room) : nullptr; }
     static std::string& KeptLine();   // the writers' kept line, emptied
     static void Hand(const std::string& line);
     void OpenSection(std::string_view header);
-    EventsLogFile* file_;
+    EventsLogFile& file_;   // the writer gathering the lines, or one with no room
     const char* section_ = nullptr;   // the header of the section these lines opened
 };

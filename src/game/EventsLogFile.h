@@ -46,16 +46,18 @@ public:
         if (file && port == file && file->checkedRoll_ == roll && g.autoplay.HyperDriveActive) return file;
         return CheckedForRoll(port, roll);
     }
+    // Whether a line of at most `room` characters fits at the end of the
+    // block as it stands (it then fits within the largest size), and where
+    // it goes.
+    bool HasRoom(size_t room) const { return textUsed_ + room + 2 <= textRoom_; }
+    char* NextLine() const { return textOut_.get() + textUsed_; }
     // Where a line of at most `room` characters goes at the end of the
     // block, the block written out first when it is short of room; nullptr
     // when the line must go through Append (the files were closed, the line
     // may be longer than the whole block, or it may take the log past its
     // largest size: Append then decides on the exact line). A line that
     // finds room always fits within the largest size.
-    char* LineRoom(size_t room) {
-        if (textUsed_ + room + 2 <= textRoom_) return textOut_.get() + textUsed_;
-        return RoomAfterWriting(room);
-    }
+    char* LineRoom(size_t room) { return HasRoom(room) ? NextLine() : RoomAfterWriting(room); }
     // Adds the line put at `at`, LineRoom's answer, `end` just past its
     // text, as Append adds a line: its CR LF and its index record.
     void EndLine(char* at, const char* end) {
@@ -66,6 +68,10 @@ public:
         indexUsed_ += 4;
         if (g.players.ScrollNewRollsToTop) ScrollToRoll(std::string_view(at, n));
     }
+
+    // `file`, or when it is nullptr a writer that never has files open: no
+    // line finds room in it.
+    static EventsLogFile& OrNone(EventsLogFile* file) { return file ? *file : none_; }
 
     // One index record at `at`: the position as signed 32 bits, little-endian.
     static void PutRecord(char* at, int64_t position) {
@@ -92,6 +98,7 @@ private:
         return text_ && index_ && g.players.EventsLogPath == textPath_ && g.core.AppFolder == folder_;
     }
     static inline EventsLogFile* gathering_ = nullptr;   // the writer whose files are open, if any
+    static EventsLogFile none_;
     static EventsLogFile* CheckedForRoll(EventsLogPort* port, int64_t roll);
     static constexpr int64_t kNoRoll = INT64_MIN;
     int64_t checkedRoll_ = kNoRoll;   // the roll whose lines found these files open as chosen
@@ -116,6 +123,8 @@ private:
     size_t textRoom_ = 0;   // SetTextRoom's room while the files are open, else 0: no line finds room
     friend void SetEventsLogPositionLimit(int64_t limit);
 };
+
+inline EventsLogFile EventsLogFile::none_;
 
 // The index's path: the program folder and "Events Log.ref".
 std::string EventsLogIndexPath();

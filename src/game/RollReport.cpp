@@ -159,26 +159,15 @@ bool Special(int bet, const LastRoll& last) {
     return bet == kCome || bet == kDontCome || bet == last.comeMoved || bet == last.dontComeMoved;
 }
 
-// Whether the report must look at the bet's seats. It need not where no
-// seat holds the bet now or held it at the last roll (only the Don't Come
-// bet the last roll moved can then have a line), nor, but for the special
-// bets, where no seat changed its amount or working state since the last
-// roll and none lost it on that roll.
+// Whether the report must look at the bet's seats: it is special, or some
+// seat changed its amount or working state since the last roll or lost it
+// on that roll. (A row no seat holds now or held at the last roll has no
+// line but for the Don't Come bet the last roll moved, which is special.)
 bool Told(int bet, const LastRoll& last) {
+    if (Special(bet, last)) return true;
     const auto& b = g.bets;
     const size_t first = size_t(BS(bet, 1));
-    const Money* now = &b.BetAmount[first];
-    const Money* before = &b.PrevBetAmount[first];
-    uint64_t held = 0, changed = 0;
-#pragma GCC unroll 8
-    for (int k = 0; k < 8; ++k) {
-        const uint64_t c = uint64_t(now[k].Raw()), p = uint64_t(before[k].Raw());
-        held |= c | p;
-        changed |= c ^ p;
-    }
-    if (Special(bet, last)) return held != 0 || bet == last.dontComeMoved;
-    if (held == 0) return false;
-    if (changed != 0 ||
+    if (std::memcmp(&b.BetAmount[first], &b.PrevBetAmount[first], 8 * sizeof(Money)) != 0 ||
         std::memcmp(&b.BetWorkingState[first], &b.LoggedWorkingState[first], 8 * sizeof(int32_t)) != 0)
         return true;
     if (last.rolls <= 0) return false;
