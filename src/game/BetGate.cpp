@@ -421,15 +421,17 @@ bool QuietWayOpen(int seat, int bet) { return quietRechecks && seat >= 1 && seat
 }
 
 // The quiet re-check of a bet on the table whose maximum is found kept (the
-// table's own, a proposition's), that the auto-adjust leaves as it is and
-// that brings no vig into the bankroll check, worked out in the caller's
-// own steps with no call: the same steps as QuietRecheck, in the same
-// order, writing the same states. It returns false before a step it does
-// not take itself (a rule to try, a limit to work out, the adjustment
-// proper, the vig, the working state of an empty bet), or where the bet
-// could change or a notice show; QuietRecheck then writes the same states
-// again from the same inputs. BetChange is 0 on entry.
-// `kept(maximum)` gives what MaxBetAllowed would, when it finds it kept.
+// table's own, a proposition's, an odds bet's), that the auto-adjust leaves
+// as it is and that brings no vig into the bankroll check, worked out in the
+// caller's own steps with no call but the odds bets' lookup: the steps of
+// QuietRecheck, writing the same states (the kept maximum is looked up
+// first; it writes nothing, or the OddsMultiple every way of the gate writes
+// alike). It returns false before a step it does not take itself (a rule to
+// try, a limit to work out, the adjustment proper, the vig, the working
+// state of an empty bet), or where the bet could change or a notice show;
+// QuietRecheck then writes the same states again from the same inputs.
+// BetChange is 0 on entry. `kept(maximum)` gives what MaxBetAllowed would,
+// when it finds it kept.
 template <class KeptLimit>
 [[gnu::always_inline]] inline bool QuickRecheck(int seat, int bet, KeptLimit kept) {
     auto& b = g.bets;
