@@ -9,6 +9,7 @@
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "game/Payoffs.h"
+#include "game/RollStats.h"
 #include "game/Rng.h"
 #include "game/Stickman.h"
 #include "game/TableBets.h"
@@ -32,6 +33,7 @@ void UpdateBankrollMarks() {
             if (noRoll || b < p.BankrollLow[i]) p.BankrollLow[i] = b;
         }
     }
+    BankrollMarksChanged();
 }
 
 // The common base of the Field payoffs that pay or take something: the

@@ -632,6 +632,7 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     g.dice.DiceTotal = g.dice.Die1 + g.dice.Die2;
     MarkAllBetRowsHeld();  // the bet tables came from the file
     MarkAllHandRowsHeld();
+    BankrollMarksChanged();
     SetViewAngle(g.table.ViewAngle);
     UpdateViewScales();
 

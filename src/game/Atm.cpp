@@ -9,6 +9,7 @@
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
+#include "game/RollStats.h"
 #include "game/SeatPorts.h"
 #include "game/Seats.h"
 
@@ -81,6 +82,7 @@ void AtmTransaction(int seat, int deposit, Money amount) {
         if (bankroll > st.GraphHighBankroll[s]) st.GraphHighBankroll[s] = bankroll;
         if (bankroll < st.GraphLowBankroll[s]) st.GraphLowBankroll[s] = bankroll;
     }
+    BankrollMarksChanged();
     SeatWindows().RefreshWindow(PlayerWindow::BankrollGraph);
 }
 

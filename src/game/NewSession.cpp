@@ -143,6 +143,7 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
         Zero(st.ComePointResults);
         for (auto* a : {&p.BeginningBankroll, &p.Bankroll, &p.BankrollHigh, &p.BankrollLow}) Zero(*a);
     }
+    BankrollMarksChanged();
 
     d.RollsSinceEvent.Clear();
     Zero(d.EventGapCounts);

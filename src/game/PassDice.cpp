@@ -28,11 +28,15 @@ void PassTheDice(int mode) {
         return;
     }
     const int from = p.Shooter;
-    int nearest = SeatBefore(from, 7);
-    for (int k = 1; k <= 7; ++k)
-        if (InUse(SeatBefore(from, k))) { nearest = SeatBefore(from, k); break; }
-
+    // The nearest seat in use after the shooter's, the last one looked at
+    // when none is; only some answers need it.
+    auto nearestSeat = [from] {
+        for (int k = 1; k <= 7; ++k)
+            if (InUse(SeatBefore(from, k))) return SeatBefore(from, k);
+        return SeatBefore(from, 7);
+    };
     auto giveToNearest = [&] {
+        const int nearest = nearestSeat();
         p.Shooter = nearest;
         if (!handHasRolls) p.HandStarter = nearest;
     };
@@ -68,7 +72,7 @@ void PassTheDice(int mode) {
                     "configuration screen.";
         } else {
             text = "Unable to pass the dice at this time.\r\r";
-            text += p.PlayerCount == 2 && from != 0 ? p.PlayerNames[size_t(nearest)] + " doesn't want to shoot."
+            text += p.PlayerCount == 2 && from != 0 ? p.PlayerNames[size_t(nearestSeat())] + " doesn't want to shoot."
                                                     : "None of the other players want to shoot.";
         }
         Refuse(text);

@@ -226,23 +226,54 @@ void RecordAndAnnounce() {
     if (d.Die1 == d.Die2 && d.DiceTotal != 2 && d.DiceTotal != 12) PlayRollCall(16);
 }
 
+// Seats 1..8 as bits 2^seat.
+constexpr uint32_t kPlayerSeats = 0x1FE;
+
+// Brings a seat's high and low marks up to its bankroll: raise(bankroll)
+// the highs, lower(bankroll) the lows. While the marks are held they
+// already take in `at`, the bankroll they were last brought up to, so a
+// bankroll still there passes none of them, one above it only the highs
+// and one below it only the lows.
+template <class Raise, class Lower>
+[[gnu::always_inline]] inline void TakeInBankroll(Money bankroll, Money& at, bool held, Raise raise, Lower lower) {
+    if (held) {
+        if (bankroll == at) return;
+        if (bankroll > at) raise(bankroll);
+        else lower(bankroll);
+    } else {
+        raise(bankroll);
+        lower(bankroll);
+    }
+    at = bankroll;
+}
+
+// The sum of each seat's bankroll over the rolls, and its high and low of
+// the hand, session and all-sessions spans.
 void KeepBankrollStatistics() {
     auto& p = g.players;
+    auto& st = g.stats;
+    const bool held = st.BankrollMarksHeld == kPlayerSeats;
 #pragma GCC unroll 8
     for (int seat = 1; seat <= 8; ++seat) {
         const Money bankroll = p.Bankroll[size_t(seat)];
         p.BankrollRollSum[size_t(seat)] += bankroll;
-        // The hand, session and all-sessions spans.
-        auto keep = [&](int span) {
-            Money& high = p.BankrollHigh[size_t(SpanSeat(seat, span))];
-            Money& low = p.BankrollLow[size_t(SpanSeat(seat, span))];
-            if (bankroll > high) high = bankroll;
-            if (bankroll < low) low = bankroll;
-        };
-        keep(0);
-        keep(2);
-        keep(4);
+        // The hand's, the session's and all sessions' marks, spans 0, 2 and 4.
+        Money* const high = &p.BankrollHigh[size_t(seat)];
+        Money* const low = &p.BankrollLow[size_t(seat)];
+        TakeInBankroll(
+            bankroll, st.BankrollMarksAt[size_t(seat)], held,
+            [high](Money b) {
+                if (b > high[0]) high[0] = b;
+                if (b > high[2 * kSeats]) high[2 * kSeats] = b;
+                if (b > high[4 * kSeats]) high[4 * kSeats] = b;
+            },
+            [low](Money b) {
+                if (b < low[0]) low[0] = b;
+                if (b < low[2 * kSeats]) low[2 * kSeats] = b;
+                if (b < low[4 * kSeats]) low[4 * kSeats] = b;
+            });
     }
+    st.BankrollMarksHeld = kPlayerSeats;
 }
 
 void HandTheDiceOn() {
@@ -342,14 +373,24 @@ void AddBankrollGraphPoint() {
     const int point = ++st.GraphPoints;
     const bool averages = st.BankrollWindowOpen && st.DisplayAverage;
     Money* const newest = &history(point, 0);
+    const bool held = st.GraphMarksHeld == kPlayerSeats;
 #pragma GCC unroll 8
     for (int seat = 1; seat <= 8; ++seat) {
         // On a new page the high and low already start from the bankroll.
         const Money bankroll = p.Bankroll[size_t(seat)];
-        if (bankroll > st.GraphHighBankroll[size_t(seat)]) st.GraphHighBankroll[size_t(seat)] = bankroll;
-        if (bankroll < st.GraphLowBankroll[size_t(seat)]) st.GraphLowBankroll[size_t(seat)] = bankroll;
         newest[seat] = bankroll;
+        Money& high = st.GraphHighBankroll[size_t(seat)];
+        Money& low = st.GraphLowBankroll[size_t(seat)];
+        TakeInBankroll(
+            bankroll, st.GraphMarksAt[size_t(seat)], held,
+            [&high](Money b) {
+                if (b > high) high = b;
+            },
+            [&low](Money b) {
+                if (b < low) low = b;
+            });
     }
+    st.GraphMarksHeld = kPlayerSeats;
     // Each seat's average reads only that seat's points.
     if (averages)
         for (int seat = 1; seat <= 8; ++seat)

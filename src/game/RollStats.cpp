@@ -90,7 +90,9 @@ template <class Array> [[gnu::always_inline]] inline void AddToSpans(Array& a, i
     a[size_t(seat + 18)] += by;
     a[size_t(seat + 36)] += by;
 }
-template <class Array> void RaiseTo(Array& a, size_t i, int64_t v) { a[i] = std::max(a[i], v); }
+template <class Array> void RaiseTo(Array& a, size_t i, int64_t v) {
+    if (v > a[i]) a[i] = v;
+}
 // Raises the span-0, session and all-sessions columns of a seat to v.
 template <class Array> void RaiseSpans(Array& a, int seat, int64_t v) {
     RaiseTo(a, size_t(seat), v);
@@ -521,6 +523,8 @@ void MarkAllHandRowsHeld() {
     d.ComeOutSeatsThisHand = d.ComeOutSeatsLastHand = kAllSeatColumns;
 }
 
+void BankrollMarksChanged() { g.stats.BankrollMarksHeld = g.stats.GraphMarksHeld = 0; }
+
 void ExchangeHandColumns(int seatA, int seatB) {
     if (seatA < 0 || seatA >= kSeats || seatB < 0 || seatB >= kSeats) return;
     auto& d = g.dice;
@@ -598,6 +602,8 @@ void SaveLastShooterStats() {
         p.Bankroll[s0 + 9] = bankroll;
         shift(p.BankrollHigh, s0, bankroll);
         shift(p.BankrollLow, s0, bankroll);
+        // The hand's marks now hold only this bankroll.
+        if (s0 != 0 && bankroll != st.BankrollMarksAt[s0]) st.BankrollMarksHeld &= ~(1u << s0);
     }
     d.ComeOutRollsThisHand = d.PassesThisHand = d.MissesThisHand = 0;
 }

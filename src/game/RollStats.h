@@ -31,6 +31,10 @@ void SaveLastShooterStats();
 void MarkAllHandRowsHeld();
 // Two seats' columns of the hand's tables were exchanged (a seat moved).
 void ExchangeHandColumns(int seatA, int seatB);
+// The high and low bankroll marks (of the spans or of the bankroll graph)
+// were written from elsewhere than the roll: the next roll compares every
+// seat's bankroll with them again.
+void BankrollMarksChanged();
 
 // Plays one of the stickman's calls of a roll (synchronously, after
 // stopping any sound), only outside Hyper-Drive with a voice chosen and

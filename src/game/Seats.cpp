@@ -244,6 +244,7 @@ void ResetPlayerSeat(int seat) {
     ApplyWorkingDefaults();
     for (int bet = 1; bet <= kLastBet; ++bet)
         b.LoggedWorkingState[size_t(BS(bet, seat))] = b.BetWorkingState[size_t(BS(bet, seat))];
+    BankrollMarksChanged();
 }
 
 void SetBeginningBankroll(int seat, Money amount) {
@@ -266,6 +267,7 @@ void SetBeginningBankroll(int seat, Money amount) {
         if (amount > p.BankrollHigh[all]) p.BankrollHigh[all] = amount;
         if (amount < p.BankrollLow[all]) p.BankrollLow[all] = amount;
     }
+    BankrollMarksChanged();
 }
 
 int AddPlayer(int seat) {
@@ -319,6 +321,7 @@ int MovePlayerToStick(int oldSeat, int newSeat) {
     if (oldSeat != newSeat) {
         for (const SeatRow& r : kSeatRecord) ExchangeRow(r, oldSeat, newSeat);
         ExchangeHandColumns(oldSeat, newSeat);
+        BankrollMarksChanged();
         auto& a = g.autobet;
         std::swap(a.ScriptLines[size_t(oldSeat)], a.ScriptLines[size_t(newSeat)]);
         std::swap(a.ScriptLineIndent[size_t(oldSeat)], a.ScriptLineIndent[size_t(newSeat)]);

@@ -80,6 +80,7 @@ void HighLowBankroll(int seat) {
     }
     st.GraphHighBankroll[size_t(seat)] = high;
     st.GraphLowBankroll[size_t(seat)] = low;
+    BankrollMarksChanged();
 }
 
 std::string SetAverageSeries() {

@@ -29,6 +29,13 @@ struct StatsState {
     std::vector<Money> BankrollHistory;
     std::vector<Money> BankrollAverageHistory = std::vector<Money>(526 * kSeats);  // point * 9 + seat
     PerSeat<Money> GraphHighBankroll{}, GraphLowBankroll{};
+    // The bankroll each seat's high and low marks were last brought up to:
+    // those of the hand, session and all-sessions spans and those of the
+    // graph's page. A seat's bit (2^seat) stays set while nothing else has
+    // written its marks since; a roll that leaves such a seat's bankroll
+    // there cannot pass them.
+    PerSeat<Money> BankrollMarksAt{}, GraphMarksAt{};
+    uint32_t BankrollMarksHeld = 0, GraphMarksHeld = 0;
     int32_t GraphPoints = 0;             // current graph point, 0..525
     int32_t BankrollGraphPlayer = 0;     // seat the bankroll graph shows
     int32_t GraphPlotType = 0;           // 0 page plot, 1 scroll plot

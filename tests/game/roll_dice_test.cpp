@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/Globals.h"
+#include "game/Atm.h"
 #include "game/BetGate.h"
 #include "game/Decisions.h"
 #include "game/RollCode.h"
 #include "game/RollDice.h"
 #include "game/RollStats.h"
+#include "game/Seats.h"
 #include "rollfiles/DiceRollFile.h"
+#include "stats/BankrollHistory.h"
 #include "support/FakePorts.h"
 
 namespace {
@@ -446,6 +452,80 @@ TEST_F(RollDiceTest, BankrollGraphPages) {
             EXPECT_EQ(history(0, 1), Money(2));
         }
     }
+}
+
+// Bankrolls that move within the roll, as the decisions would move them.
+struct ShiftingBankrolls final : RollWindowPort {
+    unsigned seed = 11;
+    int Next(int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % unsigned(n));
+    }
+    void RepaintPad() override {
+        for (int seat = 1; seat <= 8; ++seat)
+            if (Next(3) == 0) g.players.Bankroll[size_t(seat)] += Money(Next(101) - 50);
+    }
+};
+
+// After every roll the high and low bankroll of the spans and of the graph's
+// page take in the bankroll the roll ended on, whatever moved the bankrolls
+// or wrote the marks before the roll: a bankroll that comes back to where
+// the marks last were must still be compared after they were written.
+TEST_F(RollDiceTest, BankrollMarksTakeInEveryBankroll) {
+    g.bets.BetNeededToShoot = 0;
+    g.core.NoticeFlags = 0;
+    g.table.DiceRollsWindowOpen = kOn;
+    ShiftingBankrolls shifts;
+    RollWindowPort* const savedWindow = SetRollWindowPort(&shifts);
+    for (int seat : {1, 2, 3, 5}) Seat(seat, "P", 300);
+    for (int seat : {2, 3, 5}) g.players.PlayerNames[size_t(seat)] += std::to_string(seat);
+    auto& p = g.players;
+    auto& st = g.stats;
+    const std::function<void(int, Money)> changes[] = {
+        [](int, Money) {},
+        [](int, Money) {},
+        [](int seat, Money amount) { AtmTransaction(seat, 0, amount); },
+        [](int seat, Money amount) { AtmTransaction(seat, 1, amount); },
+        [](int seat, Money amount) { SetBeginningBankroll(seat, amount); },
+        // A new beginning bankroll that the ATM takes back to where it was.
+        [](int seat, Money amount) {
+            SetBeginningBankroll(seat, g.players.Bankroll[size_t(seat)] + amount);
+            AtmTransaction(seat, 1, amount);
+        },
+        [](int seat, Money) { MovePlayerToStick(seat, seat % 8 + 1); },
+        // A seat takes the bankroll of the one it then changes places with.
+        [](int seat, Money) {
+            const int other = seat % 8 + 1;
+            g.players.Bankroll[size_t(seat)] = g.players.Bankroll[size_t(other)];
+            MovePlayerToStick(seat, other);
+        },
+        [](int seat, Money) { HighLowBankroll(seat); },
+        [](int seat, Money amount) { g.players.Bankroll[size_t(seat)] = amount; },  // as a script would
+    };
+    for (int roll = 0; roll < 700; ++roll) {
+        changes[size_t(shifts.Next(int(std::size(changes))))](1 + shifts.Next(8), Money(shifts.Next(400)));
+        const auto high = p.BankrollHigh, low = p.BankrollLow;
+        const auto graphHigh = st.GraphHighBankroll, graphLow = st.GraphLowBankroll;
+        const bool newPage = st.GraphPoints >= 525;
+        const bool pointOn = g.dice.Point != 0;
+        PerSeat<bool> seated{};
+        for (int seat = 1; seat <= 8; ++seat) seated[size_t(seat)] = !p.PlayerNames[size_t(seat)].empty();
+        RollPad(1 + shifts.Next(6), 1 + shifts.Next(6));
+        const bool handEnded = pointOn && g.dice.DiceTotal == 7;
+        for (int seat = 1; seat <= 8; ++seat) {
+            const Money b = p.Bankroll[size_t(seat)];
+            for (int span : {0, 2, 4}) {
+                const size_t e = size_t(SpanSeat(seat, span));
+                const bool fresh = span == 0 && handEnded && seated[size_t(seat)];
+                ASSERT_EQ(p.BankrollHigh[e], fresh ? b : std::max(high[e], b)) << roll << " " << seat << " " << span;
+                ASSERT_EQ(p.BankrollLow[e], fresh ? b : std::min(low[e], b)) << roll << " " << seat << " " << span;
+            }
+            const size_t s = size_t(seat);
+            ASSERT_EQ(st.GraphHighBankroll[s], newPage ? b : std::max(graphHigh[s], b)) << roll << " " << seat;
+            ASSERT_EQ(st.GraphLowBankroll[s], newPage ? b : std::min(graphLow[s], b)) << roll << " " << seat;
+        }
+    }
+    SetRollWindowPort(savedWindow);
 }
 
 }  // namespace
