@@ -217,7 +217,7 @@ namespace {
 
 // After the money moved: the log line, then the settlement of the spot.
 // `vig` is VigUpFront(seat, bet).
-[[gnu::noinline]] void FinishResolution(int seat, int bet, Money amount, Money* vig, bool settles) {
+[[gnu::always_inline]] inline void FinishResolution(int seat, int bet, Money amount, Money* vig, bool settles) {
     LogResult(seat, bet);
     if (!settles) return;
 
