@@ -28,7 +28,7 @@ TEST(DisplayNames, FunctionsAndVariablesInQuotes) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FunctionDisplayName(c.code), c.function) << c.code;
-        if (c.variable) EXPECT_EQ(VariableDisplayName(c.code), c.variable) << c.code;
+        if (c.variable) { EXPECT_EQ(VariableDisplayName(c.code), c.variable) << c.code; }
     }
     g.bets.BetName[43] = "Pass Line (renamed)";
     EXPECT_EQ(VariableDisplayName(43), "\"Pass Line (renamed)\"");

@@ -196,7 +196,7 @@ TEST_F(GameFileTest, RollScreensKeepTheirSettingsAndTheDefaultFileTheirPlacesAnd
         EXPECT_EQ(s.RollTotalsShowSkew, kOn);
         EXPECT_EQ(s.HideProbabilityBars, kOn);
         EXPECT_EQ(s.RollFreqsNumber, 33);
-        if (std::string(name) == "other.crp") EXPECT_EQ(s.RollTotalsWindowTop, 0) << "another file keeps the places";
+        if (std::string(name) == "other.crp") { EXPECT_EQ(s.RollTotalsWindowTop, 0) << "another file keeps the places"; }
     }
     // Only the default file puts the windows back where they were.
     EXPECT_EQ(windows.calls, 1);

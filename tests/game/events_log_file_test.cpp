@@ -91,7 +91,7 @@ TEST_F(EventsLogFileTest, RebuildingTheIndex) {
         BuildEventsLogRef();
         EXPECT_EQ(Records(), c.records) << c.text;
         EXPECT_EQ(Bytes(g.players.EventsLogPath), c.text);
-        if (c.text.empty()) EXPECT_EQ(fs::last_write_time(g.players.EventsLogPath), before);
+        if (c.text.empty()) { EXPECT_EQ(fs::last_write_time(g.players.EventsLogPath), before); }
         EXPECT_TRUE(EventsLogIndexCurrent()) << c.text;
     }
 }

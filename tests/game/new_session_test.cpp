@@ -132,7 +132,7 @@ TEST_F(NewSessionTest, DiceRollFileModes) {
         NewSession(-1, 0, -1, c.mode);
         EXPECT_EQ(rf.RecorderState, c.recorderAfter) << c.mode;
         EXPECT_EQ(rf.DiceRollFilePath.empty(), !c.pathKept) << c.mode;
-        if (c.mode == 1) EXPECT_EQ(rf.NextRollNumber, 1);
+        if (c.mode == 1) { EXPECT_EQ(rf.NextRollNumber, 1); }
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(NewSessionTest, EventsLogHeader) {
         NewSession(-1, -1, -1, 0);
         auto& lines = fp.eventsLog.lines;
         size_t i = 0;
-        if (c.logExists) EXPECT_EQ(lines[i++], "============================================");
+        if (c.logExists) { EXPECT_EQ(lines[i++], "============================================"); }
         EXPECT_EQ(lines[i++].rfind(" New session started ", 0), 0u);
         std::vector<std::string> rest(lines.begin() + long(i), lines.end());
         std::vector<std::string> expected = {"    Players:", "      Ann at stick 3-left with $500",

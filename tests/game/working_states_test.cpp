@@ -134,8 +134,9 @@ TEST_F(WorkingTest, TheWalkLeavesEveryRowAsAWalkOfEveryRowWould) {
             ASSERT_EQ(b.BetWorkingState.Cells(), expected) << "step " << step;
             for (int row = 1; row <= kLastBet; ++row)
                 for (int s = 1; s <= 8; ++s)
-                    if (before[size_t(BS(row, s))] != expected[size_t(BS(row, s))])
+                    if (before[size_t(BS(row, s))] != expected[size_t(BS(row, s))]) {
                         ASSERT_TRUE(b.BetWorkingState.Marked().Has(row)) << "step " << step << " bet " << row;
+                    }
         }
         }
     }

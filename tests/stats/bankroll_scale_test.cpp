@@ -79,8 +79,8 @@ TEST_F(BankrollScaleTest, ResetFollowsTheBankrollByAdjustmentType) {
         ResetBankrollGraph(c.recentre);
         EXPECT_EQ(g.stats.GraphTop, c.top) << "adjust " << c.adjust << " bankroll " << c.bankroll.ToDouble();
         EXPECT_EQ(g.stats.GraphScale, c.scale);
-        if (c.adjust) EXPECT_GT(g.stats.GraphTop, c.high);
-        if (c.adjust) EXPECT_LT(g.stats.GraphTop - g.stats.GraphScale * 300, c.low);
+        if (c.adjust) { EXPECT_GT(g.stats.GraphTop, c.high); }
+        if (c.adjust) { EXPECT_LT(g.stats.GraphTop - g.stats.GraphScale * 300, c.low); }
     }
 }
 

@@ -120,7 +120,7 @@ TEST_F(SessionsCommandsTest, DeleteSelectedTakesOneNumberOrARange) {
         EXPECT_EQ(Nets(log), c.left) << c.a.ToDouble() << " " << c.b.ToDouble();
         EXPECT_EQ(fp.messages.shown[0].title, "Delete Sessions");
         EXPECT_EQ(fp.messages.shown[0].style, 233);
-        if (c.refused) EXPECT_EQ(fp.messages.shown.back().text, "No sessions deleted.  Entry out of range.");
+        if (c.refused) { EXPECT_EQ(fp.messages.shown.back().text, "No sessions deleted.  Entry out of range."); }
     }
     Answer(kAnswerCancel, 1, 1);
     EXPECT_FALSE(SessionsLogDeleteSelected());

@@ -93,7 +93,7 @@ TEST_F(SessionsStatsTest, AllValuesEqual) {
     EXPECT_EQ(Text(f, 10), "0");
     EXPECT_EQ(boxes.sd, (std::array<std::string, 2>{"0", "0"}));
     for (int b = 0; b < 525; ++b)
-        if (b != 262) EXPECT_EQ(SessionsBucket(b, 3), Money()) << b;
+        if (b != 262) { EXPECT_EQ(SessionsBucket(b, 3), Money()) << b; }
 }
 
 TEST_F(SessionsStatsTest, ClassesCoverTheWholeLogAndTheIncludeBoxesFilter) {

@@ -52,7 +52,7 @@ TEST_F(ChecksDrawing, CheckStripCells) {
     for (int m = 1; m <= 4; ++m)
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
-                if (s.GetPixel(1 + x, top + y) == kWhite) ASSERT_EQ(s.GetPixel(1 + m * side + x, top + y), kBlack) << m;
+                if (s.GetPixel(1 + x, top + y) == kWhite) { ASSERT_EQ(s.GetPixel(1 + m * side + x, top + y), kBlack) << m; }
 }
 
 TEST_F(ChecksDrawing, LammerStripCells) {
@@ -207,7 +207,7 @@ TEST_F(ChecksDrawing, PrintedDieUnturnedEqualsItsImage) {
         for (int i = -1; i <= 9; ++i) {
             const bool inside = i >= 0 && j >= 0 && i < 9 && j < 9;
             EXPECT_EQ(Pic(Pic::DiceMask).GetPixel(cx + i, cy + j), inside ? kBlack : kWhite) << i << "," << j;
-            if (inside) EXPECT_EQ(Pic(Pic::DiceRotate).GetPixel(cx + i, cy + j), RGB(20 * i, 20 * j, 100));
+            if (inside) { EXPECT_EQ(Pic(Pic::DiceRotate).GetPixel(cx + i, cy + j), RGB(20 * i, 20 * j, 100)); }
         }
 }
 

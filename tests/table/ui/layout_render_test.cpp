@@ -36,7 +36,7 @@ TEST(LayoutRender, TheLayoutFillsItsDesignRectangleAtEveryWidth) {
             EXPECT_EQ(px(1252, 280), floor) << width;
         }
         EXPECT_NE(px(624, 2), floor) << width;    // the raised dealers' side at layout y -21
-        if (559 * s < 640) EXPECT_NE(px(624, 557), floor) << width;
+        if (559 * s < 640) { EXPECT_NE(px(624, 557), floor) << width; }
         EXPECT_EQ(px(4, 4), floor) << width;      // the rounded corner leaves the floor
     }
 }
