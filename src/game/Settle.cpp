@@ -83,11 +83,16 @@ bool CannotStay(int seat, int bet) {
     else if (p.RecordBetsLost && net < 0) lines.Add("      ", name, " lost $", PlainAmount{-net}, " on ", betName);
 }
 
+// Whether the events log records wins or losses.
+inline bool ResultsLogged() {
+    const auto& p = g.players;
+    return p.RecordEvents && (p.RecordBetsWon || p.RecordBetsLost);
+}
+
 // Every decided bet comes here: the test whether the log records results is
 // made in place, the lines out of line.
 [[gnu::always_inline]] inline void LogResult(int seat, int bet) {
-    const auto& p = g.players;
-    if (p.RecordEvents && (p.RecordBetsWon || p.RecordBetsLost)) WriteResultLines(seat, bet);
+    if (ResultsLogged()) WriteResultLines(seat, bet);
 }
 
 // Plays the chosen win sound, or one at random past the last: asynchronously
@@ -239,11 +244,9 @@ namespace {
 
 // The choice 1..7 that settles the spot when nothing else is left to do
 // for it: no results logged, no sound, no dialog; 0 when something is.
-// The log test is LogResult's.
 [[gnu::always_inline]] inline int32_t ChoiceAlone(int seat, Money net) {
-    const auto& p = g.players;
     const auto& ap = g.autoplay;
-    if (p.RecordEvents && (p.RecordBetsWon || p.RecordBetsLost)) return 0;
+    if (ResultsLogged()) return 0;
     const int32_t choice = (net < 0 ? ap.HandleLosingBets : ap.HandleWinningBets)[size_t(seat)];
     if (uint32_t(choice - 1) <= 6) return net < 0 || WinSoundsSilent() ? choice : 0;
     // Manual counts as "take down" while Hyper-Drive runs (no sound then).
@@ -260,7 +263,8 @@ namespace {
     if (choice == 0) return FinishResolution(seat, bet, amount, vig, settles);
     ReleaseVig(seat, bet, vig, net >= 0);
     try {
-        (b.BetCannotStay ? TakeBetDown : net < 0 ? kLostChoices[choice] : kWonChoices[choice])(seat);
+        if (net < 0) Handle(seat, choice, kLostChoices, SettleKind::Lost);
+        else Handle(seat, choice, kWonChoices, SettleKind::Won);
     } catch (...) {
         b.BetCannotStay = kOff;
         throw;
