@@ -47,8 +47,9 @@ constexpr auto kLeaves = [] {
     return t;
 }();
 
-// Whether the bet just decided must leave its spot.
-bool CannotStay(int seat, int bet) {
+// Whether the bet just decided must leave its spot. Inline: a quarter of
+// the decided bets have a rule that looks at the table.
+[[gnu::always_inline]] inline bool CannotStay(int seat, int bet) {
     const auto& d = g.dice;
     switch (kLeaves[size_t(bet)]) {
         case Leaves::Never: return false;
@@ -190,14 +191,28 @@ Money* VigUpFront(int seat, int bet) {
 
 namespace {
 
-// Moves the money of a decided bet whose payoff is set (NetPayoff), with its
-// statistics and streak, before anything that can fail (the log file,
-// sounds, the dialog). `wager` is the bet plus the vig it keeps on the
-// table: rounding a loss down to whole checks never takes more. Says whether
-// the spot is settled.
+// Sets the payoff of a decided bet from its exact payoff: ExactPayoff, and
+// NetPayoff rounded down to whole smallest checks but never taking more
+// than `wager`, the bet plus the vig it keeps on the table. Rounding down
+// by a positive check only takes more, so an exact payoff that takes the
+// whole wager or more comes to minus the wager without a division.
+[[gnu::always_inline]] inline void SetPayoffOfWager(Money exact, Money wager) {
+    auto& b = g.bets;
+    if (exact <= -wager && SmallestCheck() > 0) {
+        b.ExactPayoff = exact;
+        b.NetPayoff = -wager;
+        return;
+    }
+    SetPayoff(exact);
+    if (b.NetPayoff < -wager) b.NetPayoff = -wager;
+}
+
+// Moves the money of a decided bet whose payoff is set (SetPayoffOfWager),
+// with its statistics and streak, before anything that can fail (the log
+// file, sounds, the dialog). `wager` is the bet plus the vig it keeps on the
+// table. Says whether the spot is settled.
 [[gnu::always_inline]] inline bool MoveMoney(int seat, int bet, Money wager) {
     auto& b = g.bets;
-    if (b.NetPayoff < -wager) b.NetPayoff = -wager;
     const Money net = b.NetPayoff;
     // A result (not 0) always settles; a push settles unless its entry pays nothing.
     const bool settles = !(net == 0 && b.Payoffs[0].Amount == 0);
@@ -275,7 +290,7 @@ namespace {
 // (the vig of buys and lays, the entries the wins of the line bets and the
 // propositions are paid through).
 [[gnu::noinline]] void ResolveByRule(int seat, int outcome, int bet, Money amount) {
-    ComputePayoff(seat, bet, outcome, amount);
+    const Money exact = payout_detail::PayByRule(seat, bet, outcome, amount);
     // The wager counts the vig paid up front where it stays on the table.
     // Lay and Buy bets, and only they, keep a vig: their payout rule says so.
     using payout_detail::PayRule;
@@ -286,6 +301,7 @@ namespace {
         vig = VigUpFront(seat, bet);
         if (rule == PayRule::Lay ? g.bets.LayVigAllBets : g.bets.BuyVigAllBets) wager += *vig;
     }
+    SetPayoffOfWager(exact, wager);
     SettleSpot(seat, bet, amount, vig, MoveMoney(seat, bet, wager));
 }
 
@@ -308,7 +324,7 @@ void ResolveBet(int position, int outcome, int bet) {
     if (!payout_detail::PaysByEntry(bet, outcome)) return ResolveByRule(seat, outcome, bet, amount);
 
     // Most decided bets: paid through one entry, no vig.
-    SetPayoff(payout_detail::PayByEntry(bet, outcome, amount));
+    SetPayoffOfWager(payout_detail::PayByEntry(bet, outcome, amount), amount);
     SettleSpot(seat, bet, amount, nullptr, MoveMoney(seat, bet, amount));
 }
 

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "game/Payout.h"
 #include "settle_fixture.h"
 
 using ResolveBetTest = SettleTest;
@@ -299,4 +300,51 @@ TEST_F(ResolveBetTest, TheChoiceAloneSettlesAsTheWholeWayDoes) {
                         const After alone = run(bet, outcome, choice, hyper, sound, false);
                         EXPECT_EQ(alone, run(bet, outcome, choice, hyper, sound, true));
                     }
+}
+
+TEST_F(ResolveBetTest, PayoffsRoundDownToChecksAndNeverTakeMoreThanTheWager) {
+    // The Field pays through the entry of its dice (2 and 4 here), win or
+    // loss, so its entry sets any exact payoff: the result is the exact
+    // payoff rounded down to whole smallest checks, never below minus the
+    // wager, whatever the check (none or below none rounds to nothing).
+    constexpr int kField = 49;
+    const int combination = FieldCombination(2, 4);
+    const Money checks[] = {Money(), Money::FromRaw(-10000), Money::FromRaw(2500), 1, 5};
+    const Money amounts[] = {12, Money::FromRaw(75000), Money::FromRaw(3)};
+    const std::pair<Money, Money> entries[] = {{-3, 1}, {-1, 1}, {-5, 6}, {0, 1}, {1, 1}, {7, 6}, {2, 1}};
+    for (Money check : checks)
+        for (Money amount : amounts)
+            for (auto [win, base] : entries) {
+                SetUp();
+                SCOPED_TRACE(::testing::Message() << "check " << check.Raw() << " amount " << amount.Raw()
+                                                  << " entry " << win.Raw() << " to " << base.Raw());
+                g.bets.Denominations[1] = check;
+                g.bets.FieldPayoffs[size_t(combination)] = PayoffEntry{0, win, -1, base};
+                Bet(1, kField, amount);
+                ResolveBet(1, +1, kField);
+                const Money exact = Money::MulDiv(amount, win, base);
+                Money net = check * WholeTimes(exact, check);
+                if (net < -amount) net = -amount;
+                EXPECT_EQ(g.bets.ExactPayoff, exact);
+                EXPECT_EQ(g.bets.NetPayoff, net);
+                EXPECT_EQ(g.players.Bankroll[1], 1000 + net);
+            }
+    // A Lay bet's loss takes its vig with it where the vig counts on every
+    // bet, and the bet alone otherwise (a result of nothing would count as
+    // a win and hand the vig back, so the checks are positive here).
+    for (Money check : {Money::FromRaw(2500), Money(1), Money(5)})
+        for (Flag allBets : {kOn, kOff}) {
+            SetUp();
+            SCOPED_TRACE(::testing::Message() << "check " << check.Raw() << " all bets " << allBets);
+            g.bets.Denominations[1] = check;
+            g.bets.LayVigAllBets = allBets;
+            Bet(1, kLay6, Money::FromRaw(405000), 2);
+            ResolveBet(1, -1, kLay6);
+            const Money wager = Money::FromRaw(405000) + (allBets ? 2 : 0);
+            const Money exact = allBets ? -wager : Money::FromRaw(-405000);
+            Money net = check * WholeTimes(exact, check);
+            if (net < -wager) net = -wager;
+            EXPECT_EQ(g.bets.ExactPayoff, exact);
+            EXPECT_EQ(g.bets.NetPayoff, net);
+        }
 }
