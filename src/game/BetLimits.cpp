@@ -92,6 +92,20 @@ struct OddsInputs {
 static_assert(std::has_unique_object_representations_v<OddsInputs>);
 static_assert(offsetof(OddsInputs, denominations) == OddsInputs::kHalf && sizeof(OddsInputs) == 2 * OddsInputs::kHalf);
 
+// Whether two sets of denominations hold the same values, compared sixteen
+// bytes at a time.
+[[gnu::always_inline]] inline bool SameDenominations(const Denominations& a, const Denominations& b) {
+    using Lanes = int64_t __attribute__((vector_size(16)));
+    static_assert(3 * sizeof(Lanes) == sizeof(Denominations));
+    const auto lanes = [](const Denominations& d, int i) {
+        Lanes v;
+        std::memcpy(&v, d.data() + 2 * i, sizeof v);
+        return v;
+    };
+    const Lanes differ = (lanes(a, 0) ^ lanes(b, 0)) | (lanes(a, 1) ^ lanes(b, 1)) | (lanes(a, 2) ^ lanes(b, 2));
+    return (differ[0] | differ[1]) == 0;
+}
+
 Money OddsMaximum(const OddsInputs& in) {
     const Money check = in.denominations[1];
     const Money z = check * in.r;
@@ -142,7 +156,7 @@ struct alignas(64) KeptOdds {
         const OddsInputs& in = inputs;
         return in.flat == flat && in.multiple == multiple && in.q == q && in.r == r &&
                in.maxOddsBet == b.MaxOddsBet && in.method == b.OddsCalcMethod &&
-               std::memcmp(&in.denominations, &b.Denominations, sizeof in.denominations) == 0;
+               SameDenominations(in.denominations, b.Denominations);
     }
 };
 static_assert(sizeof(Denominations) == sizeof(g.bets.Denominations));
@@ -170,21 +184,24 @@ Money PropLimit(int bet) {
 }
 
 // Where each odds bet keeps its maximums (13..18 take 0..5, 25..30 take
-// 6..11, 44 takes 12 and 47 13; -1 for the other bets) and the point place
-// whose multiple it takes: the Come and Don't Come odds their own number's,
-// every other bet the point's (-1 here).
+// 6..11, 44 takes 12 and 47 13; -1 for the other bets), the point place
+// whose multiple it takes (the Come and Don't Come odds their own number's,
+// every other bet the point's: -1 here) and that multiple's setting (null
+// for the point's), and where its flat bet lies (seat 0's element).
 struct OddsBet {
+    Money BetState::* multiple;
+    int16_t flatAt;
     int8_t slot, place;
 };
 constexpr std::array<OddsBet, kLastBet + 1> OddsBets() {
     std::array<OddsBet, kLastBet + 1> bets{};
     for (int bet = 0; bet <= kLastBet; ++bet) {
         OddsBet& o = bets[size_t(bet)];
-        o = {-1, -1};
-        if (bet >= 13 && bet <= 18) o = {int8_t(bet - 13), int8_t(bet - 13)};
-        else if (bet >= 25 && bet <= 30) o = {int8_t(bet - 19), int8_t(bet - 25)};
-        else if (bet == 44) o.slot = 12;
-        else if (bet == 47) o.slot = 13;
+        o = {nullptr, 0, -1, -1};
+        if (bet >= 13 && bet <= 18) o = {kPlaceMultiples[bet - 13], int16_t(BS(bet - 6, 0)), int8_t(bet - 13), int8_t(bet - 13)};
+        else if (bet >= 25 && bet <= 30) o = {kPlaceMultiples[bet - 25], int16_t(BS(bet - 6, 0)), int8_t(bet - 19), int8_t(bet - 25)};
+        else if (bet == 44) o = {nullptr, int16_t(BS(43, 0)), 12, -1};
+        else if (bet == 47) o = {nullptr, int16_t(BS(46, 0)), 13, -1};
     }
     return bets;
 }
@@ -212,14 +229,13 @@ struct OddsPlace {
     return {o.slot, o.place >= 0 ? o.place : PointIndex(g.dice.Point)};
 }
 
-// The odds maximum found or worked out, left in BetMaximum: the way of every
-// call that does not find its maximum where it looks first. OddsMultiple is
-// set already.
-[[gnu::noinline]] Money FindOddsMaximum(int bet, Money flat, Money q, Money r) {
-    auto& b = g.bets;
+// The kept entry of an odds bet that keeps its maximums (slot 0 or more)
+// holding its maximum over flat at q / r, worked out into it when it does
+// not hold it already. OddsMultiple is set already.
+[[gnu::noinline]] KeptOdds* WorkedOutOdds(int bet, Money flat, Money q, Money r) {
+    const auto& b = g.bets;
     const auto [slot, pointIndex] = OddsPlaceOf(bet);
     const OddsInputs inputs{b.OddsMultiple, flat, q, r, b.MaxOddsBet, b.OddsCalcMethod, b.Denominations};
-    if (slot < 0) return b.BetMaximum = OddsMaximum(inputs);
     KeptOdds* k = &keptOdds[slot][pointIndex + 1];
     // Without a point the line odds keep the last point's multiple and
     // payoff: their maximum is usually kept under that point already.
@@ -235,7 +251,17 @@ struct OddsPlace {
         k->layKnown = false;
     }
     answeredOdds[slot] = int8_t(k - keptOdds[slot]);
-    return b.BetMaximum = k->maximum;
+    return k;
+}
+
+// The odds maximum found or worked out, left in BetMaximum: the way of every
+// call that does not find its maximum where it looks first. OddsMultiple is
+// set already.
+Money FindOddsMaximum(int bet, Money flat, Money q, Money r) {
+    auto& b = g.bets;
+    if (kOddsBets[size_t(bet)].slot < 0)
+        return b.BetMaximum = OddsMaximum({b.OddsMultiple, flat, q, r, b.MaxOddsBet, b.OddsCalcMethod, b.Denominations});
+    return b.BetMaximum = WorkedOutOdds(bet, flat, q, r)->maximum;
 }
 
 // Sets OddsMultiple for the odds bet and returns the kept entry that holds
@@ -256,57 +282,80 @@ struct OddsPlace {
     return &k;
 }
 
-// MaxOddsAllowed for a bet 0..kLastBet, returning the maximum. A call of its
-// own, so that the bets finding their limit kept pay for no register saves.
-[[gnu::noinline]] Money OddsLimit(int bet, Money flat, Money q, Money r) {
-    if (const KeptOdds* k = HoldingOdds(bet, flat, q, r)) return g.bets.BetMaximum = k->maximum;
-    return FindOddsMaximum(bet, flat, q, r);
+// The kept entry that holds the maximum of the seat's odds bet (13..18 and 47
+// lay, 25..30 and 44 do not), null when none does; sets OddsMultiple. Its
+// payoff ratio q / r is that of the side worked on (the win of a lay), of
+// which r is above 0. HoldingOdds for the bet's own flat bet and payoff.
+[[gnu::always_inline]] inline KeptOdds* HoldingSeatOdds(int seat, int bet, Money q, Money r) {
+    auto& b = g.bets;
+    const OddsBet& o = kOddsBets[size_t(bet)];
+    const Money flat = std::as_const(b.BetAmount)[size_t(o.flatAt + seat)];
+    int place;
+    Money multiple;
+    if (o.multiple) {
+        place = o.place + 1;
+        multiple = b.*o.multiple;
+    } else if (const int pointIndex = PointIndex(g.dice.Point); pointIndex >= 0) {
+        place = pointIndex + 1;
+        multiple = b.*kPlaceMultiples[pointIndex];
+    } else {
+        // Without a point: the previous call's multiple, and the entry that answered last.
+        place = answeredOdds[o.slot];
+        multiple = b.OddsMultiple;
+    }
+    b.OddsMultiple = multiple;
+    KeptOdds& k = keptOdds[o.slot][place];
+    if (!k.Holds(multiple, flat, q, r)) return nullptr;
+    answeredOdds[o.slot] = int8_t(place);
+    return &k;
 }
 
-// Odds maximum of a don't-side bet: worked on the win, turned into the lay,
-// left in BetMaximum.
-[[gnu::noinline]] Money LayOdds(int bet, int flatBet, int seat) {
+// The lay kept with a don't-side bet's maximum, turned from it when first
+// asked for.
+Money LayOf(KeptOdds& k, Money q, Money r) {
+    if (!k.layKnown) {
+        k.lay = ChecksIn(k.maximum, q, r);
+        k.layKnown = true;
+    }
+    return k.lay;
+}
+
+// MaxBetAllowed of the seat's odds bet on the side that lays or not.
+// Without a payoff (a divisor of 0 or less) the table maximum stands
+// instead.
+template <bool kLays> [[gnu::noinline]] Money SeatOddsMaximum(int seat, int bet) {
     auto& b = g.bets;
     const PayoffEntry& e = b.Payoffs[size_t(bet)];
-    const Money flat = std::as_const(b.BetAmount)[size_t(BS(flatBet, seat))];
-    KeptOdds* k = HoldingOdds(bet, flat, e.Base, e.Amount);
-    if (!k) {
-        // Worked out and kept, the lay with it: the next call finds both.
-        const Money maximum = FindOddsMaximum(bet, flat, e.Base, e.Amount);
-        k = HoldingOdds(bet, flat, e.Base, e.Amount);
-        if (!k) return b.BetMaximum = ChecksIn(maximum, e.Base, e.Amount);
-    }
-    if (!k->layKnown) {
-        k->lay = ChecksIn(k->maximum, e.Base, e.Amount);
-        k->layKnown = true;
-    }
-    return b.BetMaximum = k->lay;
+    const Money q = kLays ? e.Base : e.Amount, r = kLays ? e.Amount : e.Base;
+    if (r.Raw() <= 0) return b.BetMaximum = TableMaximum();
+    KeptOdds* k = HoldingSeatOdds(seat, bet, q, r);
+    if (!k) k = WorkedOutOdds(bet, std::as_const(b.BetAmount)[size_t(kOddsBets[size_t(bet)].flatAt + seat)], q, r);
+    return b.BetMaximum = kLays ? LayOf(*k, q, r) : k->maximum;
+}
+
+// KeptOddsMaximum on the side that lays or not.
+template <bool kLays> [[gnu::always_inline]] inline bool KeptSeatOdds(int seat, int bet, Money& maximum) {
+    const PayoffEntry& e = g.bets.Payoffs[size_t(bet)];
+    const Money q = kLays ? e.Base : e.Amount, r = kLays ? e.Amount : e.Base;
+    if (r.Raw() <= 0) return false;
+    const KeptOdds* k = HoldingSeatOdds(seat, bet, q, r);
+    if (!k || (kLays && !k->layKnown)) return false;
+    maximum = kLays ? k->lay : k->maximum;
+    return true;
 }
 
 }  // namespace
 
 bool KeptOddsMaximum(int seat, int bet, Money& maximum) {
-    const auto& b = g.bets;
-    const PayoffEntry& e = b.Payoffs[size_t(bet)];
-    if (kLimitKinds[size_t(bet)] == Limit::DoOdds) {
-        if (e.Base.Raw() <= 0) return false;
-        const KeptOdds* k = HoldingOdds(bet, std::as_const(b.BetAmount)[size_t(BS(bet == 44 ? 43 : bet - 6, seat))],
-                                        e.Amount, e.Base);
-        if (!k) return false;
-        maximum = k->maximum;
-        return true;
-    }
-    if (e.Amount.Raw() <= 0) return false;
-    const KeptOdds* k =
-        HoldingOdds(bet, std::as_const(b.BetAmount)[size_t(BS(bet == 47 ? 46 : bet - 6, seat))], e.Base, e.Amount);
-    if (!k || !k->layKnown) return false;
-    maximum = k->lay;
-    return true;
+    return kLimitKinds[size_t(bet)] == Limit::DoOdds ? KeptSeatOdds<false>(seat, bet, maximum)
+                                                     : KeptSeatOdds<true>(seat, bet, maximum);
 }
 
 // A bet outside the table keeps no maximum and follows the point, as bet 0 does.
 void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
-    OddsLimit(bet >= 0 && bet <= kLastBet ? bet : 0, flat, q, r);
+    bet = bet >= 0 && bet <= kLastBet ? bet : 0;
+    if (const KeptOdds* k = HoldingOdds(bet, flat, q, r)) g.bets.BetMaximum = k->maximum;
+    else FindOddsMaximum(bet, flat, q, r);
 }
 
 namespace {
@@ -338,7 +387,7 @@ Money LimitOf(Limit kind, int seat, int bet) {
             return PayoffLimit(std::max(RatioOf(b.SevenPoint7Payoffs[1]), RatioOf(b.SevenPoint7Payoffs[2])));
         case Limit::Fire: return RoundDownToChecks(b.MaxFireBet);
         case Limit::Prop: return PropLimit(bet);
-        default: return TableMaximum();  // the table's own, and odds without a payoff (the others are found kept)
+        default: return TableMaximum();  // the table's own (the odds bets find theirs on their own way)
     }
 }
 
@@ -362,16 +411,8 @@ Money MaxBetAllowed(int seat, int bet) {
         case Limit::Prop:
             if (PropLimitKept(bet)) return b.BetMaximum = keptProps[size_t(bet)].limit;
             break;
-        case Limit::DoOdds:
-            if (b.Payoffs[size_t(bet)].Base.Raw() > 0) {
-                const PayoffEntry& e = b.Payoffs[size_t(bet)];
-                return OddsLimit(bet, std::as_const(b.BetAmount)[size_t(BS(bet == 44 ? 43 : bet - 6, seat))], e.Amount,
-                                 e.Base);
-            }
-            break;
-        case Limit::DontOdds:
-            if (b.Payoffs[size_t(bet)].Amount.Raw() > 0) return LayOdds(bet, bet == 47 ? 46 : bet - 6, seat);
-            break;
+        case Limit::DoOdds: return SeatOddsMaximum<false>(seat, bet);
+        case Limit::DontOdds: return SeatOddsMaximum<true>(seat, bet);
         default: break;
     }
     return WorkedOutMaximum(kind, seat, bet);

@@ -120,6 +120,32 @@ TEST_F(BetLimitsTest, LineOddsWithoutPointKeepThePreviousMultiple) {
     EXPECT_EQ(g.bets.OddsMultiple, 3);
 }
 
+// Each odds bet is worked over its own flat bet at its own number's multiple
+// (the line odds at the point's), the don't side turned into the lay; asked
+// twice, so that the kept answer is checked as well as the worked-out one.
+TEST_F(BetLimitsTest, EveryOddsBetTakesItsOwnFlatBetAndMultiple) {
+    auto& b = g.bets;
+    b.OddsCalcMethod = 1;  // no push: the multiple times the flat bet
+    b.MaxOddsBet = 100000;
+    b.OddsAllowed410 = 1;
+    b.OddsAllowed59 = 2;
+    b.OddsAllowed68 = 3;
+    g.dice.Point = 9;
+    SetLineOddsPayoffs();
+    for (int flat : {7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24, 43, 46}) Flat(flat, 10 + flat);
+    const struct { int bet, maximum, multiple; } cases[] = {
+        {25, 29, 1}, {26, 60, 2}, {27, 93, 3},  {28, 96, 3},  {29, 66, 2},  {30, 34, 1},  {44, 106, 2},
+        {13, 34, 1}, {14, 54, 2}, {15, 68, 3},  {16, 72, 3},  {17, 63, 2},  {18, 44, 1},  {47, 168, 2},
+    };
+    for (int ask = 1; ask <= 2; ++ask)
+        for (const auto& c : cases) {
+            b.OddsMultiple = 7;
+            EXPECT_EQ(MaxBetAllowed(2, c.bet), c.maximum) << c.bet << " " << ask;
+            EXPECT_EQ(b.BetMaximum, c.maximum) << c.bet << " " << ask;
+            EXPECT_EQ(b.OddsMultiple, c.multiple) << c.bet << " " << ask;
+        }
+}
+
 // A maximum worked out once must not outlive a change of anything it
 // depends on: each edit follows a first look at the same bet. A don't-side
 // bet's lay is kept with its odds maximum and follows it, and its payoff.
