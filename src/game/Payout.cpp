@@ -41,19 +41,13 @@ int MidwayEntry() {
     }
 }
 
-// The win of a bet paid through an entry the point or the dice select, or
+// The win of a proposition paid through an entry the dice select, or
 // through a part of a split proposition; through the bet's own entry where
 // none of those applies.
 Money PayWinOnSituation(int bet, int outcome, Money amount) {
     const auto& b = g.bets;
     const auto& d = g.dice;
-    const int point = d.PointBeforeRoll;
-    int through = 0;
     switch (bet) {
-        case 43: through = point == 0 ? 45 : ComeEntry(point); break;
-        case 44: through = ComeOddsEntry(point); break;
-        case 46: through = point == 0 ? 48 : DontComeEntry(point); break;
-        case 47: through = DontComeOddsEntry(point); break;
         case 62: return PaySplit(2, d.DiceTotal == 11 ? 59 : 61, amount);
         case 63: return PaySplit(4, HornWinner(d.DiceTotal, false), amount);
         case 64: return PaySplit(5, HornWinner(d.DiceTotal, true), amount);
@@ -69,7 +63,7 @@ Money PayWinOnSituation(int bet, int outcome, Money amount) {
             break;
         default: break;
     }
-    return PayThrough(b.Payoffs[size_t(through != 0 ? through : bet)], amount);
+    return PayThrough(b.Payoffs[size_t(bet)], amount);
 }
 
 }  // namespace
@@ -86,7 +80,8 @@ Money payout_detail::PayByRule(int seat, int bet, int outcome, Money amount) {
             const Money exact = PayOwn(b.Payoffs[size_t(bet)], outcome, amount);
             return exact.Raw() > 0 || b.BuyVigAllBets ? exact - b.BuyVigUpFront[BuyVigIndex(bet, seat)] : exact;
         }
-        case PayRule::Field: return payout_detail::PayField(bet, outcome, amount);
+        case PayRule::Field:
+        case PayRule::Line: return payout_detail::PayByEntry(bet, outcome, amount);
         case PayRule::OnWin:
             if (outcome > 0) return PayWinOnSituation(bet, outcome, amount);
             break;

@@ -60,16 +60,38 @@ inline Money PayOwn(const PayoffEntry& own, int outcome, Money amount) {
     return -amount;
 }
 
-// How a bet's payoff is found beyond its own entry, by bet number.
-enum class PayRule : uint8_t { Own, Lay, Buy, Field, OnWin };
+// How a bet's payoff is found beyond its own entry, by bet number: the
+// line bets and their odds win at the entry of the point.
+enum class PayRule : uint8_t { Own, Lay, Buy, Field, OnWin, Line };
 inline constexpr auto kPayRules = [] {
     std::array<PayRule, kBets> t{};
     for (int bet = 1; bet <= 6; ++bet) t[size_t(bet)] = PayRule::Lay;
     for (int bet = 37; bet <= 42; ++bet) t[size_t(bet)] = PayRule::Buy;
     t[49] = PayRule::Field;
-    for (int bet : {43, 44, 46, 47, 62, 63, 64, 89, 90, 91}) t[size_t(bet)] = PayRule::OnWin;
+    for (int bet : {43, 44, 46, 47}) t[size_t(bet)] = PayRule::Line;
+    for (int bet : {62, 63, 64, 89, 90, 91}) t[size_t(bet)] = PayRule::OnWin;
     return t;
 }();
+
+// The entry a win of a line bet (Pass Line 43, its odds 44, Don't Pass 46,
+// its odds 47) is paid through, by the point before the roll 0..12: on the
+// come-out the Come or Don't Come entry, with a point the Come, Come Odds,
+// Don't Come or Don't Come Odds entry of the point; the bet's own entry
+// where none applies.
+inline constexpr auto kLineWinEntries = [] {
+    std::array<std::array<uint8_t, 13>, 5> t{};  // bets 43..47
+    for (int point = 0; point <= 12; ++point) {
+        const int i = PointIndex(point);
+        t[0][size_t(point)] = uint8_t(point == 0 ? 45 : i < 0 ? 43 : 19 + i);
+        t[1][size_t(point)] = uint8_t(i < 0 ? 44 : 25 + i);
+        t[3][size_t(point)] = uint8_t(point == 0 ? 48 : i < 0 ? 46 : 7 + i);
+        t[4][size_t(point)] = uint8_t(i < 0 ? 47 : 13 + i);
+    }
+    return t;
+}();
+inline int LineWinEntry(int bet, int point) {
+    return point >= 0 && point <= 12 ? kLineWinEntries[size_t(bet - 43)][size_t(point)] : bet;
+}
 
 // The Field pays through the entry of its dice combination, win or loss.
 inline Money PayField(int bet, int outcome, Money amount) {
@@ -88,18 +110,26 @@ Money PayByRule(int seat, int bet, int outcome, Money amount);
 
 namespace payout_detail {
 
-// The bet is paid through one entry, its own or the Field's dice
-// combination: every bet but those whose rule looks further (the vig of
-// buys and lays, the wins of the line bets and the propositions).
+// The bet is paid through one entry, its own, the Field's dice combination
+// or the point's: every bet but those whose rule looks further (the vig of
+// buys and lays, the wins of the propositions).
 inline bool PaysByEntry(int bet, int outcome) {
     const PayRule rule = kPayRules[size_t(bet)];
-    return rule == PayRule::Own || rule == PayRule::Field || (rule == PayRule::OnWin && outcome <= 0);
+    return rule == PayRule::Own || rule == PayRule::Field || rule == PayRule::Line ||
+           (rule == PayRule::OnWin && outcome <= 0);
 }
 
 // The exact payoff of a bet PaysByEntry says is paid through one entry.
 inline Money PayByEntry(int bet, int outcome, Money amount) {
-    return kPayRules[size_t(bet)] == PayRule::Field ? PayField(bet, outcome, amount)
-                                                     : PayOwn(g.bets.Payoffs[size_t(bet)], outcome, amount);
+    switch (kPayRules[size_t(bet)]) {
+        case PayRule::Field: return PayField(bet, outcome, amount);
+        case PayRule::Line:
+            if (outcome > 0)
+                return PayThrough(g.bets.Payoffs[size_t(LineWinEntry(bet, g.dice.PointBeforeRoll))], amount);
+            break;
+        default: break;
+    }
+    return PayOwn(g.bets.Payoffs[size_t(bet)], outcome, amount);
 }
 
 }  // namespace payout_detail

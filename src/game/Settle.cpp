@@ -287,8 +287,8 @@ namespace {
 }
 
 // The resolution of a working bet whose payoff takes its rule's own steps
-// (the vig of buys and lays, the entries the wins of the line bets and the
-// propositions are paid through).
+// (the vig of buys and lays, the entries the wins of the propositions are
+// paid through).
 [[gnu::noinline]] void ResolveByRule(int seat, int outcome, int bet, Money amount) {
     const Money exact = payout_detail::PayByRule(seat, bet, outcome, amount);
     // The wager counts the vig paid up front where it stays on the table.

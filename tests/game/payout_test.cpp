@@ -136,4 +136,23 @@ TEST(FieldCombinationTest, ByTotalThenSmallerDie) {
     for (const auto& c : cases) EXPECT_EQ(FieldCombination(c.d1, c.d2), c.combination) << c.d1 << "-" << c.d2;
 }
 
+TEST(LineWinEntryTest, TheComeFamiliesOfThePointOrTheBetsOwn) {
+    using payout_detail::LineWinEntry;
+    // Pass Line and Don't Pass win at the Come and Don't Come entries (the
+    // point's, or the bare bet's on the come-out), their odds at the odds
+    // entries of the point; without a point number, at their own.
+    for (int point = -2; point <= 14; ++point) {
+        auto orOwn = [](int entry, int bet) { return entry != 0 ? entry : bet; };
+        EXPECT_EQ(LineWinEntry(43, point), point == 0 ? 45 : orOwn(ComeEntry(point), 43)) << point;
+        EXPECT_EQ(LineWinEntry(44, point), orOwn(ComeOddsEntry(point), 44)) << point;
+        EXPECT_EQ(LineWinEntry(46, point), point == 0 ? 48 : orOwn(DontComeEntry(point), 46)) << point;
+        EXPECT_EQ(LineWinEntry(47, point), orOwn(DontComeOddsEntry(point), 47)) << point;
+    }
+    // The table at a few points, as the bets are paid.
+    EXPECT_EQ(LineWinEntry(43, 4), 19);
+    EXPECT_EQ(LineWinEntry(44, 10), 30);
+    EXPECT_EQ(LineWinEntry(46, 6), 9);
+    EXPECT_EQ(LineWinEntry(47, 8), 16);
+}
+
 }  // namespace
