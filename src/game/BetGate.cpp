@@ -458,6 +458,165 @@ template <class KeptLimit>
     return true;
 }
 
+// The re-checks of the decisions of a roll. A bet that stays on the table
+// is re-checked on every roll it wins or loses; while the settings a quick
+// re-check reads stand as they were, one found to hold at an amount holds
+// again at that amount, with the same limits, as long as what it was worked
+// from on the bet's own rows stands too (the flat bet under odds, the
+// payoff, the unit the auto-adjust tests, the point of a line bet) and the
+// bankroll still covers the seat's bets. The settings are compared once per
+// pass over the decisions, the first time a re-check misses: nothing the
+// decisions do writes them.
+
+// The table's settings a quick re-check reads, besides those on the bet's
+// own rows.
+struct RecheckSettings {
+    Money maxPlacard, minPlacard, minProp, maxPropPayoff, maxOdds, odds410, odds59, odds68;
+    std::array<Money, 6> denominations;
+    int32_t oddsMethod;
+    PerSeat<int32_t> autoAdjust;
+    std::array<Flag, 8> allowNeg;
+    bool quiet;
+    bool operator==(const RecheckSettings&) const = default;
+};
+
+RecheckSettings CurrentRecheckSettings() {
+    const auto& b = g.bets;
+    return {b.MaxPlacardBet,          b.MinPlacardBet,  b.MinPlacardPropBet, b.MaxPropBetPayoff,
+            b.MaxOddsBet,             b.OddsAllowed410, b.OddsAllowed59,     b.OddsAllowed68,
+            b.Denominations,          b.OddsCalcMethod, g.autoplay.AutoAdjustBetAmounts,
+            g.players.AllowNegBankroll, quietRechecks};
+}
+
+// `passEpoch` is the epoch kept re-checks hold under now: kClosed outside a
+// pass over the decisions and, inside one, until the settings are compared.
+constexpr uint32_t kClosed = ~uint32_t(0);
+uint32_t settingsEpoch = 0;  // bumped whenever the settings compared differ
+uint32_t passEpoch = kClosed;
+bool passOpen = false;
+RecheckSettings keptSettings;
+
+// What a kept re-check checks again and writes.
+enum KeptFlag : uint32_t {
+    kKeepsUnit = 1,       // the auto-adjust: the unit it tested (AdjustUp and AdjustDown are written)
+    kKeepsBankroll = 2,   // no negative bankroll: the bankroll covers (the vig kept is written)
+    kKeepsOwnRows = 4,    // one of those below
+    kKeepsEstablished = 8,  // a bet with rules: not below its established amount
+    kKeepsPoint = 16,       // a line bet or line odds: the point (its unit's entry, the odds multiple)
+    kKeepsFlat = 32,        // an odds bet: the flat bet under it (OddsMultiple is written)
+    kKeepsPayoff = 64,      // a proposition or an odds bet: its payoff
+};
+
+// A re-check found to hold at `amount` under the settings of `epoch`, with
+// what it left and the unit the auto-adjust tested; what else it was worked
+// from on the bet's own rows is kept apart, as few bets need it.
+struct alignas(64) KeptRecheck {
+    uint32_t epoch = kClosed, flags = 0;
+    Money amount, minimum, maximum, unit;
+    int32_t unitEntry = 0, point = 0;
+    Money multiple;
+};
+struct KeptOwnRows {
+    Money flat, payAmount, payBase;
+    int64_t flatAt = 0;
+};
+constexpr size_t kKeptSlots = size_t((kLastBet + 1) * kSeats);
+std::array<KeptRecheck, kKeptSlots> keptRechecks;
+std::array<KeptOwnRows, kKeptSlots> keptOwnRows;
+
+// Whether the rest of the bet's own rows stand as the kept re-check found them.
+[[gnu::always_inline]] inline bool OwnRowsStand(int bet, size_t at) {
+    const auto& bets = g.bets;  // read without marking the rows as written
+    const KeptRecheck& k = keptRechecks[at];
+    const KeptOwnRows& r = keptOwnRows[at];
+    const uint32_t f = k.flags;
+    if ((f & kKeepsEstablished) && bets.BetAmount[at] < bets.EstablishedBets[at]) return false;
+    if ((f & kKeepsPoint) && g.dice.Point != k.point) return false;
+    if ((f & kKeepsFlat) && bets.BetAmount[size_t(r.flatAt)] != r.flat) return false;
+    if (f & kKeepsPayoff) {
+        const PayoffEntry& e = bets.Payoffs[size_t(bet)];
+        if (e.Amount != r.payAmount || e.Base != r.payBase) return false;
+    }
+    return true;
+}
+
+// The kept re-check of the seat's bet, when it holds: the states the quick
+// re-check writes, from what it left, and true.
+[[gnu::always_inline]] inline bool KeptRecheckHolds(int seat, int bet) {
+    if (unsigned(seat - 1) > 7u || unsigned(bet - 1) > unsigned(kLastBet - 1)) return false;
+    auto& b = g.bets;
+    const auto& bets = g.bets;  // read without marking the rows as written
+    const size_t at = size_t(BS(bet, seat));
+    const KeptRecheck& k = keptRechecks[at];
+    if (k.epoch != passEpoch || bets.BetAmount[at] != k.amount) return false;
+    const uint32_t f = k.flags;
+    if ((f & kKeepsUnit) && b.Payoffs[size_t(k.unitEntry)].Unit != k.unit) return false;
+    if ((f & kKeepsBankroll) && b.TotalBetsUp[size_t(seat)] > g.players.Bankroll[size_t(seat)]) return false;
+    if ((f & kKeepsOwnRows) && !OwnRowsStand(bet, at)) return false;
+    b.BetChange = Money();
+    ClearText();
+    b.BetMinimum = k.minimum;
+    b.BetMaximum = k.maximum;
+    if (f & kKeepsUnit) b.AdjustUp = b.AdjustDown = Money();
+    if (f & kKeepsBankroll) b.LastBuyVig = b.LastLayVig = Money();
+    if (f & kKeepsFlat) b.OddsMultiple = k.multiple;
+    return true;
+}
+
+// Compares the settings once in a pass over the decisions: kept re-checks
+// hold from here on if they stand as they were, none held before otherwise.
+void OpenKeptRechecks() {
+    const RecheckSettings now = CurrentRecheckSettings();
+    if (!now.quiet) return;
+    if (settingsEpoch == 0 || !(now == keptSettings)) {
+        keptSettings = now;
+        if (++settingsEpoch == kClosed) {  // every epoch used: none kept holds
+            for (KeptRecheck& k : keptRechecks) k.epoch = kClosed;
+            settingsEpoch = 1;
+        }
+    }
+    passEpoch = settingsEpoch;
+}
+
+// Keeps the quick re-check of the seat's bet that just held (QuickRecheck
+// true), while a pass over the decisions has its settings compared. Line
+// odds without a point take the multiple of the last call, which no
+// setting holds: they are not kept.
+void KeepRecheck(int seat, int bet) {
+    if (passEpoch == kClosed) return;
+    const auto& b = g.bets;
+    const bool odds = IsOddsLimit(bet);
+    if (odds && (bet == 44 || bet == 47) && g.dice.Point == 0) return;
+    const size_t at = size_t(BS(bet, seat));
+    KeptRecheck& k = keptRechecks[at];
+    KeptOwnRows& r = keptOwnRows[at];
+    k.epoch = passEpoch;
+    k.amount = std::as_const(b.BetAmount)[at];
+    k.minimum = b.BetMinimum;
+    k.maximum = b.BetMaximum;
+    k.multiple = b.OddsMultiple;
+    k.point = g.dice.Point;
+    uint32_t f = 0;
+    if (kBetTraits[size_t(bet)] & kRecheckRules) f |= kKeepsEstablished;
+    if (bet >= 43 && bet <= 47) f |= kKeepsPoint;
+    if (odds) {
+        f |= kKeepsFlat | kKeepsPayoff;
+        r.flatAt = BS(bet == 44 || bet == 47 ? bet - 1 : bet - 6, seat);
+        r.flat = std::as_const(b.BetAmount)[size_t(r.flatAt)];
+    }
+    if (bet_limits_detail::kLimitKinds[size_t(bet)] == bet_limits_detail::Limit::Prop) f |= kKeepsPayoff;
+    r.payAmount = b.Payoffs[size_t(bet)].Amount;
+    r.payBase = b.Payoffs[size_t(bet)].Base;
+    if (f) f |= kKeepsOwnRows;
+    if (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] > 0) {
+        f |= kKeepsUnit;
+        k.unitEntry = UnitEntry(bet);
+        k.unit = b.Payoffs[size_t(k.unitEntry)].Unit;
+    }
+    if (!g.players.AllowNegBankroll[size_t(seat - 1)]) f |= kKeepsBankroll;
+    k.flags = f;
+}
+
 // A request that takes a whole bet of whole smallest checks down, that no
 // rule stops (nor so a contract floor) and the bankroll covers, under a
 // maximum of at least nothing, takes the bet off with nothing shown: no step
@@ -710,11 +869,6 @@ namespace {
     if (b.BetAmount[at] != b.PrevBetAmount[at]) ReportSameBetChanged(seat);
 }
 
-// The "same bet" choice of a bet the quick way did not settle.
-[[gnu::noinline]] void ReportAfterSlowRecheck(int seat, int bet, bool open) {
-    RecheckFurtherThanQuickly(seat, bet, open);
-    ReportIfChanged(seat, bet);
-}
 
 }  // namespace
 
@@ -728,18 +882,51 @@ void RecheckBet(int seat, int bet) {
     RecheckSlowly(seat, bet, open);
 }
 
-// The "same bet" choice is the re-check of the bet in settlement, made here
-// beside the gate so that a bet that stays takes the quick way in the
-// choice's own steps.
-void ReportBetChange(int seat) {
-    const int bet = g.bets.BetInSettlement;
-    g.core.MsgInputValue = Money();
+namespace {
+
+// The "same bet" choice of a bet whose re-check was not found kept: the
+// settings compared if the pass has not yet, the quick ways kept when they
+// hold, the slow ways otherwise.
+[[gnu::noinline]] void ReportAfterKeptMiss(int seat, int bet) {
+    if (passOpen && passEpoch == kClosed) {
+        OpenKeptRechecks();
+        if (KeptRecheckHolds(seat, bet)) return ReportIfChanged(seat, bet);
+    }
     const bool open = QuietWayOpen(seat, bet);
     if (open) {
         g.bets.BetChange = Money();
-        if (RecheckedQuickly(seat, bet)) return ReportIfChanged(seat, bet);
+        const bool quick =
+            IsOddsLimit(bet)
+                ? QuickRecheck(seat, bet, [seat, bet](Money& maximum) { return KeptOddsMaximum(seat, bet, maximum); })
+                : QuickRecheck(seat, bet, [bet](Money& maximum) { return KeptMaximum(bet, maximum); });
+        if (quick) {
+            KeepRecheck(seat, bet);
+            return ReportIfChanged(seat, bet);
+        }
     }
-    ReportAfterSlowRecheck(seat, bet, open);
+    RecheckFurther(seat, bet, open);
+    ReportIfChanged(seat, bet);
+}
+
+}  // namespace
+
+SettlementPass::SettlementPass() {
+    passOpen = true;
+    passEpoch = kClosed;
+}
+SettlementPass::~SettlementPass() {
+    passOpen = false;
+    passEpoch = kClosed;
+}
+
+// The "same bet" choice is the re-check of the bet in settlement, made here
+// beside the gate so that a bet that stays and was found to hold before
+// takes the kept way in the choice's own steps.
+void ReportBetChange(int seat) {
+    const int bet = g.bets.BetInSettlement;
+    g.core.MsgInputValue = Money();
+    if (KeptRecheckHolds(seat, bet)) return ReportIfChanged(seat, bet);
+    ReportAfterKeptMiss(seat, bet);
 }
 
 void RecheckAndRaise(int seat, int bet, Money raise) {

@@ -25,3 +25,15 @@ void SetQuietRechecks(bool on);
 // The bet may not go below its established amount right now: a Pass Line
 // while a point is on, a Come bet on a number, a 7 Point 7.
 bool IsContractNow(int bet);
+
+// While one lives (the decisions of a roll, in which nothing writes the
+// table's settings), the "same bet" re-check of a bet found to hold at its
+// amount on an earlier roll holds again without being worked out, as long as
+// the settings it read stand as they were (compared once in the pass) and
+// so do its own inputs. Outside one every re-check is worked out.
+struct SettlementPass {
+    SettlementPass();
+    ~SettlementPass();
+    SettlementPass(const SettlementPass&) = delete;
+    SettlementPass& operator=(const SettlementPass&) = delete;
+};

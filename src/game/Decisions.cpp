@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/Globals.h"
+#include "game/BetGate.h"
 #include "game/Settle.h"
 
 namespace {
@@ -573,6 +574,7 @@ void UpdateMultiRollMarks() {
 }
 
 void DecideBets() {
+    const SettlementPass pass;  // the "same bet" re-checks may hold as found on earlier rolls
     auto& d = g.dice;
     BetDecisionPort& port = Decisions();
     if (d.DiceTotal >= 2 && d.DiceTotal <= 12) {

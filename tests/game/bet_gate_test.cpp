@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/Globals.h"
+#include "game/AdjustBet.h"
 #include "game/BetGate.h"
 #include "game/BetLimits.h"
+#include "game/HandlingChoices.h"
 #include "game/TableBets.h"
 #include "game/Vig.h"
 #include "support/FakePorts.h"
@@ -325,8 +327,10 @@ struct RecheckResult {
 // Hyper-Drive all drawn from a fixed seed; the request re-checks the bet,
 // takes it all down or raises it (up to "as much as allowed"), or the bet is
 // set to its maximum (half of those on an empty bet); or the bet stands at,
-// near or away from a maximum asked for once already and is re-checked.
-enum class Way { Recheck, Removal, Raise, ToMax, KeptRecheck };
+// near or away from a maximum asked for once already and is re-checked; or
+// the "same bet" choice re-checks it in the decisions of three rolls, before
+// the last of which one of its inputs may change.
+enum class Way { Recheck, Removal, Raise, ToMax, KeptRecheck, SameBetTwice };
 RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
     FakePorts fp;
     SetDefaultSettings();
@@ -381,8 +385,36 @@ RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
     g.core.MsgInputValue = way == Way::Removal ? -amount
                            : way == Way::Raise ? Money(kRaises[seed % std::size(kRaises)])
                                                : Money();
-    if (way == Way::ToMax) SetBetToMax(kSeat, bet);
-    else PlaceBet(kSeat, bet);
+    if (way == Way::ToMax) {
+        SetBetToMax(kSeat, bet);
+    } else if (way == Way::SameBetTwice) {
+        g.bets.BetInSettlement = bet;
+        for (int roll = 0; roll < 2; ++roll) {  // the second finds its limits kept
+            const SettlementPass pass;
+            ReportBetChange(kSeat);
+        }
+        const size_t at = size_t(BS(bet, kSeat));
+        const Money check = g.bets.Denominations[1];
+        // The line bets follow the point: half of them see it move.
+        switch (bet >= 43 && bet <= 47 && pick(2) ? 4u : pick(12)) {
+            case 0: g.bets.BetAmount[at] += check, g.bets.TotalBetsUp[kSeat] += check; break;
+            case 1: if (flatBet) g.bets.BetAmount[size_t(BS(flatBet, kSeat))] += 5; break;
+            case 2: g.bets.MaxPlacardBet = 20; break;
+            case 3: g.bets.Payoffs[size_t(UnitEntry(bet))].Unit = 7; break;
+            case 4: g.dice.Point = g.dice.Point == 6 ? 4 : 6; break;
+            case 5: g.players.Bankroll[kSeat] = 0; break;
+            case 6: g.autoplay.AutoAdjustBetAmounts[kSeat] = 2 - g.autoplay.AutoAdjustBetAmounts[kSeat]; break;
+            case 7: g.bets.MinPlacardBet = g.bets.MinPlacardPropBet = 500; break;
+            case 8: g.bets.Payoffs[size_t(bet)].Amount += 1; break;
+            case 9: g.bets.EstablishedBets[at] = g.bets.BetAmount[at] + 5; break;
+            case 10: g.bets.OddsAllowed68 = 1, g.bets.OddsAllowed410 = 1; break;
+            default: break;  // nothing changes
+        }
+        const SettlementPass pass;
+        ReportBetChange(kSeat);
+    } else {
+        PlaceBet(kSeat, bet);
+    }
     SetQuietRechecks(true);
 
     const auto& b = g.bets;
@@ -459,6 +491,14 @@ TEST(QuietRecheckAndRaise, SetBetToMaxLeavesEveryStateAsTheFullGateDoes) {
 TEST(QuietRecheck, FindingItsLimitsKeptLeavesEveryStateAsTheFullGateDoes) {
     int stood = 0, changedOrShown = 0;
     for (const RecheckResult& full : BothWaysAgree(Way::KeptRecheck))
+        (full.change.Raw() == 0 && full.shown.empty() ? stood : changedOrShown)++;
+    EXPECT_GT(stood, 500);
+    EXPECT_GT(changedOrShown, 100);
+}
+
+TEST(KeptRecheck, SameBetOnLaterRollsLeavesEveryStateAsTheFullGateDoes) {
+    int stood = 0, changedOrShown = 0;
+    for (const RecheckResult& full : BothWaysAgree(Way::SameBetTwice))
         (full.change.Raw() == 0 && full.shown.empty() ? stood : changedOrShown)++;
     EXPECT_GT(stood, 500);
     EXPECT_GT(changedOrShown, 100);
