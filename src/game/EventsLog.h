@@ -7,6 +7,7 @@
 
 #include "core/TextHelpers.h"
 #include "game/EventsLogFile.h"
+#include "game/RollStats.h"
 
 // Writes the line whatever the switches say.
 void AppendEventsLog(const std::string& line);
@@ -28,6 +29,9 @@ public:
     struct InRoll {
         int64_t roll;
     };
+    // The roll being made: the session's roll count as SessionRollCount()
+    // gives it, read in place (every decided bet's line asks for it).
+    static InRoll ThisRoll() { return {g.dice.RollEventCounts[size_t(EventIndex(18, 0))]}; }
     explicit EventsLogLines(InRoll in)
         : file_(EventsLogFile::OrNone(EventsLogFile::GatheringInRoll(ports().eventsLog, in.roll))) {}
     template <class... Pieces> [[gnu::always_inline]] void Add(const Pieces&... pieces) {

@@ -99,14 +99,21 @@ std::string EventsLogIndexPath() { return g.core.AppFolder + std::string(kIndexN
 EventsLogFile::~EventsLogFile() { Close(); }
 
 void EventsLogFile::WriteGathered() {
-    if (text_ && textUsed_) std::fwrite(textOut_.get(), 1, textUsed_, text_);
-    if (index_ && indexUsed_) std::fwrite(indexOut_.get(), 1, indexUsed_, index_);
-    writtenLength_ += int64_t(textUsed_);
-    writtenLines_ += int64_t(indexUsed_ / 4);
-    textUsed_ = indexUsed_ = 0;
-    if (text_) SetTextRoom();
+    const size_t textUsed = TextUsed(), indexUsed = IndexUsed();
+    if (text_ && textUsed) std::fwrite(textOut_.get(), 1, textUsed, text_);
+    if (index_ && indexUsed) std::fwrite(indexOut_.get(), 1, indexUsed, index_);
+    writtenLength_ += int64_t(textUsed);
+    writtenLines_ += int64_t(indexUsed / 4);
+    Rebase();
     if ((text_ && std::ferror(text_)) || (index_ && std::ferror(index_)))
         SetLastError(std::strerror(errno), errno, "Append events log");
+}
+
+void EventsLogFile::Rebase() {
+    textNext_ = textOut_.get();
+    indexNext_ = indexOut_.get();
+    lineBase_ = intptr_t(writtenLength_ + 1) - intptr_t(textNext_);
+    if (text_) SetTextRoom();
 }
 
 void EventsLogFile::SetTextRoom() {
@@ -114,13 +121,14 @@ void EventsLogFile::SetTextRoom() {
     // Within the room, a line's end and CR LF leave the next line's
     // position at the largest one at most, as Admits asks.
     const int64_t beforeLimit = positionLimit - writtenLength_ - 1;
-    textRoom_ = beforeLimit <= 0 ? 0 : size_t(std::min<int64_t>(int64_t(kTextRoom), beforeLimit));
+    const size_t room = beforeLimit <= 0 ? 0 : size_t(std::min<int64_t>(int64_t(kTextRoom), beforeLimit));
+    textLimit_ = uintptr_t(textOut_.get()) + room;
 }
 
 char* EventsLogFile::RoomAfterWriting(size_t room) {
     if (!text_ || room + 2 > kTextRoom) return nullptr;
     WriteGathered();
-    return textUsed_ + room + 2 <= textRoom_ ? textOut_.get() + textUsed_ : nullptr;
+    return HasRoom(room) ? textNext_ : nullptr;
 }
 
 EventsLogFile* EventsLogFile::CheckedForRoll(EventsLogPort* port, int64_t roll) {
@@ -136,7 +144,7 @@ void EventsLogFile::Close() {
     if (text_) std::fclose(text_);
     if (index_) std::fclose(index_);
     text_ = index_ = nullptr;
-    textRoom_ = 0;
+    textLimit_ = 0;
     if (gathering_ == this) gathering_ = nullptr;
     if (wasOpen) Remember(textPath_);
 }
@@ -182,7 +190,7 @@ bool EventsLogFile::Open() {
     std::fseek(index_, 0, SEEK_END);
     writtenLines_ = std::ftell(index_) / 4;
     std::fseek(index_, long(4 * writtenLines_), SEEK_SET);
-    SetTextRoom();
+    Rebase();
     gathering_ = this;
     return true;
 }
@@ -197,11 +205,11 @@ bool EventsLogFile::Refuse() {
 }
 
 [[gnu::always_inline]] inline bool EventsLogFile::Admits(size_t length) {
-    return writtenLength_ + int64_t(textUsed_) + 1 + int64_t(length) + 2 <= positionLimit || Refuse();
+    return writtenLength_ + int64_t(TextUsed()) + 1 + int64_t(length) + 2 <= positionLimit || Refuse();
 }
 
 void EventsLogFile::ScrollToRoll(std::string_view line) {
-    if (StartsAfterBlanks(line, "Roll")) g.players.EventsLogTopLine = int32_t(writtenLines_ + int64_t(indexUsed_ / 4));
+    if (StartsAfterBlanks(line, "Roll")) g.players.EventsLogTopLine = int32_t(writtenLines_ + int64_t(IndexUsed() / 4));
 }
 
 void EventsLogFile::Append(const std::string& line) {
@@ -219,7 +227,7 @@ void EventsLogFile::Append(const std::string& line) {
         std::fwrite(record, 1, 4, index_);
         writtenLength_ += int64_t(n) + 2;
         ++writtenLines_;
-        SetTextRoom();
+        Rebase();
         if (g.players.ScrollNewRollsToTop) ScrollToRoll(line);
     }
     if (!g.autoplay.HyperDriveActive) Close();

@@ -49,8 +49,8 @@ public:
     // Whether a line of at most `room` characters fits at the end of the
     // block as it stands (it then fits within the largest size), and where
     // it goes.
-    bool HasRoom(size_t room) const { return textUsed_ + room + 2 <= textRoom_; }
-    char* NextLine() const { return textOut_.get() + textUsed_; }
+    bool HasRoom(size_t room) const { return uintptr_t(textNext_) + room + 2 <= textLimit_; }
+    char* NextLine() const { return textNext_; }
     // Where a line of at most `room` characters goes at the end of the
     // block, the block written out first when it is short of room; nullptr
     // when the line must go through Append (the files were closed, the line
@@ -61,11 +61,11 @@ public:
     // Adds the line put at `at`, LineRoom's answer, `end` just past its
     // text, as Append adds a line: its CR LF and its index record.
     void EndLine(char* at, const char* end) {
-        const size_t n = size_t(end - at), used = textUsed_;
-        PutRecord(indexOut_.get() + indexUsed_, writtenLength_ + int64_t(used) + 1);
+        const size_t n = size_t(end - at);
+        PutRecord(indexNext_, lineBase_ + intptr_t(at));
         std::memcpy(at + n, "\r\n", 2);
-        textUsed_ = used + n + 2;
-        indexUsed_ += 4;
+        textNext_ = at + n + 2;
+        indexNext_ += 4;
         if (g.players.ScrollNewRollsToTop) ScrollToRoll(std::string_view(at, n));
     }
 
@@ -119,8 +119,17 @@ private:
     std::string refusedPath_;   // a path that logging stopped for (size limit or not a log)
     // Lines with their CR LF and their index records, not yet written.
     std::unique_ptr<char[]> textOut_, indexOut_;
-    size_t textUsed_ = 0, indexUsed_ = 0;
-    size_t textRoom_ = 0;   // SetTextRoom's room while the files are open, else 0: no line finds room
+    char* textNext_ = nullptr;    // where the next line goes in textOut_
+    char* indexNext_ = nullptr;   // and its record in indexOut_
+    // The end of SetTextRoom's room in textOut_ while the files are open,
+    // else 0: no line finds room.
+    uintptr_t textLimit_ = 0;
+    // A line put at `at` in the block starts at byte position lineBase_ + at.
+    intptr_t lineBase_ = 0;
+    size_t TextUsed() const { return size_t(textNext_ - textOut_.get()); }
+    size_t IndexUsed() const { return size_t(indexNext_ - indexOut_.get()); }
+    // The block emptied, after the text and records in the files changed.
+    void Rebase();
     friend void SetEventsLogPositionLimit(int64_t limit);
 };
 

@@ -90,34 +90,35 @@ struct AmountChange {
     Money amount;
 };
 
-// The change of a bet's amount since the last roll. `special` is whether
-// the bet is a Come or Don't Come bet or one the last roll moved such a bet
-// to; only those look at the seat's Come and Don't Come bets of that roll.
-[[gnu::always_inline]] inline AmountChange AmountChangeOf(int seat, int bet, bool special, const LastRoll& last) {
-    const auto& b = g.bets;
-    const size_t at = size_t(BS(bet, seat));
-    const Money c = b.BetAmount[at], p = b.PrevBetAmount[at];
-    Money prevCome, prevDontCome;
-    if (special) {
-        prevCome = Amount(b.PrevBetAmount, kCome, seat);
-        prevDontCome = Amount(b.PrevBetAmount, kDontCome, seat);
-    }
-    const bool comeMoved = special && bet == last.comeMoved && prevCome > Money();
-    const bool dontComeMoved = special && bet == last.dontComeMoved && prevDontCome > Money();
-    const bool hadBoxBet =
-        special && ((bet == kCome && prevCome > Money()) || (bet == kDontCome && prevDontCome > Money()));
+// The change of any bet's amount but those below: `c` now, `p` at the last
+// roll.
+[[gnu::always_inline]] inline AmountChange PlainAmountChange(Money c, Money p, int seat, int bet,
+                                                             const LastRoll& last) {
     if (c != Money()) {
-        if (hadBoxBet) return {Change::kMade, c};
-        if (dontComeMoved) return {c < prevDontCome ? Change::kDecreased : Change::kNothing, c};
-        if (comeMoved) return {c > prevCome ? Change::kIncreased : Change::kNothing, c};
         if (p == Money() || last.Lost(seat, bet)) return {Change::kMade, c};
         return {c < p ? Change::kDecreased : c > p ? Change::kIncreased : Change::kNothing, c};
     }
-    if (p == Money() && !dontComeMoved) return {};
-    if (last.Lost(seat, bet) || hadBoxBet) return {};
-    if (p > Money()) return {Change::kRemoved, p};
-    if (p == Money()) return {Change::kRemoved, prevDontCome};
+    if (p > Money() && !last.Lost(seat, bet)) return {Change::kRemoved, p};
     return {};
+}
+
+// The change of the amount of a bet the last roll moved a Come or Don't
+// Come bet to: where it moved the seat's bet, it counts from that bet.
+AmountChange MovedToAmountChange(int seat, int bet, const LastRoll& last) {
+    const auto& b = g.bets;
+    const size_t at = size_t(BS(bet, seat));
+    const Money c = b.BetAmount[at], p = b.PrevBetAmount[at];
+    if (bet == last.comeMoved) {
+        const Money come = Amount(b.PrevBetAmount, kCome, seat);
+        if (come > Money() && c != Money()) return {c > come ? Change::kIncreased : Change::kNothing, c};
+    } else if (const Money dontCome = Amount(b.PrevBetAmount, kDontCome, seat); dontCome > Money()) {
+        if (c != Money()) return {c < dontCome ? Change::kDecreased : Change::kNothing, c};
+        if (last.Lost(seat, bet)) return {};
+        if (p > Money()) return {Change::kRemoved, p};
+        if (p == Money()) return {Change::kRemoved, dontCome};
+        return {};
+    }
+    return PlainAmountChange(c, p, seat, bet, last);
 }
 
 // Writes the line of a change of a bet's amount.
@@ -133,16 +134,9 @@ void AmountLine(EventsLogLines& lines, int seat, int bet, AmountChange change) {
     }
 }
 
-// Whether a bet standing may have a working state to report: it is new,
-// or its state is not the one last logged.
-bool WorkingMayHaveChanged(size_t i) {
-    const auto& b = g.bets;
-    return b.PrevBetAmount[i] == Money() || b.BetWorkingState[i] != b.LoggedWorkingState[i];
-}
-
 // Writes the line of a standing bet's working state when there is something
-// to say; WorkingMayHaveChanged has found that there may be.
-void WorkingLine(EventsLogLines& lines, int seat, int bet) {
+// to say: it is new, or its state is not the one last logged.
+[[gnu::noinline]] void WorkingLine(EventsLogLines& lines, int seat, int bet) {
     const auto& b = g.bets;
     const size_t i = size_t(BS(bet, seat));
     const int32_t state = b.BetWorkingState[i];
@@ -153,18 +147,16 @@ void WorkingLine(EventsLogLines& lines, int seat, int bet) {
     else if (hadIt) SeatLine(lines, kBets, seat, " called ", name, " bet working normally again");
 }
 
-// Whether the bet is a Come or Don't Come bet or one the last roll moved
-// such a bet to.
-bool Special(int bet, const LastRoll& last) {
-    return bet == kCome || bet == kDontCome || bet == last.comeMoved || bet == last.dontComeMoved;
-}
+// How the report looks at a bet's row. The Come and Don't Come boxes: a
+// bet there now is always a new one (the last roll moved or decided any
+// bet standing there before), and a bet gone from there always went with
+// the roll. The rows the last roll moved such a bet to: their changes
+// count from the moved bet. Every other row: from the bet standing there.
+enum class RowKind : uint8_t { kPlain, kBox, kMovedTo };
 
-// Whether the report must look at the bet's seats: it is special, or some
-// seat changed its amount or working state since the last roll or lost it
-// on that roll. (A row no seat holds now or held at the last roll has no
-// line but for the Don't Come bet the last roll moved, which is special.)
-bool Told(int bet, const LastRoll& last) {
-    if (Special(bet, last)) return true;
+// Whether some seat of a plain row changed its amount or working state
+// since the last roll, or lost it on that roll.
+bool PlainRowTold(int bet, const LastRoll& last) {
     const auto& b = g.bets;
     const size_t first = size_t(BS(bet, 1));
     if (std::memcmp(&b.BetAmount[first], &b.PrevBetAmount[first], 8 * sizeof(Money)) != 0 ||
@@ -181,22 +173,50 @@ bool Told(int bet, const LastRoll& last) {
 // `rows` holds every row with a bet standing now or at the last roll.
 void ReportBets(EventsLogLines& lines, const BetRows& rows) {
     const LastRoll last;
-    BetRows walked = rows, told;
-    if (last.dontComeMoved) walked.Set(last.dontComeMoved);
-    walked.ForEachThrough<kLastBet>([&](int bet) {
-        if (Told(bet, last)) told.Set(bet);
-    });
-    const RowList list(told, 1, kLastBet);
-    bool special[::kBets];
-    for (int k = 0; k < list.count; ++k) special[k] = Special(list.rows[k], last);
     const auto& b = g.bets;
+    BetRows boxes, moved, walked = rows;
+    boxes.Set(kCome);
+    boxes.Set(kDontCome);
+    if (last.comeMoved) moved.Set(last.comeMoved);
+    if (last.dontComeMoved) {
+        moved.Set(last.dontComeMoved);
+        // The Don't Come bet the last roll moved may have been taken down
+        // since: its row is looked at even when no table holds it.
+        walked.Set(last.dontComeMoved);
+    }
+    // The rows with a line for some seat, in order, with their kinds.
+    int told[::kBets];
+    RowKind kinds[::kBets];
+    int count = 0;
+    walked.ForEachThrough<kLastBet>([&](int bet) {
+        RowKind kind = RowKind::kPlain;
+        if (moved.Has(bet)) kind = RowKind::kMovedTo;
+        else if (boxes.Has(bet)) {
+            if (!b.BetAmount.RowHolds(bet)) return;
+            kind = RowKind::kBox;
+        } else if (!PlainRowTold(bet, last)) {
+            return;
+        }
+        told[count] = bet;
+        kinds[count++] = kind;
+    });
     for (int seat = 1; seat <= 8; ++seat)
-        for (int k = 0; k < list.count; ++k) {
-            const int bet = list.rows[k];
-            const AmountChange change = AmountChangeOf(seat, bet, special[k], last);
-            if (change.what != Change::kNothing) AmountLine(lines, seat, bet, change);
+        for (int k = 0; k < count; ++k) {
+            const int bet = told[k];
             const size_t at = size_t(BS(bet, seat));
-            if (b.BetAmount[at] > Money() && WorkingMayHaveChanged(at)) WorkingLine(lines, seat, bet);
+            const Money c = b.BetAmount[at], p = b.PrevBetAmount[at];
+            AmountChange change;
+            switch (kinds[k]) {
+            case RowKind::kPlain: change = PlainAmountChange(c, p, seat, bet, last); break;
+            case RowKind::kBox:
+                if (c == Money()) break;
+                change = p >= Money() ? AmountChange{Change::kMade, c} : PlainAmountChange(c, p, seat, bet, last);
+                break;
+            case RowKind::kMovedTo: change = MovedToAmountChange(seat, bet, last); break;
+            }
+            if (change.what != Change::kNothing) AmountLine(lines, seat, bet, change);
+            if (c > Money() && (p == Money() || b.BetWorkingState[at] != b.LoggedWorkingState[at]))
+                WorkingLine(lines, seat, bet);
         }
 }
 

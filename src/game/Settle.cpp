@@ -70,7 +70,7 @@ constexpr auto kLeaves = [] {
 // for the roll. The caller has found the log recording wins or losses.
 [[gnu::noinline]] void WriteResultLines(int seat, int bet) {
     auto& p = g.players;
-    EventsLogLines lines(EventsLogLines::InRoll{SessionRollCount()});
+    EventsLogLines lines(EventsLogLines::ThisRoll());
     if (p.EventsLogSection.empty()) {
         p.EventsLogSection = p.RecordBetsWon && p.RecordBetsLost ? "    Wins/losses:"
                              : p.RecordBetsWon                   ? "    Wins:"

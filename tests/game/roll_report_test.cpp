@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Globals.h"
+#include "core/TextHelpers.h"
 #include "game/RollReport.h"
 #include "game/RollStats.h"
 #include "support/FakePorts.h"
@@ -27,6 +28,13 @@ protected:
     Money& Before(int bet, int seat = 1) { return g.bets.PrevBetAmount[size_t(BS(bet, seat))]; }
     void LostOnLastRoll(int bet, int seat = 1) {
         g.stats.BetsLostStats[size_t(seat + 18 + 45 * bet + 4545 * 5)] = 12;
+    }
+    // Draws of 0..n-1 from a fixed seed, for varied tables.
+    static auto Draws(uint32_t seed) {
+        return [seed](uint32_t n) mutable {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 16 & 0x7fff) % n;
+        };
     }
     Lines Report() {
         fp.eventsLog.lines.clear();
@@ -136,11 +144,7 @@ TEST_F(RollReportTest, RowsMarkedButEmptyAddNothing) {
     // bets, working states, losses, the last roll's total): the report is
     // the same whether only the rows holding bets are marked or every row is.
     auto& b = g.bets;
-    uint32_t seed = 2024;
-    auto next = [&](uint32_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16 & 0x7fff) % n;
-    };
+    auto next = Draws(2024u);
     static constexpr int kRows[] = {8, 21, 33, 43, 44, 45, 48, 49, 52, 107};
     int told = 0;
     for (int round = 0; round < 300; ++round) {
@@ -163,6 +167,64 @@ TEST_F(RollReportTest, RowsMarkedButEmptyAddNothing) {
         EXPECT_EQ(Report(), everyRow) << "round " << round;
     }
     EXPECT_GT(told, 200);   // most rounds have lines to compare
+}
+
+TEST_F(RollReportTest, BetLinesAsEverySeatAndRowLookedAtInFull) {
+    // The report looks only at the rows some seat changed, and at the Come
+    // and Don't Come boxes only when they hold bets: over varied tables its
+    // lines are those of every seat's every row looked at with the whole rule.
+    auto& b = g.bets;
+    auto next = Draws(77u);
+    static constexpr int kRows[] = {8, 11, 20, 21, 33, 43, 45, 48, 49};
+    const std::string names[] = {"", "Ann", "Bob", "Cy"};
+    auto lineOf = [&](int seat, int bet) -> std::string {
+        const size_t at = size_t(BS(bet, seat));
+        const Money c = b.BetAmount[at], p = b.PrevBetAmount[at];
+        const Money come = b.PrevBetAmount[size_t(BS(45, seat))], dontCome = b.PrevBetAmount[size_t(BS(48, seat))];
+        static constexpr int kComeOn[13] = {0, 0, 0, 0, 19, 20, 21, 0, 22, 23, 24, 0, 0};
+        const int comeTo = kComeOn[g.dice.DiceTotal], dontComeTo = comeTo ? comeTo - 12 : 0;
+        const bool lost = g.stats.BetsLostStats[size_t(seat + 18 + 45 * bet + 4545 * 5)] == 12;
+        const bool comeMoved = bet == comeTo && come > 0, dontComeMoved = bet == dontComeTo && dontCome > 0;
+        const bool hadBoxBet = (bet == 45 && come > 0) || (bet == 48 && dontCome > 0);
+        const std::string who = "      " + names[seat], name = b.BetName[size_t(bet)];
+        auto made = [&](Money m) { return who + " bet $" + PlainMoney(m) + " on " + name; };
+        auto to = [&](const char* what) { return who + what + name + " to $" + PlainMoney(c); };
+        if (c != 0) {
+            if (hadBoxBet) return made(c);
+            if (dontComeMoved) return c < dontCome ? to(" decreased ") : "";
+            if (comeMoved) return c > come ? to(" increased ") : "";
+            if (p == 0 || lost) return made(c);
+            return c < p ? to(" decreased ") : c > p ? to(" increased ") : "";
+        }
+        if ((p == 0 && !dontComeMoved) || lost || hadBoxBet) return "";
+        if (p > 0) return who + " removed $" + PlainMoney(p) + " bet on " + name;
+        return p == 0 ? who + " removed $" + PlainMoney(dontCome) + " bet on " + name : "";
+    };
+    int told = 0;
+    for (int round = 0; round < 400; ++round) {
+        SetUp();
+        g.players.PlayerNames[3] = "Cy";
+        for (int k = 0; k < 10; ++k) {
+            const int bet = kRows[next(9)], seat = int(next(3)) + 1;
+            const size_t at = size_t(BS(bet, seat));
+            if (next(3)) b.PrevBetAmount[at] = Money(int(next(4)) * 5);
+            b.BetAmount[at] = next(3) ? Money(int(next(4)) * 5) : std::as_const(b.PrevBetAmount)[at];
+            if (next(4) == 0) LostOnLastRoll(bet, seat);
+        }
+        g.dice.DiceTotal = int(next(11)) + 2;
+        Lines expected;
+        for (int seat = 1; seat <= 3; ++seat)
+            for (int bet = 1; bet <= kLastBet; ++bet)
+                if (std::string line = lineOf(seat, bet); !line.empty()) expected.push_back(line);
+        if (!expected.empty()) expected.insert(expected.begin(), "    Bets:");
+        told += !expected.empty();
+        // Working-state lines come with new bets: every bet here works as set.
+        for (int bet : kRows)
+            for (int seat = 1; seat <= 3; ++seat)
+                b.LoggedWorkingState[size_t(BS(bet, seat))] = b.BetWorkingState[size_t(BS(bet, seat))] = 1;
+        EXPECT_EQ(Report(), expected) << "round " << round;
+    }
+    EXPECT_GT(told, 300);   // most rounds have lines to compare
 }
 
 }  // namespace
