@@ -9,14 +9,15 @@
 //
 // For the amount tables a mark means "may hold an amount": it can outlive
 // the amount, and Held() checks the marked rows and drops the marks of rows
-// found empty. For the working states it means "written since the last
-// TakeWrittenRuns()".
+// found empty. For the working states it means "written since the set was
+// last taken" (TakeMarked).
 //
 // A table read by more than one such walk keeps one set of marks for each
 // (kMarkSets): every write marks the row in all of them, set 0 is the one
 // the members without a set number use, and each walk takes its own.
 #pragma once
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -71,6 +72,8 @@ public:
     // The rows that may hold an amount: every row that does, and perhaps
     // some that no longer do. It follows the writes to the table.
     const BetRows& Marked() const { return marked_; }
+    // The rows written since set `set` of the marks was last taken.
+    const BetRows& Marked(int set) const { return set == 0 ? marked_ : more_[size_t(set - 1)]; }
 
     // The rows first..last for writing through a pointer: they are marked,
     // and the pointer is to seat 0 of row `first`.
@@ -118,11 +121,17 @@ public:
     template <int LastBet> void CopyRowsFrom(const SeatBetTable& src, const BetRows& srcRows) {
         static_assert(kMarkSets == 1, "the copy keeps the marks of one set only");
         constexpr BetRows kCopied = BetRows::Through(LastBet);
-        ((srcRows | marked_) & kCopied).ForEach([&](int bet) {
-            std::memcpy(&cells_[size_t(BS(bet, 1))], &src.cells_[size_t(BS(bet, 1))], 8 * sizeof(T));
-        });
-        // Seats 1..8 of the copied rows are now as full or empty as the source's.
-        marked_ = (marked_ & ~kCopied) | (srcRows & kCopied);
+        // Word by word, the copies and the marks they leave: seats 1..8 of
+        // the copied rows are now as full or empty as the source's.
+#pragma GCC unroll 4
+        for (size_t k = 0; k < BetRows::kWords; ++k) {
+            if (!kCopied.words[k]) continue;
+            for (uint64_t w = (srcRows.words[k] | marked_.words[k]) & kCopied.words[k]; w; w &= w - 1) {
+                const size_t first = size_t(BS(int(k * 64) + std::countr_zero(w), 1));
+                std::memcpy(&cells_[first], &src.cells_[first], 8 * sizeof(T));
+            }
+            marked_.words[k] = (marked_.words[k] & ~kCopied.words[k]) | (srcRows.words[k] & kCopied.words[k]);
+        }
     }
 
     // src.Held() and the copy of CopyRowsFrom<kBets - 1>(src, held) into
@@ -134,37 +143,33 @@ public:
     template <int OtherLast> BetRows CopyHeldRowsFrom(const SeatBetTable& src, SeatBetTable& other) {
         static_assert(kMarkSets == 1, "the copy keeps the marks of one set only");
         static_assert(OtherLast >= 1 && OtherLast < kBets);
-        constexpr BetRows kCopied = BetRows::Through(kBets - 1);
         constexpr BetRows kOther = BetRows::Through(OtherLast);
         // Row 0 is not copied, but Held() looks at it too.
         if (src.marked_.Has(0) && !src.RowNonZero(0)) src.marked_.Reset(0);
-        const BetRows walked = (src.marked_ | marked_) & kCopied | (other.marked_ & kOther);
-        BetRows nonZero;
-        auto copy = [&](int bet, auto intoOther) {
-            const size_t first = size_t(BS(bet, 1));
-            if (src.RowNonZero(bet)) nonZero.Set(bet);
-            // One read of the source row serves both copies.
-            unsigned char row[8 * sizeof(T)];
-            std::memcpy(row, &src.cells_[first], sizeof row);
-            std::memcpy(&cells_[first], row, sizeof row);
-            if (intoOther) std::memcpy(&other.cells_[first], row, sizeof row);
-        };
-        (walked & kOther).ForEach([&](int bet) { copy(bet, std::true_type()); });
-        (walked & ~kOther).ForEach([&](int bet) { copy(bet, std::false_type()); });
-        // The source's marks of walked rows found empty go; the walk covers
-        // every marked row but row 0.
-        const BetRows held = src.marked_ & nonZero;
-        src.marked_ = held | (src.marked_ & ~kCopied);
-        marked_ = (marked_ & ~kCopied) | held;
-        other.marked_ = (other.marked_ & ~kOther) | (held & kOther);
+        BetRows held;
+        // Word by word: the rows walked, their copies and the marks they
+        // leave, in one pass (row 0 is in word 0 and keeps its marks).
+#pragma GCC unroll 4
+        for (size_t k = 0; k < BetRows::kWords; ++k) {
+            const uint64_t keep = k == 0 ? 1 : 0;
+            uint64_t w = (src.marked_.words[k] | marked_.words[k] | (other.marked_.words[k] & kOther.words[k])) & ~keep;
+            uint64_t nonZero = 0;
+            for (; w; w &= w - 1) {
+                const int bet = int(k * 64) + std::countr_zero(w);
+                const size_t first = size_t(BS(bet, 1));
+                if (src.RowNonZero(bet)) nonZero |= w & -w;
+                // One read of the source row serves both copies.
+                unsigned char row[8 * sizeof(T)];
+                std::memcpy(row, &src.cells_[first], sizeof row);
+                std::memcpy(&cells_[first], row, sizeof row);
+                if (bet <= OtherLast) std::memcpy(&other.cells_[first], row, sizeof row);
+            }
+            held.words[k] = nonZero;
+            src.marked_.words[k] = (src.marked_.words[k] & keep) | nonZero;
+            marked_.words[k] = (marked_.words[k] & keep) | nonZero;
+            other.marked_.words[k] = (other.marked_.words[k] & ~kOther.words[k]) | (nonZero & kOther.words[k]);
+        }
         return held;
-    }
-
-    // Calls f(first, last) for each run of consecutive rows written since
-    // the last call, in order, then forgets them.
-    template <class F> void TakeWrittenRuns(F f) {
-        marked_.ForEachRun(f);
-        marked_.Clear();
     }
 
 private:

@@ -2,6 +2,8 @@
 // limits, payoffs, check denominations and the settlement in progress.
 #pragma once
 #include <array>
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "core/BetTable.h"
@@ -18,6 +20,70 @@ struct PayoffEntry {
 // The set of BetWorkingState's marks that ApplyWorkingDefaults takes (set 0
 // is the events log's).
 inline constexpr int kWorkingWalkMarks = 1;
+
+// The working states as the events log last took them (seats 1..8 of rows
+// 1..91; seat 0 unused). After a roll, a row that ApplyWorkingDefaults left
+// at its plain defaults is not copied: the table notes that the row is as
+// the walk's image of it holds it (BetState::WorkingPlainRows), and any
+// access first brings those rows in, so that every reader sees the states
+// as a full copy would have left them. The walk brings a row in before it
+// rewrites the row's images.
+class LoggedWorkingTable {
+public:
+    int32_t& operator[](size_t i) {
+        BringIn();
+        return cells_[i];
+    }
+    const int32_t& operator[](size_t i) const {
+        BringIn();
+        return cells_[i];
+    }
+    int32_t* data() {
+        BringIn();
+        return cells_.data();
+    }
+    const int32_t* data() const {
+        BringIn();
+        return cells_.data();
+    }
+    static constexpr size_t size() { return size_t(kBets) * kSeats; }
+
+    // The words of a BetRows that hold rows 1..91.
+    static constexpr size_t kWords = size_t(kLastBet) / 64 + 1;
+
+    // Takes seats 1..8 of `rows` (within 1..91) as `states` holds them:
+    // those of `plain` are kept as image `image` (0 on the come-out, 1 with
+    // a point on), which holds them as `states` does; the rest are copied.
+    void Take(const int32_t* states, const BetRows& rows, const BetRows& plain, int image) {
+        uint64_t anyPlain = 0;
+        for (size_t k = 0; k < kWords; ++k) {
+            const uint64_t copied = rows.words[k] & ~plain.words[k];
+            asImage_[image].words[k] = (asImage_[image].words[k] & ~copied) | plain.words[k];
+            asImage_[1 - image].words[k] &= ~rows.words[k];
+            anyPlain |= plain.words[k];
+            for (uint64_t w = copied; w; w &= w - 1) {
+                const size_t from = size_t(BS(int(k * 64) + std::countr_zero(w), 1));
+                std::memcpy(&cells_[from], states + from, 8 * sizeof(int32_t));
+            }
+        }
+        if (anyPlain) any_ = true;
+    }
+    // Brings in the row if it is kept as an image, before the walk rewrites
+    // its images.
+    void BringIn(int bet) const {
+        if (any_) BringInRow(bet);
+    }
+    void BringIn() const {
+        if (any_) BringInAll();
+    }
+
+private:
+    void BringInAll() const;
+    void BringInRow(int bet) const;
+    mutable PerSeatBet<int32_t> cells_{};
+    mutable BetRows asImage_[2];
+    mutable bool any_ = false;  // some row is kept as an image
+};
 
 struct BetState {
     // The amount tables know which rows hold bets (see BetTable).
@@ -43,7 +109,7 @@ struct BetState {
     // hold the plain defaults, seat 0 BetWorkingState's own, so runs of rows are copied whole. Kept up to date for
     // the rows that are not mixed.
     std::array<std::array<int32_t, (kLastBet + 1) * kSeats>, 2> WorkingPlainRows{};
-    PerSeatBet<int32_t> LoggedWorkingState{};  // working state last written to the events log (seats 1..8; seat 0 unused)
+    LoggedWorkingTable LoggedWorkingState;  // working state last written to the events log (seats 1..8; seat 0 unused)
     PerSeat<int32_t> LastWinChoice{};     // settle-dialog button last used for a won bet
     PerSeat<int32_t> LastLoseChoice{};    // and for a lost bet
 

@@ -415,23 +415,7 @@ bool AfterTheDecision() {
     AddBankrollGraphPoint();
     // The working states as the events log will compare them: only the rows
     // written since the last roll can differ.
-    const auto& working = std::as_const(b.BetWorkingState);
-    // A run of written rows is one straight copy from seat 1 of its first
-    // row to seat 8 of its last (at a point change with empty seats, every
-    // row is written). It takes seat 0 of the rows between along: no reader
-    // of the logged states looks at seat 0, which is no player's.
-    b.BetWorkingState.TakeWrittenRuns([&](int first, int last) {
-        first = std::max(first, 1);
-        last = std::min(last, kLastBet);
-        if (first > last) return;
-        const size_t from = size_t(BS(first, 1));
-        if (first == last) {
-            std::memcpy(&b.LoggedWorkingState[from], &working[from], 8 * sizeof(int32_t));
-            return;
-        }
-        const size_t to = size_t(BS(last, 8)) + 1;
-        std::memcpy(&b.LoggedWorkingState[from], &working[from], (to - from) * sizeof(int32_t));
-    });
+    KeepLoggedWorkingStates();
     if (g.autobet.ScriptActive[0]) Scripts().RunAutoBet();
     for (int seat = 1; seat <= 8; ++seat) {
         p.BankrollLastLogged[size_t(seat)] = p.Bankroll[size_t(seat)];

@@ -111,6 +111,8 @@ template <bool PointOn> void Walk() {
     // Rows whose come-out defaults were written: their plain rows follow.
     const BetRows defaultsWritten = b.WorkOnComeOut.TakeMarked(0) & kStates;
     defaultsWritten.ForEachThrough<kLastBet>([&](int bet) {
+        // The events log's states of the row may be kept as its images.
+        b.LoggedWorkingState.BringIn(bet);
         int32_t zero = 0;
         for (int k = 0; k < 8; ++k) zero |= int32_t(comeOut[seat1(bet) + size_t(k)] == 0);
         if (zero) b.WorkingRowsOffByDefault.Set(bet);
@@ -175,6 +177,47 @@ void ApplyWorkingDefaults() {
     // The point is read once: the states written cannot change it.
     if (g.dice.Point != 0) Walk<true>();
     else Walk<false>();
+}
+
+void KeepLoggedWorkingStates() {
+    auto& b = g.bets;
+    const BetRows written = b.BetWorkingState.TakeMarked(0);
+    constexpr BetRows kStates = BetRows::Through(kLastBet);
+    BetRows rows, plain;
+    uint64_t any = 0;
+    for (size_t k = 0; k < LoggedWorkingTable::kWords; ++k) {
+        rows.words[k] = written.words[k] & kStates.words[k];
+        any |= rows.words[k];
+    }
+    if (!any) return;
+    // A row is at the plain defaults of the last walk when that walk left it
+    // plain and neither the row nor its come-out defaults were written since.
+    const BetRows& walkMarks = b.BetWorkingState.Marked(kWorkingWalkMarks);
+    const BetRows& defaultsMarks = b.WorkOnComeOut.Marked();
+    for (size_t k = 0; k < LoggedWorkingTable::kWords; ++k)
+        plain.words[k] = rows.words[k] & ~(b.WorkingRowsMixed.words[k] | walkMarks.words[k] | defaultsMarks.words[k]);
+    b.LoggedWorkingState.Take(std::as_const(b.BetWorkingState).data(), rows, plain, b.WorkingPointOn ? 1 : 0);
+}
+
+void LoggedWorkingTable::BringInRow(int bet) const {
+    for (int image = 0; image < 2; ++image)
+        if (asImage_[image].Has(bet)) {
+            const size_t from = size_t(BS(bet, 1));
+            std::memcpy(&cells_[from], g.bets.WorkingPlainRows[size_t(image)].data() + from, 8 * sizeof(int32_t));
+            asImage_[image].Reset(bet);
+        }
+}
+
+void LoggedWorkingTable::BringInAll() const {
+    for (int image = 0; image < 2; ++image) {
+        const int32_t* const plain = g.bets.WorkingPlainRows[size_t(image)].data();
+        asImage_[image].ForEachRun([&](int first, int last) {
+            const size_t from = size_t(BS(first, 1)), to = size_t(BS(last, 8)) + 1;
+            std::memcpy(&cells_[from], plain + from, (to - from) * sizeof(int32_t));
+        });
+        asImage_[image].Clear();
+    }
+    any_ = false;
 }
 
 void CallBetOnOff(int seat, int bet, int tool) {

@@ -14,6 +14,9 @@ void ResetBetWorking(int seat, int bet);
 // Every seat's states in line with the point and the defaults; bets called
 // ON or OFF keep their call.
 void ApplyWorkingDefaults();
+// The working states as the events log will compare them at the next roll:
+// takes the rows written since it last did.
+void KeepLoggedWorkingStates();
 // Calls the seat's bet ON (kOnLammer) or OFF (kOffLammer); calling it the
 // other way clears the call.
 void CallBetOnOff(int seat, int bet, int tool);

@@ -103,41 +103,87 @@ PerSeatBet<int32_t> EveryRowWalked(PerSeatBet<int32_t> states, const PerSeatBet<
     return states;
 }
 
+// One random write of any kind to the working states, their come-out
+// defaults or the point: kNothing (and nothing written) on three draws in
+// ten, the seat when it was reset, else kWritten.
+constexpr int kNothing = -1, kWritten = 0;
+int WriteAtRandom(std::mt19937& rng) {
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    const auto& b = std::as_const(g.bets);
+    const int bet = 1 + pick(kLastBet), seat = pick(9);
+    const size_t at = size_t(BS(bet, seat));
+    switch (pick(10)) {
+    case 0: case 1: g.bets.BetWorkingState[at] = pick(4) - 1; break;
+    case 2: g.bets.WorkOnComeOut[at] = pick(3) - 1; break;
+    case 3:
+        g.bets.BetAmount[at] = 5;
+        CallBetOnOff(seat, bet, pick(2) ? kOnLammer : kOffLammer);
+        break;
+    case 4: ResetBetWorking(seat, bet); break;
+    case 5: g.dice.Point = pick(2) ? 0 : 4 + pick(7); break;
+    case 6:
+        if (pick(50) == 0) g.bets.BetWorkingState = EveryRowWalked(b.BetWorkingState, b.WorkOnComeOut, true);
+        if (pick(50) == 0) {
+            const int reset = 1 + pick(8);
+            ResetPlayerSeat(reset);
+            return reset;
+        }
+        break;
+    default: return kNothing;
+    }
+    return kWritten;
+}
+
 // Random writes of every kind between applies: each apply must leave every
 // row as a walk of every row would, and mark each row it changes for the
 // events log.
 TEST_F(WorkingTest, TheWalkLeavesEveryRowAsAWalkOfEveryRowWould) {
     std::mt19937 rng(20261219u);
-    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
     const auto& b = std::as_const(g.bets);
     for (int step = 0; step < 20000; ++step) {
-        const int bet = 1 + pick(kLastBet), seat = pick(9);
-        const size_t at = size_t(BS(bet, seat));
-        switch (pick(10)) {
-        case 0: case 1: g.bets.BetWorkingState[at] = pick(4) - 1; break;
-        case 2: g.bets.WorkOnComeOut[at] = pick(3) - 1; break;
-        case 3:
-            g.bets.BetAmount[at] = 5;
-            CallBetOnOff(seat, bet, pick(2) ? kOnLammer : kOffLammer);
-            break;
-        case 4: ResetBetWorking(seat, bet); break;
-        case 5: g.dice.Point = pick(2) ? 0 : 4 + pick(7); break;
-        case 6:
-            if (pick(50) == 0) g.bets.BetWorkingState = EveryRowWalked(b.BetWorkingState, b.WorkOnComeOut, true);
-            if (pick(50) == 0) ResetPlayerSeat(1 + pick(8));
-            break;
-        default: {
-            const PerSeatBet<int32_t> before = b.BetWorkingState;
-            const PerSeatBet<int32_t> expected = EveryRowWalked(before, b.WorkOnComeOut, g.dice.Point != 0);
-            g.bets.BetWorkingState.TakeMarked(0);
-            ApplyWorkingDefaults();
-            ASSERT_EQ(b.BetWorkingState.Cells(), expected) << "step " << step;
+        if (WriteAtRandom(rng) != kNothing) continue;
+        const PerSeatBet<int32_t> before = b.BetWorkingState;
+        const PerSeatBet<int32_t> expected = EveryRowWalked(before, b.WorkOnComeOut, g.dice.Point != 0);
+        g.bets.BetWorkingState.TakeMarked(0);
+        ApplyWorkingDefaults();
+        ASSERT_EQ(b.BetWorkingState.Cells(), expected) << "step " << step;
+        for (int row = 1; row <= kLastBet; ++row)
+            for (int s = 1; s <= 8; ++s)
+                if (before[size_t(BS(row, s))] != expected[size_t(BS(row, s))]) {
+                    ASSERT_TRUE(b.BetWorkingState.Marked().Has(row)) << "step " << step << " bet " << row;
+                }
+    }
+}
+
+// The events log's copy of the states, taken after the walk as at the end of
+// a roll, must read as a full copy taken then would, whatever is written to
+// the states, the defaults or the point before it is read (a seat reset
+// takes that seat's states then, as it always has).
+TEST_F(WorkingTest, TheLoggedStatesReadAsAFullCopyTakenAtTheirLastTake) {
+    std::mt19937 rng(20261220u);
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    const auto& b = std::as_const(g.bets);
+    PerSeatBet<int32_t> taken{};
+    for (size_t at = 0; at < taken.size(); ++at) taken[at] = b.LoggedWorkingState[at];
+    for (int step = 0; step < 20000; ++step) {
+        const int written = WriteAtRandom(rng);
+        if (written > 0)  // a seat reset takes its states as they now are
             for (int row = 1; row <= kLastBet; ++row)
-                for (int s = 1; s <= 8; ++s)
-                    if (before[size_t(BS(row, s))] != expected[size_t(BS(row, s))]) {
-                        ASSERT_TRUE(b.BetWorkingState.Marked().Has(row)) << "step " << step << " bet " << row;
-                    }
-        }
+                taken[size_t(BS(row, written))] = b.BetWorkingState[size_t(BS(row, written))];
+        if (written != kNothing) continue;
+        switch (pick(3)) {
+        case 0: ApplyWorkingDefaults(); break;
+        case 1:
+            if (pick(2)) ApplyWorkingDefaults();
+            KeepLoggedWorkingStates();
+            taken = b.BetWorkingState.Cells();
+            break;
+        default:
+            for (int row = 1; row <= kLastBet; ++row)
+                for (int seat = 1; seat <= 8; ++seat) {
+                    const size_t at = size_t(BS(row, seat));
+                    ASSERT_EQ(b.LoggedWorkingState[at], taken[at]) << "step " << step << " bet " << row;
+                }
         }
     }
 }
