@@ -320,19 +320,6 @@ Money LayOf(KeptOdds& k, Money q, Money r) {
     return k.lay;
 }
 
-// MaxBetAllowed of the seat's odds bet on the side that lays or not.
-// Without a payoff (a divisor of 0 or less) the table maximum stands
-// instead.
-template <bool kLays> [[gnu::noinline]] Money SeatOddsMaximum(int seat, int bet) {
-    auto& b = g.bets;
-    const PayoffEntry& e = b.Payoffs[size_t(bet)];
-    const Money q = kLays ? e.Base : e.Amount, r = kLays ? e.Amount : e.Base;
-    if (r.Raw() <= 0) return b.BetMaximum = TableMaximum();
-    KeptOdds* k = HoldingSeatOdds(seat, bet, q, r);
-    if (!k) k = WorkedOutOdds(bet, std::as_const(b.BetAmount)[size_t(kOddsBets[size_t(bet)].flatAt + seat)], q, r);
-    return b.BetMaximum = kLays ? LayOf(*k, q, r) : k->maximum;
-}
-
 // KeptOddsMaximum on the side that lays or not.
 template <bool kLays> [[gnu::always_inline]] inline bool KeptSeatOdds(int seat, int bet, Money& maximum) {
     const PayoffEntry& e = g.bets.Payoffs[size_t(bet)];
@@ -342,6 +329,28 @@ template <bool kLays> [[gnu::always_inline]] inline bool KeptSeatOdds(int seat, 
     if (!k || (kLays && !k->layKnown)) return false;
     maximum = kLays ? k->lay : k->maximum;
     return true;
+}
+
+// MaxBetAllowed of the seat's odds bet on the side that lays or not, when
+// it is not found kept: worked out (and kept, the lay with it). Without a
+// payoff (a divisor of 0 or less) the table maximum stands instead.
+template <bool kLays> [[gnu::noinline]] Money WorkedOutSeatOdds(int seat, int bet) {
+    auto& b = g.bets;
+    const PayoffEntry& e = b.Payoffs[size_t(bet)];
+    const Money q = kLays ? e.Base : e.Amount, r = kLays ? e.Amount : e.Base;
+    if (r.Raw() <= 0) return b.BetMaximum = TableMaximum();
+    KeptOdds* k = HoldingSeatOdds(seat, bet, q, r);
+    if (!k) k = WorkedOutOdds(bet, std::as_const(b.BetAmount)[size_t(kOddsBets[size_t(bet)].flatAt + seat)], q, r);
+    return b.BetMaximum = kLays ? LayOf(*k, q, r) : k->maximum;
+}
+
+// MaxBetAllowed of the seat's odds bet on the side that lays or not: a kept
+// maximum is answered without a call or a register saved.
+template <bool kLays> [[gnu::noinline]] Money SeatOddsMaximum(int seat, int bet) {
+    Money maximum;
+    if (!KeptSeatOdds<kLays>(seat, bet, maximum)) return WorkedOutSeatOdds<kLays>(seat, bet);
+    g.bets.BetMaximum = maximum;
+    return maximum;
 }
 
 }  // namespace
