@@ -34,6 +34,11 @@ inline bool NeedsWholePayoffs(int bet, Money total, Money change) {
     b.AdjustUp = b.AdjustDown = change;
     return unit.Raw() > 0 && !IsWholeMultiple(total, unit);
 }
+// NeedsWholePayoffs for a bet at total above nothing, writing nothing.
+inline bool PaysWholeUnits(int bet, Money total) {
+    const Money unit = g.bets.Payoffs[size_t(UnitEntry(bet))].Unit;
+    return unit.Raw() <= 0 || IsWholeMultiple(total, unit);
+}
 
 // Adjusts BetChange for the seat's bet and adds notes to MsgText (none in
 // Hyper-Drive). Reads BetMinimum and BetMaximum as the gate set them. The

@@ -929,6 +929,55 @@ void ReportBetChange(int seat) {
     ReportAfterKeptMiss(seat, bet);
 }
 
+namespace {
+
+// The re-check and raise of an empty bet that no contract holds and that
+// brings no vig (the automatic full odds of a new point or of a come bet
+// that moved), when nothing stops it and nothing shows: the steps of
+// QuietRecheck at nothing and of QuietRaise with the limits it left, each
+// state written once, as the two leave it. It returns false, having written
+// nothing but what MaxBetAllowed writes (which the two write first alike),
+// as soon as a step would leave that way; the two then run from the same
+// inputs. BetChange is 0 on entry.
+[[gnu::noinline]] bool RaiseEmptyBet(int seat, int bet, Money raise) {
+    auto& b = g.bets;
+    const auto& bets = g.bets;  // read without marking the rows as written
+    const size_t at = size_t(BS(bet, seat));
+    if (bets.BetAmount[at].Raw() != 0 || (kBetTraits[size_t(bet)] & (kRecheckRules | kBuyVig | kLayVig)) ||
+        bet == 43 || (bet >= 19 && bet <= 24) || bet == 89)
+        return false;
+    const Money check = SmallestCheck();
+    if (check.Raw() > 0 && !IsWholeMultiple(raise, check)) return false;
+    const bool coversAll = g.players.AllowNegBankroll[size_t(seat - 1)] != 0;
+    if (!coversAll && b.TotalBetsUp[size_t(seat)] > g.players.Bankroll[size_t(seat)]) return false;
+    if (HasRules(Direction::Increase, bet) &&
+        FindRule(Direction::Increase, MakeRequest(seat, bet, Money(), bets.EstablishedBets[at], raise)))
+        return false;
+    const Money minimum = bet >= 52 ? b.MinPlacardPropBet : b.MinPlacardBet;
+    if (raise < minimum) return false;
+    const Money maximum = MaxBetAllowed(seat, bet);
+    if (maximum.Raw() < 0) return false;
+    const Money change = raise > maximum ? maximum : raise;
+    const bool adjusts = g.autoplay.AutoAdjustBetAmounts[size_t(seat)] > 0;
+    if (adjusts && change.Raw() > 0 && !PaysWholeUnits(bet, change)) return false;
+    if (!coversAll && b.TotalBetsUp[size_t(seat)] + change > g.players.Bankroll[size_t(seat)]) return false;
+    if (raise > maximum && !HyperDrive() && NoticeAllowed(kLimitStyle)) return false;
+
+    StartLimits(bet);
+    if (!coversAll) {
+        b.LastBuyVig = Money();
+        b.LastLayVig = Money();
+    }
+    ResetBetWorking(seat, bet);
+    if (raise > maximum) SetMaximumText(bet);
+    if (adjusts && change.Raw() > 0) b.AdjustUp = b.AdjustDown = change;
+    b.BetChange = change;
+    Apply(seat, bet);
+    return true;
+}
+
+}  // namespace
+
 void RecheckAndRaise(int seat, int bet, Money raise) {
     g.core.MsgInputValue = Money();
     if (!QuietWayOpen(seat, bet) || raise.Raw() <= 0) {
@@ -938,6 +987,10 @@ void RecheckAndRaise(int seat, int bet, Money raise) {
         return;
     }
     g.bets.BetChange = Money();
+    if (RaiseEmptyBet(seat, bet, raise)) {
+        g.core.MsgInputValue = raise;
+        return;
+    }
     const bool quiet = QuietRecheck(seat, bet);
     if (!quiet) Gate(seat, bet, Money());
     // The raise finds the limits the re-check left: nothing between writes them

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/Globals.h"
 #include "game/BetGate.h"
 #include "game/Payoffs.h"
@@ -203,6 +205,66 @@ TEST_F(TableBetsTest, TypedAmountTheGateTurnsDownKeepsTheOldBet) {
     EXPECT_EQ(g.bets.TotalBetsUp[kSeat], 100);
     EXPECT_EQ(g.bets.BetWorkingState[size_t(BS(49, kSeat))], 2);
     EXPECT_EQ(g.table.EnterBetText, "10");
+}
+
+// The raise of an empty bet to its maximum at the edges of its limits: a
+// minimum above any raise, a maximum below nothing or of nothing, a unit the
+// maximum does not pay whole, a bankroll that does not cover it, a note left
+// over in Hyper-Drive. The short ways leave every state as the full gate.
+TEST_F(TableBetsTest, SetBetToMaxAtTheEdgesOfItsLimitsLeavesWhatTheFullGateLeaves) {
+    using Edit = void (*)();
+    const struct { const char* what; int bet; Edit edit; } cases[] = {
+        {"minimum above the raise", 44, [] { g.bets.MinPlacardBet = 20000000; }},
+        {"minimum above the raise, maximum above both", 49, [] {
+             g.bets.MinPlacardBet = 20000000;
+             g.bets.MaxPlacardBet = 30000000;
+             g.players.Bankroll[kSeat] = 40000000;
+         }},
+        {"odds cap below nothing", 44, [] { g.bets.MaxOddsBet = -5; }},
+        {"odds cap of nothing", 27, [] { g.bets.MaxOddsBet = 0; }},
+        {"table maximum below nothing", 49, [] { g.bets.MaxPlacardBet = -10; }},
+        {"auto-adjust to whole units", 27, [] { g.autoplay.AutoAdjustBetAmounts[kSeat] = 1; g.bets.MaxOddsBet = 23; }},
+        {"bankroll short of the maximum", 44, [] { g.players.Bankroll[kSeat] = 25; }},
+        {"note left over in Hyper-Drive", 44, [] { g.autoplay.HyperDriveActive = kOn; g.core.MsgText = "left"; }},
+        {"notices allowed", 44, [] { g.bets.MaxOddsBet = 15; }},
+    };
+    struct State {
+        Money change, minimum, maximum, multiple, up, down, buyVig, layVig, amount, total, input;
+        int32_t working;
+        std::string text;
+        size_t shown;
+        bool operator==(const State&) const = default;
+    };
+    const auto run = [&](const auto& c, bool quiet) {
+        SetUp();
+        fp.messages.shown.clear();
+        g.dice.Point = 6;
+        SetLineOddsPayoffs();
+        g.bets.BetAmount[size_t(BS(43, kSeat))] = 10;
+        g.bets.BetAmount[size_t(BS(21, kSeat))] = 10;
+        g.bets.TotalBetsUp[kSeat] = 20;
+        g.bets.AdjustUp = g.bets.AdjustDown = g.bets.LastBuyVig = 7;
+        c.edit();
+        SetQuietRechecks(quiet);
+        if (std::string(c.what) == "notices allowed") {
+            g.core.MsgInputValue = 9999999;  // the same raise with its notice
+            RecheckAndRaise(kSeat, c.bet, 9999999);
+        } else {
+            SetBetToMax(kSeat, c.bet);
+        }
+        SetQuietRechecks(true);
+        const auto& b = g.bets;
+        const size_t at = size_t(BS(c.bet, kSeat));
+        return State{b.BetChange, b.BetMinimum, b.BetMaximum, b.OddsMultiple, b.AdjustUp, b.AdjustDown,
+                     b.LastBuyVig, b.LastLayVig, b.BetAmount[at], b.TotalBetsUp[kSeat], g.core.MsgInputValue,
+                     b.BetWorkingState[at], g.core.MsgText, fp.messages.shown.size()};
+    };
+    for (const auto& c : cases) {
+        const State quick = run(c, true);
+        const State full = run(c, false);
+        EXPECT_TRUE(quick == full) << c.what << ": amount " << quick.amount.Raw() << " vs " << full.amount.Raw()
+                                   << ", text '" << quick.text << "' vs '" << full.text << "'";
+    }
 }
 
 }  // namespace
