@@ -476,45 +476,66 @@ struct RecheckSettings {
     int32_t oddsMethod;
     PerSeat<int32_t> autoAdjust;
     std::array<Flag, 8> allowNeg;
-    bool quiet;
-    bool operator==(const RecheckSettings&) const = default;
 };
 
 RecheckSettings CurrentRecheckSettings() {
     const auto& b = g.bets;
-    return {b.MaxPlacardBet,          b.MinPlacardBet,  b.MinPlacardPropBet, b.MaxPropBetPayoff,
-            b.MaxOddsBet,             b.OddsAllowed410, b.OddsAllowed59,     b.OddsAllowed68,
-            b.Denominations,          b.OddsCalcMethod, g.autoplay.AutoAdjustBetAmounts,
-            g.players.AllowNegBankroll, quietRechecks};
+    return {b.MaxPlacardBet,  b.MinPlacardBet,  b.MinPlacardPropBet, b.MaxPropBetPayoff, b.MaxOddsBet,
+            b.OddsAllowed410, b.OddsAllowed59,  b.OddsAllowed68,     b.Denominations,    b.OddsCalcMethod,
+            g.autoplay.AutoAdjustBetAmounts, g.players.AllowNegBankroll};
+}
+
+// Whether the settings stand as `kept` holds them: every word compared, with
+// no branch on each.
+bool SettingsStand(const RecheckSettings& kept) {
+    const auto& b = g.bets;
+    const auto differs = [](Money a, Money k) { return a.Raw() ^ k.Raw(); };
+    int64_t d = differs(b.MaxPlacardBet, kept.maxPlacard) | differs(b.MinPlacardBet, kept.minPlacard) |
+                differs(b.MinPlacardPropBet, kept.minProp) | differs(b.MaxPropBetPayoff, kept.maxPropPayoff) |
+                differs(b.MaxOddsBet, kept.maxOdds) | differs(b.OddsAllowed410, kept.odds410) |
+                differs(b.OddsAllowed59, kept.odds59) | differs(b.OddsAllowed68, kept.odds68);
+    for (size_t i = 0; i < kept.denominations.size(); ++i) d |= differs(b.Denominations[i], kept.denominations[i]);
+    int32_t e = b.OddsCalcMethod ^ kept.oddsMethod;
+    for (size_t i = 0; i < kept.autoAdjust.size(); ++i) e |= g.autoplay.AutoAdjustBetAmounts[i] ^ kept.autoAdjust[i];
+    for (size_t i = 0; i < kept.allowNeg.size(); ++i) e |= g.players.AllowNegBankroll[i] ^ kept.allowNeg[i];
+    return (d | e) == 0;
 }
 
 // `passEpoch` is the epoch kept re-checks hold under now: kClosed outside a
 // pass over the decisions and, inside one, until the settings are compared.
-constexpr uint32_t kClosed = ~uint32_t(0);
-uint32_t settingsEpoch = 0;  // bumped whenever the settings compared differ
+// Epochs kept run from 1; a re-check never kept holds kNone.
+constexpr uint32_t kClosed = ~uint32_t(0), kNone = 0;
+uint32_t settingsEpoch = kNone;  // bumped whenever the settings compared differ
 uint32_t passEpoch = kClosed;
 bool passOpen = false;
 RecheckSettings keptSettings;
 
-// What a kept re-check checks again and writes.
+// What a kept re-check checks again, besides its amount, and writes.
 enum KeptFlag : uint32_t {
-    kKeepsUnit = 1,       // the auto-adjust: the unit it tested (AdjustUp and AdjustDown are written)
-    kKeepsBankroll = 2,   // no negative bankroll: the bankroll covers (the vig kept is written)
-    kKeepsOwnRows = 4,    // one of those below
-    kKeepsEstablished = 8,  // a bet with rules: not below its established amount
-    kKeepsPoint = 16,       // a line bet or line odds: the point (its unit's entry, the odds multiple)
-    kKeepsFlat = 32,        // an odds bet: the flat bet under it (OddsMultiple is written)
-    kKeepsPayoff = 64,      // a proposition or an odds bet: its payoff
+    kKeepsUnit = 1,         // the auto-adjust: the unit it tested (AdjustUp and AdjustDown are written)
+    kKeepsBankroll = 2,     // no negative bankroll: the bankroll covers (the vig kept is written)
+    kKeepsEstablished = 4,  // a bet with rules: not below its established amount
+    kKeepsPoint = 8,        // a line bet or line odds: the point (its unit's entry, the odds multiple)
+    kKeepsFlat = 16,        // an odds bet: the flat bet under it (OddsMultiple is written)
+    kKeepsPayoff = 32,      // a proposition or an odds bet: its payoff
+    kKeptWays = 64,
 };
 
+// The "same bet" choice of a bet kept at its amount: the rest checked, the
+// states written and the change reported; a bet that no longer holds goes
+// on to ReportAfterKeptMiss.
+using KeptReport = void (*)(int seat, int bet);
+void ReportAfterKeptMiss(int seat, int bet);
+
 // A re-check found to hold at `amount` under the settings of `epoch`, with
-// what it left and the unit the auto-adjust tested; what else it was worked
-// from on the bet's own rows is kept apart, as few bets need it.
+// what it left, the unit the auto-adjust tested and the point, and the
+// report made for what it checks; the rest of what it was worked from on
+// the bet's own rows is kept apart, as few bets need it.
 struct alignas(64) KeptRecheck {
-    uint32_t epoch = kClosed, flags = 0;
-    Money amount, minimum, maximum, unit;
+    uint32_t epoch = kNone;
     int32_t unitEntry = 0, point = 0;
-    Money multiple;
+    Money amount, minimum, maximum, unit, multiple;
+    KeptReport report = nullptr;
 };
 struct KeptOwnRows {
     Money flat, payAmount, payBase;
@@ -524,54 +545,70 @@ constexpr size_t kKeptSlots = size_t((kLastBet + 1) * kSeats);
 std::array<KeptRecheck, kKeptSlots> keptRechecks;
 std::array<KeptOwnRows, kKeptSlots> keptOwnRows;
 
-// Whether the rest of the bet's own rows stand as the kept re-check found them.
-[[gnu::always_inline]] inline bool OwnRowsStand(int bet, size_t at) {
-    const auto& bets = g.bets;  // read without marking the rows as written
-    const KeptRecheck& k = keptRechecks[at];
-    const KeptOwnRows& r = keptOwnRows[at];
-    const uint32_t f = k.flags;
-    if ((f & kKeepsEstablished) && bets.BetAmount[at] < bets.EstablishedBets[at]) return false;
-    if ((f & kKeepsPoint) && g.dice.Point != k.point) return false;
-    if ((f & kKeepsFlat) && bets.BetAmount[size_t(r.flatAt)] != r.flat) return false;
-    if (f & kKeepsPayoff) {
-        const PayoffEntry& e = bets.Payoffs[size_t(bet)];
-        if (e.Amount != r.payAmount || e.Base != r.payBase) return false;
-    }
-    return true;
+// The report of the "same bet" choice when its re-check changed the bet.
+[[gnu::always_inline]] inline void ReportIfChanged(int seat, int bet) {
+    const auto& b = g.bets;
+    const size_t at = size_t(BS(bet, seat));
+    if (b.BetAmount[at] != b.PrevBetAmount[at]) ReportSameBetChanged(seat);
 }
 
-// The kept re-check of the seat's bet, when it holds: the states the quick
-// re-check writes, from what it left, and true.
-[[gnu::always_inline]] inline bool KeptRecheckHolds(int seat, int bet) {
-    if (unsigned(seat - 1) > 7u || unsigned(bet - 1) > unsigned(kLastBet - 1)) return false;
+// The kept report for the checks of `F`, each a few compares in its own
+// steps: the states the quick re-check writes, from what it left.
+template <uint32_t F> void ReportKept(int seat, int bet) {
     auto& b = g.bets;
     const auto& bets = g.bets;  // read without marking the rows as written
     const size_t at = size_t(BS(bet, seat));
     const KeptRecheck& k = keptRechecks[at];
-    if (k.epoch != passEpoch || bets.BetAmount[at] != k.amount) return false;
-    const uint32_t f = k.flags;
-    if ((f & kKeepsUnit) && b.Payoffs[size_t(k.unitEntry)].Unit != k.unit) return false;
-    if ((f & kKeepsBankroll) && b.TotalBetsUp[size_t(seat)] > g.players.Bankroll[size_t(seat)]) return false;
-    if ((f & kKeepsOwnRows) && !OwnRowsStand(bet, at)) return false;
+    if constexpr ((F & kKeepsUnit) != 0)
+        if (bets.Payoffs[size_t(k.unitEntry)].Unit != k.unit) return ReportAfterKeptMiss(seat, bet);
+    if constexpr ((F & kKeepsBankroll) != 0)
+        if (b.TotalBetsUp[size_t(seat)] > g.players.Bankroll[size_t(seat)]) return ReportAfterKeptMiss(seat, bet);
+    if constexpr ((F & kKeepsEstablished) != 0)
+        if (k.amount < bets.EstablishedBets[at]) return ReportAfterKeptMiss(seat, bet);
+    if constexpr ((F & kKeepsPoint) != 0)
+        if (g.dice.Point != k.point) return ReportAfterKeptMiss(seat, bet);
+    if constexpr ((F & (kKeepsFlat | kKeepsPayoff)) != 0) {
+        const KeptOwnRows& r = keptOwnRows[at];
+        if constexpr ((F & kKeepsFlat) != 0)
+            if (bets.BetAmount[size_t(r.flatAt)] != r.flat) return ReportAfterKeptMiss(seat, bet);
+        if constexpr ((F & kKeepsPayoff) != 0) {
+            const PayoffEntry& e = bets.Payoffs[size_t(bet)];
+            if (e.Amount != r.payAmount || e.Base != r.payBase) return ReportAfterKeptMiss(seat, bet);
+        }
+    }
     b.BetChange = Money();
     ClearText();
     b.BetMinimum = k.minimum;
     b.BetMaximum = k.maximum;
-    if (f & kKeepsUnit) b.AdjustUp = b.AdjustDown = Money();
-    if (f & kKeepsBankroll) b.LastBuyVig = b.LastLayVig = Money();
-    if (f & kKeepsFlat) b.OddsMultiple = k.multiple;
-    return true;
+    if constexpr ((F & kKeepsUnit) != 0) b.AdjustUp = b.AdjustDown = Money();
+    if constexpr ((F & kKeepsBankroll) != 0) b.LastBuyVig = b.LastLayVig = Money();
+    if constexpr ((F & kKeepsFlat) != 0) b.OddsMultiple = k.multiple;
+    ReportIfChanged(seat, bet);
+}
+
+template <size_t... F> constexpr std::array<KeptReport, sizeof...(F)> KeptReports(std::index_sequence<F...>) {
+    return {&ReportKept<uint32_t(F)>...};
+}
+constexpr std::array<KeptReport, kKeptWays> kKeptReports = KeptReports(std::make_index_sequence<kKeptWays>{});
+
+// The kept report of the seat's bet when its re-check was kept at the bet's
+// amount in this pass's epoch; null otherwise.
+[[gnu::always_inline]] inline KeptReport KeptReportOf(int seat, int bet) {
+    if (unsigned(seat - 1) > 7u || unsigned(bet - 1) > unsigned(kLastBet - 1)) return nullptr;
+    const size_t at = size_t(BS(bet, seat));
+    const KeptRecheck& k = keptRechecks[at];
+    if (k.epoch != passEpoch || std::as_const(g.bets.BetAmount)[at] != k.amount) return nullptr;
+    return k.report;
 }
 
 // Compares the settings once in a pass over the decisions: kept re-checks
 // hold from here on if they stand as they were, none held before otherwise.
 void OpenKeptRechecks() {
-    const RecheckSettings now = CurrentRecheckSettings();
-    if (!now.quiet) return;
-    if (settingsEpoch == 0 || !(now == keptSettings)) {
-        keptSettings = now;
+    if (!quietRechecks) return;
+    if (settingsEpoch == kNone || !SettingsStand(keptSettings)) {
+        keptSettings = CurrentRecheckSettings();
         if (++settingsEpoch == kClosed) {  // every epoch used: none kept holds
-            for (KeptRecheck& k : keptRechecks) k.epoch = kClosed;
+            for (KeptRecheck& k : keptRechecks) k.epoch = kNone;
             settingsEpoch = 1;
         }
     }
@@ -607,14 +644,13 @@ void KeepRecheck(int seat, int bet) {
     if (bet_limits_detail::kLimitKinds[size_t(bet)] == bet_limits_detail::Limit::Prop) f |= kKeepsPayoff;
     r.payAmount = b.Payoffs[size_t(bet)].Amount;
     r.payBase = b.Payoffs[size_t(bet)].Base;
-    if (f) f |= kKeepsOwnRows;
     if (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] > 0) {
         f |= kKeepsUnit;
         k.unitEntry = UnitEntry(bet);
         k.unit = b.Payoffs[size_t(k.unitEntry)].Unit;
     }
     if (!g.players.AllowNegBankroll[size_t(seat - 1)]) f |= kKeepsBankroll;
-    k.flags = f;
+    k.report = kKeptReports[f];
 }
 
 // A request that takes a whole bet of whole smallest checks down, that no
@@ -862,14 +898,6 @@ namespace {
 }
 [[gnu::noinline]] void RecheckSlowly(int seat, int bet, bool open) { RecheckFurtherThanQuickly(seat, bet, open); }
 
-// The report of the "same bet" choice when its re-check changed the bet.
-[[gnu::always_inline]] inline void ReportIfChanged(int seat, int bet) {
-    const auto& b = g.bets;
-    const size_t at = size_t(BS(bet, seat));
-    if (b.BetAmount[at] != b.PrevBetAmount[at]) ReportSameBetChanged(seat);
-}
-
-
 }  // namespace
 
 void RecheckBet(int seat, int bet) {
@@ -890,7 +918,7 @@ namespace {
 [[gnu::noinline]] void ReportAfterKeptMiss(int seat, int bet) {
     if (passOpen && passEpoch == kClosed) {
         OpenKeptRechecks();
-        if (KeptRecheckHolds(seat, bet)) return ReportIfChanged(seat, bet);
+        if (const KeptReport report = KeptReportOf(seat, bet)) return report(seat, bet);
     }
     const bool open = QuietWayOpen(seat, bet);
     if (open) {
@@ -925,7 +953,7 @@ SettlementPass::~SettlementPass() {
 void ReportBetChange(int seat) {
     const int bet = g.bets.BetInSettlement;
     g.core.MsgInputValue = Money();
-    if (KeptRecheckHolds(seat, bet)) return ReportIfChanged(seat, bet);
+    if (const KeptReport report = KeptReportOf(seat, bet)) return report(seat, bet);
     ReportAfterKeptMiss(seat, bet);
 }
 

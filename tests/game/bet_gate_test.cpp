@@ -329,7 +329,7 @@ struct RecheckResult {
 // set to its maximum (half of those on an empty bet); or the bet stands at,
 // near or away from a maximum asked for once already and is re-checked; or
 // the "same bet" choice re-checks it in the decisions of three rolls, before
-// the last of which one of its inputs may change.
+// the last of which one of its inputs may change, and once more outside them.
 enum class Way { Recheck, Removal, Raise, ToMax, KeptRecheck, SameBetTwice };
 RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
     FakePorts fp;
@@ -410,8 +410,11 @@ RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
             case 10: g.bets.OddsAllowed68 = 1, g.bets.OddsAllowed410 = 1; break;
             default: break;  // nothing changes
         }
-        const SettlementPass pass;
-        ReportBetChange(kSeat);
+        {
+            const SettlementPass pass;
+            ReportBetChange(kSeat);
+        }
+        ReportBetChange(kSeat);  // as the settle dialog makes it, outside the decisions
     } else {
         PlaceBet(kSeat, bet);
     }
@@ -502,4 +505,25 @@ TEST(KeptRecheck, SameBetOnLaterRollsLeavesEveryStateAsTheFullGateDoes) {
         (full.change.Raw() == 0 && full.shown.empty() ? stood : changedOrShown)++;
     EXPECT_GT(stood, 500);
     EXPECT_GT(changedOrShown, 100);
+}
+
+TEST(KeptRecheck, AnEmptyBetOutsideTheDecisionsIsWorkedOutAsTheFullGateDoes) {
+    // Every seat and bet, whether or not an earlier re-check of it was kept;
+    // the full gate's own re-check of the bet is the reference.
+    const auto sameBet = [](int seat, int bet, bool quiet) {
+        FakePorts fp;
+        SetDefaultSettings();
+        g.bets.BetWorkingState[size_t(BS(bet, seat))] = kOn;
+        g.bets.BetInSettlement = bet;
+        SetQuietRechecks(quiet);
+        if (quiet) ReportBetChange(seat);
+        else RecheckBet(seat, bet);
+        SetQuietRechecks(true);
+        const auto& b = g.bets;
+        return std::tuple(b.BetChange, b.BetMinimum, b.BetMaximum, b.BetWorkingState[size_t(BS(bet, seat))]);
+    };
+    for (int seat = 1; seat <= 8; ++seat)
+        for (int bet = 1; bet <= kLastBet; ++bet) {
+            ASSERT_EQ(sameBet(seat, bet, true), sameBet(seat, bet, false)) << seat << " " << bet;
+        }
 }
