@@ -22,21 +22,35 @@ inline constexpr size_t ComePointResultIndex(int seat, int span, int bet) {
 
 namespace bet_stats_detail {
 
-// The six rules of a result table for one recorded value. `row` is the
+// The rules of a result table for one recorded value. `row` is the
 // table's element for the seat, span and bet at statistic 0; the
-// statistics follow one table stride apart.
-inline void Count(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero) {
+// statistics follow one table stride apart. Without `joined` only the roll
+// number and the last amount are written: the number, total, highest and
+// lowest of the all-sessions span are joined from the session's.
+inline void Count(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero, bool joined = true) {
     constexpr size_t kStride = BetStatIndex(0, 0, 0, 1);
-    row[kStatCount * kStride] += 1;
-    row[kStatTotal * kStride] += v;
-    Money& high = row[kStatHigh * kStride];
-    if (v > high) high = v;
-    if (!lowOnlyAboveZero || v > 0) {
-        Money& low = row[kStatLow * kStride];
-        if (low == 0 || v < low) low = v;
+    if (joined) {
+        row[kStatCount * kStride] += 1;
+        row[kStatTotal * kStride] += v;
+        Money& high = row[kStatHigh * kStride];
+        if (v > high) high = v;
+        if (!lowOnlyAboveZero || v > 0) {
+            Money& low = row[kStatLow * kStride];
+            if (low == 0 || v < low) low = v;
+        }
     }
     row[kStatLastRoll * kStride] = rollNumber;
     row[kStatLast * kStride] = v;
+}
+
+// Counts a value in spans 0, 2 and 4 of a table from `row` (span 0);
+// `allSpan` whether span 4 takes the number, total, highest and lowest too.
+[[gnu::always_inline]] inline void CountSpans(Money* row, Money v, Money sessionRoll, Money allRoll,
+                                              bool lowOnlyAboveZero, bool allSpan) {
+    constexpr size_t kSession = size_t(SpanSeat(0, 2)), kAll = size_t(SpanSeat(0, 4));
+    Count(row, v, sessionRoll, lowOnlyAboveZero);
+    Count(row + kSession, v, sessionRoll, lowOnlyAboveZero);
+    Count(row + kAll, v, allRoll, lowOnlyAboveZero, allSpan);
 }
 
 // The wager of a bet: Buy and Lay bets count the vig paid up front.
@@ -54,29 +68,41 @@ inline Money Wager(int seat, int bet, Money amount) {
     s.ComePointResults[ComePointResultIndex(seat, 4, bet)] += flat;
 }
 
+// Counts one decided bet in its wagers table and its wins or losses table;
+// `decidedAll` / `resultAll` whether span 4 of each takes the number,
+// total, highest and lowest itself.
+[[gnu::always_inline]] inline void CountInTables(int seat, int bet, Money wager, Money netPayoff, bool decidedAll,
+                                                 bool resultAll) {
+    auto& s = g.stats;
+    const bool won = netPayoff > 0;
+    // The roll count of the table (seat 0, event 0): the current session's
+    // for the hand and session spans, all sessions' for span 4.
+    const auto& rolls = g.dice.RollEventCounts;
+    const Money sessionRoll(rolls[size_t(SpanSeat(0, 2))]), allRoll(rolls[size_t(SpanSeat(0, 4))]);
+    const size_t first = BetStatIndex(seat, 0, bet, 0);
+    BetResultTable& results = won ? s.BetsWonStats : s.BetsLostStats;
+    CountSpans(s.BetsDecidedStats.CountingCells() + first, wager, sessionRoll, allRoll, true, decidedAll);
+    CountSpans(results.CountingCells() + first, won ? netPayoff : -netPayoff, sessionRoll, allRoll, false, resultAll);
+}
+
+// A decided bet while the tables do not all join their all-sessions
+// figures (after a writer from elsewhere): out of line.
+void CountBetResultApart(int seat, int bet, Money wager, Money netPayoff);
+
 // Counts one decided bet of a seat 0..8 and a bet 0..100 with its wager
 // (the bet and any vig it paid up front) in the three result tables, a
 // non-zero result only; the come point flat amounts are counted apart.
 [[gnu::always_inline]] inline void CountBetResult(int seat, int bet, Money wager, Money netPayoff) {
     auto& s = g.stats;
     const bool won = netPayoff > 0;
-    s.BetResultsThisHand.Set(bet);
-    (won ? s.BetWinsThisHand : s.BetLossesThisHand).Set(bet);
-    // The roll count of the table (seat 0, event 0): the current session's
-    // for the hand and session spans, all sessions' for span 4.
-    const auto& rolls = g.dice.RollEventCounts;
-    const Money sessionRoll(rolls[size_t(SpanSeat(0, 2))]), allRoll(rolls[size_t(SpanSeat(0, 4))]);
-    const Money result = won ? netPayoff : -netPayoff;
-    const size_t first = BetStatIndex(seat, 0, bet, 0);
-    Money* decided = s.BetsDecidedStats.data() + first;
-    Money* results = (won ? s.BetsWonStats : s.BetsLostStats).data() + first;
-    constexpr size_t kSession = size_t(SpanSeat(0, 2)), kAll = size_t(SpanSeat(0, 4));
-    Count(decided, wager, sessionRoll, true);
-    Count(decided + kSession, wager, sessionRoll, true);
-    Count(decided + kAll, wager, allRoll, true);
-    Count(results, result, sessionRoll, false);
-    Count(results + kSession, result, sessionRoll, false);
-    Count(results + kAll, result, allRoll, false);
+    s.BetsDecidedStats.HandRows.Set(bet);
+    (won ? s.BetsWonStats : s.BetsLostStats).HandRows.Set(bet);
+    if (!BetResultTable::Derived()) [[unlikely]] {
+        CountBetResultApart(seat, bet, wager, netPayoff);
+        return;
+    }
+    BetResultTable::Counted();
+    CountInTables(seat, bet, wager, netPayoff, false, false);
 }
 
 // Counts one decided bet of a seat 0..8 and a bet 0..100 with its wager

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "core/Globals.h"
 #include "core/TextHelpers.h"
@@ -42,7 +43,7 @@ struct LastRoll {
     LastRoll()
         : rolls(SessionRollCount()), comeMoved(ComeBetOn(g.dice.DiceTotal)),
           dontComeMoved(DontComeBetOn(g.dice.DiceTotal)), rolled(rolls),
-          lostOn(&g.stats.BetsLostStats[BetStatIndex(0, 2, 0, kStatLastRoll)]) {}
+          lostOn(&std::as_const(g.stats.BetsLostStats)[BetStatIndex(0, 2, 0, kStatLastRoll)]) {}
     // Whether the bet lost on the roll before this one.
     bool Lost(int seat, int bet) const { return rolls > 0 && lostOn[seat + 45 * bet] == rolled; }
 };

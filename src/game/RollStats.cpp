@@ -330,9 +330,10 @@ template <class F> [[gnu::always_inline]] inline void ForBetStats(Money* bet, F 
 // Calls f(table, this hand's marks, last hand's marks) for each of the
 // three bet result tables, `first` entries on.
 template <class F> void ForBetResultTables(StatsState& st, int first, F f) {
-    f(st.BetsDecidedStats.data() + first, st.BetResultsThisHand, st.BetResultsLastHand);
-    f(st.BetsWonStats.data() + first, st.BetWinsThisHand, st.BetWinsLastHand);
-    f(st.BetsLostStats.data() + first, st.BetLossesThisHand, st.BetLossesLastHand);
+    for (BetResultTable* t : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats}) {
+        t->HandEnding();
+        f(t->CountingCells() + first, t->HandRows, t->LastHandRows);
+    }
 }
 
 // Moves the bet results of N side-by-side seats from `first` on, of every

@@ -56,7 +56,7 @@ BetResultsFigures FigureBetResults(int span, const std::vector<int>& seats, cons
 
     Money currentNum, currentDollar, priorNum, priorDollar, expected;
     Column cols[3];
-    const std::vector<Money>* arrays[3] = {&g.stats.BetsDecidedStats, &g.stats.BetsWonStats, &g.stats.BetsLostStats};
+    const BetResultTable* arrays[3] = {&g.stats.BetsDecidedStats, &g.stats.BetsWonStats, &g.stats.BetsLostStats};
     for (Column& c : cols) c.row[kRowRollsSince] = n;
     for (int seat : seats)
         for (int bet : bets) {

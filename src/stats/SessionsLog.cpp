@@ -113,7 +113,7 @@ int64_t SessionsLogCountAt(const std::string& path) {
 SessionRecord CurrentSessionRecord(int seat) {
     SumBetStats(seat, 2, 1, 91, true);
     const auto& st = g.stats;
-    auto total = [&](const std::vector<Money>& a, int stat) { return a[BetStatIndex(seat, 0, 0, stat)]; };
+    auto total = [&](const BetResultTable& a, int stat) { return a[BetStatIndex(seat, 0, 0, stat)]; };
     SessionRecord r{};
     r[0] = Money(int64_t(g.dice.RollCount[size_t(SpanSeat(seat, 2))]));
     r[1] = total(st.BetsDecidedStats, kStatCount);

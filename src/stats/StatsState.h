@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/BetRows.h"
+#include "stats/BetResultTable.h"
 #include "core/Types.h"
 
 struct StatsState {
@@ -52,18 +53,8 @@ struct StatsState {
     Color GraphLineColor = 0;            // the bankroll line's colour in the scheme
     float BankrollWindowLeft = 0, BankrollWindowTop = 0, BankrollWindowWidth = 9600, BankrollWindowHeight = 6732;  // twips
     // Bet statistics: seat + 9 * span + 45 * bet + 4545 * stat, bets 0..100, stats 1..6.
-    std::vector<Money> BetsDecidedStats = std::vector<Money>(4545 * 7);
-    std::vector<Money> BetsWonStats = std::vector<Money>(4545 * 7);
-    std::vector<Money> BetsLostStats = std::vector<Money>(4545 * 7);
+    BetResultTable BetsDecidedStats, BetsWonStats, BetsLostStats;
     std::array<Money, 45 * 6> ComePointResults{};  // seat + 9 * span + 45 * (bet - 19)
-    // Bets whose rows of the three tables may hold figures in span 0 (this
-    // hand) and span 1 (the last hand), any seat: the hand's end moves only
-    // these rows. Everything is marked until the first hand has ended.
-    BetRows BetResultsThisHand = BetRows::All(), BetResultsLastHand = BetRows::All();
-    // The same for the wins table and the losses table alone: a bet that
-    // only lost has nothing to move in the wins table.
-    BetRows BetWinsThisHand = BetRows::All(), BetWinsLastHand = BetRows::All();
-    BetRows BetLossesThisHand = BetRows::All(), BetLossesLastHand = BetRows::All();
     int32_t SessionsLogPlayer = 0;       // seat the Sessions window shows
     // Player-selection masks: bit 2^seat for each chosen seat.
     int32_t BetResultsPlayerMask = 0, HandsPlayerMask = 0, SummaryPlayerMask = 0, RollTotalsPlayerMask = 0;

@@ -34,9 +34,11 @@ Figure Signed(double v, std::string_view fraction) { return {FormatFigure(v, fra
 
 void SumBetStats(int seat, int span, int firstBet, int lastBet, bool clear) {
     for (auto* stats : {&g.stats.BetsDecidedStats, &g.stats.BetsWonStats, &g.stats.BetsLostStats}) {
-        auto& a = *stats;
+        const BetResultTable& a = *stats;
+        // The sums go to bet 0's hand cells, which no other span is joined from.
+        Money* sums = stats->CountingCells();
         for (int stat = 1; stat <= 6; ++stat) {
-            Money& total = a[BetStatIndex(seat, 0, 0, stat)];
+            Money& total = sums[BetStatIndex(seat, 0, 0, stat)];
             if (clear) total = 0;
             for (int bet = firstBet; bet <= lastBet; ++bet) total += a[BetStatIndex(seat, span, bet, stat)];
         }

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "game/RollStats.h"
 #include "settle_fixture.h"
 
 using BetStats = SettleTest;
@@ -51,4 +57,90 @@ TEST_F(BetStats, RollNumberAndComePointFlat) {
     EXPECT_EQ(Stat(g.stats.BetsWonStats, 2, 2, kCome6, kStatLastRoll), 150);
     EXPECT_EQ(Stat(g.stats.BetsWonStats, 2, 4, kCome6, kStatLastRoll), 4150);
     for (int span : {0, 2, 4}) EXPECT_EQ(g.stats.ComePointResults[ComePointResultIndex(2, span, kCome6)], 10);
+}
+
+// The all-sessions figures are joined from a base and the session's own;
+// whatever happens between decided bets (hands ending, the tables written
+// from elsewhere with figures that cannot be joined, a new session, copies),
+// every cell must read as counting each bet in spans 0, 2 and 4 would leave it.
+TEST_F(BetStats, AllSessionsFiguresReadAsIfEveryBetCountedThem) {
+    std::mt19937 rng(20261219);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    BetResultTable* tables[3] = {&g.stats.BetsDecidedStats, &g.stats.BetsWonStats, &g.stats.BetsLostStats};
+    std::vector<Money> full[3];
+    for (auto& f : full) f.assign(BetResultTable::kCells, Money());
+    auto& rolls = g.dice.RollEventCounts;
+    rolls[size_t(SpanSeat(0, 2))] = 3;
+    rolls[size_t(SpanSeat(0, 4))] = 500;
+    auto sameAsFull = [&](int step) {
+        for (int k = 0; k < 3; ++k) {
+            const BetResultTable& t = *tables[k];
+            ASSERT_TRUE(std::equal(full[k].begin(), full[k].end(), t.data())) << "table " << k << " step " << step;
+        }
+    };
+    const int seats[] = {1, 2, 8, 3};  // 3 is not seated: the hand's end leaves it
+    const int bets[] = {1, 6, 21, 33, 43, 49, 52, 91, 95};
+    int derivedBets = 0, fullBets = 0;
+    for (int step = 0; step < 30000; ++step) {
+        const int what = pick(0, 99);
+        if (what < 70) {
+            const int seat = seats[pick(0, 3)], bet = bets[pick(0, 8)];
+            const Money amount = pick(0, 40), net = Money(pick(-60, 60)) / 4;
+            (BetResultTable::Derived() ? derivedBets : fullBets) += 1;
+            RecordBetResult(seat, bet, amount, net);
+            if (net == 0) continue;
+            const Money wager = bet_stats_detail::Wager(seat, bet, amount);
+            const Money sessionRoll(rolls[size_t(SpanSeat(0, 2))]), allRoll(rolls[size_t(SpanSeat(0, 4))]);
+            for (int span : {0, 2, 4}) {
+                const size_t at = BetStatIndex(seat, span, bet, 0);
+                const Money roll = span == 4 ? allRoll : sessionRoll;
+                bet_stats_detail::Count(full[0].data() + at, wager, roll, true);
+                bet_stats_detail::Count(full[net > 0 ? 1 : 2].data() + at, net.Abs(), roll, false);
+            }
+        } else if (what < 80) {
+            ++rolls[size_t(SpanSeat(0, 2))];
+            ++rolls[size_t(SpanSeat(0, 4))];
+        } else if (what < 85) {
+            SaveLastShooterStats();
+            for (auto& f : full)
+                for (int bet = 1; bet <= kLastBet; ++bet)
+                    for (int stat = 1; stat <= 6; ++stat)
+                        for (int seat : {1, 2, 8}) {
+                            f[BetStatIndex(seat, 1, bet, stat)] = f[BetStatIndex(seat, 0, bet, stat)];
+                            f[BetStatIndex(seat, 0, bet, stat)] = Money();
+                        }
+        } else if (what < 90) {
+            // A writer from elsewhere: any cell, figures that may not join.
+            const int k = pick(0, 2);
+            const size_t at = BetStatIndex(seats[pick(0, 3)], pick(0, 4), bets[pick(0, 8)], pick(1, 6));
+            const Money v = pick(-2, 30);
+            (*tables[k])[at] = v;
+            full[k][at] = v;
+            MarkAllBetRowsHeld();
+        } else if (what < 97) {
+            const int k = pick(0, 2);
+            const size_t at = BetStatIndex(seats[pick(0, 3)], pick(0, 4), bets[pick(0, 8)], pick(1, 6));
+            ASSERT_EQ(std::as_const(*tables[k])[at], full[k][at]) << "step " << step;
+        } else if (what < 98) {
+            const BetResultTable copy = *tables[pick(0, 2)];
+            EXPECT_TRUE(copy == *tables[0] || copy == *tables[1] || copy == *tables[2]);
+        } else if (what < 99) {
+            // A new session: span 2 passes to span 3, spans 0 and 2 start again.
+            for (int k = 0; k < 3; ++k)
+                for (int bet = 0; bet <= 100; ++bet)
+                    for (int stat = 1; stat <= 6; ++stat)
+                        for (int seat = 0; seat < 9; ++seat) {
+                            const size_t s0 = BetStatIndex(seat, 0, bet, stat), s2 = BetStatIndex(seat, 2, bet, stat),
+                                         s3 = BetStatIndex(seat, 3, bet, stat);
+                            (*tables[k])[s3] = full[k][s3] = full[k][s2];
+                            (*tables[k])[s2] = (*tables[k])[s0] = full[k][s2] = full[k][s0] = Money();
+                        }
+            rolls[size_t(SpanSeat(0, 2))] = 0;
+        } else {
+            sameAsFull(step);
+        }
+    }
+    sameAsFull(-1);
+    EXPECT_GT(derivedBets, 1000);
+    EXPECT_GT(fullBets, 100);
 }

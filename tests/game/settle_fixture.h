@@ -61,7 +61,7 @@ protected:
         if (Money* v = VigUpFront(seat, bet)) *v = vig;
     }
     static Money Amount(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
-    static Money Stat(const std::vector<Money>& t, int seat, int span, int bet, int stat) {
+    static Money Stat(const BetResultTable& t, int seat, int span, int bet, int stat) {
         return t[BetStatIndex(seat, span, bet, stat)];
     }
     // The settlement context of a decided bet, for calling a choice directly.

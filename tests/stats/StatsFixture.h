@@ -18,12 +18,12 @@ struct StatsFixture : ::testing::Test {
         g.table.TableColors[44] = valueColor;
         UpdateFormColors();
     }
-    static Money& Stat(std::vector<Money>& a, int seat, int span, int bet, int stat) {
+    static Money& Stat(BetResultTable& a, int seat, int span, int bet, int stat) {
         return a[BetStatIndex(seat, span, bet, stat)];
     }
     // One decided bet written straight into a span's statistics.
     static void Decide(int seat, int span, int bet, Money wager, Money net, int64_t rollNumber) {
-        auto put = [&](std::vector<Money>& a, Money amount) {
+        auto put = [&](BetResultTable& a, Money amount) {
             Stat(a, seat, span, bet, kStatCount) += 1;
             Stat(a, seat, span, bet, kStatTotal) += amount;
             if (amount > Stat(a, seat, span, bet, kStatHigh)) Stat(a, seat, span, bet, kStatHigh) = amount;

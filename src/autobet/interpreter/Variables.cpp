@@ -56,11 +56,11 @@ int RollEvent(double v) {
 
 struct BetFigures {
     int s, c, b, period, aspect, q;
-    double X(const std::vector<Money>& v, int k) const { return D(v.at(size_t(c + 45 * b + 4545 * k))); }
+    double X(const BetResultTable& v, int k) const { return D(v.at(size_t(c + 45 * b + 4545 * k))); }
     double Dk(int k) const { return X(g.stats.BetsDecidedStats, k); }
     double Wk(int k) const { return X(g.stats.BetsWonStats, k); }
     double Lk(int k) const { return X(g.stats.BetsLostStats, k); }
-    const std::vector<Money>& Stats() const {
+    const BetResultTable& Stats() const {
         return aspect == 2 ? g.stats.BetsWonStats : aspect == 3 ? g.stats.BetsLostStats : g.stats.BetsDecidedStats;
     }
     double N() const {
@@ -83,7 +83,7 @@ struct BetFigures {
         return d == 0;
     }
     // Per simulated hour of statistic k of `v`, the money product first.
-    double PerHour(const std::vector<Money>& v, int k) const {
+    double PerHour(const BetResultTable& v, int k) const {
         const Money m = v.at(size_t(c + 45 * b + 4545 * k)) * g.config.RollsPerHour;
         return D(m) / T(period - 1);
     }
@@ -99,7 +99,7 @@ struct BetFigures {
         const bool plain = wagers || aspect == 2 || aspect == 3;
         if (!plain && aspect != 4 && aspect != 5) return 0;
         if (q < 0) throw RunFault("Subscript out of range", 9);
-        const std::vector<Money>& x = Stats();
+        const BetResultTable& x = Stats();
         const auto Xk = [&](int k) { return X(x, k); };
         switch (q) {
             case 1: case 2: case 3: case 4:

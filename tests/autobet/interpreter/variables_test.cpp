@@ -24,7 +24,7 @@ struct VariablesTest : InterpreterTest {
         Var(code, std::move(slots), &error);
         return error;
     }
-    void SetStat(std::vector<Money>& stats, int column, int bet, int k, Money v) {
+    void SetStat(BetResultTable& stats, int column, int bet, int k, Money v) {
         stats[size_t(column + 45 * bet + 4545 * k)] = v;
     }
 };
