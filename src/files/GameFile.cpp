@@ -312,7 +312,7 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         const int col = v / 33, total = 2 + (v % 33) / 3, kind = 1 + v % 3;
         return d.ComeOutResults[size_t(col + 45 * (total - 2) + 495 * (kind - 1))];
     });
-    for (auto* a : {&d.HandCount, &d.RollCount, &d.MostRollsInHand, &d.MostComeOutRollsInHand, &d.MostPassesInHand,
+    for (auto* a : {&d.HandCount, &d.RollCount.Settled(), &d.MostRollsInHand, &d.MostComeOutRollsInHand, &d.MostPassesInHand,
                     &d.MostMissesInHand})
         s.One([&] {
             for (int i = 0; i < 45; ++i) s.Long(i, (*a)[size_t(i)]);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/BetRows.h"
@@ -46,6 +47,95 @@ private:
     std::array<uint64_t, kEvents> at_{};
 };
 
+// A table of counts (column seat + 9 * span, 45 columns a row) to which the
+// roll may owe adds: the roll counts part of its figures straight into
+// Live() and leaves the rest owed (Owed), and every other access pays what
+// is owed first, so that every reader sees each count as it stands. The
+// first kFirstOwed entries are never owed: reading them pays nothing.
+template <class Cells, class Owed, size_t kFirstOwed = 0> class OwedCounts {
+public:
+    using value_type = int64_t;
+    using iterator = typename Cells::iterator;
+    using const_iterator = typename Cells::const_iterator;
+
+    OwedCounts() = default;
+    explicit OwedCounts(Cells cells) : cells_(std::move(cells)) {}
+
+    int64_t& operator[](size_t i) {
+        if (i >= kFirstOwed) Pay();
+        return cells_[i];
+    }
+    const int64_t& operator[](size_t i) const {
+        if (i >= kFirstOwed) Pay();
+        return cells_[i];
+    }
+    int64_t& at(size_t i) {
+        if (i >= kFirstOwed) Pay();
+        return cells_.at(i);
+    }
+    const int64_t& at(size_t i) const {
+        if (i >= kFirstOwed) Pay();
+        return cells_.at(i);
+    }
+    // The counts with everything owed paid, for code that walks a plain
+    // table (valid until the next roll).
+    Cells& Settled() { return Paid(); }
+    int64_t* data() { return Paid().data(); }
+    const int64_t* data() const { return Paid().data(); }
+    size_t size() const { return cells_.size(); }
+    iterator begin() { return Paid().begin(); }
+    iterator end() { return Paid().end(); }
+    const_iterator begin() const { return Paid().begin(); }
+    const_iterator end() const { return Paid().end(); }
+    operator const Cells&() const { return Paid(); }
+    friend bool operator==(const OwedCounts& a, const Cells& b) { return a.Paid() == b; }
+    friend bool operator==(const OwedCounts& a, const OwedCounts& b) { return a.Paid() == b.Paid(); }
+
+    // The counts as they stand in memory, the owed adds left out: for the
+    // roll's own adds and for the spans no add is ever owed to.
+    int64_t* Live() { return cells_.data(); }
+    Owed& Owing() { return owed_; }
+
+private:
+    void Pay() const {
+        if (owed_.Any()) owed_.PayInto(cells_.data());
+    }
+    Cells& Paid() const {
+        Pay();
+        return cells_;
+    }
+    mutable Cells cells_{};
+    mutable Owed owed_{};
+};
+
+// The rolls owed to every seat's roll count, spans 0, 2 and 4.
+struct OwedRolls {
+    int64_t rolls = 0;
+    bool Any() const { return rolls != 0; }
+    void PayInto(int64_t* counts) {
+        for (int span : {0, 2, 4})
+            for (int seat = 0; seat < kSeats; ++seat) counts[seat + kSeats * span] += rolls;
+        rolls = 0;
+    }
+};
+
+// The rolls of each pair of dice (6 * (die1 - 1) + die2 - 1) owed to the
+// session and all-sessions spans (2 and 4) of the events the pair counts, by
+// the hand starter of the roll (0: none), in the table's and the starter's
+// columns. Paid in RollStats.cpp, which knows each pair's events.
+struct OwedPairs {
+    std::array<std::array<int64_t, 36>, kSeats> rolls{};
+    std::array<uint64_t, kSeats> pairs{};  // bit pair: rolls[starter][pair] != 0
+    uint32_t starters = 0;                  // bit starter: pairs[starter] != 0
+    bool Any() const { return starters != 0; }
+    void Owe(int starter, size_t pair) {
+        ++rolls[size_t(starter)][pair];
+        pairs[size_t(starter)] |= uint64_t(1) << pair;
+        starters |= 1u << starter;
+    }
+    void PayInto(int64_t* counts);
+};
+
 // Index of ProbabilityMatrix(kind 0..1, column 0..7, row 0..13).
 inline constexpr int ProbCell(int kind, int column, int row) { return (kind * 8 + column) * 14 + row; }
 
@@ -59,9 +149,11 @@ struct DiceState {
     int32_t LastPoint = 0;                      // the point when it was last decided
 
     // Roll statistics, columns seat + 9 * span (see Types.h).
-    std::vector<int64_t> RollEventCounts = std::vector<int64_t>(45 * 91);  // column + 45 * event
+    // column + 45 * event; event 0 (the rolls) is never owed.
+    OwedCounts<std::vector<int64_t>, OwedPairs, 45> RollEventCounts{std::vector<int64_t>(45 * 91)};
     std::vector<int64_t> ComeOutResults = std::vector<int64_t>(495 * 3);   // column + 45 * (total - 2) + 495 * (kind - 1)
-    PerSpanSeat<int64_t> HandCount{}, RollCount{};
+    PerSpanSeat<int64_t> HandCount{};
+    OwedCounts<PerSpanSeat<int64_t>, OwedRolls> RollCount;
     PerSpanSeat<int64_t> MostRollsInHand{}, MostComeOutRollsInHand{}, MostPassesInHand{}, MostMissesInHand{};
     RollsSinceCounts RollsSinceEvent;                                       // event
     std::vector<int64_t> EventGapCounts = std::vector<int64_t>(91 * 201);   // event + 91 * gap

@@ -135,9 +135,9 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
             ClearSpan(c, 2, stride, first, last);
         });
     } else {
-        for (auto* c : {&d.RollEventCounts, &d.ComeOutResults}) Zero(*c);
+        for (auto* c : {&d.RollEventCounts.Settled(), &d.ComeOutResults}) Zero(*c);
         for (auto* c : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats}) Zero(*c);
-        for (auto* c : {&d.HandCount, &d.RollCount, &d.MostRollsInHand, &d.MostComeOutRollsInHand, &d.MostPassesInHand,
+        for (auto* c : {&d.HandCount, &d.RollCount.Settled(), &d.MostRollsInHand, &d.MostComeOutRollsInHand, &d.MostPassesInHand,
                         &d.MostMissesInHand})
             Zero(*c);
         Zero(st.ComePointResults);

@@ -78,12 +78,6 @@ constexpr std::array<DiceEvents, 36> kDiceEvents = MakeDiceEvents();
 constexpr uint64_t ComeOutRowBit(int total, int kind) { return uint64_t(1) << ((total - 2) + 11 * (kind - 1)); }
 constexpr uint64_t kAllComeOutRows = (uint64_t(1) << 33) - 1;
 
-// Adds one to nine side-by-side counts, written out so that it takes a
-// few vector steps where the machine has them.
-inline void AddOneToNine(int64_t* c) {
-    ++c[0], ++c[1], ++c[2], ++c[3], ++c[4], ++c[5], ++c[6], ++c[7], ++c[8];
-}
-
 // Adds to the span-0, session and all-sessions columns of a seat.
 template <class Array> [[gnu::always_inline]] inline void AddToSpans(Array& a, int seat, int64_t by) {
     a[size_t(seat)] += by;
@@ -167,25 +161,32 @@ void CountComeOut(int total) { CountHandResult(g.dice.ComeOutRollsThisHand, g.di
 
 // One occurrence of an event (0..90) for the table's and, with a starter,
 // the starter's columns, with its gap since the last one; counts points at
-// RollEventCounts, gaps at EventGapCounts, now is the clock of the roll.
-// Inline throughout, so that where the event is known the counts are plain
-// adds at fixed places.
-template <bool kWithStarter>
+// the live RollEventCounts, gaps at EventGapCounts, now is the clock of the
+// roll. kEverySpan: the hand's, session's and all sessions' spans; else the
+// hand's alone (the caller owes the others). Inline throughout, so that
+// where the event is known the counts are plain adds at fixed places.
+template <bool kWithStarter, bool kEverySpan>
 [[gnu::always_inline]] inline void CountEvent(int64_t* counts, int64_t* gaps, RollsSinceCounts& since, uint64_t now,
                                               int starter, int event) {
     int64_t* row = counts + EventIndex(0, event);
-    AddToSpans(row, 0, 1);
-    if (kWithStarter) AddToSpans(row, starter, 1);
+    if (kEverySpan) {
+        AddToSpans(row, 0, 1);
+        if (kWithStarter) AddToSpans(row, starter, 1);
+    } else {
+        ++row[0];
+        if (kWithStarter) ++row[starter];
+    }
     CountGap(gaps, event, since.Restart(size_t(event), now));
 }
 
 // Counts the events of one pair of dice (pair index as in kDiceEvents),
-// event 0 left out; one routine for each pair, with and without a starter.
+// event 0 left out, in the hand's span; the session's and all sessions'
+// are owed. One routine for each pair, with and without a starter.
 using PairCount = void (*)(int64_t* counts, int64_t* gaps, RollsSinceCounts& since, uint64_t now, int starter);
 template <int Pair, bool kWithStarter>
 void CountPairEvents(int64_t* counts, int64_t* gaps, RollsSinceCounts& since, uint64_t now, int starter) {
     [&]<int... K>(std::integer_sequence<int, K...>) {
-        (CountEvent<kWithStarter>(counts, gaps, since, now, starter, kDiceEvents[Pair].events[K]), ...);
+        (CountEvent<kWithStarter, false>(counts, gaps, since, now, starter, kDiceEvents[Pair].events[K]), ...);
     }(std::make_integer_sequence<int, kDiceEvents[Pair].count>{});
 }
 template <bool kWithStarter, int... Pair>
@@ -200,6 +201,29 @@ constexpr std::array<PairCount, 36> kPairCounts[2] = {PairCounts<false>(std::mak
 
 int64_t SessionRollCount() { return g.dice.RollEventCounts[size_t(EventIndex(18, 0))]; }
 
+void OwedPairs::PayInto(int64_t* counts) {
+    for (uint32_t s = starters; s; s &= s - 1) {
+        const int starter = std::countr_zero(s);
+        for (uint64_t p = pairs[size_t(starter)]; p; p &= p - 1) {
+            const int pair = std::countr_zero(p);
+            int64_t& owed = rolls[size_t(starter)][size_t(pair)];
+            const DiceEvents& roll = kDiceEvents[size_t(pair)];
+            for (int k = 0; k < roll.count; ++k) {
+                int64_t* row = counts + EventIndex(0, roll.events[k]);
+                row[SpanSeat(0, 2)] += owed;
+                row[SpanSeat(0, 4)] += owed;
+                if (starter > 0) {
+                    row[SpanSeat(starter, 2)] += owed;
+                    row[SpanSeat(starter, 4)] += owed;
+                }
+            }
+            owed = 0;
+        }
+        pairs[size_t(starter)] = 0;
+    }
+    starters = 0;
+}
+
 void PlayRollCall(int slot) {
     const auto& d = g.dice;
     if (g.autoplay.HyperDriveActive || d.StickPersonVoice <= 0 || d.DisableAllSound) return;
@@ -211,7 +235,7 @@ void CountTrendEvent(int event) {
     if (event < 0 || event >= kRollEvents) return;
     auto& d = g.dice;
     const int starter = HandStarterSeat();
-    (starter > 0 ? CountEvent<true> : CountEvent<false>)(d.RollEventCounts.data(), d.EventGapCounts.data(),
+    (starter > 0 ? CountEvent<true, true> : CountEvent<false, true>)(d.RollEventCounts.Live(), d.EventGapCounts.data(),
                                                          d.RollsSinceEvent, d.RollsSinceEvent.Clock(), starter, event);
     d.HandEventsThisHand.Set(event);
     d.HandEventSeatsThisHand |= 1u | (1u << starter);
@@ -225,7 +249,7 @@ void CountRollStatistics() {
         // The first roll of a hand: one hand running, one more in the session.
         ForHandColumns([&](int column) { d.HandCount[size_t(column)] = column < 9 ? 1 : d.HandCount[size_t(column)] + 1; });
     }
-    int64_t* counts = d.RollEventCounts.data();
+    int64_t* counts = d.RollEventCounts.Live();
     AddToSpans(counts, 0, 1);
     RaiseTo(d.MostRollsInHand, 18, counts[0]);
     RaiseTo(d.MostRollsInHand, 36, counts[0]);
@@ -235,15 +259,13 @@ void CountRollStatistics() {
         RaiseTo(d.MostRollsInHand, size_t(starter + 18), rolls);
         RaiseTo(d.MostRollsInHand, size_t(starter + 36), rolls);
     }
-    // Every seat counts the roll, seated or not.
-    int64_t* rolls = d.RollCount.data();
-    AddOneToNine(rolls);
-    AddOneToNine(rolls + 18);
-    AddOneToNine(rolls + 36);
+    // Every seat counts the roll, seated or not: owed until it is read.
+    ++d.RollCount.Owing().rolls;
     const uint64_t now = d.RollsSinceEvent.Tick();
 
     const size_t pair = size_t(6 * (d.Die1 - 1) + d.Die2 - 1);
     kPairCounts[starter > 0][pair](counts, d.EventGapCounts.data(), d.RollsSinceEvent, now, starter);
+    d.RollEventCounts.Owing().Owe(starter, pair);
     const DiceEvents& roll = kDiceEvents[pair];
     d.HandEventsThisHand.words[0] |= roll.rows[0];
     d.HandEventsThisHand.words[1] |= roll.rows[1];
@@ -474,7 +496,8 @@ struct EventRows {
 // Calls move(row) for the moved rows and clear(row) for the cleared ones.
 template <class Move, class Clear>
 [[gnu::always_inline]] inline void ForEventRows(const EventRows& r, Move move, Clear clear) {
-    int64_t* const counts = g.dice.RollEventCounts.data();
+    // Spans 0 and 1 only, which are never owed.
+    int64_t* const counts = g.dice.RollEventCounts.Live();
     for (size_t k = 0; k < 2; ++k) {
         int64_t* const rows = counts + EventIndex(0, int(64 * k));
         for (uint64_t w = r.moved[k]; w; w &= w - 1) move(rows + kStatColumns * std::countr_zero(w));

@@ -337,4 +337,39 @@ TEST_F(RollStatsTest, HandEndMovesEveryFilledRow) {
     EXPECT_EQ(ComeOut(6, 5, 2), 0);  // moved on once a player sat there
 }
 
+// The session's and all sessions' event counts and every roll count are
+// owed by the roll and paid when read: a session read after every roll and
+// one read now and then, with starters changing, hands ending and a player
+// moving seats, show the same counts whenever both are read.
+TEST_F(RollStatsTest, OwedCountsReadAsIfCountedEveryRoll) {
+    auto session = [](bool readEveryRoll) {
+        SetDefaultSettings();
+        for (int seat : {1, 2, 3, 5, 8}) g.players.PlayerNames[size_t(seat)] = "P" + std::to_string(seat);
+        std::vector<std::vector<int64_t>> seen;
+        uint32_t x = 20261219;
+        for (int roll = 0; roll < 4000; ++roll) {
+            x = x * 1103515245u + 12345u;
+            g.players.HandStarter = int(x >> 28) % 10;  // 9: out of range, no starter
+            g.dice.Die1 = 1 + int((x >> 8) % 6);
+            g.dice.Die2 = 1 + int((x >> 16) % 6);
+            g.dice.DiceTotal = g.dice.Die1 + g.dice.Die2;
+            CountRollStatistics();
+            if (roll % 7 == 3) SaveLastShooterStats();
+            if (roll == 1500) MovePlayerToStick(3, 6);
+            if (readEveryRoll) (void)g.dice.RollEventCounts[size_t(EventIndex(0, 21))], (void)g.dice.RollCount[0];
+            if (roll % 97 == 0 || roll == 3999) {
+                seen.push_back(g.dice.RollEventCounts);
+                const auto& rolls = g.dice.RollCount;
+                seen.emplace_back(rolls.begin(), rolls.end());
+            }
+        }
+        return seen;
+    };
+    const auto everyRoll = session(true);
+    const auto nowAndThen = session(false);
+    ASSERT_EQ(everyRoll.size(), nowAndThen.size());
+    for (size_t k = 0; k < everyRoll.size(); ++k) EXPECT_EQ(everyRoll[k], nowAndThen[k]) << k;
+    EXPECT_GT(everyRoll[everyRoll.size() - 2][size_t(EventIndex(SpanSeat(6, 2), 21))], 0);
+}
+
 }  // namespace
