@@ -99,14 +99,30 @@ constexpr auto kPairs = [] {
     for (int n = 0; n < 100; ++n) pairs[size_t(2 * n)] = char('0' + n / 10), pairs[size_t(2 * n + 1)] = char('0' + n % 10);
     return pairs;
 }();
-void PutPair(char* at, uint32_t n) { std::memcpy(at, &kPairs[size_t(2 * n)], 2); }
 
-// The number of decimal digits of n, 1 for 0.
-int DigitCount(uint32_t n) {
-    static constexpr uint32_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-    const uint32_t m = n | 1;
-    const int t = (int(std::bit_width(m)) * 1233) >> 12;
-    return t + 1 - (m < kPowers[t]);
+// The decimal digits of n (below 10^4, or 10^8 for EightDigits) as the
+// values 0..9 of the bytes of a word, the first digit in the lowest byte,
+// leading zeros kept. Each step splits every part of the word in two by a
+// multiply and a shift that divide exactly within the parts' range.
+uint64_t TwoPairsEach(uint64_t v) {
+    // Parts below 10^4 in 32-bit halves: the two-digit pairs in 16-bit quarters.
+    const uint64_t hundreds = ((v * 5243) >> 19) & 0x0000007F0000007F;
+    v = hundreds | ((v - hundreds * 100) << 16);
+    // Pairs in the quarters: one digit a byte.
+    const uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000F;
+    return tens | ((v - tens * 10) << 8);
+}
+uint64_t FourDigits(uint32_t n) { return TwoPairsEach(n); }
+uint64_t EightDigits(uint32_t n) { return TwoPairsEach(n / 10000 | uint64_t(n % 10000) << 32); }
+constexpr uint64_t kZeros = 0x3030303030303030;   // '0' in every byte
+
+// The eight bytes of `v`, lowest first.
+void PutBytes(char* at, uint64_t v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &v, 8);
+    } else {
+        for (int k = 0; k < 8; ++k) at[k] = char(v >> (8 * k));
+    }
 }
 
 }  // namespace
@@ -119,25 +135,20 @@ char* text_pieces::PutPlainMoney(char* at, Money amount) {
     uint64_t whole = a / uint64_t(Money::kScale);
     uint64_t frac = a % uint64_t(Money::kScale);
     if (whole < 100000000) {
-        // The sign, then the whole part's eight digits from its two halves,
-        // copied from its first digit on; then the decimals, trailing zeros cut.
+        // The sign, then the whole part's eight digits (one a byte, the
+        // first lowest), copied from its first digit on; then the
+        // decimals, trailing zeros cut.
         *at = '-';
         at += raw < 0;
-        char digits[16] = {};
-        const uint32_t high = uint32_t(whole) / 10000, low = uint32_t(whole) % 10000;
-        PutPair(digits, high / 100);
-        PutPair(digits + 2, high % 100);
-        PutPair(digits + 4, low / 100);
-        PutPair(digits + 6, low % 100);
-        const int n = DigitCount(uint32_t(whole));
-        std::memcpy(at, digits + 8 - n, 8);
-        at += n;
+        const uint64_t digits = EightDigits(uint32_t(whole));
+        const int leadingZeros = digits ? std::countr_zero(digits) / 8 : 7;
+        PutBytes(at, (digits | kZeros) >> (8 * leadingZeros));
+        at += 8 - leadingZeros;
         if (frac != 0) {
-            const uint32_t f = uint32_t(frac);
+            const uint64_t decimals = FourDigits(uint32_t(frac));
             at[0] = '.';
-            PutPair(at + 1, f / 100);
-            PutPair(at + 3, f % 100);
-            at += f % 10 ? 5 : f % 100 ? 4 : f % 1000 ? 3 : 2;
+            PutBytes(at + 1, decimals | kZeros);
+            at += 5 - std::countl_zero(uint32_t(decimals)) / 8;
         }
         return at;
     }

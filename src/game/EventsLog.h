@@ -33,7 +33,7 @@ public:
     // gives it, read in place (every decided bet's line asks for it).
     static InRoll ThisRoll() { return {g.dice.RollEventCounts[size_t(EventIndex(18, 0))]}; }
     explicit EventsLogLines(InRoll in)
-        : file_(EventsLogFile::OrNone(EventsLogFile::GatheringInRoll(ports().eventsLog, in.roll))) {}
+        : file_(EventsLogFile::OrNone(EventsLogFile::GatheringInRoll(in.roll))) {}
     template <class... Pieces> [[gnu::always_inline]] void Add(const Pieces&... pieces) {
         AddFormed(text_pieces::Form(pieces)...);
     }

@@ -131,8 +131,8 @@ char* EventsLogFile::RoomAfterWriting(size_t room) {
     return HasRoom(room) ? textNext_ : nullptr;
 }
 
-EventsLogFile* EventsLogFile::CheckedForRoll(EventsLogPort* port, int64_t roll) {
-    EventsLogFile* file = Gathering(port);
+EventsLogFile* EventsLogFile::CheckedForRoll(int64_t roll) {
+    EventsLogFile* file = Gathering(ports().eventsLog);
     if (file) file->checkedRoll_ = roll;
     return file;
 }
@@ -191,6 +191,7 @@ bool EventsLogFile::Open() {
     writtenLines_ = std::ftell(index_) / 4;
     std::fseek(index_, long(4 * writtenLines_), SEEK_SET);
     Rebase();
+    port_ = &ports().eventsLog;
     gathering_ = this;
     return true;
 }

@@ -41,10 +41,10 @@ public:
     // may choose another log: the files are checked against the log and
     // folder chosen at the first of them; for the rest, only that they are
     // still open in Hyper-Drive. Closing the files ends the roll's check.
-    static EventsLogFile* GatheringInRoll(EventsLogPort* port, int64_t roll) {
+    static EventsLogFile* GatheringInRoll(int64_t roll) {
         EventsLogFile* file = gathering_;
-        if (file && port == file && file->checkedRoll_ == roll && g.autoplay.HyperDriveActive) return file;
-        return CheckedForRoll(port, roll);
+        if (file && *port_ == file && file->checkedRoll_ == roll && g.autoplay.HyperDriveActive) return file;
+        return CheckedForRoll(roll);
     }
     // Whether a line of at most `room` characters fits at the end of the
     // block as it stands (it then fits within the largest size), and where
@@ -99,7 +99,11 @@ private:
     }
     static inline EventsLogFile* gathering_ = nullptr;   // the writer whose files are open, if any
     static EventsLogFile none_;
-    static EventsLogFile* CheckedForRoll(EventsLogPort* port, int64_t roll);
+    static EventsLogFile* CheckedForRoll(int64_t roll);
+    // Where the events-log port in use is kept (ports().eventsLog), found
+    // when files are opened, before any writer gathers lines: a line of a
+    // roll looks at the port without a call.
+    static inline EventsLogPort* const* port_ = nullptr;
     static constexpr int64_t kNoRoll = INT64_MIN;
     int64_t checkedRoll_ = kNoRoll;   // the roll whose lines found these files open as chosen
     bool Open();

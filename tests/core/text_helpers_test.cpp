@@ -101,6 +101,9 @@ TEST(TextHelpers, PlainMoneyMatchesTheGeneralFormat) {
         for (const int64_t whole : {power - 1, power, power + 1, 3 * power})
             for (const int64_t frac : {0, 1, 20, 300, 4000, 1234, 9999})
                 for (const int64_t sign : {1, -1}) same(sign * (whole * 10000 + frac));
+    // A spread of whole parts below 10^8, each digit place taking every value.
+    for (int64_t whole = 0; whole < 100'000'000; whole += 104'729)
+        for (const int64_t frac : {int64_t(0), whole % 10000, 10 * (whole % 1000)}) same(whole * 10000 + frac);
 }
 
 TEST(TextHelpers, PiecesAreAddedInOrderToWhatIsThere) {

@@ -210,7 +210,7 @@ TEST_F(EventsLogFileTest, TheRollsCheckAnswersAsTheFullCheckOnceTheRollOrTheFile
         }
         for (int k = 0; k < 2; ++k) {   // the roll's first lines and a later one
             EventsLogFile* const full = EventsLogFile::Gathering(ports().eventsLog);
-            EXPECT_EQ(EventsLogFile::GatheringInRoll(ports().eventsLog, roll), full) << "step " << step;
+            EXPECT_EQ(EventsLogFile::GatheringInRoll(roll), full) << "step " << step;
             agreedOpen += full != nullptr;
         }
     }
