@@ -124,14 +124,24 @@ inline constexpr auto kWholeTexts = [] {
                                   : std::array<char, 4>{char('0' + n / 10), char('0' + n % 10), 2, 0};
     return texts;
 }();
+// The table's text of a whole amount below 100; nullptr for other amounts.
+inline const std::array<char, 4>* WholeTextOf(Money amount) {
+    const uint64_t raw = uint64_t(amount.Raw()), whole = raw / uint64_t(Money::kScale);
+    return whole < 100 && whole * uint64_t(Money::kScale) == raw ? &kWholeTexts[whole] : nullptr;
+}
+// A whole amount below 100 as a piece: its table text (not nullptr).
+struct WholeText {
+    const std::array<char, 4>* text;
+};
+inline WholeText Form(WholeText text) { return text; }
+inline size_t Room(WholeText) { return 2; }
+inline char* Put(char* at, WholeText text) {
+    std::memcpy(at, text.text->data(), 2);
+    return at + (*text.text)[2];
+}
 inline char* Put(char* at, PlainAmount amount) {
     // Whole amounts below 100, the most common in the log, from their table.
-    const uint64_t raw = uint64_t(amount.amount.Raw()), whole = raw / uint64_t(Money::kScale);
-    if (whole < 100 && whole * uint64_t(Money::kScale) == raw) {
-        const std::array<char, 4>& text = kWholeTexts[whole];
-        std::memcpy(at, text.data(), 2);
-        return at + text[2];
-    }
+    if (const std::array<char, 4>* text = WholeTextOf(amount.amount)) return Put(at, WholeText{text});
     return PutPlainMoney(at, amount.amount);
 }
 inline char* Put(char* at, int64_t value) { return PutNumber(at, value); }

@@ -14,6 +14,47 @@ void AppendEventsLog(const std::string& line);
 // Writes the line only while RecordEvents is on.
 void LogEvent(const std::string& line);
 
+namespace events_log_detail {
+// A kept text as PutLineIfRoom puts it: in one 16-byte step, so only a
+// text of up to 16 characters.
+struct ShortText {
+    text_pieces::HeldText text;
+};
+// (Found by the text pieces' RoomFor and PutAll through the piece's type.)
+inline size_t Room(ShortText text) { return text_pieces::Room(text.text); }
+inline char* Put(char* at, ShortText text) {
+    std::memcpy(at, text.text.data, 16);
+    return at + text.text.size;
+}
+// A piece as PutLineIfRoom puts it: an amount by its table text (nullptr
+// when it has none), a kept text as a ShortText, the others as AppendText
+// takes them; Known says whether it can be put so.
+template <class Piece> auto ShortForm(const Piece& piece) { return text_pieces::Form(piece); }
+inline text_pieces::WholeText ShortForm(PlainAmount amount) { return {text_pieces::WholeTextOf(amount.amount)}; }
+inline ShortText ShortForm(const std::string& text) { return {text_pieces::Form(text)}; }
+template <class Formed> bool Known(const Formed&) { return true; }
+inline bool Known(text_pieces::WholeText amount) { return amount.text != nullptr; }
+inline bool Known(ShortText text) { return text.text.size <= 16; }
+template <class... Formed>
+[[gnu::always_inline]] inline bool PutFormedIfRoom(EventsLogFile& file, const Formed&... pieces) {
+    if (!(Known(pieces) && ...) || !file.HasRoom(text_pieces::RoomFor(pieces...))) return false;
+    char* at = file.NextLine();
+    file.EndLineNotScrolled(at, text_pieces::PutAll(at, pieces...));
+    return true;
+}
+}  // namespace events_log_detail
+
+// The line put straight into the block of `file` (a writer gathering lines,
+// checked as EventsLogLines checks it) when the block has room for it as it
+// stands, each amount in it is a whole one below 100 and each kept text
+// has at most 16 characters, with ScrollNewRollsToTop off; false, with nothing written, otherwise. Code
+// that writes one line at a time tries it before EventsLogLines, whose
+// full way also handles every other case.
+template <class... Pieces>
+[[gnu::always_inline]] inline bool PutLineIfRoom(EventsLogFile& file, const Pieces&... pieces) {
+    return events_log_detail::PutFormedIfRoom(file, events_log_detail::ShortForm(pieces)...);
+}
+
 // Lines that one routine writes in a row, with nothing run between them
 // that may choose another log: the log is checked once for all of them.
 // Each line is made of pieces as AppendText takes them. While Hyper-Drive

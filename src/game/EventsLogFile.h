@@ -42,9 +42,14 @@ public:
     // folder chosen at the first of them; for the rest, only that they are
     // still open in Hyper-Drive. Closing the files ends the roll's check.
     static EventsLogFile* GatheringInRoll(int64_t roll) {
-        EventsLogFile* file = gathering_;
-        if (file && *port_ == file && file->checkedRoll_ == roll && g.autoplay.HyperDriveActive) return file;
+        if (EventsLogFile* file = CheckedInRoll(roll)) return file;
         return CheckedForRoll(roll);
+    }
+    // GatheringInRoll's answer once the roll's first line found the files
+    // open as chosen; nullptr before, or when the answer may have changed.
+    static EventsLogFile* CheckedInRoll(int64_t roll) {
+        EventsLogFile* file = gathering_;
+        return file && *port_ == file && file->checkedRoll_ == roll && g.autoplay.HyperDriveActive ? file : nullptr;
     }
     // Whether a line of at most `room` characters fits at the end of the
     // block as it stands (it then fits within the largest size), and where
@@ -61,12 +66,15 @@ public:
     // Adds the line put at `at`, LineRoom's answer, `end` just past its
     // text, as Append adds a line: its CR LF and its index record.
     void EndLine(char* at, const char* end) {
-        const size_t n = size_t(end - at);
+        EndLineNotScrolled(at, end);
+        if (g.players.ScrollNewRollsToTop) ScrollToRoll(std::string_view(at, size_t(end - at)));
+    }
+    // EndLine while ScrollNewRollsToTop is off: no line scrolls the viewer.
+    void EndLineNotScrolled(char* at, const char* end) {
         PutRecord(indexNext_, lineBase_ + intptr_t(at));
-        std::memcpy(at + n, "\r\n", 2);
-        textNext_ = at + n + 2;
+        std::memcpy(at + (end - at), "\r\n", 2);
+        textNext_ = at + (end - at) + 2;
         indexNext_ += 4;
-        if (g.players.ScrollNewRollsToTop) ScrollToRoll(std::string_view(at, n));
     }
 
     // `file`, or when it is nullptr a writer that never has files open: no

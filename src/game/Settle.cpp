@@ -64,11 +64,38 @@ constexpr auto kLeaves = [] {
     return false;
 }
 
-// The win or loss line of the events log, with the section header first
-// when no section is open. Between the results of a roll only the handling
-// choices run, and they never choose another log: the log is checked once
-// for the roll. The caller has found the log recording wins or losses.
-[[gnu::noinline]] void WriteResultLines(int seat, int bet) {
+// Adds the win or loss line of the decided bet through `add`, which takes
+// the line's pieces; false when there is no line to add.
+template <class Add> [[gnu::always_inline]] inline bool AddResultLine(int seat, int bet, Add add) {
+    const auto& p = g.players;
+    const Money net = g.bets.NetPayoff;
+    const std::string& name = p.PlayerNames[size_t(seat)];
+    const std::string& betName = g.bets.BetName[size_t(bet)];
+    if (p.RecordBetsWon && net > 0) add("      ", name, " won $", PlainAmount{net}, " on ", betName);
+    else if (p.RecordBetsLost && net < 0) add("      ", name, " lost $", PlainAmount{-net}, " on ", betName);
+    else return false;
+    return true;
+}
+
+// AddResultLine's ways of adding the line: whatever the log's gathered
+// lines hold, or straight into them when PutLineIfRoom can (`put`).
+struct AddLine {
+    EventsLogLines& lines;
+    template <class... Pieces> [[gnu::always_inline]] void operator()(const Pieces&... pieces) const {
+        lines.Add(pieces...);
+    }
+};
+struct PutLine {
+    EventsLogFile& file;
+    bool& put;
+    template <class... Pieces> [[gnu::always_inline]] void operator()(const Pieces&... pieces) const {
+        put = PutLineIfRoom(file, pieces...);
+    }
+};
+
+// The win or loss line with the section header first when no section is
+// open, whatever the log's gathered lines hold.
+[[gnu::noinline]] void WriteResultLinesFully(int seat, int bet) {
     auto& p = g.players;
     EventsLogLines lines(EventsLogLines::ThisRoll());
     if (p.EventsLogSection.empty()) {
@@ -77,11 +104,23 @@ constexpr auto kLeaves = [] {
                                                                  : "    Losses:";
         lines.Add(p.EventsLogSection);
     }
-    const Money net = g.bets.NetPayoff;
-    const std::string& name = p.PlayerNames[size_t(seat)];
-    const std::string& betName = g.bets.BetName[size_t(bet)];
-    if (p.RecordBetsWon && net > 0) lines.Add("      ", name, " won $", PlainAmount{net}, " on ", betName);
-    else if (p.RecordBetsLost && net < 0) lines.Add("      ", name, " lost $", PlainAmount{-net}, " on ", betName);
+    AddResultLine(seat, bet, AddLine{lines});
+}
+
+// The win or loss line of the events log, with the section header first
+// when no section is open. Between the results of a roll only the handling
+// choices run, and they never choose another log: the log is checked once
+// for the roll. The caller has found the log recording wins or losses.
+// Once the roll's section is open, most lines go straight into the
+// gathered lines; the rest take the full way.
+[[gnu::noinline]] void WriteResultLines(int seat, int bet) {
+    const auto& p = g.players;
+    EventsLogFile* const file = EventsLogFile::CheckedInRoll(EventsLogLines::ThisRoll().roll);
+    if (file && !p.EventsLogSection.empty() && !p.ScrollNewRollsToTop) {
+        bool put = false;
+        if (!AddResultLine(seat, bet, PutLine{*file, put}) || put) return;
+    }
+    WriteResultLinesFully(seat, bet);
 }
 
 // Whether the events log records wins or losses.
