@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/Globals.h"
@@ -477,6 +479,7 @@ struct RecheckSettings {
     PerSeat<int32_t> autoAdjust;
     std::array<Flag, 8> allowNeg;
 };
+static_assert(sizeof(Money) == sizeof(int64_t) && std::has_unique_object_representations_v<Money>);
 
 RecheckSettings CurrentRecheckSettings() {
     const auto& b = g.bets;
@@ -494,11 +497,11 @@ bool SettingsStand(const RecheckSettings& kept) {
                 differs(b.MinPlacardPropBet, kept.minProp) | differs(b.MaxPropBetPayoff, kept.maxPropPayoff) |
                 differs(b.MaxOddsBet, kept.maxOdds) | differs(b.OddsAllowed410, kept.odds410) |
                 differs(b.OddsAllowed59, kept.odds59) | differs(b.OddsAllowed68, kept.odds68);
-    for (size_t i = 0; i < kept.denominations.size(); ++i) d |= differs(b.Denominations[i], kept.denominations[i]);
-    int32_t e = b.OddsCalcMethod ^ kept.oddsMethod;
-    for (size_t i = 0; i < kept.autoAdjust.size(); ++i) e |= g.autoplay.AutoAdjustBetAmounts[i] ^ kept.autoAdjust[i];
-    for (size_t i = 0; i < kept.allowNeg.size(); ++i) e |= g.players.AllowNegBankroll[i] ^ kept.allowNeg[i];
-    return (d | e) == 0;
+    // The arrays are compared as bytes, a few words at a time.
+    return (d | (b.OddsCalcMethod ^ kept.oddsMethod)) == 0 &&
+           std::memcmp(&b.Denominations, &kept.denominations, sizeof kept.denominations) == 0 &&
+           std::memcmp(&g.autoplay.AutoAdjustBetAmounts, &kept.autoAdjust, sizeof kept.autoAdjust) == 0 &&
+           std::memcmp(&g.players.AllowNegBankroll, &kept.allowNeg, sizeof kept.allowNeg) == 0;
 }
 
 // `passEpoch` is the epoch kept re-checks hold under now: kClosed outside a
@@ -521,10 +524,11 @@ enum KeptFlag : uint32_t {
     kKeptWays = 64,
 };
 
-// The "same bet" choice of a bet kept at its amount: the rest checked, the
-// states written and the change reported; a bet that no longer holds goes
-// on to ReportAfterKeptMiss.
-using KeptReport = void (*)(int seat, int bet);
+// The "same bet" choice of a bet kept at its amount (`k`, kept at `at`):
+// the rest checked, the states written and the change reported; a bet that
+// no longer holds goes on to ReportAfterKeptMiss.
+struct KeptRecheck;
+using KeptReport = void (*)(int seat, int bet, size_t at, const KeptRecheck& k);
 void ReportAfterKeptMiss(int seat, int bet);
 
 // A re-check found to hold at `amount` under the settings of `epoch`, with
@@ -554,11 +558,9 @@ std::array<KeptOwnRows, kKeptSlots> keptOwnRows;
 
 // The kept report for the checks of `F`, each a few compares in its own
 // steps: the states the quick re-check writes, from what it left.
-template <uint32_t F> void ReportKept(int seat, int bet) {
+template <uint32_t F> void ReportKept(int seat, int bet, size_t at, const KeptRecheck& k) {
     auto& b = g.bets;
     const auto& bets = g.bets;  // read without marking the rows as written
-    const size_t at = size_t(BS(bet, seat));
-    const KeptRecheck& k = keptRechecks[at];
     if constexpr ((F & kKeepsUnit) != 0)
         if (bets.Payoffs[size_t(k.unitEntry)].Unit != k.unit) return ReportAfterKeptMiss(seat, bet);
     if constexpr ((F & kKeepsBankroll) != 0)
@@ -583,7 +585,7 @@ template <uint32_t F> void ReportKept(int seat, int bet) {
     if constexpr ((F & kKeepsUnit) != 0) b.AdjustUp = b.AdjustDown = Money();
     if constexpr ((F & kKeepsBankroll) != 0) b.LastBuyVig = b.LastLayVig = Money();
     if constexpr ((F & kKeepsFlat) != 0) b.OddsMultiple = k.multiple;
-    ReportIfChanged(seat, bet);
+    if (bets.BetAmount[at] != bets.PrevBetAmount[at]) ReportSameBetChanged(seat);
 }
 
 template <size_t... F> constexpr std::array<KeptReport, sizeof...(F)> KeptReports(std::index_sequence<F...>) {
@@ -591,19 +593,21 @@ template <size_t... F> constexpr std::array<KeptReport, sizeof...(F)> KeptReport
 }
 constexpr std::array<KeptReport, kKeptWays> kKeptReports = KeptReports(std::make_index_sequence<kKeptWays>{});
 
-// The kept report of the seat's bet when its re-check was kept at the bet's
-// amount in this pass's epoch; null otherwise.
-[[gnu::always_inline]] inline KeptReport KeptReportOf(int seat, int bet) {
-    if (unsigned(seat - 1) > 7u || unsigned(bet - 1) > unsigned(kLastBet - 1)) return nullptr;
+// Makes the kept report of the seat's bet when its re-check was kept at the
+// bet's amount in this pass's epoch (every one kept in an epoch has its
+// report) and says so.
+[[gnu::always_inline]] inline bool ReportedAsKept(int seat, int bet) {
+    if (unsigned(seat - 1) > 7u || unsigned(bet - 1) > unsigned(kLastBet - 1)) return false;
     const size_t at = size_t(BS(bet, seat));
     const KeptRecheck& k = keptRechecks[at];
-    if (k.epoch != passEpoch || std::as_const(g.bets.BetAmount)[at] != k.amount) return nullptr;
-    return k.report;
+    if (k.epoch != passEpoch || std::as_const(g.bets.BetAmount)[at] != k.amount) return false;
+    k.report(seat, bet, at, k);
+    return true;
 }
 
 // Compares the settings once in a pass over the decisions: kept re-checks
 // hold from here on if they stand as they were, none held before otherwise.
-void OpenKeptRechecks() {
+[[gnu::noinline]] void OpenKeptRechecks() {
     if (!quietRechecks) return;
     if (settingsEpoch == kNone || !SettingsStand(keptSettings)) {
         keptSettings = CurrentRecheckSettings();
@@ -918,7 +922,7 @@ namespace {
 [[gnu::noinline]] void ReportAfterKeptMiss(int seat, int bet) {
     if (passOpen && passEpoch == kClosed) {
         OpenKeptRechecks();
-        if (const KeptReport report = KeptReportOf(seat, bet)) return report(seat, bet);
+        if (ReportedAsKept(seat, bet)) return;
     }
     const bool open = QuietWayOpen(seat, bet);
     if (open) {
@@ -953,7 +957,7 @@ SettlementPass::~SettlementPass() {
 void ReportBetChange(int seat) {
     const int bet = g.bets.BetInSettlement;
     g.core.MsgInputValue = Money();
-    if (const KeptReport report = KeptReportOf(seat, bet)) return report(seat, bet);
+    if (ReportedAsKept(seat, bet)) return;
     ReportAfterKeptMiss(seat, bet);
 }
 
