@@ -7,10 +7,6 @@
 #include "core/Types.h"
 #include "game/Vig.h"
 
-// Statistics of the result tables: number, total, highest, lowest, roll
-// number of the last one, last amount.
-enum BetStat { kStatCount = 1, kStatTotal, kStatHigh, kStatLow, kStatLastRoll, kStatLast };
-
 // Element of BetsDecidedStats / BetsWonStats / BetsLostStats.
 inline constexpr size_t BetStatIndex(int seat, int span, int bet, int stat) {
     return size_t(SpanSeat(seat, span) + bet * 45 + stat * 4545);
@@ -25,8 +21,8 @@ namespace bet_stats_detail {
 // The rules of a result table for one recorded value. `row` is the
 // table's element for the seat, span and bet at statistic 0; the
 // statistics follow one table stride apart. Without `joined` only the roll
-// number and the last amount are written: the number, total, highest and
-// lowest of the all-sessions span are joined from the session's.
+// number is written: the number, total, highest, lowest and last amount of
+// the all-sessions span are joined from the session's.
 inline void Count(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero, bool joined = true) {
     constexpr size_t kStride = BetStatIndex(0, 0, 0, 1);
     if (joined) {
@@ -40,11 +36,12 @@ inline void Count(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero, 
         }
     }
     row[kStatLastRoll * kStride] = rollNumber;
-    row[kStatLast * kStride] = v;
+    if (joined) row[kStatLast * kStride] = v;
 }
 
 // Counts a value in spans 0, 2 and 4 of a table from `row` (span 0);
-// `allSpan` whether span 4 takes the number, total, highest and lowest too.
+// `allSpan` whether span 4 takes the number, total, highest, lowest and
+// last amount too.
 [[gnu::always_inline]] inline void CountSpans(Money* row, Money v, Money sessionRoll, Money allRoll,
                                               bool lowOnlyAboveZero, bool allSpan) {
     constexpr size_t kSession = size_t(SpanSeat(0, 2)), kAll = size_t(SpanSeat(0, 4));
@@ -70,7 +67,7 @@ inline Money Wager(int seat, int bet, Money amount) {
 
 // Counts one decided bet in its wagers table and its wins or losses table;
 // `decidedAll` / `resultAll` whether span 4 of each takes the number,
-// total, highest and lowest itself.
+// total, highest, lowest and last amount itself.
 [[gnu::always_inline]] inline void CountInTables(int seat, int bet, Money wager, Money netPayoff, bool decidedAll,
                                                  bool resultAll) {
     auto& s = g.stats;

@@ -4,8 +4,9 @@ namespace {
 
 constexpr size_t kStat = 4545, kSession = 18, kAll = 36;
 // The statistics kept as a base joined with the session's: number, total,
-// highest, lowest (1..4).
-constexpr int kJoined = 4;
+// highest, lowest and last amount, each with its place in the base.
+constexpr int kJoined[] = {1, 2, 3, 4, 6};
+constexpr size_t kBaseRows = std::size(kJoined) * 909;
 
 // The lowest of two lows, a zero meaning none yet.
 Money LowerLow(Money a, Money b) {
@@ -14,26 +15,35 @@ Money LowerLow(Money a, Money b) {
     return b < a ? b : a;
 }
 
+// Calls f(stat, base, row) for each joined statistic of a bet: `base` its
+// nine seats' base, `row` the table's cells of the bet and statistic.
+template <class Row, class Base, class F> void ForJoined(Row* cells, Base* base, int bet, F f) {
+    for (size_t k = 0; k < std::size(kJoined); ++k) {
+        const int stat = kJoined[k];
+        f(stat, base + k * 909 + size_t(bet) * 9, cells + size_t(45 * bet) + kStat * size_t(stat));
+    }
+}
+
 }  // namespace
 
 void BetResultTable::SettleRows() const {
     const BetRows rows = behind_ | HandRows;
     for (int bet = 0; bet < kBetRows; ++bet) {
         if (!rows.Has(bet)) continue;
-        for (int stat = 1; stat <= kJoined; ++stat) {
-            const Money* base = base_.data() + size_t((stat - 1) * 909 + bet * 9);
-            Money* row = cells_.data() + size_t(45 * bet) + kStat * size_t(stat);
+        const Money* count = cells_.data() + size_t(45 * bet) + kStat + kSession;
+        ForJoined(cells_.data(), base_.data(), bet, [count](int stat, const Money* base, Money* row) {
             for (size_t seat = 0; seat < 9; ++seat) {
                 const Money session = row[kSession + seat];
                 Money& all = row[kAll + seat];
                 switch (stat) {
-                    case 1:
-                    case 2: all = base[seat] + session; break;
-                    case 3: all = session > base[seat] ? session : base[seat]; break;
-                    default: all = LowerLow(base[seat], session); break;
+                    case kStatCount:
+                    case kStatTotal: all = base[seat] + session; break;
+                    case kStatHigh: all = session > base[seat] ? session : base[seat]; break;
+                    case kStatLow: all = LowerLow(base[seat], session); break;
+                    default: all = count[seat] != Money() ? session : base[seat]; break;
                 }
             }
-        }
+        });
     }
     behind_.Clear();
     settledAt_ = counted_;
@@ -42,34 +52,34 @@ void BetResultTable::SettleRows() const {
 // The base is what the all-sessions figures were before the session's:
 // counting on top of both then gives, joined, what counting on span 4 gives.
 // That holds only where span 2 sits within span 4 (its highest no higher,
-// its lowest no lower) and their difference is a number.
+// its lowest no lower, its last amount the same once it has one, its number
+// not below zero) and their difference is a number.
 bool BetResultTable::TakeBase() {
-    base_.resize(size_t(kJoined * 909));
-    for (int bet = 0; bet < kBetRows; ++bet)
-        for (int stat = 1; stat <= kJoined; ++stat) {
-            Money* base = base_.data() + size_t((stat - 1) * 909 + bet * 9);
-            const Money* row = cells_.data() + size_t(45 * bet) + kStat * size_t(stat);
+    base_.resize(kBaseRows);
+    for (int bet = 0; bet < kBetRows; ++bet) {
+        const Money* count = cells_.data() + size_t(45 * bet) + kStat + kSession;
+        bool joins = true;
+        ForJoined(cells_.data(), base_.data(), bet, [&](int stat, Money* base, const Money* row) {
             for (size_t seat = 0; seat < 9; ++seat) {
                 const Money session = row[kSession + seat], all = row[kAll + seat];
+                base[seat] = all;
                 switch (stat) {
-                    case 1:
-                    case 2: {
+                    case kStatCount:
+                    case kStatTotal: {
                         int64_t before;
-                        if (__builtin_sub_overflow(all.Raw(), session.Raw(), &before)) return false;
+                        if (__builtin_sub_overflow(all.Raw(), session.Raw(), &before)) joins = false;
                         base[seat] = Money::FromRaw(before);
+                        if (stat == kStatCount && session < Money()) joins = false;
                         break;
                     }
-                    case 3:
-                        if (session > all) return false;
-                        base[seat] = all;
-                        break;
-                    default:
-                        if (LowerLow(all, session) != all) return false;
-                        base[seat] = all;
-                        break;
+                    case kStatHigh: joins = joins && !(session > all); break;
+                    case kStatLow: joins = joins && LowerLow(all, session) == all; break;
+                    default: joins = joins && (count[seat] == Money() || session == all); break;
                 }
             }
-        }
+        });
+        if (!joins) return false;
+    }
     behind_.Clear();
     settledAt_ = counted_;
     return true;

@@ -4,8 +4,8 @@
 // 0..100, statistics 1..6 (number, total, highest, lowest, roll number of
 // the last one, last amount).
 //
-// While bets are decided the number, total, highest and lowest of the
-// all-sessions span are kept as a base (the figures from before) joined
+// While bets are decided the number, total, highest, lowest and last amount
+// of the all-sessions span are kept as a base (the figures from before) joined
 // with the session's own figures (span 2): a decided bet is counted in
 // spans 0 and 2 only, and the all-sessions cells of its row are brought up
 // to date when anything reads them. Every read through this class sees the
@@ -23,6 +23,10 @@
 
 #include "core/BetRows.h"
 #include "core/Money.h"
+
+// Statistics of the result tables: number, total, highest, lowest, roll
+// number of the last one, last amount.
+enum BetStat { kStatCount = 1, kStatTotal, kStatHigh, kStatLow, kStatLastRoll, kStatLast };
 
 class BetResultTable {
 public:
@@ -107,7 +111,7 @@ public:
     BetRows HandRows = BetRows::All(), LastHandRows = BetRows::All();
 
     // True when the three tables of the game count a decided bet's number,
-    // total, highest and lowest in spans 0 and 2 only, the bet's row marked
+    // total, highest, lowest and last amount in spans 0 and 2 only, the bet's row marked
     // in HandRows and Counted() called; while false a bet goes through
     // Resume and IsDerived.
     static bool Derived() { return derived_; }
@@ -149,8 +153,8 @@ private:
     bool TakeBase();
 
     mutable std::vector<Money> cells_;
-    // The all-sessions number, total, highest and lowest from before the
-    // session's figures: (stat - 1) * 909 + bet * 9 + seat.
+    // The all-sessions number, total, highest, lowest and last amount from
+    // before the session's figures: 909 per statistic, bet * 9 + seat.
     std::vector<Money> base_;
     // Rows counted in earlier hands whose all-sessions cells may be behind
     // (with HandRows), and the count of decided bets they were last brought
