@@ -310,7 +310,8 @@ void ActOnNewPoint() {
 void LogResultOfRoll(bool sevenOut) {
     auto& p = g.players;
     if (!p.RecordEvents) return;
-    EventsLogLines lines;
+    // Since the roll's results nothing has run that may choose another log.
+    EventsLogLines lines(EventsLogLines::ThisRoll());
     if (p.RecordBankrollChanges) {
         lines.CloseSection();
         for (int seat = 1; seat <= 8; ++seat) {

@@ -40,10 +40,12 @@ struct LastRoll {
     int dontComeMoved;    // the same for Don't Come
     Money rolled;         // the rolls as the statistics count them
     const Money* lostOn;  // the roll each bet last lost on, this session: seat + 45 * bet
+    const int32_t* logged;   // the working states last logged (g.bets.LoggedWorkingState, brought in once)
     LastRoll()
         : rolls(SessionRollCount()), comeMoved(ComeBetOn(g.dice.DiceTotal)),
           dontComeMoved(DontComeBetOn(g.dice.DiceTotal)), rolled(rolls),
-          lostOn(&std::as_const(g.stats.BetsLostStats)[BetStatIndex(0, 2, 0, kStatLastRoll)]) {}
+          lostOn(&std::as_const(g.stats.BetsLostStats)[BetStatIndex(0, 2, 0, kStatLastRoll)]),
+          logged(std::as_const(g.bets.LoggedWorkingState).data()) {}
     // Whether the bet lost on the roll before this one.
     bool Lost(int seat, int bet) const { return rolls > 0 && lostOn[seat + 45 * bet] == rolled; }
 };
@@ -62,6 +64,8 @@ struct RowList {
 void ReportScripts(EventsLogLines& lines) {
     const auto& a = g.autobet;
     constexpr std::string_view kHeader = "    AutoBets:";
+    // Seats 1..8 side by side: most reports find them all as last logged.
+    if (std::memcmp(&a.ScriptActive[1], &a.LoggedScriptActive[1], 8 * sizeof(a.ScriptActive[1])) == 0) return;
     for (int seat = 1; seat <= 8; ++seat) {
         const size_t s = size_t(seat);
         if (a.ScriptActive[s] == a.LoggedScriptActive[s]) continue;
@@ -73,6 +77,7 @@ void ReportScripts(EventsLogLines& lines) {
 
 void ReportBankrolls(EventsLogLines& lines) {
     const auto& p = g.players;
+    if (std::memcmp(&p.Bankroll[1], &p.BankrollLastLogged[1], 8 * sizeof(Money)) == 0) return;
     for (int seat = 1; seat <= 8; ++seat) {
         const Money now = p.Bankroll[size_t(seat)], logged = p.BankrollLastLogged[size_t(seat)];
         if (now == logged) continue;
@@ -161,7 +166,7 @@ bool PlainRowTold(int bet, const LastRoll& last) {
     const auto& b = g.bets;
     const size_t first = size_t(BS(bet, 1));
     if (std::memcmp(&b.BetAmount[first], &b.PrevBetAmount[first], 8 * sizeof(Money)) != 0 ||
-        std::memcmp(&b.BetWorkingState[first], &b.LoggedWorkingState[first], 8 * sizeof(int32_t)) != 0)
+        std::memcmp(&b.BetWorkingState[first], last.logged + first, 8 * sizeof(int32_t)) != 0)
         return true;
     if (last.rolls <= 0) return false;
     const Money* lost = last.lostOn + 45 * bet + 1;
@@ -216,7 +221,7 @@ void ReportBets(EventsLogLines& lines, const BetRows& rows) {
             case RowKind::kMovedTo: change = MovedToAmountChange(seat, bet, last); break;
             }
             if (change.what != Change::kNothing) AmountLine(lines, seat, bet, change);
-            if (c > Money() && (p == Money() || b.BetWorkingState[at] != b.LoggedWorkingState[at]))
+            if (c > Money() && (p == Money() || b.BetWorkingState[at] != last.logged[at]))
                 WorkingLine(lines, seat, bet);
         }
 }
