@@ -115,23 +115,14 @@ public:
         return rows;
     }
 
+    // The copies below write the cells without marking them, so the marks
+    // of sets 1 and up do not count them as written.
+
     // Copies seats 1..8 of the rows 1..LastBet from `src`, writing only the
     // rows either table may hold: `srcRows` must be src.Held(LastBet) or a
     // set containing it.
     template <int LastBet> void CopyRowsFrom(const SeatBetTable& src, const BetRows& srcRows) {
-        static_assert(kMarkSets == 1, "the copy keeps the marks of one set only");
-        constexpr BetRows kCopied = BetRows::Through(LastBet);
-        // Word by word, the copies and the marks they leave: seats 1..8 of
-        // the copied rows are now as full or empty as the source's.
-#pragma GCC unroll 4
-        for (size_t k = 0; k < BetRows::kWords; ++k) {
-            if (!kCopied.words[k]) continue;
-            for (uint64_t w = (srcRows.words[k] | marked_.words[k]) & kCopied.words[k]; w; w &= w - 1) {
-                const size_t first = size_t(BS(int(k * 64) + std::countr_zero(w), 1));
-                std::memcpy(&cells_[first], &src.cells_[first], 8 * sizeof(T));
-            }
-            marked_.words[k] = (marked_.words[k] & ~kCopied.words[k]) | (srcRows.words[k] & kCopied.words[k]);
-        }
+        CopyRows<LastBet>(src, srcRows, BetRows::All());
     }
 
     // src.Held() and the copy of CopyRowsFrom<kBets - 1>(src, held) into
@@ -141,18 +132,72 @@ public:
     // A row walked that one of the tables neither holds nor takes is empty
     // in both it and `src`, so copying it changes nothing.
     template <int OtherLast> BetRows CopyHeldRowsFrom(const SeatBetTable& src, SeatBetTable& other) {
-        static_assert(kMarkSets == 1, "the copy keeps the marks of one set only");
+        return CopyHeldRows<OtherLast>(src, other, BetRows::All());
+    }
+
+    // CopyRowsFrom<LastBet>(src, src.Marked()) where, since the last such
+    // copy, `src` has marked in set `srcSet` and this table in set `set`
+    // every row either wrote: only those rows can differ, so only they are
+    // copied. Takes both sets.
+    template <int LastBet> void CopyWrittenRowsFrom(SeatBetTable& src, int srcSet, int set) {
+        CopyRows<LastBet>(src, src.marked_, src.Marked(srcSet) | Marked(set));
+        src.TakeMarked(srcSet);
+        TakeMarked(set);
+    }
+
+    // CopyHeldRowsFrom<OtherLast>(src, other) where, since the last such
+    // copy, `src` has marked in set `srcSet` and this table and `other` in
+    // set `set` every row they wrote: only those rows can differ or have
+    // emptied, so only they are looked at. Every mark ends as the full way
+    // leaves it: a row marked in set 0 and not written since was found
+    // holding last time and still holds. Takes the three sets.
+    template <int OtherLast> void CopyWrittenHeldRowsFrom(SeatBetTable& src, SeatBetTable& other, int srcSet,
+                                                          int set) {
+        constexpr BetRows kOther = BetRows::Through(OtherLast);
+        CopyHeldRows<OtherLast>(src, other, src.Marked(srcSet) | Marked(set) | (other.Marked(set) & kOther));
+        src.TakeMarked(srcSet);
+        TakeMarked(set);
+        other.TakeMarked(set);
+    }
+
+private:
+    // The copy of CopyRowsFrom writing only the rows of `changed` (all the
+    // others already hold what `src` holds), word by word: seats 1..8 of the
+    // rows either table may hold are now as full or empty as the source's.
+    template <int LastBet> void CopyRows(const SeatBetTable& src, const BetRows& srcRows, const BetRows& changed) {
+        constexpr BetRows kCopied = BetRows::Through(LastBet);
+#pragma GCC unroll 4
+        for (size_t k = 0; k < BetRows::kWords; ++k) {
+            const uint64_t may = (srcRows.words[k] | marked_.words[k]) & kCopied.words[k];
+            // No row of the word either table may hold: its marks stay as they are.
+            if (!may) continue;
+            marked_.words[k] = (marked_.words[k] & ~kCopied.words[k]) | (srcRows.words[k] & kCopied.words[k]);
+            for (uint64_t w = may & changed.words[k]; w; w &= w - 1) {
+                const size_t first = size_t(BS(int(k * 64) + std::countr_zero(w), 1));
+                std::memcpy(&cells_[first], &src.cells_[first], 8 * sizeof(T));
+            }
+        }
+    }
+
+    // The copy of CopyHeldRowsFrom looking only at the rows of `changed`
+    // (all the others already hold in this table and `other` what `src`
+    // holds): the rows walked, their copies and the marks they leave,
+    // word by word in one pass. Row 0 is in word 0 and keeps its marks.
+    template <int OtherLast>
+    BetRows CopyHeldRows(const SeatBetTable& src, SeatBetTable& other, const BetRows& changed) {
         static_assert(OtherLast >= 1 && OtherLast < kBets);
         constexpr BetRows kOther = BetRows::Through(OtherLast);
         // Row 0 is not copied, but Held() looks at it too.
         if (src.marked_.Has(0) && !src.RowNonZero(0)) src.marked_.Reset(0);
         BetRows held;
-        // Word by word: the rows walked, their copies and the marks they
-        // leave, in one pass (row 0 is in word 0 and keeps its marks).
 #pragma GCC unroll 4
         for (size_t k = 0; k < BetRows::kWords; ++k) {
             const uint64_t keep = k == 0 ? 1 : 0;
-            uint64_t w = (src.marked_.words[k] | marked_.words[k] | (other.marked_.words[k] & kOther.words[k])) & ~keep;
+            uint64_t w = (src.marked_.words[k] | marked_.words[k] | (other.marked_.words[k] & kOther.words[k])) &
+                         changed.words[k] & ~keep;
+            // No row of the word walked: every mark in it stays as it is.
+            if (!w) continue;
+            const uint64_t walked = w;
             uint64_t nonZero = 0;
             for (; w; w &= w - 1) {
                 const int bet = int(k * 64) + std::countr_zero(w);
@@ -165,14 +210,13 @@ public:
                 if (bet <= OtherLast) std::memcpy(&other.cells_[first], row, sizeof row);
             }
             held.words[k] = nonZero;
-            src.marked_.words[k] = (src.marked_.words[k] & keep) | nonZero;
-            marked_.words[k] = (marked_.words[k] & keep) | nonZero;
-            other.marked_.words[k] = (other.marked_.words[k] & ~kOther.words[k]) | (nonZero & kOther.words[k]);
+            src.marked_.words[k] = (src.marked_.words[k] & ~walked) | nonZero;
+            marked_.words[k] = (marked_.words[k] & ~walked) | nonZero;
+            other.marked_.words[k] = (other.marked_.words[k] & ~(walked & kOther.words[k])) | (nonZero & kOther.words[k]);
         }
         return held;
     }
 
-private:
     void Mark(int row) {
         marked_.Set(row);
         for (BetRows& marks : more_) marks.Set(row);
@@ -207,4 +251,11 @@ private:
     }
 };
 
-using BetTable = SeatBetTable<Money>;
+// The amount tables. Marks: set 0 the rows that may hold an amount; set
+// kWrittenSinceBeforeRoll the rows written since the copies before the roll
+// (BetAmount into PrevBetAmount and EstablishedBets), set
+// kWrittenSinceAfterRoll those written since the copy after the roll
+// (BetAmount into BetAmountAfterRoll). A table takes the sets of the copies
+// it is part of and leaves the other unused.
+inline constexpr int kWrittenSinceBeforeRoll = 1, kWrittenSinceAfterRoll = 2;
+using BetTable = SeatBetTable<Money, 3>;

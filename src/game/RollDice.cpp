@@ -127,7 +127,8 @@ void KeepStateBeforeRoll() {
     if (p.RecordEvents) WriteChangesBeforeRoll();
     // Bet by bet, seats 1..8 lie side by side.
     for (int seat = 1; seat <= 8; ++seat) p.BankrollBeforeRoll[size_t(seat)] = p.Bankroll[size_t(seat)];
-    b.PrevBetAmount.CopyHeldRowsFrom<kLastBet>(b.BetAmount, b.EstablishedBets);
+    b.PrevBetAmount.CopyWrittenHeldRowsFrom<kLastBet>(b.BetAmount, b.EstablishedBets, kWrittenSinceBeforeRoll,
+                                                      kWrittenSinceBeforeRoll);
     // The streaks as they stand before the roll: only the rows written since
     // the last roll can differ.
     (b.StreakRowsWritten & BetRows::Through(kLastBet)).ForEachThrough<kLastBet>([&](int bet) {
@@ -422,9 +423,10 @@ bool AfterTheDecision() {
         p.BankrollLastLogged[size_t(seat)] = p.Bankroll[size_t(seat)];
         g.autobet.LoggedScriptActive[size_t(seat)] = g.autobet.ScriptActive[size_t(seat)];
     }
-    // Every row that may hold an amount: the next roll's look at the rows
-    // held drops the marks of those found empty.
-    b.BetAmountAfterRoll.CopyRowsFrom<kBets - 1>(b.BetAmount, b.BetAmount.Marked());
+    // Every row that may hold an amount and that either table wrote since
+    // this copy was last made: the next roll's look at the rows held drops
+    // the marks of those found empty.
+    b.BetAmountAfterRoll.CopyWrittenRowsFrom<kBets - 1>(b.BetAmount, kWrittenSinceAfterRoll, kWrittenSinceAfterRoll);
     Screens().UpdateOpenScreens();
     if (const int seat = SeatBeyondBankrollLimits()) {
         CheckBankrollLimits(seat);

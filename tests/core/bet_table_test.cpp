@@ -121,4 +121,60 @@ TEST(BetTableTest, CopyIntoTwoTablesMatchesTwoCopies) {
     }
 }
 
+// The copies that look only at the rows written since they were last made
+// leave every table, values and marks, as the full copies would, over a long
+// run of writes to all four tables (emptied rows, row 0 and seat 0 among
+// them), reads that mark, whole-table writes and looks at the rows held.
+TEST(BetTableTest, CopiesOfTheWrittenRowsMatchTheFullCopies) {
+    BetTable amounts[2], prev[2], established[2], after[2];  // [0] the written rows' way, [1] the full way
+    BetTable* const tables[] = {amounts, prev, established, after};
+    uint32_t seed = 777;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int step = 0; step < 6000; ++step) {
+        BetTable* const t = tables[next(3) ? 0 : next(4)];
+        const int bet = next(4) ? int(next(kBets)) : int(next(3));
+        const size_t at = size_t(BS(bet, int(next(kSeats))));
+        switch (next(12)) {
+        case 9:
+            (void)t[0][at];  // reads that mark
+            (void)t[1][at];
+            break;
+        case 10:
+            if (next(20) == 0) {
+                PerSeatBet<Money> cells = t[0].Cells();
+                cells[at] = Money::FromRaw(31);
+                t[0] = cells;
+                t[1] = cells;
+            } else {
+                (void)amounts[0].Held();
+                (void)amounts[1].Held();
+            }
+            break;
+        case 11:
+            if (next(2)) {
+                prev[0].CopyWrittenHeldRowsFrom<kLastBet>(amounts[0], established[0], kWrittenSinceBeforeRoll,
+                                                          kWrittenSinceBeforeRoll);
+                prev[1].CopyHeldRowsFrom<kLastBet>(amounts[1], established[1]);
+            } else {
+                after[0].CopyWrittenRowsFrom<kBets - 1>(amounts[0], kWrittenSinceAfterRoll, kWrittenSinceAfterRoll);
+                after[1].CopyRowsFrom<kBets - 1>(amounts[1], amounts[1].Marked());
+            }
+            for (BetTable* x : tables) {
+                ASSERT_EQ(x[0].Cells(), x[1].Cells()) << "step " << step;
+                for (size_t k = 0; k < BetRows::kWords; ++k)
+                    ASSERT_EQ(x[0].Marked().words[k], x[1].Marked().words[k]) << "step " << step << " word " << k;
+            }
+            break;
+        default: {
+            const Money v = next(3) ? Money::FromRaw(int64_t(next(1000)) + 1) : Money();
+            t[0][at] = v;
+            t[1][at] = v;
+        }
+        }
+    }
+}
+
 }  // namespace
