@@ -478,31 +478,68 @@ uint64_t RowsOnTheseDice(size_t where) {
 // own seat anyway, so a row that turns out empty just calls nobody).
 bool MayHold(int bet) { return g.bets.BetAmount.Marked().Has(bet); }
 
+// The rows of bets decided with their odds lie in one word of the marks.
+constexpr bool OddsRangesInOneWord() {
+    for (const Row& row : kDecisions)
+        if (row.what == Do::WithOdds && (row.bet / 64 != row.last / 64 || row.bet / 64 != (row.last + row.odds) / 64))
+            return false;
+    return true;
+}
+static_assert(OddsRangesInOneWord());
+
+// The first bet from `bet` on whose row, or the row `odds` on from it, may
+// hold an amount, from the marks as they stand (a decision may mark more);
+// beyond the bet's word of the marks when none.
+int NextMayHold(int bet, int odds) {
+    const BetRows& marked = g.bets.BetAmount.Marked();
+    const size_t k = size_t(bet) / 64;
+    const uint64_t w = (marked.words[k] | (marked.words[k] >> odds)) & (~uint64_t(0) << (bet % 64));
+    return w ? int(k * 64) + std::countr_zero(w) : int(k * 64) + 64;
+}
+
 // Inlined where it is called, so that the walk over the positions needs no
 // call of its own.
-[[gnu::always_inline]] inline void ResolveForEveryPosition(BetDecisionPort& port, int outcome, int bet) {
-    if (!MayHold(bet)) return;
+[[gnu::always_inline]] inline void ResolveEveryPosition(BetDecisionPort& port, int outcome, int bet) {
 #pragma GCC unroll 8
     for (int position = 1; position <= 8; ++position)
         if (PositionHolds(position, bet)) port.Resolve(position, outcome, bet);
+}
+[[gnu::always_inline]] inline void ResolveForEveryPosition(BetDecisionPort& port, int outcome, int bet) {
+    if (MayHold(bet)) ResolveEveryPosition(port, outcome, bet);
+}
+[[gnu::always_inline]] inline void ResolveWithOdds(BetDecisionPort& port, int outcome, int bet, int odds) {
+#pragma GCC unroll 8
+    for (int position = 1; position <= 8; ++position) {
+        if (PositionHolds(position, bet)) port.Resolve(position, outcome, bet);
+        if (PositionHolds(position, odds)) port.Resolve(position, 2 * outcome, odds);
+    }
 }
 
 void Run(BetDecisionPort& port, const Row& row) {
     auto& d = g.dice;
     switch (row.what) {
         case Do::Resolve:
-            for (int bet = row.bet; bet <= row.last; ++bet) ResolveForEveryPosition(port, row.outcome, bet);
+            if (row.bet == row.last) {
+                ResolveForEveryPosition(port, row.outcome, row.bet);
+                break;
+            }
+            if (row.bet / 64 != row.last / 64) {
+                // Across two words of the marks: bet by bet.
+                for (int bet = row.bet; bet <= row.last; ++bet) ResolveForEveryPosition(port, row.outcome, bet);
+                break;
+            }
+            // A range: only its bets that may be held.
+            for (int bet = row.bet - 1; (bet = NextMayHold(bet + 1, 0)) <= row.last;)
+                ResolveEveryPosition(port, row.outcome, bet);
             break;
         case Do::WithOdds:
-            for (int bet = row.bet; bet <= row.last; ++bet) {
-                const int odds = bet + row.odds;
-                if (!MayHold(bet) && !MayHold(odds)) continue;
-#pragma GCC unroll 8
-                for (int position = 1; position <= 8; ++position) {
-                    if (PositionHolds(position, bet)) port.Resolve(position, row.outcome, bet);
-                    if (PositionHolds(position, odds)) port.Resolve(position, 2 * row.outcome, odds);
-                }
+            if (row.bet == row.last) {
+                if (MayHold(row.bet) || MayHold(row.bet + row.odds))
+                    ResolveWithOdds(port, row.outcome, row.bet, row.bet + row.odds);
+                break;
             }
+            for (int bet = row.bet - 1; (bet = NextMayHold(bet + 1, row.odds)) <= row.last;)
+                ResolveWithOdds(port, row.outcome, bet, bet + row.odds);
             break;
         case Do::Move: {
             const BetTable& amounts = g.bets.BetAmount;

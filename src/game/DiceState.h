@@ -113,8 +113,11 @@ struct OwedRolls {
     int64_t rolls = 0;
     bool Any() const { return rolls != 0; }
     void PayInto(int64_t* counts) {
-        for (int span : {0, 2, 4})
-            for (int seat = 0; seat < kSeats; ++seat) counts[seat + kSeats * span] += rolls;
+        for (int seat = 0; seat < kSeats; ++seat) {
+            counts[seat] += rolls;
+            counts[seat + 2 * kSeats] += rolls;
+            counts[seat + 4 * kSeats] += rolls;
+        }
         rolls = 0;
     }
 };

@@ -617,10 +617,11 @@ void SaveLastShooterStats() {
     // The house moves with the seated seats.
     const unsigned moving = seated | 1u;
     MoveComeOutResults(moving);
+    auto& rollCounts = d.RollCount.Settled();
     for (unsigned m = moving; m; m &= m - 1) {
         const size_t s0 = size_t(std::countr_zero(m));
         const Money bankroll = p.Bankroll[s0];
-        shift(d.RollCount, s0, int64_t(0));
+        shift(rollCounts, s0, int64_t(0));
         shift(d.HandCount, s0, int64_t(0));
         shift(p.BeginningBankroll, s0, bankroll);
         p.Bankroll[s0 + 9] = bankroll;
