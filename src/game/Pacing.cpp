@@ -68,8 +68,9 @@ bool WaitWhileRunning(const int64_t& start, int64_t tenthsOfMs, bool endWhenHype
 
 bool AutoStopTest() {
     const Money n = g.autoplay.AutoStopRolls;
+    if (n <= Money(0)) return false;
     const int64_t c = SessionRollCount();
-    if (n <= Money(0) || c <= 0) return false;
+    if (c <= 0) return false;
     // c is a whole multiple of n: c * 10000 divides evenly by n's raw count.
     if (c <= INT64_MAX / Money::kScale) return c * Money::kScale % n.Raw() == 0;
     return (__int128(c) * Money::kScale) % n.Raw() == 0;

@@ -103,15 +103,16 @@ int ShooterSeat() {
     }
 }
 
-// The bet needed to shoot and the session's roll limit; false refuses.
-bool MayRoll() {
+// The bet needed to shoot and the session's roll limit (`rolls`: the
+// session's rolls so far); false refuses.
+bool MayRoll(int64_t rolls) {
     const int needed = g.bets.BetNeededToShoot;
     const int shooter = ShooterSeat();
     Refusal why;
     if (needed > 0 && g.players.PlayerCount == 0) why = Refusal::NoPlayers;
     else if (needed == 1 && !HasBet(shooter, 43, 43) && !HasBet(shooter, 46, 46)) why = Refusal::NoLineBet;
     else if (needed == 2 && !HasBet(shooter, 1, kLastBet)) why = Refusal::NoBet;
-    else if (SessionRollCount() >= kRollLimit) why = Refusal::RollLimit;
+    else if (rolls >= kRollLimit) why = Refusal::RollLimit;
     else return true;
     RefuseRoll(why);
     return false;
@@ -193,13 +194,14 @@ void WriteRollLine(int die1, int die2, const char* source) {
 // Step 12: the dice from the pad, the dice roll file or the generator.
 // False stops the roll before anything of it is counted. The texts are
 // built apart, so that a roll drawn without them costs only its draw.
-bool TakeTheDice() {
+// `rolls`: the session's rolls so far.
+bool TakeTheDice(int64_t rolls) {
     if (g.dice.PadRollPending) {
         TakePadDice();
         return true;
     }
     if (g.rollfiles.RecorderState == 2) return TakeRollFileDice();
-    if (!DrawDiceFromGenerator(SessionRollCount())) return false;
+    if (!DrawDiceFromGenerator(rolls)) return false;
     if (g.players.RecordEvents && g.players.RecordRolls) WriteGeneratorRollLine();
     return true;
 }
@@ -440,12 +442,14 @@ enum class RollEnd { Rolled, Stopped, BankrollBound };
 // One roll of the call, from the bet needed to shoot to the refresh.
 RollEnd RollOnce() {
     auto& d = g.dice;
-    if (!MayRoll()) return RollEnd::Stopped;
+    // Nothing before the draw counts a roll.
+    const int64_t rolls = SessionRollCount();
+    if (!MayRoll(rolls)) return RollEnd::Stopped;
     KeepStateBeforeRoll();
     const int pointBeforeRoll = d.PointBeforeRoll, pointBeforeLastRoll = d.PointBeforeLastRoll;
     d.PointBeforeLastRoll = d.PointBeforeRoll;
     d.PointBeforeRoll = d.Point;
-    if (!TakeTheDice()) {
+    if (!TakeTheDice(rolls)) {
         // No roll was made: the next one follows the last roll that was.
         d.PointBeforeRoll = pointBeforeRoll;
         d.PointBeforeLastRoll = pointBeforeLastRoll;
