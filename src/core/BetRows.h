@@ -1,5 +1,7 @@
 // A set of bet rows (bets 0..kBets-1), for the tables that track which
-// bets hold anything so that per-roll work walks only those.
+// bets hold anything so that per-roll work walks only those. A walk that
+// only ever looks at the low rows can use a narrower set (rows 0..kRows-1),
+// whose steps touch only the words those rows need.
 #pragma once
 #include <bit>
 #include <cstddef>
@@ -9,15 +11,25 @@
 
 #include "core/Types.h"
 
-struct BetRows {
-    static constexpr size_t kWords = (kBets + 63) / 64;
+template <int kRows> struct BasicBetRows {
+    static_assert(kRows >= 1);
+    using BetRows = BasicBetRows;
+    static constexpr size_t kWords = (size_t(kRows) + 63) / 64;
     uint64_t words[kWords] = {};
-    // Every row 0..kBets-1.
+    // Every row 0..kRows-1.
     static constexpr BetRows All() {
         BetRows r;
         for (auto& w : r.words) w = ~uint64_t(0);
-        if (kBets % 64) r.words[std::size(r.words) - 1] = (uint64_t(1) << (kBets % 64)) - 1;
+        if (kRows % 64) r.words[std::size(r.words) - 1] = (uint64_t(1) << (kRows % 64)) - 1;
         return r;
+    }
+    // The same rows in a set of rows 0..kOther-1: rows beyond it are dropped,
+    // rows it has beyond this one are empty.
+    template <int kOther> constexpr BasicBetRows<kOther> Resized() const {
+        BasicBetRows<kOther> r;
+        for (size_t k = 0; k < std::size(r.words) && k < kWords; ++k) r.words[k] = words[k];
+        if constexpr (kOther < kRows) return r & BasicBetRows<kOther>::All();
+        else return r;
     }
     // The rows 1..last.
     static constexpr BetRows Through(int last) {
@@ -69,7 +81,7 @@ struct BetRows {
     // Calls f(row) for each row 0..Last in the set, in order; the words
     // above Last are not looked at.
     template <int Last, class F> void ForEachThrough(F f) const {
-        static_assert(Last >= 0 && Last < kBets);
+        static_assert(Last >= 0 && Last < kRows);
         for (size_t k = 0; k <= size_t(Last) / 64; ++k) {
             uint64_t w = words[k];
             if (k == size_t(Last) / 64 && Last % 64 != 63) w &= (uint64_t(2) << (Last % 64)) - 1;
@@ -112,3 +124,5 @@ private:
         [&]<size_t... K>(std::index_sequence<K...>) { (g(K), ...); }(std::make_index_sequence<kWords>());
     }
 };
+
+using BetRows = BasicBetRows<kBets>;

@@ -30,12 +30,6 @@ bool Callable(int bet) {
 
 void SetDefaultWorking(int bet) { g.bets.WorkOnComeOut[size_t(BS(bet, 0))] = OffOnComeOut(bet) ? 0 : 1; }
 
-void ResetBetWorking(int seat, int bet) {
-    if (bet > kLastBet) return;
-    const size_t at = size_t(BS(bet, seat));
-    g.bets.BetWorkingState[at] = g.dice.Point != 0 ? 1 : std::as_const(g.bets.WorkOnComeOut)[at];
-}
-
 // How the walk stays short. A row is "plain" when each of its seats 1..8
 // holds the default the last walk gave it: the come-out default, or with a
 // point on 1 where that is 0. It is "mixed" when some seat does not (a call
@@ -101,15 +95,18 @@ template <bool PointOn> inline RowOutcome Apply(int32_t* next, const int32_t* st
     return {changed != 0, mixed != 0};
 }
 
+// The walk's sets hold rows 0..91 only, so each step is two words.
+using WalkRows = BasicBetRows<kLastBet + 1>;
+
 template <bool PointOn> void Walk() {
     auto& b = g.bets;
     auto& states = b.BetWorkingState;
     const int32_t* const comeOut = std::as_const(b.WorkOnComeOut).data();
-    constexpr BetRows kStates = BetRows::Through(kLastBet);
+    constexpr WalkRows kStates = WalkRows::Through(kLastBet);
     auto seat1 = [](int bet) { return size_t(BS(bet, 1)); };
 
     // Rows whose come-out defaults were written: their plain rows follow.
-    const BetRows defaultsWritten = b.WorkOnComeOut.TakeMarked(0) & kStates;
+    const WalkRows defaultsWritten = b.WorkOnComeOut.TakeMarked(0).Resized<kLastBet + 1>() & kStates;
     defaultsWritten.ForEachThrough<kLastBet>([&](int bet) {
         // The events log's states of the row may be kept as its images.
         b.LoggedWorkingState.BringIn(bet);
@@ -120,7 +117,9 @@ template <bool PointOn> void Walk() {
         std::memcpy(b.WorkingPlainRows[0].data() + seat1(bet), comeOut + seat1(bet), 8 * sizeof(int32_t));
         WritePlain<true>(b.WorkingPlainRows[1].data() + seat1(bet), comeOut + seat1(bet));
     });
-    const BetRows mixed = (b.WorkingRowsMixed | states.TakeMarked(kWorkingWalkMarks) | defaultsWritten) & kStates;
+    const WalkRows mixed = (b.WorkingRowsMixed.Resized<kLastBet + 1>() |
+                           states.TakeMarked(kWorkingWalkMarks).Resized<kLastBet + 1>() | defaultsWritten) &
+                          kStates;
 
     // With the point come or gone, the plain rows that change are written
     // from their images: rows first..last in straight copies, broken only
@@ -131,17 +130,17 @@ template <bool PointOn> void Walk() {
     int32_t* cells = nullptr;
     const int32_t* const plain = b.WorkingPlainRows[PointOn].data();
     if (PointOn != b.WorkingPointOn) {
-        const BetRows plainChanging = b.WorkingRowsOffByDefault & ~mixed;
+        const WalkRows plainChanging = b.WorkingRowsOffByDefault.Resized<kLastBet + 1>() & ~mixed;
         copyFrom = plainChanging.First();
         copyLast = plainChanging.Last();
-        cells = states.RowsForWriting(plainChanging);
+        cells = states.RowsForWriting(plainChanging.Resized<kBets>());
     }
     auto copyBefore = [&](int end) {  // rows copyFrom..end - 1
         if (end <= copyFrom) return;
         const size_t from = seat1(copyFrom), to = size_t(BS(end - 1, 8)) + 1;
         std::memcpy(cells + from, plain + from, (to - from) * sizeof(int32_t));
     };
-    BetRows stillMixed;
+    WalkRows stillMixed;
     const int32_t* const now = std::as_const(states).data();
     mixed.ForEachThrough<kLastBet>([&](int bet) {
         int32_t next[8];
@@ -167,7 +166,7 @@ template <bool PointOn> void Walk() {
     if (copyLast >= 0) copyBefore(copyLast + 1);
     // The walk's own writes are in line with what it now knows.
     states.TakeMarked(kWorkingWalkMarks);
-    b.WorkingRowsMixed = stillMixed;
+    b.WorkingRowsMixed = stillMixed.Resized<kBets>();
     b.WorkingPointOn = PointOn;
 }
 

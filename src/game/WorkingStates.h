@@ -1,6 +1,10 @@
 // Whether each bet works on the next roll: its come-out default per seat,
 // calls ON and OFF, and putting states back to their defaults.
 #pragma once
+#include <cstddef>
+#include <utility>
+
+#include "core/Globals.h"
 
 // Lammer tools of the rail.
 inline constexpr int kOffLammer = 991;
@@ -10,7 +14,11 @@ inline constexpr int kOnLammer = 992;
 void SetDefaultWorking(int bet);
 // The bet's state back to its default: 1 while a point is on, else the
 // seat's come-out default.
-void ResetBetWorking(int seat, int bet);
+inline void ResetBetWorking(int seat, int bet) {
+    if (bet > kLastBet) return;
+    const size_t at = size_t(BS(bet, seat));
+    g.bets.BetWorkingState[at] = g.dice.Point != 0 ? 1 : std::as_const(g.bets.WorkOnComeOut)[at];
+}
 // Every seat's states in line with the point and the defaults; bets called
 // ON or OFF keep their call.
 void ApplyWorkingDefaults();
