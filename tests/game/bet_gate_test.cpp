@@ -491,20 +491,26 @@ TEST(QuietRecheckAndRaise, SetBetToMaxLeavesEveryStateAsTheFullGateDoes) {
     EXPECT_GT(raised, 300);
 }
 
-TEST(QuietRecheck, FindingItsLimitsKeptLeavesEveryStateAsTheFullGateDoes) {
+namespace {
+
+// Runs `way` against the full gate; the cases reach bets that stand as
+// they were as well as bets the gate changes or gives a notice for.
+void ExpectStandingAndChangedCases(Way way) {
     int stood = 0, changedOrShown = 0;
-    for (const RecheckResult& full : BothWaysAgree(Way::KeptRecheck))
+    for (const RecheckResult& full : BothWaysAgree(way))
         (full.change.Raw() == 0 && full.shown.empty() ? stood : changedOrShown)++;
     EXPECT_GT(stood, 500);
     EXPECT_GT(changedOrShown, 100);
 }
 
+}  // namespace
+
+TEST(QuietRecheck, FindingItsLimitsKeptLeavesEveryStateAsTheFullGateDoes) {
+    ExpectStandingAndChangedCases(Way::KeptRecheck);
+}
+
 TEST(KeptRecheck, SameBetOnLaterRollsLeavesEveryStateAsTheFullGateDoes) {
-    int stood = 0, changedOrShown = 0;
-    for (const RecheckResult& full : BothWaysAgree(Way::SameBetTwice))
-        (full.change.Raw() == 0 && full.shown.empty() ? stood : changedOrShown)++;
-    EXPECT_GT(stood, 500);
-    EXPECT_GT(changedOrShown, 100);
+    ExpectStandingAndChangedCases(Way::SameBetTwice);
 }
 
 TEST(KeptRecheck, AnEmptyBetOutsideTheDecisionsIsWorkedOutAsTheFullGateDoes) {
