@@ -25,12 +25,11 @@
 namespace {
 
 Money& AmountOf(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
-size_t StreakIndex(int seat, int bet) { return size_t(seat + kSeats * bet + 909); }
-int32_t& StreakOf(int seat, int bet) {
-    g.bets.StreakRowsWritten.Set(bet);
-    return g.bets.BetStreaks[StreakIndex(seat, bet)];
-}
-Money& ComePointFlat(int seat, int bet) { return g.bets.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)]; }
+// The streak and come point flat amount of a seat's bet, by the bet's
+// element `at` = BS(bet, seat) of the bet tables.
+constexpr size_t kStreakOffset = 909, kComePointFlatOffset = size_t(BS(19, 0));
+size_t StreakIndex(int seat, int bet) { return size_t(BS(bet, seat)) + kStreakOffset; }
+Money& ComePointFlat(int seat, int bet) { return g.bets.ComePointFlatAmount[size_t(BS(bet, seat)) - kComePointFlatOffset]; }
 
 // What makes a bet just decided leave its spot, by bet number.
 enum class Leaves : uint8_t { Never, Always, OnSeven, UnlessPutAllowed, WithoutFlat, OnSmall, OnTall, WithPoint };
@@ -49,14 +48,14 @@ constexpr auto kLeaves = [] {
 
 // Whether the bet just decided must leave its spot. Inline: a quarter of
 // the decided bets have a rule that looks at the table.
-[[gnu::always_inline]] inline bool CannotStay(int seat, int bet) {
+[[gnu::always_inline]] inline bool CannotStay(int bet, size_t at) {
     const auto& d = g.dice;
     switch (kLeaves[size_t(bet)]) {
         case Leaves::Never: return false;
         case Leaves::Always: return true;
         case Leaves::OnSeven: return d.DiceTotal == 7;
         case Leaves::UnlessPutAllowed: return !g.bets.AllowPutBets;
-        case Leaves::WithoutFlat: return std::as_const(g.bets).BetAmount[size_t(BS(bet - 6, seat))] == 0;
+        case Leaves::WithoutFlat: return std::as_const(g.bets).BetAmount[at - size_t(BS(6, 0))] == 0;
         case Leaves::OnSmall: return (d.AllSmallTallMask & 0x7C) != 0;
         case Leaves::OnTall: return (d.AllSmallTallMask & 0x1F00) != 0;
         case Leaves::WithPoint: return d.Point > 0;
@@ -249,37 +248,39 @@ namespace {
 // Moves the money of a decided bet whose payoff is set (SetPayoffOfWager),
 // with its statistics and streak, before anything that can fail (the log
 // file, sounds, the dialog). `wager` is the bet plus the vig it keeps on the
-// table. Says whether the spot is settled.
-[[gnu::always_inline]] inline bool MoveMoney(int seat, int bet, Money wager) {
+// table, `at` the bet's element BS(bet, seat). Says whether the spot is settled.
+[[gnu::always_inline]] inline bool MoveMoney(int seat, int bet, size_t at, Money wager) {
     auto& b = g.bets;
     const Money net = b.NetPayoff;
     // A result (not 0) always settles; a push settles unless its entry pays nothing.
     const bool settles = !(net == 0 && b.Payoffs[0].Amount == 0);
     if (settles) {
-        auto& bank = g.players.Bankroll;
-        const Money now = bank[size_t(seat)] + net;
-        bank[size_t(seat)] = bank[size_t(SpanSeat(seat, 2))] = bank[size_t(SpanSeat(seat, 4))] = now;
+        // The hand, session and all-sessions spans of the seat's bankroll,
+        // reached from the hand's element.
+        Money* const bank = &g.players.Bankroll[size_t(seat)];
+        const Money now = bank[0] + net;
+        bank[0] = bank[SpanSeat(0, 2)] = bank[SpanSeat(0, 4)] = now;
         b.EstablishedBets.RowsForWriting(bet, bet)[seat] = 0;
-        if (kLeaves[size_t(bet)] != Leaves::Never && CannotStay(seat, bet)) b.BetCannotStay = kOn;
-        int32_t& streak = StreakOf(seat, bet);
+        if (kLeaves[size_t(bet)] != Leaves::Never && CannotStay(bet, at)) b.BetCannotStay = kOn;
+        b.StreakRowsWritten.Set(bet);
+        int32_t& streak = b.BetStreaks[at + kStreakOffset];
         if (net > 0) streak = streak < 0 ? 1 : streak + 1;
         if (net < 0) streak = streak > 0 ? -1 : streak - 1;
-        if (net != 0) bet_stats_detail::CountBetResult(seat, bet, wager, net);
     }
     if (bet >= 19 && bet <= 24) {
-        Money& flat = ComePointFlat(seat, bet);
+        Money& flat = b.ComePointFlatAmount[at - kComePointFlatOffset];
         if (net != 0) bet_stats_detail::CountComePointFlat(seat, bet, flat);
         flat = 0;
     }
+    // The result statistics come last: they touch nothing above, and little
+    // is left to keep once they are counted.
+    if (net != 0) bet_stats_detail::CountBetResult(seat, bet, wager, net);
     return settles;
 }
 
-// After the money moved: the log line, then the settlement of the spot.
-// `vig` is VigUpFront(seat, bet).
-[[gnu::always_inline]] inline void FinishResolution(int seat, int bet, Money amount, Money* vig, bool settles) {
-    LogResult(seat, bet);
-    if (!settles) return;
-
+// The settlement of the spot the whole way: the dialog's lines, the win
+// sound, the seat's choice. `vig` is VigUpFront(seat, bet).
+[[gnu::noinline]] void SettleFully(int seat, Money amount, Money* vig) {
     // A failure while the spot is settled leaves the bet standing and
     // paid; it must not leave the next bet marked as unable to stay.
     try {
@@ -296,33 +297,42 @@ namespace {
     }
 }
 
-// The choice 1..7 that settles the spot when nothing else is left to do
-// for it: no results logged, no sound, no dialog; 0 when something is.
+// A bet that cannot stay is taken down whatever was chosen; a failure must
+// not leave the next bet marked as unable to stay.
+[[gnu::noinline]] void TakeDownCannotStay(int seat) {
+    try {
+        TakeBetDown(seat);
+    } catch (...) {
+        g.bets.BetCannotStay = kOff;
+        throw;
+    }
+}
+
+// The choice 1..7 that settles the spot when nothing but the choice is
+// left to do for it (no sound, no dialog); 0 when something is.
 [[gnu::always_inline]] inline int32_t ChoiceAlone(int seat, Money net) {
     const auto& ap = g.autoplay;
-    if (ResultsLogged()) return 0;
     const int32_t choice = (net < 0 ? ap.HandleLosingBets : ap.HandleWinningBets)[size_t(seat)];
     if (uint32_t(choice - 1) <= 6) return net < 0 || WinSoundsSilent() ? choice : 0;
     // Manual counts as "take down" while Hyper-Drive runs (no sound then).
     return choice == 0 && ap.HyperDriveActive ? 1 : 0;
 }
 
-// Settles the spot of a bet whose money moved: straight by the seat's
-// automatic choice when nothing else is left to do, the whole way
-// otherwise. `vig` is VigUpFront(seat, bet).
+// After the money moved: the log line, then the settlement of the spot,
+// straight by the seat's automatic choice when nothing else is left to do,
+// the whole way otherwise. `vig` is VigUpFront(seat, bet).
 [[gnu::always_inline]] inline void SettleSpot(int seat, int bet, Money amount, Money* vig, bool settles) {
     auto& b = g.bets;
+    LogResult(seat, bet);
+    if (!settles) return;
     const Money net = b.NetPayoff;
-    const int32_t choice = settles ? ChoiceAlone(seat, net) : 0;
-    if (choice == 0) return FinishResolution(seat, bet, amount, vig, settles);
+    const int32_t choice = ChoiceAlone(seat, net);
+    if (choice == 0) return SettleFully(seat, amount, vig);
     ReleaseVig(seat, bet, vig, net >= 0);
-    try {
-        if (net < 0) Handle(seat, choice, kLostChoices, SettleKind::Lost);
-        else Handle(seat, choice, kWonChoices, SettleKind::Won);
-    } catch (...) {
-        b.BetCannotStay = kOff;
-        throw;
-    }
+    if (b.BetCannotStay) return TakeDownCannotStay(seat);
+    // Only the settlement marks a bet unable to stay, so a choice that fails
+    // here leaves nothing to put back.
+    (net < 0 ? kLostChoices : kWonChoices)[choice](seat);
 }
 
 // The resolution of a working bet whose payoff takes its rule's own steps
@@ -341,7 +351,7 @@ namespace {
         if (rule == PayRule::Lay ? g.bets.LayVigAllBets : g.bets.BuyVigAllBets) wager += *vig;
     }
     SetPayoffOfWager(exact, wager);
-    SettleSpot(seat, bet, amount, vig, MoveMoney(seat, bet, wager));
+    SettleSpot(seat, bet, amount, vig, MoveMoney(seat, bet, size_t(BS(bet, seat)), wager));
 }
 
 }  // namespace
@@ -364,7 +374,7 @@ void ResolveBet(int position, int outcome, int bet) {
 
     // Most decided bets: paid through one entry, no vig.
     SetPayoffOfWager(payout_detail::PayByEntry(bet, outcome, amount), amount);
-    SettleSpot(seat, bet, amount, nullptr, MoveMoney(seat, bet, amount));
+    SettleSpot(seat, bet, amount, nullptr, MoveMoney(seat, bet, at, amount));
 }
 
 void SettleWonBet(int seat) { SettleWon(seat, VigUpFront(seat, g.bets.BetInSettlement)); }

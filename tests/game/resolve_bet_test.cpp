@@ -256,9 +256,11 @@ TEST_F(ResolveBetTest, OutOfRangeArgumentsChangeNothing) {
     EXPECT_EQ(Amount(1, kPlace6), 12);
 }
 
-// With results logged every decided bet goes the whole way (log line, sound,
-// dialog, then the choice); without, a seat's automatic choice may settle it
-// straight away. Both leave the table, the sounds and the dialogs alike.
+// A seat's automatic choice may settle a decided bet straight away, logged
+// or not; the whole way (sound, dialog, then the choice) is what
+// SettleWonBet / SettleLostBet do once the money has moved, which an
+// unknown choice leaves undone. Every way leaves the table, the sounds and
+// the dialogs alike.
 TEST_F(ResolveBetTest, TheChoiceAloneSettlesAsTheWholeWayDoes) {
     struct After {
         Money bankroll, amount, net, totalUp, won, lost;
@@ -267,7 +269,9 @@ TEST_F(ResolveBetTest, TheChoiceAloneSettlesAsTheWholeWayDoes) {
         size_t dialogs, sounds;
         bool operator==(const After&) const = default;
     };
-    auto run = [&](int bet, int outcome, int32_t choice, bool hyper, bool sound, bool logged) {
+    enum Way { kAlone, kLogged, kWhole };
+    auto run = [&](int bet, int outcome, int32_t choice, bool hyper, bool sound, Way way) {
+        const bool logged = way == kLogged;
         SetUp();
         auto& p = g.players;
         p.RecordEvents = p.RecordBetsWon = p.RecordBetsLost = logged ? kOn : kOff;
@@ -283,7 +287,14 @@ TEST_F(ResolveBetTest, TheChoiceAloneSettlesAsTheWholeWayDoes) {
         const Money won = Stat(g.stats.BetsWonStats, 1, 0, bet, kStatTotal);
         const Money lost = Stat(g.stats.BetsLostStats, 1, 0, bet, kStatTotal);
         Bet(1, bet, 12, bet == kLay6 ? 1 : 0);
-        ResolveBet(1, outcome, bet);
+        if (way == kWhole) {
+            g.autoplay.HandleWinningBets[1] = g.autoplay.HandleLosingBets[1] = 99;
+            ResolveBet(1, outcome, bet);
+            g.autoplay.HandleWinningBets[1] = g.autoplay.HandleLosingBets[1] = choice;
+            (g.bets.NetPayoff < 0 ? SettleLostBet : SettleWonBet)(1);
+        } else {
+            ResolveBet(1, outcome, bet);
+        }
         return After{p.Bankroll[1], Amount(1, bet), g.bets.NetPayoff, g.bets.TotalBetsUp[1],
                      Stat(g.stats.BetsWonStats, 1, 0, bet, kStatTotal) - won,
                      Stat(g.stats.BetsLostStats, 1, 0, bet, kStatTotal) - lost, streak, g.bets.BetCannotStay,
@@ -297,8 +308,11 @@ TEST_F(ResolveBetTest, TheChoiceAloneSettlesAsTheWholeWayDoes) {
                     for (bool sound : {false, true}) {
                         SCOPED_TRACE(::testing::Message() << "bet " << bet << " outcome " << outcome << " choice "
                                                           << choice << " hyper " << hyper << " sound " << sound);
-                        const After alone = run(bet, outcome, choice, hyper, sound, false);
-                        EXPECT_EQ(alone, run(bet, outcome, choice, hyper, sound, true));
+                        const After alone = run(bet, outcome, choice, hyper, sound, kAlone);
+                        EXPECT_EQ(alone, run(bet, outcome, choice, hyper, sound, kLogged));
+                        // A win sound would play twice the whole way by hand.
+                        if (outcome > 0 && sound && !hyper) continue;
+                        EXPECT_EQ(alone, run(bet, outcome, choice, hyper, sound, kWhole));
                     }
 }
 
