@@ -157,23 +157,36 @@ void AmountLine(EventsLogLines& lines, int seat, int bet, AmountChange change) {
 // bet there now is always a new one (the last roll moved or decided any
 // bet standing there before), and a bet gone from there always went with
 // the roll. The rows the last roll moved such a bet to: their changes
-// count from the moved bet. Every other row: from the bet standing there.
-enum class RowKind : uint8_t { kPlain, kBox, kMovedTo };
+// count from the moved bet. A row whose amounts and working states stand
+// as at the last roll for every seat (kQuiet): only a bet lost on that
+// roll and standing again has a line. Every other row: from the bet
+// standing there.
+enum class RowKind : uint8_t { kPlain, kQuiet, kBox, kMovedTo };
 
-// Whether some seat of a plain row changed its amount or working state
-// since the last roll, or lost it on that roll.
-bool PlainRowTold(int bet, const LastRoll& last) {
-    const auto& b = g.bets;
-    const size_t first = size_t(BS(bet, 1));
-    if (std::memcmp(&b.BetAmount[first], &b.PrevBetAmount[first], 8 * sizeof(Money)) != 0 ||
-        std::memcmp(&b.BetWorkingState[first], last.logged + first, 8 * sizeof(int32_t)) != 0)
-        return true;
+// Whether some seat lost the bet on the last roll.
+bool RowLost(int bet, const LastRoll& last) {
     if (last.rolls <= 0) return false;
     const Money* lost = last.lostOn + 45 * bet + 1;
     bool any = false;
 #pragma GCC unroll 8
     for (int k = 0; k < 8; ++k) any |= lost[k] == last.rolled;
     return any;
+}
+
+// How a plain row is looked at, false when no seat has a line: `written`
+// whether its amounts or working states may differ from the last roll's
+// (a row neither table wrote since holds what it held then).
+bool PlainRowTold(int bet, bool written, const LastRoll& last, RowKind& kind) {
+    const auto& b = g.bets;
+    const size_t first = size_t(BS(bet, 1));
+    if (written &&
+        (std::memcmp(&b.BetAmount[first], &b.PrevBetAmount[first], 8 * sizeof(Money)) != 0 ||
+         std::memcmp(&b.BetWorkingState[first], last.logged + first, 8 * sizeof(int32_t)) != 0)) {
+        kind = RowKind::kPlain;
+        return true;
+    }
+    kind = RowKind::kQuiet;
+    return RowLost(bet, last);
 }
 
 // `rows` holds every row with a bet standing now or at the last roll.
@@ -190,6 +203,11 @@ void ReportBets(EventsLogLines& lines, const BetRows& rows) {
         // since: its row is looked at even when no table holds it.
         walked.Set(last.dontComeMoved);
     }
+    // The rows whose amounts may differ from the copy made before the last
+    // roll (either table wrote them since), and those whose working states
+    // may differ from the ones last logged (written since they were taken).
+    const BetRows written = b.BetAmount.Marked(kWrittenSinceBeforeRoll) |
+                            b.PrevBetAmount.Marked(kWrittenSinceBeforeRoll) | b.BetWorkingState.Marked(0);
     // The rows with a line for some seat, in order, with their kinds.
     int told[::kBets];
     RowKind kinds[::kBets];
@@ -200,7 +218,7 @@ void ReportBets(EventsLogLines& lines, const BetRows& rows) {
         else if (boxes.Has(bet)) {
             if (!b.BetAmount.RowHolds(bet)) return;
             kind = RowKind::kBox;
-        } else if (!PlainRowTold(bet, last)) {
+        } else if (!PlainRowTold(bet, written.Has(bet), last, kind)) {
             return;
         }
         told[count] = bet;
@@ -210,7 +228,13 @@ void ReportBets(EventsLogLines& lines, const BetRows& rows) {
         for (int k = 0; k < count; ++k) {
             const int bet = told[k];
             const size_t at = size_t(BS(bet, seat));
-            const Money c = b.BetAmount[at], p = b.PrevBetAmount[at];
+            const Money c = b.BetAmount[at];
+            if (kinds[k] == RowKind::kQuiet) {
+                // Amount and working state as at the last roll.
+                if (c != Money() && last.Lost(seat, bet)) AmountLine(lines, seat, bet, {Change::kMade, c});
+                continue;
+            }
+            const Money p = b.PrevBetAmount[at];
             AmountChange change;
             switch (kinds[k]) {
             case RowKind::kPlain: change = PlainAmountChange(c, p, seat, bet, last); break;
@@ -219,6 +243,7 @@ void ReportBets(EventsLogLines& lines, const BetRows& rows) {
                 change = p >= Money() ? AmountChange{Change::kMade, c} : PlainAmountChange(c, p, seat, bet, last);
                 break;
             case RowKind::kMovedTo: change = MovedToAmountChange(seat, bet, last); break;
+            case RowKind::kQuiet: break;
             }
             if (change.what != Change::kNothing) AmountLine(lines, seat, bet, change);
             if (c > Money() && (p == Money() || b.BetWorkingState[at] != last.logged[at]))

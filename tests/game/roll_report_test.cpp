@@ -5,9 +5,13 @@
 
 #include "core/Globals.h"
 #include "core/TextHelpers.h"
+#include "game/BetGate.h"
+#include "game/Rng.h"
+#include "game/RollDice.h"
 #include "game/RollReport.h"
 #include "game/RollStats.h"
 #include "support/FakePorts.h"
+#include "support/FreshChoices.h"
 
 namespace {
 
@@ -225,6 +229,57 @@ TEST_F(RollReportTest, BetLinesAsEverySeatAndRowLookedAtInFull) {
         EXPECT_EQ(Report(), expected) << "round " << round;
     }
     EXPECT_GT(told, 300);   // most rounds have lines to compare
+}
+
+TEST_F(RollReportTest, ReportBetweenRollsAsWithEveryRowWritten) {
+    // Between real rolls the report skips the rows neither amount table nor
+    // the working states wrote since the last roll: over a varied session
+    // its lines are those made with every row taken as written.
+    auto& b = g.bets;
+    auto& p = g.players;
+    auto& a = g.autoplay;
+    p.PlayerNames[3] = "Cy";
+    p.PlayerCount = 3;
+    p.Shooter = p.HandStarter = 1;
+    p.RecordBetsWon = p.RecordBetsLost = kOn;
+    g.core.NoticeFlags = 0;
+    b.BetNeededToShoot = 0;
+    b.AllowPutBets = kOn;
+    for (int seat = 1; seat <= 3; ++seat) {
+        p.Bankroll[size_t(seat)] = p.BankrollLastLogged[size_t(seat)] = 100000;
+        a.AutoTakeFullOdds[size_t(seat)] = seat == 1 ? kOn : kOff;
+    }
+    UseFreshStartChoices();
+    g.core.MsgInputValue = 31337;
+    int32_t fromValue = -1;
+    SeedRNG(fromValue);
+    auto next = Draws(5u);
+    static constexpr int kBets[] = {8, 33, 34, 43, 44, 45, 46, 48, 49, 52, 53, 60};
+    int told = 0;
+    for (int roll = 0; roll < 400; ++roll) {
+        for (int seat = 1; seat <= 3; ++seat) {
+            // Every automatic choice: bets taken down, left, pressed.
+            a.HandleWinningBets[size_t(seat)] = int32_t(next(7)) + 1;
+            a.HandleLosingBets[size_t(seat)] = int32_t(next(7)) + 1;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const int bet = kBets[next(12)], seat = int(next(3)) + 1;
+            if (next(5) == 0) {
+                b.BetWorkingState[size_t(BS(bet, seat))] = int32_t(next(4)) - 1;
+            } else if (std::as_const(b.BetAmount)[size_t(BS(bet, seat))] == 0 || next(3) == 0) {
+                g.core.MsgInputValue = Money(int(next(3)) * 5 + 5);
+                PlaceBet(seat, bet);
+            }
+        }
+        const Lines asMarked = Report();
+        b.BetAmount.data();
+        b.PrevBetAmount.data();
+        b.BetWorkingState.data();   // every row taken as written
+        EXPECT_EQ(Report(), asMarked) << "roll " << roll;
+        told += asMarked.size() > 1;
+        RollDice();
+    }
+    EXPECT_GT(told, 200);   // most rolls have lines to compare
 }
 
 }  // namespace
