@@ -497,11 +497,12 @@ bool SettingsStand(const RecheckSettings& kept) {
                 differs(b.MinPlacardPropBet, kept.minProp) | differs(b.MaxPropBetPayoff, kept.maxPropPayoff) |
                 differs(b.MaxOddsBet, kept.maxOdds) | differs(b.OddsAllowed410, kept.odds410) |
                 differs(b.OddsAllowed59, kept.odds59) | differs(b.OddsAllowed68, kept.odds68);
-    // The arrays are compared as bytes, a few words at a time.
-    return (d | (b.OddsCalcMethod ^ kept.oddsMethod)) == 0 &&
-           std::memcmp(&b.Denominations, &kept.denominations, sizeof kept.denominations) == 0 &&
-           std::memcmp(&g.autoplay.AutoAdjustBetAmounts, &kept.autoAdjust, sizeof kept.autoAdjust) == 0 &&
-           std::memcmp(&g.players.AllowNegBankroll, &kept.allowNeg, sizeof kept.allowNeg) == 0;
+    // The arrays are compared as bytes, sixteen at a time.
+    using bet_limits_detail::SameBytes;
+    return ((d | (b.OddsCalcMethod ^ kept.oddsMethod)) == 0) &
+           SameBytes<sizeof kept.denominations>(&b.Denominations, &kept.denominations) &
+           SameBytes<sizeof kept.autoAdjust>(&g.autoplay.AutoAdjustBetAmounts, &kept.autoAdjust) &
+           SameBytes<sizeof kept.allowNeg>(&g.players.AllowNegBankroll, &kept.allowNeg);
 }
 
 // `passEpoch` is the epoch kept re-checks hold under now: kClosed outside a
@@ -585,7 +586,8 @@ template <uint32_t F> void ReportKept(int seat, int bet, size_t at, const KeptRe
     if constexpr ((F & kKeepsUnit) != 0) b.AdjustUp = b.AdjustDown = Money();
     if constexpr ((F & kKeepsBankroll) != 0) b.LastBuyVig = b.LastLayVig = Money();
     if constexpr ((F & kKeepsFlat) != 0) b.OddsMultiple = k.multiple;
-    if (bets.BetAmount[at] != bets.PrevBetAmount[at]) ReportSameBetChanged(seat);
+    // The bet stands at the kept amount (ReportedAsKept found it there).
+    if (bets.PrevBetAmount[at] != k.amount) ReportSameBetChanged(seat);
 }
 
 template <size_t... F> constexpr std::array<KeptReport, sizeof...(F)> KeptReports(std::index_sequence<F...>) {

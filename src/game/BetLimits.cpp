@@ -92,18 +92,9 @@ struct OddsInputs {
 static_assert(std::has_unique_object_representations_v<OddsInputs>);
 static_assert(offsetof(OddsInputs, denominations) == OddsInputs::kHalf && sizeof(OddsInputs) == 2 * OddsInputs::kHalf);
 
-// Whether two sets of denominations hold the same values, compared sixteen
-// bytes at a time.
+// Whether two sets of denominations hold the same values.
 [[gnu::always_inline]] inline bool SameDenominations(const Denominations& a, const Denominations& b) {
-    using Lanes = int64_t __attribute__((vector_size(16)));
-    static_assert(3 * sizeof(Lanes) == sizeof(Denominations));
-    const auto lanes = [](const Denominations& d, int i) {
-        Lanes v;
-        std::memcpy(&v, d.data() + 2 * i, sizeof v);
-        return v;
-    };
-    const Lanes differ = (lanes(a, 0) ^ lanes(b, 0)) | (lanes(a, 1) ^ lanes(b, 1)) | (lanes(a, 2) ^ lanes(b, 2));
-    return (differ[0] | differ[1]) == 0;
+    return SameBytes<sizeof(Denominations)>(a.data(), b.data());
 }
 
 Money OddsMaximum(const OddsInputs& in) {

@@ -3,7 +3,9 @@
 // payoff, and the Fire bet's own maximum.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "core/Globals.h"
 #include "core/Types.h"
@@ -16,6 +18,39 @@ Money MaxBetAllowed(int seat, int bet);
 void MaxOddsAllowed(int bet, Money flat, Money q, Money r);
 
 namespace bet_limits_detail {
+
+// Whether the N bytes at a and b are equal: compared sixteen bytes at a time
+// (a last part of eight or four), every part folded into one test.
+template <size_t N> [[gnu::always_inline]] inline bool SameBytes(const void* a, const void* b) {
+    static_assert(N % 4 == 0);
+    using Lanes = int64_t __attribute__((vector_size(16)));
+    const auto* pa = static_cast<const unsigned char*>(a);
+    const auto* pb = static_cast<const unsigned char*>(b);
+    Lanes differ{0, 0};
+    size_t at = 0;
+#pragma GCC unroll 16
+    for (; at + 16 <= N; at += 16) {
+        Lanes x, y;
+        std::memcpy(&x, pa + at, 16);
+        std::memcpy(&y, pb + at, 16);
+        differ |= x ^ y;
+    }
+    uint64_t rest = 0;
+    if constexpr (N % 16 >= 8) {
+        uint64_t x, y;
+        std::memcpy(&x, pa + at, 8);
+        std::memcpy(&y, pb + at, 8);
+        rest |= x ^ y;
+        at += 8;
+    }
+    if constexpr (N % 8 == 4) {
+        uint32_t x, y;
+        std::memcpy(&x, pa + at, 4);
+        std::memcpy(&y, pb + at, 4);
+        rest |= x ^ y;
+    }
+    return (uint64_t(differ[0] | differ[1]) | rest) == 0;
+}
 
 // How each bet's maximum is found.
 enum class Limit : uint8_t { Table, Lay, DontOdds, DoOdds, Split, Prop, SevenPoint7, Fire };

@@ -1,7 +1,11 @@
 #include "table/ChipStacks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <utility>
 
 #include "core/Globals.h"
 #include "core/Numeric.h"
@@ -18,7 +22,7 @@ struct StepRow { int bets[3]; SeatSteps steps; };
 
 // Steps of the bets whose stacks lean their own way; bets 1..42 and the
 // centre's World, Over/Under and hop bets follow rules below.
-const StepRow kStepRows[] = {
+constexpr StepRow kStepRows[] = {
     {{43}, {{-2, -0.5}, {-2, 0}, {-2, 1.25}, {-2, 1.25}, {2, 1.25}, {2, 1.25}, {2, 0}, {2, -0.5}}},
     {{44}, {{-2, -0.5}, {-2, 0}, {-2, 1.5}, {-2, 1.5}, {2, 1.5}, {2, 1.5}, {2, 0}, {2, -0.5}}},
     {{45}, {{-2, -0.25}, {-2, 0}, {-2, 0}, {-2, 0}, {2, 0}, {2, 0}, {2, 0}, {2, -0.25}}},
@@ -46,12 +50,24 @@ const StepRow kStepRows[] = {
     {{102}, {{-2, -1}, {-2, 0.25}, {-1.25, 2}, {-1, 2}, {1, 2}, {1, 2}, {2, 0.75}, {2, -0.5}}},
     {{103}, {{-2, -0.5}, {-2, 0.75}, {-1, 2}, {-1, 2}, {1, 2}, {1.25, 2}, {2, 0.25}, {2, -1}}},
 };
-const SeatSteps kMidwayStepsWithBig68 = {{-0.25, -1}, {-0.5, -1}, {-0.5, -1}, {-0.25, -1},
+constexpr SeatSteps kMidwayStepsWithBig68 = {{-0.25, -1}, {-0.5, -1}, {-0.5, -1}, {-0.25, -1},
                                          {0.25, -1}, {0.5, -1}, {0.5, -1}, {0.25, -1}};
-const SeatSteps kMidwayStepsWithoutBig68 = {{-2, 0.25}, {-2, 0.25}, {-2, 0.75}, {-2, 0.75},
+constexpr SeatSteps kMidwayStepsWithoutBig68 = {{-2, 0.25}, {-2, 0.25}, {-2, 0.75}, {-2, 0.75},
                                             {2, 0.75}, {2, 0.75}, {2, 0.25}, {2, 0.25}};
-const SeatSteps kOtherCheckStackSteps = {{-2, -0.25}, {-2, 1}, {-1, 2}, {-1, 2},
+constexpr SeatSteps kOtherCheckStackSteps = {{-2, -0.25}, {-2, 1}, {-1, 2}, {-1, 2},
                                          {1, 2}, {1.75, 2}, {2, 0}, {2, -1.25}};
+
+// The row of kStepRows that holds each bet's steps, -1 for none: found
+// once, when the program is built.
+constexpr std::array<int8_t, kBets> StepRowsOfBets() {
+    std::array<int8_t, kBets> rows{};
+    for (auto& r : rows) r = -1;
+    for (size_t i = 0; i < std::size(kStepRows); ++i)
+        for (int bet : kStepRows[i].bets)
+            if (bet > 0 && bet < kBets && rows[size_t(bet)] < 0) rows[size_t(bet)] = int8_t(i);
+    return rows;
+}
+constexpr std::array<int8_t, kBets> kStepRowOf = StepRowsOfBets();
 
 // The centre's World, Over/Under 7 and hop bets, 64..83: dx by the panel's
 // column (the same for a side's four seats), dy by its row.
@@ -65,7 +81,8 @@ constexpr float kPanelRowDy[20] = {
     0, 0.75, -0.5, 0.25, 1, 0, 0.5, 0.25, 0.75, 0.5};
 
 int32_t& Rank(int bet, int seat) { return g.bets.ChipDrawOrder[size_t(BS(bet, seat))]; }
-Money Amount(int bet, int seat) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
+// Read through the const table, so that the row is not marked as written.
+Money Amount(int bet, int seat) { return std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))]; }
 
 // What the Don't Pass Odds of `seat` would win at the payoff set for the
 // point, compared with the flat Don't Pass bet to decide how the odds are
@@ -105,9 +122,7 @@ StackStep ChipStackStep(int bet, int seat) {
         return {dx, kPanelRowDy[bet - 64]};
     }
     if (bet == 90) return (g.bets.UseBig68 != 0 ? kMidwayStepsWithBig68 : kMidwayStepsWithoutBig68)[s];
-    for (const auto& row : kStepRows)
-        for (int b : row.bets)
-            if (b == bet) return row.steps[s];
+    if (bet > 0 && bet < kBets && kStepRowOf[size_t(bet)] >= 0) return kStepRows[kStepRowOf[size_t(bet)]].steps[s];
     if (bet >= 100) return kOtherCheckStackSteps[s];
     return {1, 1};
 }
@@ -116,12 +131,12 @@ void ArrangeBetChecks(int seat, int bet) {
     auto& list = g.table.LooseChips;
     g.table.ArrangeChipsOnce = kOff;
     if (seat < 1 || seat > 8 || bet < 1 || bet >= kBets) return;
-    const StackStep step = ChipStackStep(bet, seat);
 
     for (auto& chip : list)
         if (chip.seat == seat && chip.bet == bet) chip.bet = 0;
     // A CheckStack shows its checks only while one of the seat's rail slots shows it.
     if (bet >= 100 && !ShowsCheckStack(seat, bet)) return;
+    const StackStep step = ChipStackStep(bet, seat);
 
     Money amount = Amount(bet, seat);
     const auto& denom = g.bets.Denominations;
