@@ -132,10 +132,17 @@ void ArrangeBetChecks(int seat, int bet) {
     g.table.ArrangeChipsOnce = kOff;
     if (seat < 1 || seat > 8 || bet < 1 || bet >= kBets) return;
 
-    for (auto& chip : list)
-        if (chip.seat == seat && chip.bet == bet) chip.bet = 0;
-    // A CheckStack shows its checks only while one of the seat's rail slots shows it.
-    if (bet >= 100 && !ShowsCheckStack(seat, bet)) return;
+    const auto ofTheBet = [seat, bet](const LooseChip& c) { return c.seat == seat && c.bet == bet; };
+    // A CheckStack shows its checks only while one of the seat's rail slots
+    // shows it: its old ones are only marked removed.
+    if (bet >= 100 && !ShowsCheckStack(seat, bet)) {
+        for (auto& chip : list)
+            if (ofTheBet(chip)) chip.bet = 0;
+        return;
+    }
+    // The old checks go, and with them any entry marked removed, in one pass.
+    const auto gone = [&ofTheBet](const LooseChip& c) { return c.bet == 0 || ofTheBet(c); };
+    list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
     const StackStep step = ChipStackStep(bet, seat);
 
     Money amount = Amount(bet, seat);
@@ -194,7 +201,6 @@ void ArrangeBetChecks(int seat, int bet) {
         count = 1;
     }
 
-    CompactLooseChips();
     if (count == 0) return;
     if (list.capacity() < kListReserve) list.reserve(kListReserve);
     // New checks go in front of the first entry drawn strictly later.
