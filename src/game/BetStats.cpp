@@ -11,15 +11,16 @@ void MarkAllBetRowsHeld() {
 
 void bet_stats_detail::CountBetResultApart(int seat, int bet, Money wager, Money netPayoff) {
     auto& s = g.stats;
-    BetResultTable* tables[3] = {&s.BetsDecidedStats, &s.BetsWonStats, &s.BetsLostStats};
+    BetResultTable& decided = s.BetsDecidedStats;
+    BetResultTable& results = netPayoff > 0 ? s.BetsWonStats : s.BetsLostStats;
+    decided.HandRows.Set(bet);
+    results.HandRows.Set(bet);
     bool all = true;
-    for (BetResultTable* t : tables) {
+    for (BetResultTable* t : {&s.BetsDecidedStats, &s.BetsWonStats, &s.BetsLostStats}) {
         t->Resume();
         all = all && t->IsDerived();
     }
     BetResultTable::SetDerived(all);
-    BetResultTable& decided = s.BetsDecidedStats;
-    BetResultTable& results = netPayoff > 0 ? s.BetsWonStats : s.BetsLostStats;
     if (decided.IsDerived() || results.IsDerived()) BetResultTable::Counted();
-    bet_stats_detail::CountInTables(seat, bet, wager, netPayoff, !decided.IsDerived(), !results.IsDerived());
+    CountInTables(seat, bet, wager, netPayoff, decided.IsDerived(), results.IsDerived(), bet != 0);
 }

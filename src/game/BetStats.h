@@ -20,12 +20,12 @@ namespace bet_stats_detail {
 
 // The rules of a result table for one recorded value. `row` is the
 // table's element for the seat, span and bet at statistic 0; the
-// statistics follow one table stride apart. Without `joined` only the roll
+// statistics follow one table stride apart. Without `full` only the roll
 // number is written: the number, total, highest, lowest and last amount of
 // the all-sessions span are joined from the session's.
-inline void Count(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero, bool joined = true) {
+inline void Count(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero, bool full = true) {
     constexpr size_t kStride = BetStatIndex(0, 0, 0, 1);
-    if (joined) {
+    if (full) {
         row[kStatCount * kStride] += 1;
         row[kStatTotal * kStride] += v;
         Money& high = row[kStatHigh * kStride];
@@ -36,18 +36,52 @@ inline void Count(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero, 
         }
     }
     row[kStatLastRoll * kStride] = rollNumber;
-    if (joined) row[kStatLast * kStride] = v;
+    if (full) row[kStatLast * kStride] = v;
+}
+
+// Counts a value in spans 0 and 2 of a table from `row` (span 0) while the
+// hand's figures sit within the session's (no higher highest, no lower
+// non-zero lowest): a value that does not raise the hand's highest or lower
+// its lowest cannot move the session's either.
+[[gnu::always_inline]] inline void CountHandAndSession(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero) {
+    constexpr size_t kStride = BetStatIndex(0, 0, 0, 1), kSession = size_t(SpanSeat(0, 2));
+    Money* const session = row + kSession;
+    row[kStatCount * kStride] += 1;
+    session[kStatCount * kStride] += 1;
+    row[kStatTotal * kStride] += v;
+    session[kStatTotal * kStride] += v;
+    Money& high = row[kStatHigh * kStride];
+    if (v > high) {
+        high = v;
+        Money& sessionHigh = session[kStatHigh * kStride];
+        if (v > sessionHigh) sessionHigh = v;
+    }
+    if (!lowOnlyAboveZero || v > 0) {
+        Money& low = row[kStatLow * kStride];
+        if (low == 0 || v < low) {
+            low = v;
+            Money& sessionLow = session[kStatLow * kStride];
+            if (sessionLow == 0 || v < sessionLow) sessionLow = v;
+        }
+    }
+    row[kStatLastRoll * kStride] = session[kStatLastRoll * kStride] = rollNumber;
+    row[kStatLast * kStride] = session[kStatLast * kStride] = v;
 }
 
 // Counts a value in spans 0, 2 and 4 of a table from `row` (span 0);
-// `allSpan` whether span 4 takes the number, total, highest, lowest and
-// last amount too.
+// `joined` whether the table joins span 4 from the session's figures (the
+// number, total, highest, lowest and last amount of span 4 are then not
+// written), `nested` whether the row's hand figures sit within its session's.
 [[gnu::always_inline]] inline void CountSpans(Money* row, Money v, Money sessionRoll, Money allRoll,
-                                              bool lowOnlyAboveZero, bool allSpan) {
+                                              bool lowOnlyAboveZero, bool joined, bool nested) {
     constexpr size_t kSession = size_t(SpanSeat(0, 2)), kAll = size_t(SpanSeat(0, 4));
-    Count(row, v, sessionRoll, lowOnlyAboveZero);
-    Count(row + kSession, v, sessionRoll, lowOnlyAboveZero);
-    Count(row + kAll, v, allRoll, lowOnlyAboveZero, allSpan);
+    if (nested) {
+        CountHandAndSession(row, v, sessionRoll, lowOnlyAboveZero);
+    } else {
+        Count(row, v, sessionRoll, lowOnlyAboveZero);
+        Count(row + kSession, v, sessionRoll, lowOnlyAboveZero);
+    }
+    Count(row + kAll, v, allRoll, lowOnlyAboveZero, !joined);
 }
 
 // The wager of a bet: Buy and Lay bets count the vig paid up front.
@@ -66,10 +100,11 @@ inline Money Wager(int seat, int bet, Money amount) {
 }
 
 // Counts one decided bet in its wagers table and its wins or losses table;
-// `decidedAll` / `resultAll` whether span 4 of each takes the number,
-// total, highest, lowest and last amount itself.
-[[gnu::always_inline]] inline void CountInTables(int seat, int bet, Money wager, Money netPayoff, bool decidedAll,
-                                                 bool resultAll) {
+// `decidedDerived` / `resultDerived` whether each table is derived (joins
+// span 4 and keeps each row's hand figures within its session's), `nested`
+// whether the bet's rows keep that (every bet but 0).
+[[gnu::always_inline]] inline void CountInTables(int seat, int bet, Money wager, Money netPayoff, bool decidedDerived,
+                                                 bool resultDerived, bool nested = true) {
     auto& s = g.stats;
     const bool won = netPayoff > 0;
     // The roll count of the table (seat 0, event 0): the current session's
@@ -78,15 +113,18 @@ inline Money Wager(int seat, int bet, Money amount) {
     const Money sessionRoll(rolls[size_t(SpanSeat(0, 2))]), allRoll(rolls[size_t(SpanSeat(0, 4))]);
     const size_t first = BetStatIndex(seat, 0, bet, 0);
     BetResultTable& results = won ? s.BetsWonStats : s.BetsLostStats;
-    CountSpans(s.BetsDecidedStats.CountingCells() + first, wager, sessionRoll, allRoll, true, decidedAll);
-    CountSpans(results.CountingCells() + first, won ? netPayoff : -netPayoff, sessionRoll, allRoll, false, resultAll);
+    CountSpans(s.BetsDecidedStats.CountingCells() + first, wager, sessionRoll, allRoll, true, decidedDerived,
+               decidedDerived && nested);
+    CountSpans(results.CountingCells() + first, won ? netPayoff : -netPayoff, sessionRoll, allRoll, false,
+               resultDerived, resultDerived && nested);
 }
 
-// A decided bet while the tables do not all join their all-sessions
-// figures (after a writer from elsewhere): out of line.
+// A decided bet while the tables are not all derived (after a writer from
+// elsewhere), or of bet 0, whose hand cells also hold a seat's sums (which
+// need not sit within the session's figures): out of line.
 void CountBetResultApart(int seat, int bet, Money wager, Money netPayoff);
 
-// Counts one decided bet of a seat 0..8 and a bet 0..100 with its wager
+// Counts one decided bet of a seat 0..8 and a bet 1..100 with its wager
 // (the bet and any vig it paid up front) in the three result tables, a
 // non-zero result only; the come point flat amounts are counted apart.
 [[gnu::always_inline]] inline void CountBetResult(int seat, int bet, Money wager, Money netPayoff) {
@@ -99,14 +137,17 @@ void CountBetResultApart(int seat, int bet, Money wager, Money netPayoff);
         return;
     }
     BetResultTable::Counted();
-    CountInTables(seat, bet, wager, netPayoff, false, false);
+    CountInTables(seat, bet, wager, netPayoff, true, true);
 }
 
 // Counts one decided bet of a seat 0..8 and a bet 0..100 with its wager
 // (the bet and any vig it paid up front); a push (0) is not counted at all.
 [[gnu::always_inline]] inline void CountResult(int seat, int bet, Money wager, Money netPayoff) {
     if (netPayoff == 0) return;
-    CountBetResult(seat, bet, wager, netPayoff);
+    if (bet == 0) [[unlikely]]
+        CountBetResultApart(seat, bet, wager, netPayoff);
+    else
+        CountBetResult(seat, bet, wager, netPayoff);
     if (bet >= 19 && bet <= 24)
         CountComePointFlat(seat, bet, g.bets.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)]);
 }

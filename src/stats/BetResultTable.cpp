@@ -53,12 +53,21 @@ void BetResultTable::SettleRows() const {
 // counting on top of both then gives, joined, what counting on span 4 gives.
 // That holds only where span 2 sits within span 4 (its highest no higher,
 // its lowest no lower, its last amount the same once it has one, its number
-// not below zero) and their difference is a number.
+// not below zero) and their difference is a number. The hand's figures of
+// every bet but 0 (whose hand cells also hold sums) must sit within the
+// session's in the same way for highest and lowest, with the session's
+// highest not below zero (the hand's end leaves the hand's at zero).
 bool BetResultTable::TakeBase() {
     base_.resize(kBaseRows);
     for (int bet = 0; bet < kBetRows; ++bet) {
         const Money* count = cells_.data() + size_t(45 * bet) + kStat + kSession;
         bool joins = true;
+        for (size_t seat = 0; bet != 0 && seat < 9; ++seat) {
+            const Money* row = cells_.data() + size_t(45 * bet) + seat;
+            const Money high = row[kStat * kStatHigh], sessionHigh = row[kStat * kStatHigh + kSession];
+            const Money low = row[kStat * kStatLow], sessionLow = row[kStat * kStatLow + kSession];
+            joins = joins && !(high > sessionHigh) && !(sessionHigh < Money()) && LowerLow(sessionLow, low) == sessionLow;
+        }
         ForJoined(cells_.data(), base_.data(), bet, [&](int stat, Money* base, const Money* row) {
             for (size_t seat = 0; seat < 9; ++seat) {
                 const Money session = row[kSession + seat], all = row[kAll + seat];

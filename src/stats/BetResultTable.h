@@ -15,6 +15,9 @@
 // figures as they were left at the next decided bet, or, where the session's
 // figures could not have come from counting on top of the all-sessions
 // ones, span 4 is counted like the others until the next such writer.
+// While the base holds, each row's hand figures also sit within its
+// session's (highest no higher, non-zero lowest no lower), so a decided bet
+// looks at the session's highest and lowest only where it moves the hand's.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -79,12 +79,12 @@ TEST_F(BetStats, AllSessionsFiguresReadAsIfEveryBetCountedThem) {
         }
     };
     const int seats[] = {1, 2, 8, 3};  // 3 is not seated: the hand's end leaves it
-    const int bets[] = {1, 6, 21, 33, 43, 49, 52, 91, 95};
+    const int bets[] = {0, 1, 6, 21, 33, 43, 49, 52, 91, 95};  // bet 0's hand cells also hold a seat's sums
     int derivedBets = 0, fullBets = 0;
     for (int step = 0; step < 30000; ++step) {
         const int what = pick(0, 99);
         if (what < 70) {
-            const int seat = seats[pick(0, 3)], bet = bets[pick(0, 8)];
+            const int seat = seats[pick(0, 3)], bet = bets[pick(0, 9)];
             const Money amount = pick(0, 40), net = Money(pick(-60, 60)) / 4;
             (BetResultTable::Derived() ? derivedBets : fullBets) += 1;
             RecordBetResult(seat, bet, amount, net);
@@ -109,17 +109,22 @@ TEST_F(BetStats, AllSessionsFiguresReadAsIfEveryBetCountedThem) {
                             f[BetStatIndex(seat, 1, bet, stat)] = f[BetStatIndex(seat, 0, bet, stat)];
                             f[BetStatIndex(seat, 0, bet, stat)] = Money();
                         }
-        } else if (what < 90) {
+        } else if (what < 89) {
             // A writer from elsewhere: any cell, figures that may not join.
             const int k = pick(0, 2);
-            const size_t at = BetStatIndex(seats[pick(0, 3)], pick(0, 4), bets[pick(0, 8)], pick(1, 6));
+            const size_t at = BetStatIndex(seats[pick(0, 3)], pick(0, 4), bets[pick(0, 9)], pick(1, 6));
             const Money v = pick(-2, 30);
             (*tables[k])[at] = v;
             full[k][at] = v;
             MarkAllBetRowsHeld();
+        } else if (what < 90) {
+            // A seat's sums written into bet 0's hand cells, as the summaries do.
+            const int k = pick(0, 2);
+            const size_t at = BetStatIndex(seats[pick(0, 3)], 0, 0, pick(1, 6));
+            tables[k]->CountingCells()[at] = full[k][at] = Money(pick(0, 90));
         } else if (what < 97) {
             const int k = pick(0, 2);
-            const size_t at = BetStatIndex(seats[pick(0, 3)], pick(0, 4), bets[pick(0, 8)], pick(1, 6));
+            const size_t at = BetStatIndex(seats[pick(0, 3)], pick(0, 4), bets[pick(0, 9)], pick(1, 6));
             ASSERT_EQ(std::as_const(*tables[k])[at], full[k][at]) << "step " << step;
         } else if (what < 98) {
             const BetResultTable copy = *tables[pick(0, 2)];
