@@ -128,7 +128,7 @@ AmountChange MovedToAmountChange(int seat, int bet, const LastRoll& last) {
 }
 
 // Writes the line of a change of a bet's amount.
-void AmountLine(EventsLogLines& lines, int seat, int bet, AmountChange change) {
+[[gnu::always_inline]] inline void AmountLine(EventsLogLines& lines, int seat, int bet, AmountChange change) {
     const std::string& name = g.bets.BetName[size_t(bet)];
     const PlainAmount amount{change.amount};
     switch (change.what) {
@@ -229,24 +229,26 @@ void ReportBets(EventsLogLines& lines, const BetRows& rows) {
             const int bet = told[k];
             const size_t at = size_t(BS(bet, seat));
             const Money c = b.BetAmount[at];
-            if (kinds[k] == RowKind::kQuiet) {
-                // Amount and working state as at the last roll.
-                if (c != Money() && last.Lost(seat, bet)) AmountLine(lines, seat, bet, {Change::kMade, c});
-                continue;
-            }
-            const Money p = b.PrevBetAmount[at];
+            const RowKind kind = kinds[k];
             AmountChange change;
-            switch (kinds[k]) {
-            case RowKind::kPlain: change = PlainAmountChange(c, p, seat, bet, last); break;
-            case RowKind::kBox:
-                if (c == Money()) break;
-                change = p >= Money() ? AmountChange{Change::kMade, c} : PlainAmountChange(c, p, seat, bet, last);
-                break;
-            case RowKind::kMovedTo: change = MovedToAmountChange(seat, bet, last); break;
-            case RowKind::kQuiet: break;
+            Money p;
+            if (kind == RowKind::kQuiet) {
+                // Amount and working state as at the last roll.
+                if (c != Money() && last.Lost(seat, bet)) change = {Change::kMade, c};
+            } else {
+                p = b.PrevBetAmount[at];
+                switch (kind) {
+                case RowKind::kPlain: change = PlainAmountChange(c, p, seat, bet, last); break;
+                case RowKind::kBox:
+                    if (c == Money()) break;
+                    change = p >= Money() ? AmountChange{Change::kMade, c} : PlainAmountChange(c, p, seat, bet, last);
+                    break;
+                case RowKind::kMovedTo: change = MovedToAmountChange(seat, bet, last); break;
+                case RowKind::kQuiet: break;
+                }
             }
             if (change.what != Change::kNothing) AmountLine(lines, seat, bet, change);
-            if (c > Money() && (p == Money() || b.BetWorkingState[at] != last.logged[at]))
+            if (kind != RowKind::kQuiet && c > Money() && (p == Money() || b.BetWorkingState[at] != last.logged[at]))
                 WorkingLine(lines, seat, bet);
         }
 }
