@@ -1,5 +1,6 @@
 #include "game/RollReport.h"
 
+#include <bit>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -167,10 +168,11 @@ enum class RowKind : uint8_t { kPlain, kQuiet, kBox, kMovedTo };
 bool RowLost(int bet, const LastRoll& last) {
     if (last.rolls <= 0) return false;
     const Money* lost = last.lostOn + 45 * bet + 1;
-    bool any = false;
+    // Seat by seat: most rows lost nothing.
 #pragma GCC unroll 8
-    for (int k = 0; k < 8; ++k) any |= lost[k] == last.rolled;
-    return any;
+    for (int k = 0; k < 8; ++k)
+        if (lost[k] == last.rolled) return true;
+    return false;
 }
 
 // How a plain row is looked at, false when no seat has a line: `written`
@@ -212,18 +214,25 @@ void ReportBets(EventsLogLines& lines, const BetRows& rows) {
     int told[::kBets];
     RowKind kinds[::kBets];
     int count = 0;
-    walked.ForEachThrough<kLastBet>([&](int bet) {
-        RowKind kind = RowKind::kPlain;
-        if (moved.Has(bet)) kind = RowKind::kMovedTo;
-        else if (boxes.Has(bet)) {
-            if (!b.BetAmount.RowHolds(bet)) return;
-            kind = RowKind::kBox;
-        } else if (!PlainRowTold(bet, written.Has(bet), last, kind)) {
-            return;
+    // Rows 1..kLastBet lie in the first two words of a set; walked here
+    // in place, so the row's tests keep their values in registers.
+    static_assert(kLastBet < 128);
+    constexpr BetRows kDecided = BetRows::Through(kLastBet);
+    for (size_t w = 0; w < 2; ++w)
+        for (uint64_t bits = walked.words[w] & kDecided.words[w]; bits; bits &= bits - 1) {
+            const int bet = int(w * 64) + std::countr_zero(bits);
+            const uint64_t bit = bits & -bits;
+            RowKind kind = RowKind::kPlain;
+            if (moved.words[w] & bit) kind = RowKind::kMovedTo;
+            else if (boxes.words[w] & bit) {
+                if (!b.BetAmount.RowHolds(bet)) continue;
+                kind = RowKind::kBox;
+            } else if (!PlainRowTold(bet, (written.words[w] & bit) != 0, last, kind)) {
+                continue;
+            }
+            told[count] = bet;
+            kinds[count++] = kind;
         }
-        told[count] = bet;
-        kinds[count++] = kind;
-    });
     for (int seat = 1; seat <= 8; ++seat)
         for (int k = 0; k < count; ++k) {
             const int bet = told[k];
