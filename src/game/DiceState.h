@@ -2,6 +2,7 @@
 // generators, the probability matrix and the sound sets.
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -92,7 +93,8 @@ public:
     friend bool operator==(const OwedCounts& a, const OwedCounts& b) { return a.Paid() == b.Paid(); }
 
     // The counts as they stand in memory, the owed adds left out: for the
-    // roll's own adds and for the spans no add is ever owed to.
+    // roll's own adds (which commute with what is owed) and for the hand's
+    // end, which moves the cells and what is owed to them alike.
     int64_t* Live() { return cells_.data(); }
     Owed& Owing() { return owed_; }
 
@@ -122,28 +124,55 @@ struct OwedRolls {
     }
 };
 
-// The rolls of each pair of dice (6 * (die1 - 1) + die2 - 1) owed to the
-// session and all-sessions spans (2 and 4) of the events the pair counts, by
-// the hand starter of the roll (0: none), in the table's and the starter's
-// columns. Paid in RollStats.cpp, which knows each pair's events.
-struct OwedPairs {
+// Bits 2^seat of every seat, the table's column 0 included.
+inline constexpr uint32_t kAllSeatColumns = (uint32_t(1) << kSeats) - 1;
+
+// Rolls of each pair of dice (6 * (die1 - 1) + die2 - 1) by the hand starter
+// of the roll (0: none), with a mark of the starters that have any.
+struct PairRolls {
     std::array<std::array<int64_t, 36>, kSeats> rolls{};
-    std::array<uint64_t, kSeats> pairs{};  // bit pair: rolls[starter][pair] != 0
-    uint32_t starters = 0;                  // bit starter: pairs[starter] != 0
-    bool Any() const { return starters != 0; }
-    void Owe(int starter, size_t pair) {
+    uint32_t starters = 0;  // bit starter: some rolls[starter][pair] != 0
+    void Add(int starter, size_t pair) {
         ++rolls[size_t(starter)][pair];
-        pairs[size_t(starter)] |= uint64_t(1) << pair;
         starters |= 1u << starter;
+    }
+    void Clear() {
+        for (uint32_t s = starters; s; s &= s - 1) rolls[size_t(std::countr_zero(s))] = {};
+        starters = 0;
+    }
+};
+
+// What the roll owes to the event counts (events 1..90), in the table's and
+// the starter's columns: the rolls of each pair since the last payment to
+// the session and all-sessions spans (2 and 4), and the rolls of each pair in
+// this hand and in the last one to spans 0 and 1. A hand's end passes this
+// hand's rolls on to the last hand's by flipping which of the two is which.
+// Paid in RollStats.cpp, which knows each pair's events.
+struct OwedPairs {
+    PairRolls sessions;
+    std::array<PairRolls, 2> hands;
+    unsigned thisHand = 0;  // hands[thisHand]: this hand, the other: the last hand
+    // The rows (events) and columns (bit 2^seat) of the cells that may hold
+    // figures in span 0 and in span 1, what is owed left out; every row and
+    // column until the first hand has ended.
+    BetRows rowsThisHand = BetRows::All(), rowsLastHand = BetRows::All();
+    uint32_t seatsThisHand = kAllSeatColumns, seatsLastHand = kAllSeatColumns;
+
+    bool Any() const { return (sessions.starters | hands[0].starters | hands[1].starters) != 0; }
+    void Owe(int starter, size_t pair) {
+        sessions.Add(starter, pair);
+        hands[thisHand].Add(starter, pair);
+    }
+    // The hand's end: this hand's rolls become the last hand's.
+    void HandEnds() {
+        hands[thisHand ^ 1].Clear();
+        thisHand ^= 1;
     }
     void PayInto(int64_t* counts);
 };
 
 // Index of ProbabilityMatrix(kind 0..1, column 0..7, row 0..13).
 inline constexpr int ProbCell(int kind, int column, int row) { return (kind * 8 + column) * 14 + row; }
-
-// Bits 2^seat of every seat, the table's column 0 included.
-inline constexpr uint32_t kAllSeatColumns = (uint32_t(1) << kSeats) - 1;
 
 struct DiceState {
     int32_t Die1 = 3, Die2 = 4, DiceTotal = 7;  // the dice shown before the first roll
@@ -162,16 +191,15 @@ struct DiceState {
     std::vector<int64_t> EventGapCounts = std::vector<int64_t>(91 * 201);   // event + 91 * gap
     int64_t ComeOutRollsThisHand = 0, PassesThisHand = 0, MissesThisHand = 0;
     // Rows that may hold figures in span 0 (this hand) and span 1 (the last
-    // hand), any seat: the events of RollEventCounts and the come-out rows
-    // of ComeOutResults (bit (total - 2) + 11 * (kind - 1)). The hand's end
-    // moves only these; everything is marked until the first hand has ended.
-    BetRows HandEventsThisHand = BetRows::All(), HandEventsLastHand = BetRows::All();
+    // hand), any seat: the come-out rows of ComeOutResults (bit (total - 2) +
+    // 11 * (kind - 1)); those of RollEventCounts are kept with its owed
+    // counts. The hand's end moves only these; everything is marked until the
+    // first hand has ended.
     uint64_t ComeOutRowsThisHand = ~uint64_t(0), ComeOutRowsLastHand = ~uint64_t(0);
-    // The columns of RollEventCounts and of ComeOutResults that may hold
-    // figures in span 0 and in span 1, bit 2^seat (the table's column is
-    // seat 0): a roll counts only the table's and the hand starter's. Every
-    // seat until the first hand has ended.
-    uint32_t HandEventSeatsThisHand = kAllSeatColumns, HandEventSeatsLastHand = kAllSeatColumns;
+    // The columns of ComeOutResults that may hold figures in span 0 and in
+    // span 1, bit 2^seat (the table's column is seat 0): a roll counts only
+    // the table's and the hand starter's. Every seat until the first hand
+    // has ended.
     uint32_t ComeOutSeatsThisHand = kAllSeatColumns, ComeOutSeatsLastHand = kAllSeatColumns;
     int32_t AllSmallTallMask = 0;               // bit n: total n rolled since the last seven
     int32_t RollsWithoutSeven = 0;

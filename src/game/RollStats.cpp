@@ -160,68 +160,77 @@ void CountComeOut(int total) { CountHandResult(g.dice.ComeOutRollsThisHand, g.di
 }
 
 // One occurrence of an event (0..90) for the table's and, with a starter,
-// the starter's columns, with its gap since the last one; counts points at
-// the live RollEventCounts, gaps at EventGapCounts, now is the clock of the
-// roll. kEverySpan: the hand's, session's and all sessions' spans; else the
-// hand's alone (the caller owes the others). Inline throughout, so that
-// where the event is known the counts are plain adds at fixed places.
-template <bool kWithStarter, bool kEverySpan>
-[[gnu::always_inline]] inline void CountEvent(int64_t* counts, int64_t* gaps, RollsSinceCounts& since, uint64_t now,
-                                              int starter, int event) {
+// the starter's columns of the hand's, session's and all sessions' spans,
+// with its gap since the last one; counts points at the live
+// RollEventCounts, gaps at EventGapCounts, now is the clock of the roll.
+template <bool kWithStarter>
+void CountEvent(int64_t* counts, int64_t* gaps, RollsSinceCounts& since, uint64_t now, int starter, int event) {
     int64_t* row = counts + EventIndex(0, event);
-    if (kEverySpan) {
-        AddToSpans(row, 0, 1);
-        if (kWithStarter) AddToSpans(row, starter, 1);
-    } else {
-        ++row[0];
-        if (kWithStarter) ++row[starter];
-    }
+    AddToSpans(row, 0, 1);
+    if (kWithStarter) AddToSpans(row, starter, 1);
     CountGap(gaps, event, since.Restart(size_t(event), now));
 }
 
-// Counts the events of one pair of dice (pair index as in kDiceEvents),
-// event 0 left out, in the hand's span; the session's and all sessions'
-// are owed. One routine for each pair, with and without a starter.
-using PairCount = void (*)(int64_t* counts, int64_t* gaps, RollsSinceCounts& since, uint64_t now, int starter);
-template <int Pair, bool kWithStarter>
-void CountPairEvents(int64_t* counts, int64_t* gaps, RollsSinceCounts& since, uint64_t now, int starter) {
+// Counts the gaps of the events of one pair of dice (pair index as in
+// kDiceEvents), event 0 left out; their counts are owed. One routine for
+// each pair, so that the gaps are adds at fixed places.
+using PairGaps = void (*)(int64_t* gaps, RollsSinceCounts& since, uint64_t now);
+template <int Pair> void CountPairGaps(int64_t* gaps, RollsSinceCounts& since, uint64_t now) {
     [&]<int... K>(std::integer_sequence<int, K...>) {
-        (CountEvent<kWithStarter, false>(counts, gaps, since, now, starter, kDiceEvents[Pair].events[K]), ...);
+        (CountGap(gaps, kDiceEvents[Pair].events[K], since.Restart(size_t(kDiceEvents[Pair].events[K]), now)), ...);
     }(std::make_integer_sequence<int, kDiceEvents[Pair].count>{});
 }
-template <bool kWithStarter, int... Pair>
-constexpr std::array<PairCount, 36> PairCounts(std::integer_sequence<int, Pair...>) {
-    return {CountPairEvents<Pair, kWithStarter>...};
+template <int... Pair> constexpr std::array<PairGaps, 36> MakePairGaps(std::integer_sequence<int, Pair...>) {
+    return {CountPairGaps<Pair>...};
 }
-// [with a starter][pair]
-constexpr std::array<PairCount, 36> kPairCounts[2] = {PairCounts<false>(std::make_integer_sequence<int, 36>{}),
-                                                      PairCounts<true>(std::make_integer_sequence<int, 36>{})};
+constexpr std::array<PairGaps, 36> kPairGaps = MakePairGaps(std::make_integer_sequence<int, 36>{});
+
+// Adds the rolls of each pair in `owed` to the events the pairs count, in
+// the table's and the starter's columns of the spans whose first column is
+// at each of `spans`, and clears them; onto(starter, rows) is told of every
+// starter and the rows (events) it wrote.
+template <size_t N, class Onto>
+void PayPairRolls(PairRolls& owed, int64_t* counts, const int (&spans)[N], Onto onto) {
+    for (uint32_t s = owed.starters; s; s &= s - 1) {
+        const int starter = std::countr_zero(s);
+        uint64_t rows[2] = {};
+        for (size_t pair = 0; pair < 36; ++pair) {
+            int64_t& rolls = owed.rolls[size_t(starter)][pair];
+            if (rolls == 0) continue;
+            const DiceEvents& roll = kDiceEvents[pair];
+            rows[0] |= roll.rows[0];
+            rows[1] |= roll.rows[1];
+            for (int k = 0; k < roll.count; ++k) {
+                int64_t* row = counts + EventIndex(0, roll.events[k]);
+                for (int span : spans) {
+                    row[span] += rolls;
+                    if (starter > 0) row[span + starter] += rolls;
+                }
+            }
+            rolls = 0;
+        }
+        onto(starter, rows);
+    }
+    owed.starters = 0;
+}
 
 }  // namespace
 
 int64_t SessionRollCount() { return g.dice.RollEventCounts[size_t(EventIndex(18, 0))]; }
 
 void OwedPairs::PayInto(int64_t* counts) {
-    for (uint32_t s = starters; s; s &= s - 1) {
-        const int starter = std::countr_zero(s);
-        for (uint64_t p = pairs[size_t(starter)]; p; p &= p - 1) {
-            const int pair = std::countr_zero(p);
-            int64_t& owed = rolls[size_t(starter)][size_t(pair)];
-            const DiceEvents& roll = kDiceEvents[size_t(pair)];
-            for (int k = 0; k < roll.count; ++k) {
-                int64_t* row = counts + EventIndex(0, roll.events[k]);
-                row[SpanSeat(0, 2)] += owed;
-                row[SpanSeat(0, 4)] += owed;
-                if (starter > 0) {
-                    row[SpanSeat(starter, 2)] += owed;
-                    row[SpanSeat(starter, 4)] += owed;
-                }
-            }
-            owed = 0;
-        }
-        pairs[size_t(starter)] = 0;
-    }
-    starters = 0;
+    PayPairRolls(sessions, counts, {SpanSeat(0, 2), SpanSeat(0, 4)}, [](int, const uint64_t*) {});
+    // The cells of spans 0 and 1 that now hold figures are marked as the
+    // roll's own counts would have marked them.
+    auto marked = [](BetRows& rows, uint32_t& seats) {
+        return [&rows, &seats](int starter, const uint64_t* written) {
+            rows.words[0] |= written[0];
+            rows.words[1] |= written[1];
+            seats |= 1u | (1u << starter);
+        };
+    };
+    PayPairRolls(hands[thisHand], counts, {SpanSeat(0, 0)}, marked(rowsThisHand, seatsThisHand));
+    PayPairRolls(hands[thisHand ^ 1], counts, {SpanSeat(0, 1)}, marked(rowsLastHand, seatsLastHand));
 }
 
 void PlayRollCall(int slot) {
@@ -235,10 +244,11 @@ void CountTrendEvent(int event) {
     if (event < 0 || event >= kRollEvents) return;
     auto& d = g.dice;
     const int starter = HandStarterSeat();
-    (starter > 0 ? CountEvent<true, true> : CountEvent<false, true>)(d.RollEventCounts.Live(), d.EventGapCounts.data(),
+    (starter > 0 ? CountEvent<true> : CountEvent<false>)(d.RollEventCounts.Live(), d.EventGapCounts.data(),
                                                          d.RollsSinceEvent, d.RollsSinceEvent.Clock(), starter, event);
-    d.HandEventsThisHand.Set(event);
-    d.HandEventSeatsThisHand |= 1u | (1u << starter);
+    auto& owed = d.RollEventCounts.Owing();
+    owed.rowsThisHand.Set(event);
+    owed.seatsThisHand |= 1u | (1u << starter);
 }
 
 void CountRollStatistics() {
@@ -263,13 +273,12 @@ void CountRollStatistics() {
     ++d.RollCount.Owing().rolls;
     const uint64_t now = d.RollsSinceEvent.Tick();
 
+    // The events the dice show are owed to every span; their gaps are counted now.
     const size_t pair = size_t(6 * (d.Die1 - 1) + d.Die2 - 1);
-    kPairCounts[starter > 0][pair](counts, d.EventGapCounts.data(), d.RollsSinceEvent, now, starter);
-    d.RollEventCounts.Owing().Owe(starter, pair);
-    const DiceEvents& roll = kDiceEvents[pair];
-    d.HandEventsThisHand.words[0] |= roll.rows[0];
-    d.HandEventsThisHand.words[1] |= roll.rows[1];
-    d.HandEventSeatsThisHand |= 1u | (1u << starter);
+    kPairGaps[pair](d.EventGapCounts.data(), d.RollsSinceEvent, now);
+    auto& owed = d.RollEventCounts.Owing();
+    owed.Owe(starter, pair);
+    owed.seatsThisHand |= 1u | (1u << starter);
 }
 
 void SettlePoint() {
@@ -496,7 +505,7 @@ struct EventRows {
 // Calls move(row) for the moved rows and clear(row) for the cleared ones.
 template <class Move, class Clear>
 [[gnu::always_inline]] inline void ForEventRows(const EventRows& r, Move move, Clear clear) {
-    // Spans 0 and 1 only, which are never owed.
+    // The cells as they stand: what is owed to spans 0 and 1 passes on apart.
     int64_t* const counts = g.dice.RollEventCounts.Live();
     for (size_t k = 0; k < 2; ++k) {
         int64_t* const rows = counts + EventIndex(0, int(64 * k));
@@ -541,9 +550,10 @@ void MoveEventCounts(const EventRows& r, unsigned seats) {
 
 void MarkAllHandRowsHeld() {
     auto& d = g.dice;
-    d.HandEventsThisHand = d.HandEventsLastHand = BetRows::All();
+    auto& owed = d.RollEventCounts.Owing();
+    owed.rowsThisHand = owed.rowsLastHand = BetRows::All();
+    owed.seatsThisHand = owed.seatsLastHand = kAllSeatColumns;
     d.ComeOutRowsThisHand = d.ComeOutRowsLastHand = ~uint64_t(0);
-    d.HandEventSeatsThisHand = d.HandEventSeatsLastHand = kAllSeatColumns;
     d.ComeOutSeatsThisHand = d.ComeOutSeatsLastHand = kAllSeatColumns;
 }
 
@@ -552,8 +562,11 @@ void BankrollMarksChanged() { g.stats.BankrollMarksHeld = g.stats.GraphMarksHeld
 void ExchangeHandColumns(int seatA, int seatB) {
     if (seatA < 0 || seatA >= kSeats || seatB < 0 || seatB >= kSeats) return;
     auto& d = g.dice;
+    // Nothing owed is left to land in either column after the exchange.
+    (void)d.RollEventCounts.data();
+    auto& owed = d.RollEventCounts.Owing();
     for (uint32_t* seats :
-         {&d.HandEventSeatsThisHand, &d.HandEventSeatsLastHand, &d.ComeOutSeatsThisHand, &d.ComeOutSeatsLastHand}) {
+         {&owed.seatsThisHand, &owed.seatsLastHand, &d.ComeOutSeatsThisHand, &d.ComeOutSeatsLastHand}) {
         const uint32_t a = (*seats >> seatA) & 1u, b = (*seats >> seatB) & 1u;
         *seats = (*seats & ~((1u << seatA) | (1u << seatB))) | (a << seatB) | (b << seatA);
     }
@@ -568,26 +581,31 @@ void SaveLastShooterStats() {
         a[now + 9] = a[now];
         a[now] = fresh;
     };
-    // The event counts of every seat, only in the rows this hand touched
-    // (event 0 always); the rows only the last hand touched have a zero span
-    // 0 and just lose their span 1. The others are zero in both spans.
-    // Events 0..90 lie in the first two words of the marks.
+    // The event counts of every seat: what is owed to this hand becomes owed
+    // to the last one, and the cells move only in the rows that may hold
+    // figures of this hand (event 0 always); the rows only the last hand
+    // touched have a zero span 0 and just lose their span 1. The others are
+    // zero in both spans. Events 0..90 lie in the first two words of the marks.
     static_assert(kRollEvents > 64 && kRollEvents <= 128);
     constexpr uint64_t kEventWords[2] = {~uint64_t(0), (uint64_t(1) << (kRollEvents - 64)) - 1};
+    auto& owed = d.RollEventCounts.Owing();
+    owed.HandEnds();
     BetRows moved;
     EventRows rows;
     for (size_t k = 0; k < 2; ++k) {
-        rows.moved[k] = moved.words[k] = (d.HandEventsThisHand.words[k] | (k == 0 ? 1 : 0)) & kEventWords[k];
-        rows.cleared[k] = d.HandEventsLastHand.words[k] & ~rows.moved[k] & kEventWords[k];
+        rows.moved[k] = moved.words[k] = (owed.rowsThisHand.words[k] | (k == 0 ? 1 : 0)) & kEventWords[k];
+        rows.cleared[k] = owed.rowsLastHand.words[k] & ~rows.moved[k] & kEventWords[k];
     }
-    MoveEventCounts(rows, (d.HandEventSeatsThisHand | d.HandEventSeatsLastHand) & kAllSeatColumns);
-    d.HandEventsLastHand = moved;
-    d.HandEventsThisHand.Clear();
-    d.HandEventSeatsLastHand = d.HandEventSeatsThisHand;
-    d.HandEventSeatsThisHand = 0;
+    MoveEventCounts(rows, (owed.seatsThisHand | owed.seatsLastHand) & kAllSeatColumns);
+    owed.rowsLastHand = moved;
+    owed.rowsThisHand.Clear();
+    owed.seatsLastHand = owed.seatsThisHand;
+    owed.seatsThisHand = 0;
     // The bet results of the seated players (bit 2^seat), walked in memory order.
     unsigned seated = 0;
-    for (int seat = 0; seat < kSeats; ++seat) seated |= unsigned(!p.PlayerNames[size_t(seat)].empty()) << seat;
+    [&]<int... S>(std::integer_sequence<int, S...>) {
+        ((seated |= unsigned(!p.PlayerNames[size_t(S)].empty()) << S), ...);
+    }(std::make_integer_sequence<int, kSeats>{});
     const SeatBlock block = BlockOf(seated);
     if (block.count) {
         // The usual rail: the seated seats lie side by side and move as one block.

@@ -337,12 +337,14 @@ TEST_F(RollStatsTest, HandEndMovesEveryFilledRow) {
     EXPECT_EQ(ComeOut(6, 5, 2), 0);  // moved on once a player sat there
 }
 
-// The session's and all sessions' event counts and every roll count are
-// owed by the roll and paid when read: a session read after every roll and
-// one read now and then, with starters changing, hands ending and a player
-// moving seats, show the same counts whenever both are read.
+// The event counts (this hand's, the last hand's, the session's and all
+// sessions') and every roll count are owed by the roll and paid when read: a
+// session read after every roll, one read now and then and one read at
+// irregular times, with starters changing, hands ending and a player moving
+// seats, show the same counts whenever they are compared.
 TEST_F(RollStatsTest, OwedCountsReadAsIfCountedEveryRoll) {
-    auto session = [](bool readEveryRoll) {
+    enum Reads { kEveryRoll, kNowAndThen, kIrregular };
+    auto session = [](Reads reads) {
         SetDefaultSettings();
         for (int seat : {1, 2, 3, 5, 8}) g.players.PlayerNames[size_t(seat)] = "P" + std::to_string(seat);
         std::vector<std::vector<int64_t>> seen;
@@ -354,9 +356,11 @@ TEST_F(RollStatsTest, OwedCountsReadAsIfCountedEveryRoll) {
             g.dice.Die2 = 1 + int((x >> 16) % 6);
             g.dice.DiceTotal = g.dice.Die1 + g.dice.Die2;
             CountRollStatistics();
-            if (roll % 7 == 3) SaveLastShooterStats();
+            // Hands of one to a dozen rolls, now and then several in a row.
+            if ((x >> 4) % 12 == 0 || roll % 7 == 3) SaveLastShooterStats();
             if (roll == 1500) MovePlayerToStick(3, 6);
-            if (readEveryRoll) (void)g.dice.RollEventCounts[size_t(EventIndex(0, 21))], (void)g.dice.RollCount[0];
+            const bool read = reads == kEveryRoll || (reads == kIrregular && (x >> 20) % 5 == 0);
+            if (read) (void)g.dice.RollEventCounts[size_t(EventIndex(0, 21))], (void)g.dice.RollCount[0];
             if (roll % 97 == 0 || roll == 3999) {
                 seen.push_back(g.dice.RollEventCounts);
                 const auto& rolls = g.dice.RollCount;
@@ -365,11 +369,15 @@ TEST_F(RollStatsTest, OwedCountsReadAsIfCountedEveryRoll) {
         }
         return seen;
     };
-    const auto everyRoll = session(true);
-    const auto nowAndThen = session(false);
-    ASSERT_EQ(everyRoll.size(), nowAndThen.size());
-    for (size_t k = 0; k < everyRoll.size(); ++k) EXPECT_EQ(everyRoll[k], nowAndThen[k]) << k;
-    EXPECT_GT(everyRoll[everyRoll.size() - 2][size_t(EventIndex(SpanSeat(6, 2), 21))], 0);
+    const auto everyRoll = session(kEveryRoll);
+    for (Reads reads : {kNowAndThen, kIrregular}) {
+        const auto seen = session(reads);
+        ASSERT_EQ(everyRoll.size(), seen.size());
+        for (size_t k = 0; k < everyRoll.size(); ++k) EXPECT_EQ(everyRoll[k], seen[k]) << reads << " " << k;
+    }
+    const auto& last = everyRoll[everyRoll.size() - 2];
+    EXPECT_GT(last[size_t(EventIndex(SpanSeat(6, 2), 21))], 0);
+    EXPECT_GT(last[size_t(EventIndex(SpanSeat(0, 1), 21))] + last[size_t(EventIndex(SpanSeat(0, 0), 21))], 0);
 }
 
 }  // namespace
