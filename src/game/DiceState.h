@@ -127,20 +127,22 @@ struct OwedRolls {
 // Bits 2^seat of every seat, the table's column 0 included.
 inline constexpr uint32_t kAllSeatColumns = (uint32_t(1) << kSeats) - 1;
 
-// Rolls of each pair of dice (6 * (die1 - 1) + die2 - 1) by the hand starter
-// of the roll (0: none), with a mark of the starters that have any.
-struct PairRolls {
-    std::array<std::array<int64_t, 36>, kSeats> rolls{};
-    uint32_t starters = 0;  // bit starter: some rolls[starter][pair] != 0
-    void Add(int starter, size_t pair) {
-        ++rolls[size_t(starter)][pair];
+// Counts of N kinds (pairs of dice, come-out rows) by the hand starter of
+// the roll (0: none), with a mark of the starters that have any.
+template <size_t N> struct StarterCounts {
+    std::array<std::array<int64_t, N>, kSeats> counts{};
+    uint32_t starters = 0;  // bit starter: some counts[starter][kind] != 0
+    void Add(int starter, size_t kind) {
+        ++counts[size_t(starter)][kind];
         starters |= 1u << starter;
     }
     void Clear() {
-        for (uint32_t s = starters; s; s &= s - 1) rolls[size_t(std::countr_zero(s))] = {};
+        for (uint32_t s = starters; s; s &= s - 1) counts[size_t(std::countr_zero(s))] = {};
         starters = 0;
     }
 };
+// Rolls of each pair of dice (6 * (die1 - 1) + die2 - 1).
+using PairRolls = StarterCounts<36>;
 
 // What the roll owes to the event counts (events 1..90), in the table's and
 // the starter's columns: the rolls of each pair since the last payment to
@@ -171,6 +173,32 @@ struct OwedPairs {
     void PayInto(int64_t* counts);
 };
 
+// What the hand's results owe to spans 0 and 1 of the come-out results (rows
+// (total - 2) + 11 * (kind - 1)), in the table's and the starter's columns:
+// each row's results in this hand and in the last one. A hand's end passes
+// this hand's on to the last hand's by flipping which is which. Paid in
+// RollStats.cpp.
+struct OwedComeOuts {
+    std::array<StarterCounts<33>, 2> hands;
+    unsigned thisHand = 0;  // hands[thisHand]: this hand, the other: the last hand
+    // The rows (bit row) and columns (bit 2^seat) of the cells that may hold
+    // figures in span 0 and in span 1, what is owed left out; every row and
+    // column until the first hand has ended.
+    uint64_t rowsThisHand = ~uint64_t(0), rowsLastHand = ~uint64_t(0);
+    uint32_t seatsThisHand = kAllSeatColumns, seatsLastHand = kAllSeatColumns;
+
+    bool Any() const { return (hands[0].starters | hands[1].starters) != 0; }
+    void Owe(int starter, size_t row) { hands[thisHand].Add(starter, row); }
+    // Pays what is owed of the starters (bit 2^starter) into the cells.
+    void PayStarters(int64_t* counts, uint32_t starters);
+    void PayInto(int64_t* counts) { PayStarters(counts, kAllSeatColumns); }
+    // The hand's end: this hand's results become the last hand's.
+    void HandEnds() {
+        hands[thisHand ^ 1].Clear();
+        thisHand ^= 1;
+    }
+};
+
 // Index of ProbabilityMatrix(kind 0..1, column 0..7, row 0..13).
 inline constexpr int ProbCell(int kind, int column, int row) { return (kind * 8 + column) * 14 + row; }
 
@@ -183,24 +211,14 @@ struct DiceState {
     // Roll statistics, columns seat + 9 * span (see Types.h).
     // column + 45 * event; event 0 (the rolls) is never owed.
     OwedCounts<std::vector<int64_t>, OwedPairs, 45> RollEventCounts{std::vector<int64_t>(45 * 91)};
-    std::vector<int64_t> ComeOutResults = std::vector<int64_t>(495 * 3);   // column + 45 * (total - 2) + 495 * (kind - 1)
+    // column + 45 * (total - 2) + 495 * (kind - 1)
+    OwedCounts<std::vector<int64_t>, OwedComeOuts> ComeOutResults{std::vector<int64_t>(495 * 3)};
     PerSpanSeat<int64_t> HandCount{};
     OwedCounts<PerSpanSeat<int64_t>, OwedRolls> RollCount;
     PerSpanSeat<int64_t> MostRollsInHand{}, MostComeOutRollsInHand{}, MostPassesInHand{}, MostMissesInHand{};
     RollsSinceCounts RollsSinceEvent;                                       // event
     std::vector<int64_t> EventGapCounts = std::vector<int64_t>(91 * 201);   // event + 91 * gap
     int64_t ComeOutRollsThisHand = 0, PassesThisHand = 0, MissesThisHand = 0;
-    // Rows that may hold figures in span 0 (this hand) and span 1 (the last
-    // hand), any seat: the come-out rows of ComeOutResults (bit (total - 2) +
-    // 11 * (kind - 1)); those of RollEventCounts are kept with its owed
-    // counts. The hand's end moves only these; everything is marked until the
-    // first hand has ended.
-    uint64_t ComeOutRowsThisHand = ~uint64_t(0), ComeOutRowsLastHand = ~uint64_t(0);
-    // The columns of ComeOutResults that may hold figures in span 0 and in
-    // span 1, bit 2^seat (the table's column is seat 0): a roll counts only
-    // the table's and the hand starter's. Every seat until the first hand
-    // has ended.
-    uint32_t ComeOutSeatsThisHand = kAllSeatColumns, ComeOutSeatsLastHand = kAllSeatColumns;
     int32_t AllSmallTallMask = 0;               // bit n: total n rolled since the last seven
     int32_t RollsWithoutSeven = 0;
     int32_t FirePointsMade = 0;                 // bit m: point m (4, 5, 6, 8, 9, 10) made

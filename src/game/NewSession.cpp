@@ -135,7 +135,7 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
             ClearSpan(c, 2, stride, first, last);
         });
     } else {
-        for (auto* c : {&d.RollEventCounts.Settled(), &d.ComeOutResults}) Zero(*c);
+        for (auto* c : {&d.RollEventCounts.Settled(), &d.ComeOutResults.Settled()}) Zero(*c);
         for (auto* c : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats}) Zero(*c);
         for (auto* c : {&d.HandCount, &d.RollCount.Settled(), &d.MostRollsInHand, &d.MostComeOutRollsInHand, &d.MostPassesInHand,
                         &d.MostMissesInHand})

@@ -74,8 +74,9 @@ constexpr std::array<DiceEvents, 36> MakeDiceEvents() {
 }
 constexpr std::array<DiceEvents, 36> kDiceEvents = MakeDiceEvents();
 
-// Bit of a come-out row (total 2..12, kind 1..3) in the held-row masks.
-constexpr uint64_t ComeOutRowBit(int total, int kind) { return uint64_t(1) << ((total - 2) + 11 * (kind - 1)); }
+// The come-out row of a total 2..12 and kind 1..3 (its bit in the held-row
+// masks; the row lies that many rows from the first).
+constexpr int ComeOutRow(int total, int kind) { return (total - 2) + 11 * (kind - 1); }
 constexpr uint64_t kAllComeOutRows = (uint64_t(1) << 33) - 1;
 
 // Adds to the span-0, session and all-sessions columns of a seat.
@@ -117,32 +118,36 @@ template <class F> void ForHandColumns(F f) {
 // One come-out roll, pass or miss (kind 1..3) on a total: its count and
 // the hand's most of its kind in the table's and, when a hand starter is
 // known, the starter's columns, each for spans 0, 2 and 4.
-void CountHandResult(int64_t& thisHand, PerSpanSeat<int64_t>& most, int kind, int total) {
+template <int kKind>
+[[gnu::always_inline]] inline void CountHandResult(int64_t& thisHand, PerSpanSeat<int64_t>& most, int total) {
     auto& d = g.dice;
     const int64_t inHand = ++thisHand;
     const int starter = HandStarterSeat();
-    int64_t* row = d.ComeOutResults.data() + ComeOutIndex(0, total, kind);
-    AddToSpans(row, 0, 1);
+    // The session's and all sessions' spans now, the hand's owed.
+    const int r = ComeOutRow(total, kKind);
+    int64_t* row = d.ComeOutResults.Live() + kStatColumns * r;
+    ++row[SpanSeat(0, 2)];
+    ++row[SpanSeat(0, 4)];
     RaiseSpans(most, 0, inHand);
     if (starter > 0) {
-        AddToSpans(row, starter, 1);
+        ++row[SpanSeat(starter, 2)];
+        ++row[SpanSeat(starter, 4)];
         RaiseSpans(most, starter, inHand);
     }
-    d.ComeOutRowsThisHand |= ComeOutRowBit(total, kind);
-    d.ComeOutSeatsThisHand |= 1u | (1u << starter);
+    d.ComeOutResults.Owing().Owe(starter, size_t(r));
 }
 
 void CountPass(int total) {
-    CountHandResult(g.dice.PassesThisHand, g.dice.MostPassesInHand, 2, total);
+    CountHandResult<2>(g.dice.PassesThisHand, g.dice.MostPassesInHand, total);
     PlayRollCall(13);
 }
 
 void CountMiss(int total, int call) {
-    CountHandResult(g.dice.MissesThisHand, g.dice.MostMissesInHand, 3, total);
+    CountHandResult<3>(g.dice.MissesThisHand, g.dice.MostMissesInHand, total);
     PlayRollCall(call);
 }
 
-void CountComeOut(int total) { CountHandResult(g.dice.ComeOutRollsThisHand, g.dice.MostComeOutRollsInHand, 1, total); }
+void CountComeOut(int total) { CountHandResult<1>(g.dice.ComeOutRollsThisHand, g.dice.MostComeOutRollsInHand, total); }
 
 // Counts a gap between two occurrences of an event in its histogram
 // (gaps: EventGapCounts): gaps of 1 to 199 rolls in their own bucket,
@@ -195,7 +200,7 @@ void PayPairRolls(PairRolls& owed, int64_t* counts, const int (&spans)[N], Onto 
         const int starter = std::countr_zero(s);
         uint64_t rows[2] = {};
         for (size_t pair = 0; pair < 36; ++pair) {
-            int64_t& rolls = owed.rolls[size_t(starter)][pair];
+            int64_t& rolls = owed.counts[size_t(starter)][pair];
             if (rolls == 0) continue;
             const DiceEvents& roll = kDiceEvents[pair];
             rows[0] |= roll.rows[0];
@@ -231,6 +236,29 @@ void OwedPairs::PayInto(int64_t* counts) {
     };
     PayPairRolls(hands[thisHand], counts, {SpanSeat(0, 0)}, marked(rowsThisHand, seatsThisHand));
     PayPairRolls(hands[thisHand ^ 1], counts, {SpanSeat(0, 1)}, marked(rowsLastHand, seatsLastHand));
+}
+
+void OwedComeOuts::PayStarters(int64_t* counts, uint32_t starters) {
+    for (size_t h = 0; h < 2; ++h) {
+        StarterCounts<33>& owed = hands[h];
+        const int span = h == thisHand ? 0 : 1;
+        uint64_t& rows = span == 0 ? rowsThisHand : rowsLastHand;
+        uint32_t& seats = span == 0 ? seatsThisHand : seatsLastHand;
+        for (uint32_t s = owed.starters & starters; s; s &= s - 1) {
+            const int starter = std::countr_zero(s);
+            for (size_t r = 0; r < 33; ++r) {
+                int64_t& results = owed.counts[size_t(starter)][r];
+                if (results == 0) continue;
+                int64_t* row = counts + kStatColumns * r;
+                row[SpanSeat(0, span)] += results;
+                if (starter > 0) row[SpanSeat(starter, span)] += results;
+                rows |= uint64_t(1) << r;
+                results = 0;
+            }
+            seats |= 1u | (1u << starter);
+            owed.starters &= ~(1u << starter);
+        }
+    }
 }
 
 void PlayRollCall(int slot) {
@@ -420,13 +448,13 @@ SeatBlock BlockOf(unsigned seats) {
 // clears their span 1 (their span 0 is zero); everySeat: no seat left out
 // holds figures.
 template <class Move, class Clear> void MoveComeOutRows(bool everySeat, Move move, Clear clear) {
-    auto& d = g.dice;
-    const uint64_t thisHand = d.ComeOutRowsThisHand & kAllComeOutRows;
-    const uint64_t lastHand = d.ComeOutRowsLastHand & kAllComeOutRows;
+    auto& co = g.dice.ComeOutResults.Owing();
+    const uint64_t thisHand = co.rowsThisHand & kAllComeOutRows;
+    const uint64_t lastHand = co.rowsLastHand & kAllComeOutRows;
     uint64_t stillThisHand = 0, stillLastHand = thisHand;
     // Row bit r is the row of total 2 + r % 11 and kind 1 + r / 11, which
     // lies r rows from the first.
-    int64_t* const rows = d.ComeOutResults.data();
+    int64_t* const rows = g.dice.ComeOutResults.Live();
     for (uint64_t w = thisHand | lastHand; w; w &= w - 1) {
         const int r = std::countr_zero(w);
         const uint64_t bit = uint64_t(1) << r;
@@ -442,34 +470,36 @@ template <class Move, class Clear> void MoveComeOutRows(bool everySeat, Move mov
             if (!everySeat && AnyHeld(row)) stillThisHand |= bit;
         }
     }
-    d.ComeOutRowsThisHand = stillThisHand;
-    d.ComeOutRowsLastHand = stillLastHand;
+    co.rowsThisHand = stillThisHand;
+    co.rowsLastHand = stillLastHand;
 }
 
-void MoveComeOutResults(unsigned movingSeats) {
+void MoveComeOutCells(unsigned movingSeats) {
     // The columns that may hold figures pass on as the rows do: the moving
     // seats' span 0 becomes their span 1, the others keep both.
     auto& d = g.dice;
+    auto& co = d.ComeOutResults.Owing();
+    int64_t* const cells = d.ComeOutResults.Live();
     // A seat left out whose columns are zero in every row that may hold
     // figures holds none: its marks go, so that the next hands need not
     // look at the rows for what it keeps.
-    const uint64_t rowsHeld = (d.ComeOutRowsThisHand | d.ComeOutRowsLastHand) & kAllComeOutRows;
-    for (unsigned left = (d.ComeOutSeatsThisHand | d.ComeOutSeatsLastHand) & ~movingSeats & kAllSeatColumns; left;
+    const uint64_t rowsHeld = (co.rowsThisHand | co.rowsLastHand) & kAllComeOutRows;
+    for (unsigned left = (co.seatsThisHand | co.seatsLastHand) & ~movingSeats & kAllSeatColumns; left;
          left &= left - 1) {
         const int seat = std::countr_zero(left);
         int64_t held = 0;
         for (uint64_t w = rowsHeld; w; w &= w - 1) {
-            const int64_t* row = d.ComeOutResults.data() + kStatColumns * std::countr_zero(w) + seat;
+            const int64_t* row = cells + kStatColumns * std::countr_zero(w) + seat;
             held |= row[0] | row[9];
         }
         if (!held) {
-            d.ComeOutSeatsThisHand &= ~(1u << seat);
-            d.ComeOutSeatsLastHand &= ~(1u << seat);
+            co.seatsThisHand &= ~(1u << seat);
+            co.seatsLastHand &= ~(1u << seat);
         }
     }
-    const bool everySeat = ((d.ComeOutSeatsThisHand | d.ComeOutSeatsLastHand) & ~movingSeats & kAllSeatColumns) == 0;
-    d.ComeOutSeatsLastHand = (d.ComeOutSeatsThisHand & movingSeats) | (d.ComeOutSeatsLastHand & ~movingSeats);
-    d.ComeOutSeatsThisHand &= ~movingSeats;
+    const bool everySeat = ((co.seatsThisHand | co.seatsLastHand) & ~movingSeats & kAllSeatColumns) == 0;
+    co.seatsLastHand = (co.seatsThisHand & movingSeats) | (co.seatsLastHand & ~movingSeats);
+    co.seatsThisHand &= ~movingSeats;
     const SeatBlock block = BlockOf(movingSeats);
     if (block.count) {
         ForBlockOf(block.count, [everySeat, first = block.first](auto n) {
@@ -494,6 +524,22 @@ void MoveComeOutResults(unsigned movingSeats) {
         [&](int64_t* row) {
             for (int k = 0; k < movingCount; ++k) row[moving[k] + 9] = 0;
         });
+}
+
+// The hand's end of the come-out results: what is owed to the seats that
+// do not move stays with them (paid into the cells, which keep it), what is
+// owed to the moving seats passes on with their cells.
+void MoveComeOutResults(unsigned movingSeats) {
+    auto& co = g.dice.ComeOutResults.Owing();
+    const uint32_t staying = ~movingSeats & kAllSeatColumns;
+    if ((co.hands[0].starters | co.hands[1].starters) & staying) co.PayStarters(g.dice.ComeOutResults.Live(), staying);
+    if ((co.rowsThisHand | co.rowsLastHand) & kAllComeOutRows) {
+        MoveComeOutCells(movingSeats);
+    } else {
+        // No row of the cells holds figures of either hand: no column does.
+        co.seatsThisHand = co.seatsLastHand = 0;
+    }
+    co.HandEnds();
 }
 
 // The rows of the event counts a hand's end moves (this hand touched them)
@@ -553,8 +599,9 @@ void MarkAllHandRowsHeld() {
     auto& owed = d.RollEventCounts.Owing();
     owed.rowsThisHand = owed.rowsLastHand = BetRows::All();
     owed.seatsThisHand = owed.seatsLastHand = kAllSeatColumns;
-    d.ComeOutRowsThisHand = d.ComeOutRowsLastHand = ~uint64_t(0);
-    d.ComeOutSeatsThisHand = d.ComeOutSeatsLastHand = kAllSeatColumns;
+    auto& co = d.ComeOutResults.Owing();
+    co.rowsThisHand = co.rowsLastHand = ~uint64_t(0);
+    co.seatsThisHand = co.seatsLastHand = kAllSeatColumns;
 }
 
 void BankrollMarksChanged() { g.stats.BankrollMarksHeld = g.stats.GraphMarksHeld = 0; }
@@ -564,9 +611,10 @@ void ExchangeHandColumns(int seatA, int seatB) {
     auto& d = g.dice;
     // Nothing owed is left to land in either column after the exchange.
     (void)d.RollEventCounts.data();
+    (void)d.ComeOutResults.data();
     auto& owed = d.RollEventCounts.Owing();
-    for (uint32_t* seats :
-         {&owed.seatsThisHand, &owed.seatsLastHand, &d.ComeOutSeatsThisHand, &d.ComeOutSeatsLastHand}) {
+    auto& co = d.ComeOutResults.Owing();
+    for (uint32_t* seats : {&owed.seatsThisHand, &owed.seatsLastHand, &co.seatsThisHand, &co.seatsLastHand}) {
         const uint32_t a = (*seats >> seatA) & 1u, b = (*seats >> seatB) & 1u;
         *seats = (*seats & ~((1u << seatA) | (1u << seatB))) | (a << seatB) | (b << seatA);
     }

@@ -338,10 +338,12 @@ TEST_F(RollStatsTest, HandEndMovesEveryFilledRow) {
 }
 
 // The event counts (this hand's, the last hand's, the session's and all
-// sessions') and every roll count are owed by the roll and paid when read: a
-// session read after every roll, one read now and then and one read at
-// irregular times, with starters changing, hands ending and a player moving
-// seats, show the same counts whenever they are compared.
+// sessions'), the hand's and the last hand's come-out results and every roll
+// count are owed by the roll and paid when read: a session read after every
+// roll, one read now and then and one read at irregular times, with starters
+// changing (also to seats without a player, which keep their come-out
+// results), hands ending and a player moving seats, show the same counts
+// whenever they are compared.
 TEST_F(RollStatsTest, OwedCountsReadAsIfCountedEveryRoll) {
     enum Reads { kEveryRoll, kNowAndThen, kIrregular };
     auto session = [](Reads reads) {
@@ -356,13 +358,18 @@ TEST_F(RollStatsTest, OwedCountsReadAsIfCountedEveryRoll) {
             g.dice.Die2 = 1 + int((x >> 16) % 6);
             g.dice.DiceTotal = g.dice.Die1 + g.dice.Die2;
             CountRollStatistics();
+            SettlePoint();
             // Hands of one to a dozen rolls, now and then several in a row.
             if ((x >> 4) % 12 == 0 || roll % 7 == 3) SaveLastShooterStats();
             if (roll == 1500) MovePlayerToStick(3, 6);
             const bool read = reads == kEveryRoll || (reads == kIrregular && (x >> 20) % 5 == 0);
-            if (read) (void)g.dice.RollEventCounts[size_t(EventIndex(0, 21))], (void)g.dice.RollCount[0];
+            if (read) {
+                (void)g.dice.RollEventCounts[size_t(EventIndex(0, 21))], (void)g.dice.RollCount[0];
+                (void)g.dice.ComeOutResults[size_t(ComeOutIndex(0, 7, 2))];
+            }
             if (roll % 97 == 0 || roll == 3999) {
                 seen.push_back(g.dice.RollEventCounts);
+                seen.push_back(g.dice.ComeOutResults);
                 const auto& rolls = g.dice.RollCount;
                 seen.emplace_back(rolls.begin(), rolls.end());
             }
@@ -375,9 +382,11 @@ TEST_F(RollStatsTest, OwedCountsReadAsIfCountedEveryRoll) {
         ASSERT_EQ(everyRoll.size(), seen.size());
         for (size_t k = 0; k < everyRoll.size(); ++k) EXPECT_EQ(everyRoll[k], seen[k]) << reads << " " << k;
     }
-    const auto& last = everyRoll[everyRoll.size() - 2];
+    const auto& last = everyRoll[everyRoll.size() - 3];
     EXPECT_GT(last[size_t(EventIndex(SpanSeat(6, 2), 21))], 0);
     EXPECT_GT(last[size_t(EventIndex(SpanSeat(0, 1), 21))] + last[size_t(EventIndex(SpanSeat(0, 0), 21))], 0);
+    const auto& comeOut = everyRoll[everyRoll.size() - 2];
+    EXPECT_GT(comeOut[size_t(ComeOutIndex(SpanSeat(7, 2), 7, 1))], 0);  // a starter without a player
 }
 
 }  // namespace
