@@ -1012,17 +1012,16 @@ namespace {
 
 }  // namespace
 
-void RecheckAndRaise(int seat, int bet, Money raise) {
-    g.core.MsgInputValue = Money();
-    if (!QuietWayOpen(seat, bet) || raise.Raw() <= 0) {
+namespace {
+
+// RecheckAndRaise of every bet that RaiseEmptyBet does not settle: the
+// re-check and the raise each their own way. `open`: the short ways are
+// open to the bet and the raise is one, and RaiseEmptyBet was tried.
+[[gnu::noinline]] void RecheckThenRaise(int seat, int bet, Money raise, bool open) {
+    if (!open) {
         PlaceBet(seat, bet);
         g.core.MsgInputValue = raise;
         PlaceBet(seat, bet);
-        return;
-    }
-    g.bets.BetChange = Money();
-    if (RaiseEmptyBet(seat, bet, raise)) {
-        g.core.MsgInputValue = raise;
         return;
     }
     const bool quiet = QuietRecheck(seat, bet);
@@ -1033,6 +1032,21 @@ void RecheckAndRaise(int seat, int bet, Money raise) {
     g.bets.BetChange = raise;
     if (!QuietRaise(seat, bet, raise, quiet)) Gate(seat, bet, raise);
     g.core.MsgInputValue = raise;
+}
+
+}  // namespace
+
+void RecheckAndRaise(int seat, int bet, Money raise) {
+    g.core.MsgInputValue = Money();
+    const bool open = QuietWayOpen(seat, bet) && raise.Raw() > 0;
+    if (open) {
+        g.bets.BetChange = Money();
+        if (RaiseEmptyBet(seat, bet, raise)) {
+            g.core.MsgInputValue = raise;
+            return;
+        }
+    }
+    RecheckThenRaise(seat, bet, raise, open);
 }
 
 void PlaceBet(int seat, int bet) {
