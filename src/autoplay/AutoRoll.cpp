@@ -88,12 +88,7 @@ void ToggleAutoRoll() {
         if (shooter >= 1 && shooter <= 8) Step([&] { RunDisplay().BringStatusBoxToFront(shooter); });
         // Nothing was drawn during the run: every seat's checks are rebuilt
         // once, then the table is drawn once.
-        Step([] {
-            for (int seat = 1; seat <= 8; ++seat) {
-                for (int bet = 1; bet <= kLastBet; ++bet) ArrangeBetChecks(seat, bet);
-                for (int bet = 100; bet <= 199; ++bet) ArrangeBetChecks(seat, bet);
-            }
-        });
+        Step([] { ArrangeEverySeatsChecks(); });
         Step([] { Screens().RefreshLayout(); });
         return;
     }

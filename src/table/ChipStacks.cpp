@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -209,6 +210,34 @@ void ArrangeBetChecks(int seat, int bet) {
         return g.bets.ChipDrawOrder[size_t(BS(c.bet, c.seat))] > rank;
     });
     list.insert(at, built, built + count);
+}
+
+void ArrangeEverySeatsChecks() {
+    const auto& list = g.table.LooseChips;
+    g.table.ArrangeChipsOnce = kOff;
+    // The seats' bets with checks lying, and whether an entry marked removed
+    // waits for the next compaction.
+    std::bitset<size_t(kBets) * kSeats> lying;
+    bool marked = false;
+    for (const auto& c : list) {
+        if (c.bet == 0) marked = true;
+        else if (c.seat >= 1 && c.seat <= 8 && c.bet >= 1 && c.bet < kBets) lying.set(size_t(BS(c.bet, c.seat)));
+    }
+    for (int seat = 1; seat <= 8; ++seat) {
+        const auto arrange = [&](int bet) {
+            const bool lies = lying[size_t(BS(bet, seat))];
+            const bool hidden = bet >= 100 && !ShowsCheckStack(seat, bet);
+            // Nothing to take away, compact, rank (Don't Pass) or build: the
+            // arrangement would leave everything as it is.
+            if (!lies && !marked && bet != kDontPass && (hidden || Amount(bet, seat) <= Money())) return;
+            ArrangeBetChecks(seat, bet);
+            // A hidden CheckStack's checks are only marked removed; any other
+            // arrangement compacts the list.
+            marked = hidden && (marked || lies);
+        };
+        for (int bet = 1; bet <= kLastBet; ++bet) arrange(bet);
+        for (int bet = 100; bet <= 199; ++bet) arrange(bet);
+    }
 }
 
 void AddLooseChip(int seat, int bet, int x, int y) {

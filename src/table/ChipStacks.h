@@ -17,6 +17,10 @@ StackStep ChipStackStep(int bet, int seat);
 // Rebuilds `seat`'s checks on `bet` (1..200) from its amount, keeping the
 // list compacted and in drawing order. Draws nothing.
 void ArrangeBetChecks(int seat, int bet);
+// ArrangeBetChecks on every seat's layout bets (1..91) and CheckStacks
+// (100..199), seat by seat, each bet in turn: the list ends as those calls
+// leave it. Bets that hold nothing and have no checks lying are passed over.
+void ArrangeEverySeatsChecks();
 // Appends one check of the selected kind at the layout point (x, y).
 void AddLooseChip(int seat, int bet, int x, int y);
 // Drops the entries marked removed (bet 0), keeping the order.

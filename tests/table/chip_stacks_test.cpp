@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <vector>
 
 #include "core/Globals.h"
@@ -189,6 +191,52 @@ TEST_F(ChipStacks, FullTableNeverLosesChecks) {
     ArrangeBetChecks(4, 33);
     EXPECT_EQ(g.table.LooseChips.size(), before);
     EXPECT_EQ(ChipsOf(4, 33).size(), 12u);
+}
+
+TEST_F(ChipStacks, ArrangingEverySeatAtOnceLeavesWhatArrangingEachBetLeaves) {
+    // Tables with a few bets held (Don't Pass and its odds among them), stale
+    // checks, entries marked removed, checks on bets no arrangement touches,
+    // CheckStacks shown or hidden and drawing ranks of their own.
+    std::mt19937 rng(11);
+    const auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const auto anyBet = [&] {
+        const int bets[] = {pick(1, kLastBet), 46, 47, 100 + pick(0, 5), 0, pick(92, 99), 200};
+        return bets[pick(0, 6)];
+    };
+    const auto entries = [](const std::vector<LooseChip>& list) {
+        std::vector<std::array<int32_t, 5>> out;
+        for (const auto& c : list) out.push_back({c.seat, c.bet, c.kind, c.x, c.y});
+        return out;
+    };
+    for (int round = 0; round < 400; ++round) {
+        SetUp();
+        g.table.LooseChips.clear();
+        g.bets.Payoffs[47].Amount = pick(1, 3);
+        g.bets.Payoffs[47].Base = pick(0, 3);
+        for (int i = pick(0, 12); i > 0; --i) {
+            const int bet = anyBet();
+            if (bet >= 1 && bet < 200) Bet(pick(1, 8), bet, pick(0, 8) == 0 ? Money(-5) : Money(pick(0, 600)));
+        }
+        for (int i = pick(0, 16); i > 0; --i) g.bets.ChipDrawOrder[size_t(BS(anyBet(), pick(1, 8)))] = pick(0, 30);
+        for (int i = pick(0, 6); i > 0; --i) g.players.CheckStackSlots[size_t(pick(1, 4))][size_t(pick(1, 8))] = 100 + pick(0, 5);
+        for (int i = pick(0, 40); i > 0; --i) g.table.LooseChips.push_back({pick(0, 9), anyBet(), pick(1, 6), pick(0, 900), pick(0, 600)});
+        const auto chips = g.table.LooseChips;
+        const auto order = g.bets.ChipDrawOrder;
+
+        for (int seat = 1; seat <= 8; ++seat) {
+            for (int bet = 1; bet <= kLastBet; ++bet) ArrangeBetChecks(seat, bet);
+            for (int bet = 100; bet <= 199; ++bet) ArrangeBetChecks(seat, bet);
+        }
+        const auto eachChips = entries(g.table.LooseChips);
+        const auto eachOrder = g.bets.ChipDrawOrder;
+        g.table.LooseChips = chips;
+        g.bets.ChipDrawOrder = order;
+        g.table.ArrangeChipsOnce = kOn;
+        ArrangeEverySeatsChecks();
+        EXPECT_EQ(entries(g.table.LooseChips), eachChips) << round;
+        EXPECT_EQ(g.bets.ChipDrawOrder, eachOrder) << round;
+        EXPECT_EQ(g.table.ArrangeChipsOnce, kOff);
+    }
 }
 
 TEST_F(ChipStacks, ValidEntries) {
