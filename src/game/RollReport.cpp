@@ -198,8 +198,11 @@ void ReportBets(EventsLogLines& lines, const BetRows& rows) {
     BetRows boxes, moved, walked = rows;
     boxes.Set(kCome);
     boxes.Set(kDontCome);
-    if (last.comeMoved) moved.Set(last.comeMoved);
-    if (last.dontComeMoved) {
+    // A row the last roll may have moved a bet to counts from the moved bet
+    // only where some seat had one in the box: with the box empty it is a
+    // plain row.
+    if (last.comeMoved && b.PrevBetAmount.RowHolds(kCome)) moved.Set(last.comeMoved);
+    if (last.dontComeMoved && b.PrevBetAmount.RowHolds(kDontCome)) {
         moved.Set(last.dontComeMoved);
         // The Don't Come bet the last roll moved may have been taken down
         // since: its row is looked at even when no table holds it.
