@@ -95,6 +95,9 @@ std::string MayNotIncrease(const Request& r, const char* article, const std::str
     return std::string("You may not make or increase ") + article + " " + Name(r.bet) + " bet " + CR + why;
 }
 bool Raised(const Request& r) { return r.total > r.established; }
+// The odds bets need their flat bet under them, the line odds a point too.
+bool WithoutFlat(const Request& r) { return r.flatUnder.Raw() == 0; }
+bool WithoutFlatOrPoint(const Request& r) { return r.flatUnder.Raw() == 0 || g.dice.Point == 0; }
 
 // clang-format off
 constexpr Rule kRules[] = {
@@ -116,10 +119,10 @@ constexpr Rule kRules[] = {
     {48, 48, Direction::Increase, [](const Request&) { return g.dice.Point == 0; },
      [](const Request&) { return "You may not make a Don't Come bet " + CR + "until a point is established."; },
      48, Outcome::Refuse, Note::None},
-    {44, 44, Direction::Increase, [](const Request& r) { return r.flatUnder.Raw() == 0 || g.dice.Point == 0; },
+    {44, 44, Direction::Increase, WithoutFlatOrPoint,
      [](const Request&) { return "You may not make a Pass Line Odds bet unless " + CR + "you also have a Pass Line bet and a point is established."; },
      43, Outcome::Refuse, Note::None},
-    {47, 47, Direction::Increase, [](const Request& r) { return r.flatUnder.Raw() == 0 || g.dice.Point == 0; },
+    {47, 47, Direction::Increase, WithoutFlatOrPoint,
      [](const Request&) { return "You may not make a Don't Pass Odds bet unless " + CR + "you also have a Don't Pass bet and a point is established."; },
      46, Outcome::Refuse, Note::None},
     {19, 24, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && Raised(r) && !g.bets.AllowPutBets; },
@@ -130,12 +133,12 @@ constexpr Rule kRules[] = {
      250, Outcome::Restore, Note::None},
     {19, 24, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && r.total == r.established; },
      nullptr, 0, Outcome::Restore, Note::None},
-    {25, 30, Direction::Increase, [](const Request& r) { return r.flatUnder.Raw() == 0; }, OddsNeedFlat,
+    {25, 30, Direction::Increase, WithoutFlat, OddsNeedFlat,
      45, Outcome::Refuse, Note::None},
     {7, 12, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && Raised(r); },
      [](const Request&) { return "You may not make or increase a Don't Come bet " + CR + "directly on a point number."; },
      48, Outcome::Restore, Note::WhenEstablished},
-    {13, 18, Direction::Increase, [](const Request& r) { return r.flatUnder.Raw() == 0; }, OddsNeedFlat,
+    {13, 18, Direction::Increase, WithoutFlat, OddsNeedFlat,
      48, Outcome::Refuse, Note::None},
     {84, 84, Direction::Increase, [](const Request& r) { return (g.dice.AllSmallTallMask & 124) != 0 && Raised(r); },
      [](const Request& r) { return MayNotIncrease(r, "an", "while any small numbers are marked."); },
@@ -229,6 +232,24 @@ constexpr std::array<uint8_t, kLastBet + 1> BetTraits() {
 }
 constexpr std::array<uint8_t, kLastBet + 1> kBetTraits = BetTraits();
 
+// The rules a raise of each bet meets, when they are only one of the odds
+// bets' (taken in place, without a search); Others for any other rules.
+enum class IncreaseRules : uint8_t { None, Flat, FlatOrPoint, Others };
+constexpr std::array<IncreaseRules, kLastBet + 1> IncreaseRulesOfBets() {
+    std::array<IncreaseRules, kLastBet + 1> kinds{};
+    for (int bet = 0; bet <= kLastBet; ++bet) {
+        const int8_t* rows = kRuleIndex.rows[int(Direction::Increase)][bet];
+        IncreaseRules& kind = kinds[size_t(bet)];
+        if (rows[0] < 0) kind = IncreaseRules::None;
+        else if (rows[1] >= 0) kind = IncreaseRules::Others;
+        else if (kRules[rows[0]].refused == &WithoutFlat) kind = IncreaseRules::Flat;
+        else if (kRules[rows[0]].refused == &WithoutFlatOrPoint) kind = IncreaseRules::FlatOrPoint;
+        else kind = IncreaseRules::Others;
+    }
+    return kinds;
+}
+constexpr std::array<IncreaseRules, kLastBet + 1> kIncreaseRules = IncreaseRulesOfBets();
+
 // The first rule of the direction on the request's bet (1..kLastBet) that
 // refuses it. A re-check meets the rules only when the bet is found below
 // its established amount.
@@ -237,6 +258,17 @@ const Rule* FindRule(Direction d, const Request& r) {
     for (const int8_t* row = kRuleIndex.rows[int(d)][r.bet]; *row >= 0; ++row)
         if (kRules[*row].refused(r)) return &kRules[*row];
     return nullptr;
+}
+
+// Whether a rule refuses the raise in the request (bet 1..kLastBet): an odds
+// bet's one rule is tried in place, any other bet's rules searched.
+[[gnu::always_inline]] inline bool RaiseRefused(const Request& r) {
+    switch (kIncreaseRules[size_t(r.bet)]) {
+        case IncreaseRules::None: return false;
+        case IncreaseRules::Flat: return WithoutFlat(r);
+        case IncreaseRules::FlatOrPoint: return WithoutFlatOrPoint(r);
+        default: return FindRule(Direction::Increase, r) != nullptr;
+    }
 }
 
 std::string RestoreNote(const Request& r) {
@@ -706,9 +738,7 @@ inline bool QuietRemoval(int seat, int bet, Money amount) {
     if (amount.Raw() < 0 || bet == 43 || (bet >= 19 && bet <= 24) || bet == 89) return false;
     const Money check = SmallestCheck();
     if (check.Raw() > 0 && !IsWholeMultiple(requested, check)) return false;
-    if (HasRules(Direction::Increase, bet) &&
-        FindRule(Direction::Increase, MakeRequest(seat, bet, amount, bets.EstablishedBets[at], requested)))
-        return false;
+    if (RaiseRefused(MakeRequest(seat, bet, amount, bets.EstablishedBets[at], requested))) return false;
 
     // Without a contract, nothing holds the bet above taking it all down.
     const Money lowest = -amount;
@@ -984,9 +1014,7 @@ namespace {
     if (check.Raw() > 0 && !IsWholeMultiple(raise, check)) return false;
     const bool coversAll = g.players.AllowNegBankroll[size_t(seat - 1)] != 0;
     if (!coversAll && b.TotalBetsUp[size_t(seat)] > g.players.Bankroll[size_t(seat)]) return false;
-    if (HasRules(Direction::Increase, bet) &&
-        FindRule(Direction::Increase, MakeRequest(seat, bet, Money(), bets.EstablishedBets[at], raise)))
-        return false;
+    if (RaiseRefused(MakeRequest(seat, bet, Money(), bets.EstablishedBets[at], raise))) return false;
     const Money minimum = bet >= 52 ? b.MinPlacardPropBet : b.MinPlacardBet;
     if (raise < minimum) return false;
     const Money maximum = MaxBetAllowed(seat, bet);
