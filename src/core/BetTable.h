@@ -122,7 +122,7 @@ public:
     // rows either table may hold: `srcRows` must be src.Held(LastBet) or a
     // set containing it.
     template <int LastBet> void CopyRowsFrom(const SeatBetTable& src, const BetRows& srcRows) {
-        CopyRows<LastBet>(src, srcRows, BetRows::All());
+        CopyRows<LastBet>(src, srcRows, EveryRow, TakeNothing);
     }
 
     // src.Held() and the copy of CopyRowsFrom<kBets - 1>(src, held) into
@@ -132,7 +132,7 @@ public:
     // A row walked that one of the tables neither holds nor takes is empty
     // in both it and `src`, so copying it changes nothing.
     template <int OtherLast> BetRows CopyHeldRowsFrom(const SeatBetTable& src, SeatBetTable& other) {
-        return CopyHeldRows<OtherLast>(src, other, BetRows::All());
+        return CopyHeldRows<OtherLast>(src, other, EveryRow, TakeNothing);
     }
 
     // CopyRowsFrom<LastBet>(src, src.Marked()) where, since the last such
@@ -140,9 +140,11 @@ public:
     // every row either wrote: only those rows can differ, so only they are
     // copied. Takes both sets.
     template <int LastBet> void CopyWrittenRowsFrom(SeatBetTable& src, int srcSet, int set) {
-        CopyRows<LastBet>(src, src.marked_, src.Marked(srcSet) | Marked(set));
-        src.TakeMarked(srcSet);
-        TakeMarked(set);
+        BetRows& srcWritten = src.Marks(srcSet);
+        BetRows& written = Marks(set);
+        CopyRows<LastBet>(
+            src, src.marked_, [&](size_t k) { return srcWritten.words[k] | written.words[k]; },
+            [&](size_t k) { srcWritten.words[k] = written.words[k] = 0; });
     }
 
     // CopyHeldRowsFrom<OtherLast>(src, other) where, since the last such
@@ -154,28 +156,41 @@ public:
     template <int OtherLast> void CopyWrittenHeldRowsFrom(SeatBetTable& src, SeatBetTable& other, int srcSet,
                                                           int set) {
         constexpr BetRows kOther = BetRows::Through(OtherLast);
-        CopyHeldRows<OtherLast>(src, other, src.Marked(srcSet) | Marked(set) | (other.Marked(set) & kOther));
-        src.TakeMarked(srcSet);
-        TakeMarked(set);
-        other.TakeMarked(set);
+        BetRows& srcWritten = src.Marks(srcSet);
+        BetRows& written = Marks(set);
+        BetRows& otherWritten = other.Marks(set);
+        CopyHeldRows<OtherLast>(
+            src, other,
+            [&](size_t k) { return srcWritten.words[k] | written.words[k] | (otherWritten.words[k] & kOther.words[k]); },
+            [&](size_t k) { srcWritten.words[k] = written.words[k] = otherWritten.words[k] = 0; });
     }
 
 private:
+    // Word by word, the rows that may differ from the source's (`changed(k)`:
+    // word k of them) and the taking of those marks once a word is done.
+    static constexpr uint64_t EveryRow(size_t) { return ~uint64_t(0); }
+    static constexpr void TakeNothing(size_t) {}
+    BetRows& Marks(int set) { return set == 0 ? marked_ : more_[size_t(set - 1)]; }
+
     // The copy of CopyRowsFrom writing only the rows of `changed` (all the
     // others already hold what `src` holds), word by word: seats 1..8 of the
     // rows either table may hold are now as full or empty as the source's.
-    template <int LastBet> void CopyRows(const SeatBetTable& src, const BetRows& srcRows, const BetRows& changed) {
+    template <int LastBet, class Changed, class Take>
+    void CopyRows(const SeatBetTable& src, const BetRows& srcRows, Changed changed, Take take) {
         constexpr BetRows kCopied = BetRows::Through(LastBet);
 #pragma GCC unroll 4
         for (size_t k = 0; k < BetRows::kWords; ++k) {
             const uint64_t may = (srcRows.words[k] | marked_.words[k]) & kCopied.words[k];
             // No row of the word either table may hold: its marks stay as they are.
-            if (!may) continue;
-            marked_.words[k] = (marked_.words[k] & ~kCopied.words[k]) | (srcRows.words[k] & kCopied.words[k]);
-            for (uint64_t w = may & changed.words[k]; w; w &= w - 1) {
-                const size_t first = size_t(BS(int(k * 64) + std::countr_zero(w), 1));
-                std::memcpy(&cells_[first], &src.cells_[first], 8 * sizeof(T));
+            if (may) {
+                const uint64_t rows = may & changed(k);
+                marked_.words[k] = (marked_.words[k] & ~kCopied.words[k]) | (srcRows.words[k] & kCopied.words[k]);
+                for (uint64_t w = rows; w; w &= w - 1) {
+                    const size_t first = size_t(BS(int(k * 64) + std::countr_zero(w), 1));
+                    std::memcpy(&cells_[first], &src.cells_[first], 8 * sizeof(T));
+                }
             }
+            take(k);
         }
     }
 
@@ -183,8 +198,8 @@ private:
     // (all the others already hold in this table and `other` what `src`
     // holds): the rows walked, their copies and the marks they leave,
     // word by word in one pass. Row 0 is in word 0 and keeps its marks.
-    template <int OtherLast>
-    BetRows CopyHeldRows(const SeatBetTable& src, SeatBetTable& other, const BetRows& changed) {
+    template <int OtherLast, class Changed, class Take>
+    BetRows CopyHeldRows(const SeatBetTable& src, SeatBetTable& other, Changed changed, Take take) {
         static_assert(OtherLast >= 1 && OtherLast < kBets);
         constexpr BetRows kOther = BetRows::Through(OtherLast);
         // Row 0 is not copied, but Held() looks at it too.
@@ -194,25 +209,28 @@ private:
         for (size_t k = 0; k < BetRows::kWords; ++k) {
             const uint64_t keep = k == 0 ? 1 : 0;
             uint64_t w = (src.marked_.words[k] | marked_.words[k] | (other.marked_.words[k] & kOther.words[k])) &
-                         changed.words[k] & ~keep;
+                         changed(k) & ~keep;
             // No row of the word walked: every mark in it stays as it is.
-            if (!w) continue;
-            const uint64_t walked = w;
-            uint64_t nonZero = 0;
-            for (; w; w &= w - 1) {
-                const int bet = int(k * 64) + std::countr_zero(w);
-                const size_t first = size_t(BS(bet, 1));
-                if (src.RowNonZero(bet)) nonZero |= w & -w;
-                // One read of the source row serves both copies.
-                unsigned char row[8 * sizeof(T)];
-                std::memcpy(row, &src.cells_[first], sizeof row);
-                std::memcpy(&cells_[first], row, sizeof row);
-                if (bet <= OtherLast) std::memcpy(&other.cells_[first], row, sizeof row);
+            if (w) {
+                const uint64_t walked = w;
+                uint64_t nonZero = 0;
+                for (; w; w &= w - 1) {
+                    const int bet = int(k * 64) + std::countr_zero(w);
+                    const size_t first = size_t(BS(bet, 1));
+                    if (src.RowNonZero(bet)) nonZero |= w & -w;
+                    // One read of the source row serves both copies.
+                    unsigned char row[8 * sizeof(T)];
+                    std::memcpy(row, &src.cells_[first], sizeof row);
+                    std::memcpy(&cells_[first], row, sizeof row);
+                    if (bet <= OtherLast) std::memcpy(&other.cells_[first], row, sizeof row);
+                }
+                held.words[k] = nonZero;
+                src.marked_.words[k] = (src.marked_.words[k] & ~walked) | nonZero;
+                marked_.words[k] = (marked_.words[k] & ~walked) | nonZero;
+                other.marked_.words[k] =
+                    (other.marked_.words[k] & ~(walked & kOther.words[k])) | (nonZero & kOther.words[k]);
             }
-            held.words[k] = nonZero;
-            src.marked_.words[k] = (src.marked_.words[k] & ~walked) | nonZero;
-            marked_.words[k] = (marked_.words[k] & ~walked) | nonZero;
-            other.marked_.words[k] = (other.marked_.words[k] & ~(walked & kOther.words[k])) | (nonZero & kOther.words[k]);
+            take(k);
         }
         return held;
     }

@@ -29,6 +29,17 @@ public:
         if (mti_ >= kN) Reload();
         return out_[mti_++];
     }
+    // The next two outputs, as two calls of Next would give them.
+    void NextTwo(uint32_t& first, uint32_t& second) {
+        if (mti_ <= kN - 2) {
+            first = out_[mti_];
+            second = out_[mti_ + 1];
+            mti_ += 2;
+            return;
+        }
+        first = Next();
+        second = Next();
+    }
     // The output divided by 2^32: 0 <= u < 1, never 1.
     double NextReal() { return double(Next()) * (1.0 / 4294967296.0); }
 

@@ -1,6 +1,7 @@
 #include "game/Pacing.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
@@ -48,6 +49,54 @@ void HyperDriveYield() {
     ++rollsSinceYield;
     if (rollsSinceYield < kYieldEveryRolls && --rollsUntilClockRead > 0) return;
     ReadTheClockAndYield();
+}
+
+// The plain Hyper-Drive rolls ahead: rolls on which the dispatch would only
+// count the roll towards the events' next turn and the next clock read, and
+// find no Auto-Stop. They are worked out after a roll that took the full
+// way, and each is taken while the run and its throttle stand, the Auto-Stop
+// setting is the one they were worked out with and the session's roll count
+// lies strictly between two of its stops; anything else takes the full way,
+// which first brings the counts of the yield up to the plain rolls taken.
+int plainRolls = 0;                // plain rolls worked out
+int plainTaken = 0;                // of those, the rolls already taken
+int64_t plainStopRaw = 0;          // the Auto-Stop setting they were worked out with
+int64_t plainLastStop = 0;         // the setting's last stop at or before the count
+uint64_t plainBetweenStops = ~0ull;  // the counts strictly between it and its next stop
+
+// Auto-Stop stops at the counts c with c x 10000 a multiple of the
+// setting's raw count: the multiples of that count over its common divisor
+// with 10000. Kept for the last setting seen.
+int64_t stopsOfRaw = 0, stopEvery = 0;
+
+void TakeInPlainRolls() {
+    rollsSinceYield += plainTaken;
+    rollsUntilClockRead -= plainTaken;
+    plainRolls = plainTaken = 0;
+}
+
+// After a usual Hyper-Drive roll: how many of the next rolls are plain. A
+// roll yields once it is the 256th since the last turn or its clock read
+// falls due.
+void CountPlainRolls() {
+    const int rolls = std::min(kYieldEveryRolls - 1 - rollsSinceYield, rollsUntilClockRead - 1);
+    const int64_t count = SessionRollCount();
+    if (rolls <= 0 || count < 0) return;
+    const int64_t stopRaw = g.autoplay.AutoStopRolls.Raw();
+    plainStopRaw = stopRaw;
+    if (stopRaw <= 0) {
+        // No stop: every count passes.
+        plainLastStop = INT64_MIN;
+        plainBetweenStops = ~0ull;
+    } else {
+        if (stopRaw != stopsOfRaw) {
+            stopsOfRaw = stopRaw;
+            stopEvery = stopRaw / std::gcd(stopRaw, Money::kScale);
+        }
+        plainLastStop = count - count % stopEvery;
+        plainBetweenStops = uint64_t(stopEvery - 1);
+    }
+    plainRolls = rolls;
 }
 
 // Waits until `tenthsOfMs` have passed since `start` (re-read on every
@@ -117,8 +166,9 @@ namespace {
 
 }  // namespace
 
-bool PacingDispatch() {
+bool PacingDispatchInFull() {
     const auto& a = g.autoplay;
+    TakeInPlainRolls();
     // The usual Hyper-Drive roll: the events' turn, no Auto-Stop, no wait.
     if (a.HyperDriveActive) {
         HyperDriveYield();
@@ -128,7 +178,21 @@ bool PacingDispatch() {
     return PaceTheRun(false);
 }
 
+bool PacingDispatch() {
+    const auto& a = g.autoplay;
+    if (plainTaken < plainRolls && a.HyperDriveActive && a.AutoRollActive && a.Throttle <= 0 &&
+        a.AutoStopRolls.Raw() == plainStopRaw &&
+        uint64_t(SessionRollCount()) - uint64_t(plainLastStop) - 1 < plainBetweenStops) {
+        ++plainTaken;
+        return true;
+    }
+    if (!PacingDispatchInFull()) return false;
+    if (a.HyperDriveActive && a.AutoRollActive && a.Throttle <= 0) CountPlainRolls();
+    return true;
+}
+
 void CommonEndOfCall(bool bankrollLimitExit) {
+    TakeInPlainRolls();
     clockStride = 1;
     rollsUntilClockRead = 0;
     if (!bankrollLimitExit) {

@@ -17,6 +17,10 @@ bool AutoStopTest();
 // come-out call when no point is on. True: make the next roll; false: the
 // call ends (go on with CommonEndOfCall).
 bool PacingDispatch();
+// The same dispatch taking the full way on every roll, where PacingDispatch
+// takes the plain Hyper-Drive rolls (those that only count towards the
+// events' next turn) in a few steps. Each leaves every state as the other.
+bool PacingDispatchInFull();
 // Clears a stop reason the user has seen, plays the come-out call when no
 // point is on, clears RollInProgress and restarts the table's timers when
 // players are seated. The bankroll-limit exit skips the first two.

@@ -153,21 +153,16 @@ inline int BaseChoice(int choice, int64_t rollsThisSession) {
 
 // Both dice from two outputs of one twister.
 inline void DiceFromTwister(Mt19937& mt, DiceState& d) {
-    d.Die1 = DieOfWord(mt.Next());
-    d.Die2 = DieOfWord(mt.Next());
+    uint32_t first, second;
+    mt.NextTwo(first, second);
+    d.Die1 = DieOfWord(first);
+    d.Die2 = DieOfWord(second);
 }
 
-}  // namespace
-
-bool DrawDiceFromGenerator(int64_t rollsThisSession) {
+// Every choice but RNG #1 and #2 by themselves.
+[[gnu::noinline]] bool DrawDiceOtherWays(int64_t rollsThisSession) {
     DiceState& d = g.dice;
     const int choice = d.RngChoice;
-    // RNG #1 and #2 by themselves, the usual choices, without the look at
-    // the session's parity.
-    if ((choice == 0 || choice == 1) && !d.UseSkewedProbability) {
-        DiceFromTwister(choice == 0 ? referenceMt : cokusMt, d);
-        return true;
-    }
     const int base = BaseChoice(choice, rollsThisSession);
     if (d.UseSkewedProbability) {
         int32_t draw = base == 2 ? LcgRandom(100000) : DrawOf(Uniform(base));
@@ -185,6 +180,20 @@ bool DrawDiceFromGenerator(int64_t rollsThisSession) {
         d.Die2 = DieOf(Uniform(base));
     }
     return true;
+}
+
+}  // namespace
+
+bool DrawDiceFromGenerator(int64_t rollsThisSession) {
+    DiceState& d = g.dice;
+    const int choice = d.RngChoice;
+    // RNG #1 and #2 by themselves, the usual choices, without the look at
+    // the session's parity.
+    if ((choice == 0 || choice == 1) && !d.UseSkewedProbability) {
+        DiceFromTwister(choice == 0 ? referenceMt : cokusMt, d);
+        return true;
+    }
+    return DrawDiceOtherWays(rollsThisSession);
 }
 
 void ApplyRngFallback() {

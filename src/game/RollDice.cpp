@@ -122,12 +122,13 @@ bool MayRoll(int64_t rolls) {
 void KeepStateBeforeRoll() {
     auto& b = g.bets;
     auto& p = g.players;
+#pragma GCC unroll 8
     for (int seat = 1; seat <= 8; ++seat) {
         p.BankrollOffTable[size_t(seat)] = p.Bankroll[size_t(seat)] - b.TotalBetsUp[size_t(seat)];
     }
     if (p.RecordEvents) WriteChangesBeforeRoll();
-    // Bet by bet, seats 1..8 lie side by side.
-    for (int seat = 1; seat <= 8; ++seat) p.BankrollBeforeRoll[size_t(seat)] = p.Bankroll[size_t(seat)];
+    // Seats 1..8 lie side by side, and bet by bet in the tables.
+    std::memcpy(&p.BankrollBeforeRoll[1], &p.Bankroll[1], 8 * sizeof(Money));
     b.PrevBetAmount.CopyWrittenHeldRowsFrom<kLastBet>(b.BetAmount, b.EstablishedBets, kWrittenSinceBeforeRoll,
                                                       kWrittenSinceBeforeRoll);
     // The streaks as they stand before the roll: only the rows written since
@@ -421,10 +422,9 @@ bool AfterTheDecision() {
     // written since the last roll can differ.
     KeepLoggedWorkingStates();
     if (g.autobet.ScriptActive[0]) Scripts().RunAutoBet();
-    for (int seat = 1; seat <= 8; ++seat) {
-        p.BankrollLastLogged[size_t(seat)] = p.Bankroll[size_t(seat)];
-        g.autobet.LoggedScriptActive[size_t(seat)] = g.autobet.ScriptActive[size_t(seat)];
-    }
+    // Seats 1..8 of each lie side by side.
+    std::memcpy(&p.BankrollLastLogged[1], &p.Bankroll[1], 8 * sizeof(Money));
+    std::memcpy(&g.autobet.LoggedScriptActive[1], &g.autobet.ScriptActive[1], 8 * sizeof(int32_t));
     // Every row that may hold an amount and that either table wrote since
     // this copy was last made: the next roll's look at the rows held drops
     // the marks of those found empty.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
@@ -278,4 +281,81 @@ TEST_F(PacingTest, HyperDriveGivesTheEventsATurnEveryTenMillisecondsOr256Rolls) 
         }
         CommonEndOfCall();
     }
+}
+
+namespace {
+
+// A clock that counts its reads.
+struct CountingClock final : ClockPort {
+    int64_t now = 5000;
+    int reads = 0;
+    int64_t NowMs() override {
+        ++reads;
+        return now;
+    }
+    void SleepMs(int64_t ms) override { now += ms; }
+};
+
+}  // namespace
+
+TEST_F(PacingTest, PlainHyperDriveRollsLeaveEveryStateAsTheFullWay) {
+    CountingClock clock;
+    ClockPort* const savedClock = ports().clock;
+    ports().clock = &clock;
+    // Auto-Stop settings, whole and in parts of a roll; milliseconds each
+    // roll takes; how often (1 in n) something between rolls or in a turn
+    // moves what the plain rolls were counted with.
+    const struct { Money every; int64_t startCount; int64_t msPerRoll; uint32_t changeEvery; } cases[] = {
+        {0, 0, 0, 0},      {300, 0, 0, 0},     {7, 3, 0, 50},     {Money::FromDouble(2.5), 1, 0, 0},
+        {Money::FromDouble(0.5), 0, 1, 0}, {Money::FromDouble(3.3333), 9, 0, 30}, {1000, 995, 3, 0},
+        {0, 40, 1, 7},     {64, 0, 0, 3},      {13, 12, 2, 11},
+    };
+    for (const auto& c : cases) {
+        struct Roll { bool more; int turns, reads; Flag autoRoll, hyper; int throttle; int64_t count; std::string reason; };
+        std::vector<Roll> ways[2];
+        for (int way = 0; way < 2; ++way) {
+            uint32_t seed = 99;
+            auto next = [&](uint32_t n) {
+                seed = seed * 1664525u + 1013904223u;
+                return (seed >> 8) % n;
+            };
+            auto change = [&] {
+                if (c.changeEvery == 0 || next(c.changeEvery) != 0) return;
+                switch (next(4)) {
+                    case 0: SessionRollsSoFar(int64_t(next(50))); break;
+                    case 1: g.autoplay.AutoStopRolls = Money(int(next(20))); break;
+                    case 2: g.autoplay.Throttle = int(next(3)); break;
+                    default: g.autoplay.AutoRollActive = ToFlag(next(8) != 0); break;
+                }
+            };
+            CommonEndOfCall();
+            clock.now += 1000;  // the first roll reads the clock and gives the events a turn
+            clock.reads = 0;
+            events.turns = 0;
+            events.onTurn = [&](int) { change(); };
+            g.autoplay.AutoStopRolls = c.every;
+            g.autoplay.HyperDriveStopReason.clear();
+            SessionRollsSoFar(c.startCount);
+            Start(0);
+            for (int roll = 0; roll < 3000; ++roll) {
+                ++g.dice.RollEventCounts[size_t(EventIndex(18, 0))];
+                clock.now += c.msPerRoll;
+                change();
+                const auto& a = g.autoplay;
+                const bool more = way == 0 ? PacingDispatch() : PacingDispatchInFull();
+                ways[way].push_back({more, events.turns, clock.reads, a.AutoRollActive, a.HyperDriveActive, a.Throttle,
+                                     SessionRollCount(), a.HyperDriveStopReason});
+                if (!more) break;
+            }
+        }
+        ASSERT_EQ(ways[0].size(), ways[1].size()) << c.every.Raw() << "/" << c.startCount;
+        for (size_t i = 0; i < ways[0].size(); ++i) {
+            const Roll &x = ways[0][i], &y = ways[1][i];
+            ASSERT_TRUE(x.more == y.more && x.turns == y.turns && x.reads == y.reads && x.autoRoll == y.autoRoll &&
+                        x.hyper == y.hyper && x.throttle == y.throttle && x.count == y.count && x.reason == y.reason)
+                << "case " << c.every.Raw() << "/" << c.startCount << " roll " << i;
+        }
+    }
+    events.onTurn = nullptr;
+    ports().clock = savedClock;
 }

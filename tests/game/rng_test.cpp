@@ -66,6 +66,20 @@ TEST_F(RngTest, ReferenceMersenneTwister) {
     init_genrand(20240601u);
     std::mt19937 ref(20240601u);
     for (int i = 0; i < 2000; ++i) ASSERT_EQ(genrand_int32(), ref()) << i;
+
+    // Two outputs at once, from an unseeded twister and across refills
+    // with an odd number taken before, are the stream's next two.
+    for (int offset : {0, 1}) {
+        Mt19937 mt;
+        std::mt19937 stream(5489u);
+        for (int i = 0; i < offset; ++i) ASSERT_EQ(mt.Next(), stream());
+        for (int i = 0; i < 1500; ++i) {
+            uint32_t first = 0, second = 0;
+            mt.NextTwo(first, second);
+            ASSERT_EQ(first, stream()) << offset << " " << i;
+            ASSERT_EQ(second, stream()) << offset << " " << i;
+        }
+    }
 }
 
 TEST_F(RngTest, OlderSeedingMersenneTwister) {
