@@ -80,8 +80,9 @@ void TakeInPlainRolls() {
 // falls due.
 void CountPlainRolls() {
     const int rolls = std::min(kYieldEveryRolls - 1 - rollsSinceYield, rollsUntilClockRead - 1);
+    if (rolls <= 0) return;
     const int64_t count = SessionRollCount();
-    if (rolls <= 0 || count < 0) return;
+    if (count < 0) return;
     const int64_t stopRaw = g.autoplay.AutoStopRolls.Raw();
     plainStopRaw = stopRaw;
     if (stopRaw <= 0) {
@@ -166,29 +167,43 @@ namespace {
 
 }  // namespace
 
-bool PacingDispatchInFull() {
+namespace {
+
+// The full way of the dispatch; `countPlain`: after a usual Hyper-Drive
+// roll, work out the plain rolls ahead.
+bool PaceInFull(bool countPlain) {
     const auto& a = g.autoplay;
-    TakeInPlainRolls();
     // The usual Hyper-Drive roll: the events' turn, no Auto-Stop, no wait.
     if (a.HyperDriveActive) {
         HyperDriveYield();
-        if (a.AutoRollActive && a.Throttle <= 0 && !AutoStopTest()) return true;
+        if (a.AutoRollActive && a.Throttle <= 0 && !AutoStopTest()) {
+            if (countPlain) CountPlainRolls();
+            return true;
+        }
         return PaceTheRun(true);
     }
     return PaceTheRun(false);
 }
 
+}  // namespace
+
+bool PacingDispatchInFull() {
+    TakeInPlainRolls();
+    return PaceInFull(false);
+}
+
 bool PacingDispatch() {
-    const auto& a = g.autoplay;
-    if (plainTaken < plainRolls && a.HyperDriveActive && a.AutoRollActive && a.Throttle <= 0 &&
-        a.AutoStopRolls.Raw() == plainStopRaw &&
-        uint64_t(SessionRollCount()) - uint64_t(plainLastStop) - 1 < plainBetweenStops) {
-        ++plainTaken;
-        return true;
+    if (plainRolls > 0) {
+        const auto& a = g.autoplay;
+        if (plainTaken < plainRolls && a.HyperDriveActive && a.AutoRollActive && a.Throttle <= 0 &&
+            a.AutoStopRolls.Raw() == plainStopRaw &&
+            uint64_t(SessionRollCount()) - uint64_t(plainLastStop) - 1 < plainBetweenStops) {
+            ++plainTaken;
+            return true;
+        }
+        TakeInPlainRolls();
     }
-    if (!PacingDispatchInFull()) return false;
-    if (a.HyperDriveActive && a.AutoRollActive && a.Throttle <= 0) CountPlainRolls();
-    return true;
+    return PaceInFull(true);
 }
 
 void CommonEndOfCall(bool bankrollLimitExit) {

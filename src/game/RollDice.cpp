@@ -256,11 +256,13 @@ template <class Raise, class Lower>
 void KeepBankrollStatistics() {
     auto& p = g.players;
     auto& st = g.stats;
+    // Seats 1..8 side by side, in one straight pass.
+#pragma GCC unroll 8
+    for (int seat = 1; seat <= 8; ++seat) p.BankrollRollSum[size_t(seat)] += p.Bankroll[size_t(seat)];
     const bool held = st.BankrollMarksHeld == kPlayerSeats;
 #pragma GCC unroll 8
     for (int seat = 1; seat <= 8; ++seat) {
         const Money bankroll = p.Bankroll[size_t(seat)];
-        p.BankrollRollSum[size_t(seat)] += bankroll;
         // The hand's, the session's and all sessions' marks, spans 0, 2 and 4.
         Money* const high = &p.BankrollHigh[size_t(seat)];
         Money* const low = &p.BankrollLow[size_t(seat)];
@@ -311,9 +313,9 @@ void ActOnNewPoint() {
     }
 }
 
+// The roll's bankroll and shooter lines, for an events log that records.
 void LogResultOfRoll(bool sevenOut) {
     auto& p = g.players;
-    if (!p.RecordEvents) return;
     // Since the roll's results nothing has run that may choose another log.
     EventsLogLines lines(EventsLogLines::ThisRoll());
     if (p.RecordBankrollChanges) {
@@ -377,13 +379,12 @@ void AddBankrollGraphPoint() {
     }
     const int point = ++st.GraphPoints;
     const bool averages = st.BankrollWindowOpen && st.DisplayAverage;
-    Money* const newest = &history(point, 0);
+    std::memcpy(&history(point, 1), &p.Bankroll[1], 8 * sizeof(Money));
     const bool held = st.GraphMarksHeld == kPlayerSeats;
 #pragma GCC unroll 8
     for (int seat = 1; seat <= 8; ++seat) {
         // On a new page the high and low already start from the bankroll.
         const Money bankroll = p.Bankroll[size_t(seat)];
-        newest[seat] = bankroll;
         Money& high = st.GraphHighBankroll[size_t(seat)];
         Money& low = st.GraphLowBankroll[size_t(seat)];
         TakeInBankroll(
@@ -416,7 +417,7 @@ bool AfterTheDecision() {
         ApplyWorkingDefaults();
         if (d.Point != 0) ActOnNewPoint();
     }
-    LogResultOfRoll(sevenOut);
+    if (p.RecordEvents) LogResultOfRoll(sevenOut);
     AddBankrollGraphPoint();
     // The working states as the events log will compare them: only the rows
     // written since the last roll can differ.
