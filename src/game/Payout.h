@@ -113,23 +113,22 @@ namespace payout_detail {
 // The bet is paid through one entry, its own, the Field's dice combination
 // or the point's: every bet but those whose rule looks further (the vig of
 // buys and lays, the wins of the propositions).
-inline bool PaysByEntry(int bet, int outcome) {
-    const PayRule rule = kPayRules[size_t(bet)];
+inline bool PaysByEntry(PayRule rule, int outcome) {
     return rule == PayRule::Own || rule == PayRule::Field || rule == PayRule::Line ||
            (rule == PayRule::OnWin && outcome <= 0);
 }
+inline bool PaysByEntry(int bet, int outcome) { return PaysByEntry(kPayRules[size_t(bet)], outcome); }
 
-// The exact payoff of a bet PaysByEntry says is paid through one entry.
-inline Money PayByEntry(int bet, int outcome, Money amount) {
-    switch (kPayRules[size_t(bet)]) {
-        case PayRule::Field: return PayField(bet, outcome, amount);
-        case PayRule::Line:
-            if (outcome > 0)
-                return PayThrough(g.bets.Payoffs[size_t(LineWinEntry(bet, g.dice.PointBeforeRoll))], amount);
-            break;
-        default: break;
-    }
+// The exact payoff of a bet PaysByEntry says is paid through one entry;
+// `rule` is the bet's entry of kPayRules.
+inline Money PayByEntry(PayRule rule, int bet, int outcome, Money amount) {
+    if (rule == PayRule::Field) return PayField(bet, outcome, amount);
+    if (rule == PayRule::Line && outcome > 0)
+        return PayThrough(g.bets.Payoffs[size_t(LineWinEntry(bet, g.dice.PointBeforeRoll))], amount);
     return PayOwn(g.bets.Payoffs[size_t(bet)], outcome, amount);
+}
+inline Money PayByEntry(int bet, int outcome, Money amount) {
+    return PayByEntry(kPayRules[size_t(bet)], bet, outcome, amount);
 }
 
 }  // namespace payout_detail

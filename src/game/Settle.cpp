@@ -255,13 +255,13 @@ namespace {
     // A result (not 0) always settles; a push settles unless its entry pays nothing.
     const bool settles = !(net == 0 && b.Payoffs[0].Amount == 0);
     if (settles) {
+        if (kLeaves[size_t(bet)] != Leaves::Never && CannotStay(bet, at)) b.BetCannotStay = kOn;
+        b.EstablishedBets.RowsForWriting(bet, bet)[seat] = 0;
         // The hand, session and all-sessions spans of the seat's bankroll,
         // reached from the hand's element.
         Money* const bank = &g.players.Bankroll[size_t(seat)];
         const Money now = bank[0] + net;
         bank[0] = bank[SpanSeat(0, 2)] = bank[SpanSeat(0, 4)] = now;
-        b.EstablishedBets.RowsForWriting(bet, bet)[seat] = 0;
-        if (kLeaves[size_t(bet)] != Leaves::Never && CannotStay(bet, at)) b.BetCannotStay = kOn;
         b.StreakRowsWritten.Set(bet);
         int32_t& streak = b.BetStreaks[at + kStreakOffset];
         if (net > 0) streak = streak < 0 ? 1 : streak + 1;
@@ -370,10 +370,12 @@ void ResolveBet(int position, int outcome, int bet) {
         if (std::abs(outcome) > 1) SettleReturnedBet(seat);
         return;
     }
-    if (!payout_detail::PaysByEntry(bet, outcome)) return ResolveByRule(seat, outcome, bet, amount);
-
-    // Most decided bets: paid through one entry, no vig.
-    SetPayoffOfWager(payout_detail::PayByEntry(bet, outcome, amount), amount);
+    // Most decided bets: paid through one entry (most through their own), no vig.
+    using payout_detail::PayRule;
+    const PayRule rule = payout_detail::kPayRules[size_t(bet)];
+    if (rule != PayRule::Own && !payout_detail::PaysByEntry(rule, outcome))
+        return ResolveByRule(seat, outcome, bet, amount);
+    SetPayoffOfWager(payout_detail::PayByEntry(rule, bet, outcome, amount), amount);
     SettleSpot(seat, bet, amount, nullptr, MoveMoney(seat, bet, at, amount));
 }
 
