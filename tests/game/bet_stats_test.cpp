@@ -59,6 +59,81 @@ TEST_F(BetStats, RollNumberAndComePointFlat) {
     for (int span : {0, 2, 4}) EXPECT_EQ(g.stats.ComePointResults[ComePointResultIndex(2, span, kCome6)], 10);
 }
 
+namespace {
+
+// The three result tables counted the full way, beside the game's.
+using FullTables = std::vector<Money>[3];
+
+// Counts a decided bet in spans 0, 2 and 4 of the full tables, each statistic by its own rule.
+void CountInFull(FullTables& full, int seat, int bet, Money amount, Money net) {
+    if (net == 0) return;
+    const auto& rolls = g.dice.RollEventCounts;
+    const Money wager = bet_stats_detail::Wager(seat, bet, amount);
+    const Money sessionRoll(rolls[size_t(SpanSeat(0, 2))]), allRoll(rolls[size_t(SpanSeat(0, 4))]);
+    for (int span : {0, 2, 4}) {
+        const size_t at = BetStatIndex(seat, span, bet, 0);
+        const Money roll = span == 4 ? allRoll : sessionRoll;
+        bet_stats_detail::Count(full[0].data() + at, wager, roll, true);
+        bet_stats_detail::Count(full[net > 0 ? 1 : 2].data() + at, net.Abs(), roll, false);
+    }
+}
+
+// The hand's end in the full tables: span 0 of the seated seats (1, 2 and 8) moves to span 1.
+void EndHandInFull(FullTables& full) {
+    for (auto& f : full)
+        for (int bet = 1; bet <= kLastBet; ++bet)
+            for (int stat = 1; stat <= 6; ++stat)
+                for (int seat : {1, 2, 8}) {
+                    f[BetStatIndex(seat, 1, bet, stat)] = f[BetStatIndex(seat, 0, bet, stat)];
+                    f[BetStatIndex(seat, 0, bet, stat)] = Money();
+                }
+}
+
+}  // namespace
+
+// Figures from elsewhere that counting could not leave (a lowest or a highest
+// below zero) read after more bets as the full way leaves them: each case
+// writes them into seat 1's Place 6 row of every table, decides a Place 5
+// bet, may end the hand, then decides the Place 6 bet.
+TEST_F(BetStats, FiguresFromElsewhereBelowZeroCountAsTheFullWay) {
+    struct Write {
+        int span, stat, value;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Write> writes;
+        bool handEnds;
+        Money amount, net;
+    } cases[] = {
+        {"the session's lowest", {{2, kStatLow, -1}, {4, kStatLow, -1}}, false, 10, 5},
+        {"the hand's lowest", {{0, kStatLow, -2}, {2, kStatLow, -3}, {4, kStatLow, -3}}, false, 10, 4},
+        {"the session's highest, then a bet of 0 after the hand's end",
+         {{0, kStatHigh, -1}, {2, kStatHigh, -1}, {4, kStatHigh, -1}}, true, 0, -1},
+    };
+    BetResultTable* tables[3] = {&g.stats.BetsDecidedStats, &g.stats.BetsWonStats, &g.stats.BetsLostStats};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FullTables full;
+        for (int k = 0; k < 3; ++k) {
+            *tables[k] = BetResultTable();
+            for (const Write& w : c.writes) (*tables[k])[BetStatIndex(1, w.span, kPlace6, w.stat)] = w.value;
+            const BetResultTable& t = *tables[k];
+            full[k].assign(t.begin(), t.end());
+        }
+        MarkAllBetRowsHeld();
+        RecordBetResult(1, kPlace5, 12, 14);
+        CountInFull(full, 1, kPlace5, 12, 14);
+        if (c.handEnds) {
+            SaveLastShooterStats();
+            EndHandInFull(full);
+        }
+        RecordBetResult(1, kPlace6, c.amount, c.net);
+        CountInFull(full, 1, kPlace6, c.amount, c.net);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_TRUE(std::equal(full[k].begin(), full[k].end(), std::as_const(*tables[k]).data())) << "table " << k;
+    }
+}
+
 // The all-sessions figures are joined from a base and the session's own;
 // whatever happens between decided bets (hands ending, the tables written
 // from elsewhere with figures that cannot be joined, a new session, copies),
@@ -67,7 +142,7 @@ TEST_F(BetStats, AllSessionsFiguresReadAsIfEveryBetCountedThem) {
     std::mt19937 rng(20261219);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     BetResultTable* tables[3] = {&g.stats.BetsDecidedStats, &g.stats.BetsWonStats, &g.stats.BetsLostStats};
-    std::vector<Money> full[3];
+    FullTables full;
     for (auto& f : full) f.assign(BetResultTable::kCells, Money());
     auto& rolls = g.dice.RollEventCounts;
     rolls[size_t(SpanSeat(0, 2))] = 3;
@@ -88,27 +163,13 @@ TEST_F(BetStats, AllSessionsFiguresReadAsIfEveryBetCountedThem) {
             const Money amount = pick(0, 40), net = Money(pick(-60, 60)) / 4;
             (BetResultTable::Derived() ? derivedBets : fullBets) += 1;
             RecordBetResult(seat, bet, amount, net);
-            if (net == 0) continue;
-            const Money wager = bet_stats_detail::Wager(seat, bet, amount);
-            const Money sessionRoll(rolls[size_t(SpanSeat(0, 2))]), allRoll(rolls[size_t(SpanSeat(0, 4))]);
-            for (int span : {0, 2, 4}) {
-                const size_t at = BetStatIndex(seat, span, bet, 0);
-                const Money roll = span == 4 ? allRoll : sessionRoll;
-                bet_stats_detail::Count(full[0].data() + at, wager, roll, true);
-                bet_stats_detail::Count(full[net > 0 ? 1 : 2].data() + at, net.Abs(), roll, false);
-            }
+            CountInFull(full, seat, bet, amount, net);
         } else if (what < 80) {
             ++rolls[size_t(SpanSeat(0, 2))];
             ++rolls[size_t(SpanSeat(0, 4))];
         } else if (what < 85) {
             SaveLastShooterStats();
-            for (auto& f : full)
-                for (int bet = 1; bet <= kLastBet; ++bet)
-                    for (int stat = 1; stat <= 6; ++stat)
-                        for (int seat : {1, 2, 8}) {
-                            f[BetStatIndex(seat, 1, bet, stat)] = f[BetStatIndex(seat, 0, bet, stat)];
-                            f[BetStatIndex(seat, 0, bet, stat)] = Money();
-                        }
+            EndHandInFull(full);
         } else if (what < 89) {
             // A writer from elsewhere: any cell, figures that may not join.
             const int k = pick(0, 2);
