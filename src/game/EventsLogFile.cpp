@@ -182,8 +182,10 @@ bool EventsLogFile::Open() {
         return false;
     }
     if (!textOut_) {
-        textOut_ = std::make_unique<char[]>(kTextRoom);
-        indexOut_ = std::make_unique<char[]>(kIndexRoom);
+        // Only what lines and records have written is ever read or written
+        // out, so the blocks are not cleared first.
+        textOut_ = std::make_unique_for_overwrite<char[]>(kTextRoom);
+        indexOut_ = std::make_unique_for_overwrite<char[]>(kIndexRoom);
     }
     std::fseek(text_, 0, SEEK_END);
     writtenLength_ = std::ftell(text_);
