@@ -94,7 +94,8 @@ public:
 
     // The counts as they stand in memory, the owed adds left out: for the
     // roll's own adds (which commute with what is owed) and for the hand's
-    // end, which moves the cells and what is owed to them alike.
+    // end, which moves the cells and what is owed to them alike (a cell may
+    // then stand below zero, by what is owed to it).
     int64_t* Live() { return cells_.data(); }
     Owed& Owing() { return owed_; }
 

@@ -103,7 +103,8 @@ int HandStarterSeat() {
 
 void LogPassMiss(const char* line) {
     const auto& p = g.players;
-    if (p.RecordEvents && p.RecordPassesMisses) AppendEventsLog(line);
+    // Put in place while the lines are gathered, no text built for it.
+    if (p.RecordEvents && p.RecordPassesMisses) EventsLogLines().Add(line);
 }
 
 // The columns a hand result counts in: the table's and, when a hand
@@ -221,8 +222,6 @@ void PayPairRolls(PairRolls& owed, int64_t* counts, const int (&spans)[N], Onto 
 
 }  // namespace
 
-int64_t SessionRollCount() { return g.dice.RollEventCounts[size_t(EventIndex(18, 0))]; }
-
 void OwedPairs::PayInto(int64_t* counts) {
     PayPairRolls(sessions, counts, {SpanSeat(0, 2), SpanSeat(0, 4)}, [](int, const uint64_t*) {});
     // The cells of spans 0 and 1 that now hold figures are marked as the
@@ -301,12 +300,13 @@ void CountRollStatistics() {
     ++d.RollCount.Owing().rolls;
     const uint64_t now = d.RollsSinceEvent.Tick();
 
-    // The events the dice show are owed to every span; their gaps are counted now.
+    // The events the dice show are owed to every span; their gaps are
+    // counted now, last, so that the call ends the routine.
     const size_t pair = size_t(6 * (d.Die1 - 1) + d.Die2 - 1);
-    kPairGaps[pair](d.EventGapCounts.data(), d.RollsSinceEvent, now);
     auto& owed = d.RollEventCounts.Owing();
     owed.Owe(starter, pair);
     owed.seatsThisHand |= 1u | (1u << starter);
+    kPairGaps[pair](d.EventGapCounts.data(), d.RollsSinceEvent, now);
 }
 
 void SettlePoint() {
@@ -683,11 +683,15 @@ void SaveLastShooterStats() {
     // The house moves with the seated seats.
     const unsigned moving = seated | 1u;
     MoveComeOutResults(moving);
-    auto& rollCounts = d.RollCount.Settled();
+    // The roll counts: the rolls owed to every seat stay owed, so a moving
+    // seat's span 1 takes them in and its span 0 starts from minus them.
+    int64_t* const rollCounts = d.RollCount.Live();
+    const int64_t owedRolls = d.RollCount.Owing().rolls;
     for (unsigned m = moving; m; m &= m - 1) {
         const size_t s0 = size_t(std::countr_zero(m));
         const Money bankroll = p.Bankroll[s0];
-        shift(rollCounts, s0, int64_t(0));
+        rollCounts[s0 + 9] = rollCounts[s0] + owedRolls;
+        rollCounts[s0] = -owedRolls;
         shift(d.HandCount, s0, int64_t(0));
         shift(p.BeginningBankroll, s0, bankroll);
         p.Bankroll[s0 + 9] = bankroll;

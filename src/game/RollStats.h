@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/Globals.h"
+
 inline constexpr int kRollEvents = 91;   // roll events 0..90
 inline constexpr int kStatColumns = 45;  // seat + 9 * span
 
@@ -13,8 +15,9 @@ constexpr int EventIndex(int column, int event) { return column + kStatColumns *
 constexpr int ComeOutIndex(int column, int total, int kind) {
     return column + kStatColumns * (total - 2) + 495 * (kind - 1);
 }
-// The table's count of rolls in the current session.
-int64_t SessionRollCount();
+// The table's count of rolls in the current session (event 0 is never owed:
+// read in place).
+inline int64_t SessionRollCount() { return g.dice.RollEventCounts[size_t(EventIndex(18, 0))]; }
 
 // One occurrence of roll event e (0..90): its counts and its gap.
 void CountTrendEvent(int event);
