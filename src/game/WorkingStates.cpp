@@ -106,7 +106,12 @@ template <bool PointOn> void Walk() {
     auto seat1 = [](int bet) { return size_t(BS(bet, 1)); };
 
     // Rows whose come-out defaults were written: their plain rows follow.
-    const WalkRows defaultsWritten = b.WorkOnComeOut.TakeMarked(0).Resized<kLastBet + 1>() & kStates;
+    // The marks are taken only when some row of 1..91 has one (nobody looks
+    // at the marks of the others).
+    const WalkRows defaultsMarked = b.WorkOnComeOut.Marked().Resized<kLastBet + 1>() & kStates;
+    const WalkRows defaultsWritten = (defaultsMarked.words[0] | defaultsMarked.words[1])
+                                         ? b.WorkOnComeOut.TakeMarked(0).Resized<kLastBet + 1>() & kStates
+                                         : WalkRows();
     defaultsWritten.ForEachThrough<kLastBet>([&](int bet) {
         // The events log's states of the row may be kept as its images.
         b.LoggedWorkingState.BringIn(bet);
@@ -180,15 +185,15 @@ void ApplyWorkingDefaults() {
 
 void KeepLoggedWorkingStates() {
     auto& b = g.bets;
-    const BetRows written = b.BetWorkingState.TakeMarked(0);
     constexpr BetRows kStates = BetRows::Through(kLastBet);
+    // Most rolls write no state: the marks are looked at before they are
+    // taken (the marks of the rows beyond 91 count for nobody).
+    static_assert(LoggedWorkingTable::kWords == 2);
+    const BetRows& marks = b.BetWorkingState.Marked(0);
+    if (!((marks.words[0] & kStates.words[0]) | (marks.words[1] & kStates.words[1]))) return;
+    const BetRows written = b.BetWorkingState.TakeMarked(0);
     BetRows rows, plain;
-    uint64_t any = 0;
-    for (size_t k = 0; k < LoggedWorkingTable::kWords; ++k) {
-        rows.words[k] = written.words[k] & kStates.words[k];
-        any |= rows.words[k];
-    }
-    if (!any) return;
+    for (size_t k = 0; k < LoggedWorkingTable::kWords; ++k) rows.words[k] = written.words[k] & kStates.words[k];
     // A row is at the plain defaults of the last walk when that walk left it
     // plain and neither the row nor its come-out defaults were written since.
     const BetRows& walkMarks = b.BetWorkingState.Marked(kWorkingWalkMarks);
