@@ -202,13 +202,15 @@ constexpr std::array<OddsBet, kLastBet + 1> kOddsBets = OddsBets();
 
 namespace {
 
-// Each odds bet keeps one maximum per point and one without (and one unused,
-// so that a bet's entries are found by shifts); `answered` is the one that
-// answered its last call.
-constexpr int kKeptPlaces = 7;
-KeptOdds keptOdds[14][8];
+// Each odds bet keeps one maximum per point (places 1..6) and two without
+// (0 and 7: without a point the multiple is the last call's, so two sets of
+// inputs may take turns); `answered` is the one that answered its last call.
+constexpr int kKeptPlaces = 8;
+constexpr int kOtherNoPointPlace = 7;
+KeptOdds keptOdds[14][kKeptPlaces];
 static_assert(sizeof(KeptOdds) == 128);
 int8_t answeredOdds[14];
+int8_t lastNoPointWrite[14];  // the place without a point last written
 
 // The bet's slot among the kept maximums (-1 for none) and the point place
 // whose multiple it takes (-1 without a point).
@@ -229,14 +231,19 @@ struct OddsPlace {
     const OddsInputs inputs{b.OddsMultiple, flat, q, r, b.MaxOddsBet, b.OddsCalcMethod, b.Denominations};
     KeptOdds* k = &keptOdds[slot][pointIndex + 1];
     // Without a point the line odds keep the last point's multiple and
-    // payoff: their maximum is usually kept under that point already.
-    if (pointIndex < 0)
+    // payoff: their maximum is usually kept under that point already, or
+    // without a point; new inputs take the place without a point written
+    // the longer ago.
+    if (pointIndex < 0) {
+        k = &keptOdds[slot][lastNoPointWrite[slot] == 0 ? kOtherNoPointPlace : 0];
         for (int place = 0; place < kKeptPlaces; ++place)
             if (keptOdds[slot][place].inputs == inputs) {
                 k = &keptOdds[slot][place];
                 break;
             }
+    }
     if (!(k->inputs == inputs)) {
+        if (pointIndex < 0) lastNoPointWrite[slot] = int8_t(k - keptOdds[slot]);
         k->inputs = inputs;
         k->maximum = OddsMaximum(inputs);
         k->layKnown = false;

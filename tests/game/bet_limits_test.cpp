@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <random>
 
 #include "core/Globals.h"
 #include "game/BetLimits.h"
@@ -118,6 +119,35 @@ TEST_F(BetLimitsTest, LineOddsWithoutPointKeepThePreviousMultiple) {
     Flat(43, 10);
     MaxBetAllowed(2, 44);
     EXPECT_EQ(g.bets.OddsMultiple, 3);
+}
+
+// Without a point the line odds take the last call's multiple and their
+// payoff as it was left: several such sets of inputs in turns (a player on
+// several numbers), each answer as the one worked out afresh, the lay of the
+// don't side included.
+TEST_F(BetLimitsTest, LineOddsWithoutPointInTurnsAnswerAsWorkedOut) {
+    auto& b = g.bets;
+    g.dice.Point = 0;
+    const struct { Money multiple, amount, base; } inputs[] = {
+        {Money::FromRaw(25000), 3, 2}, {Money::FromRaw(25000), 2, 1}, {2, 3, 2}, {3, 6, 5}, {Money::FromRaw(25000), 6, 5},
+    };
+    std::mt19937 rng(5);
+    for (int ask = 0; ask < 300; ++ask) {
+        const auto& in = inputs[std::uniform_int_distribution<size_t>(0, ask < 100 ? 1 : std::size(inputs) - 1)(rng)];
+        const int bet = ask % 3 == 2 ? 47 : 44;
+        const Money flat = ask % 50 < 40 ? Money(10) : Money(25);
+        Flat(bet - 1, flat);
+        b.Payoffs[size_t(bet)].Amount = in.amount;
+        b.Payoffs[size_t(bet)].Base = in.base;
+        // The lay is worked on the win of the bet laid against.
+        const Money q = bet == 44 ? in.amount : in.base, r = bet == 44 ? in.base : in.amount;
+        b.OddsMultiple = in.multiple;
+        MaxOddsAllowed(0, flat, q, r);  // worked out, kept nowhere
+        const Money expected = bet == 44 ? b.BetMaximum : ChecksIn(b.BetMaximum, q, r);
+        EXPECT_EQ(MaxBetAllowed(2, bet), expected) << ask;
+        EXPECT_EQ(b.BetMaximum, expected) << ask;
+        EXPECT_EQ(b.OddsMultiple, in.multiple) << ask;
+    }
 }
 
 // Each odds bet is worked over its own flat bet at its own number's multiple
