@@ -400,8 +400,15 @@ void SettleReturnedBet(int seat) {
     const bool flatWon = flat >= 1 && b.BetStreaks[StreakIndex(seat, flat)] >= 1;
     const auto& ap = g.autoplay;
     const int32_t choice = flatWon ? ap.HandleWinningBets[size_t(seat)] : ap.HandleLosingBets[size_t(seat)];
-    if (choice == 0 && !ap.HyperDriveActive) FillReturnedBetLines(seat);
-    Handle(seat, choice, kReturnedChoices, SettleKind::Returned);
+    // As for a decided bet, a failure must not leave the next bet marked as
+    // unable to stay.
+    try {
+        if (choice == 0 && !ap.HyperDriveActive) FillReturnedBetLines(seat);
+        Handle(seat, choice, kReturnedChoices, SettleKind::Returned);
+    } catch (...) {
+        b.BetCannotStay = kOff;
+        throw;
+    }
 }
 
 void MoveBet(int seat, int fromBet, int toBet) {

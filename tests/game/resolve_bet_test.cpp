@@ -245,6 +245,16 @@ TEST_F(ResolveBetTest, FailingDialogLeavesNoStaleCannotStay) {
     EXPECT_THROW(ResolveBet(3, 1, kBuy4), std::runtime_error);
     EXPECT_FALSE(SettleDialog().lines[3].last);
     EXPECT_FALSE(SettleDialog().lines[3].visible);
+
+    // Nor does a returned bet's: odds that cannot stay without put bets.
+    g.bets.AllowPutBets = kOff;
+    Bet(3, kCome6, 10);
+    Bet(3, kCome6Odds, 25);
+    g.bets.BetWorkingState[size_t(BS(kCome6Odds, 3))] = 0;
+    g.autoplay.HandleLosingBets[3] = 0;  // Manual: the dialog
+    EXPECT_THROW(ResolveBet(5, 2, kCome6Odds), std::runtime_error);
+    EXPECT_EQ(Amount(3, kCome6Odds), 25);
+    EXPECT_EQ(g.bets.BetCannotStay, kOff);
     SetSettlePort(&dialog);
 }
 
