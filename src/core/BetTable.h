@@ -132,7 +132,7 @@ public:
     // A row walked that one of the tables neither holds nor takes is empty
     // in both it and `src`, so copying it changes nothing.
     template <int OtherLast> BetRows CopyHeldRowsFrom(const SeatBetTable& src, SeatBetTable& other) {
-        return CopyHeldRows<OtherLast>(src, other, EveryRow, TakeNothing);
+        return CopyHeldRows<OtherLast, BetRows::kWords>(src, other, EveryRow, TakeNothing);
     }
 
     // CopyRowsFrom<LastBet>(src, src.Marked()) where, since the last such
@@ -159,10 +159,19 @@ public:
         BetRows& srcWritten = src.Marks(srcSet);
         BetRows& written = Marks(set);
         BetRows& otherWritten = other.Marks(set);
-        CopyHeldRows<OtherLast>(
-            src, other,
-            [&](size_t k) { return srcWritten.words[k] | written.words[k] | (otherWritten.words[k] & kOther.words[k]); },
-            [&](size_t k) { srcWritten.words[k] = written.words[k] = otherWritten.words[k] = 0; });
+        auto changed = [&](size_t k) {
+            return srcWritten.words[k] | written.words[k] | (otherWritten.words[k] & kOther.words[k]);
+        };
+        auto take = [&](size_t k) { srcWritten.words[k] = written.words[k] = otherWritten.words[k] = 0; };
+        // The words above those holding the rows `other` takes, when none of
+        // the three wrote a row in them (the usual case: of the bets, they
+        // hold only check stacks), have nothing to walk and nothing to take.
+        constexpr size_t kOtherWords = size_t(OtherLast) / 64 + 1;
+        uint64_t above = 0;
+        for (size_t k = kOtherWords; k < BetRows::kWords; ++k)
+            above |= srcWritten.words[k] | written.words[k] | otherWritten.words[k];
+        if (above) CopyHeldRows<OtherLast, BetRows::kWords>(src, other, changed, take);
+        else CopyHeldRows<OtherLast, kOtherWords>(src, other, changed, take);
     }
 
 private:
@@ -197,16 +206,19 @@ private:
     // The copy of CopyHeldRowsFrom looking only at the rows of `changed`
     // (all the others already hold in this table and `other` what `src`
     // holds): the rows walked, their copies and the marks they leave,
-    // word by word in one pass. Row 0 is in word 0 and keeps its marks.
-    template <int OtherLast, class Changed, class Take>
+    // word by word in one pass, through word kWalked - 1 (the words above
+    // it must have no row in `changed` and nothing to take). Row 0 is in
+    // word 0 and keeps its marks.
+    template <int OtherLast, size_t kWalked, class Changed, class Take>
     BetRows CopyHeldRows(const SeatBetTable& src, SeatBetTable& other, Changed changed, Take take) {
+        static_assert(kWalked >= 1 && kWalked <= BetRows::kWords);
         static_assert(OtherLast >= 1 && OtherLast < kBets);
         constexpr BetRows kOther = BetRows::Through(OtherLast);
         // Row 0 is not copied, but Held() looks at it too.
         if (src.marked_.Has(0) && !src.RowNonZero(0)) src.marked_.Reset(0);
         BetRows held;
 #pragma GCC unroll 4
-        for (size_t k = 0; k < BetRows::kWords; ++k) {
+        for (size_t k = 0; k < kWalked; ++k) {
             const uint64_t keep = k == 0 ? 1 : 0;
             uint64_t w = (src.marked_.words[k] | marked_.words[k] | (other.marked_.words[k] & kOther.words[k])) &
                          changed(k) & ~keep;
