@@ -13,11 +13,13 @@ inline constexpr int kOnLammer = 992;
 // The table's default come-out working flag of one bet (seat 0's list).
 void SetDefaultWorking(int bet);
 // The bet's state back to its default: 1 while a point is on, else the
-// seat's come-out default.
+// seat's come-out default. A state that already is its default is left
+// unwritten, so its row does not count as written.
 inline void ResetBetWorking(int seat, int bet) {
     if (bet > kLastBet) return;
     const size_t at = size_t(BS(bet, seat));
-    g.bets.BetWorkingState[at] = g.dice.Point != 0 ? 1 : std::as_const(g.bets.WorkOnComeOut)[at];
+    const int32_t state = g.dice.Point != 0 ? 1 : std::as_const(g.bets.WorkOnComeOut)[at];
+    if (std::as_const(g.bets.BetWorkingState)[at] != state) g.bets.BetWorkingState[at] = state;
 }
 // Every seat's states in line with the point and the defaults; bets called
 // ON or OFF keep their call.
