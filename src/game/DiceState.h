@@ -145,31 +145,36 @@ template <size_t N> struct StarterCounts {
 // Rolls of each pair of dice (6 * (die1 - 1) + die2 - 1).
 using PairRolls = StarterCounts<36>;
 
+// This hand's counts and the last hand's. A hand's end passes this hand's on
+// to the last hand's by flipping which of the two is which.
+template <class Counts> struct ThisAndLastHand {
+    std::array<Counts, 2> hands;
+    unsigned thisHand = 0;  // hands[thisHand]: this hand, the other: the last hand
+    bool AnyInHands() const { return (hands[0].starters | hands[1].starters) != 0; }
+    void HandEnds() {
+        hands[thisHand ^ 1].Clear();
+        thisHand ^= 1;
+    }
+};
+
 // What the roll owes to the event counts (events 1..90), in the table's and
 // the starter's columns: the rolls of each pair since the last payment to
 // the session and all-sessions spans (2 and 4), and the rolls of each pair in
 // this hand and in the last one to spans 0 and 1. A hand's end passes this
 // hand's rolls on to the last hand's by flipping which of the two is which.
 // Paid in RollStats.cpp, which knows each pair's events.
-struct OwedPairs {
+struct OwedPairs : ThisAndLastHand<PairRolls> {
     PairRolls sessions;
-    std::array<PairRolls, 2> hands;
-    unsigned thisHand = 0;  // hands[thisHand]: this hand, the other: the last hand
     // The rows (events) and columns (bit 2^seat) of the cells that may hold
     // figures in span 0 and in span 1, what is owed left out; every row and
     // column until the first hand has ended.
     BetRows rowsThisHand = BetRows::All(), rowsLastHand = BetRows::All();
     uint32_t seatsThisHand = kAllSeatColumns, seatsLastHand = kAllSeatColumns;
 
-    bool Any() const { return (sessions.starters | hands[0].starters | hands[1].starters) != 0; }
+    bool Any() const { return sessions.starters != 0 || AnyInHands(); }
     void Owe(int starter, size_t pair) {
         sessions.Add(starter, pair);
         hands[thisHand].Add(starter, pair);
-    }
-    // The hand's end: this hand's rolls become the last hand's.
-    void HandEnds() {
-        hands[thisHand ^ 1].Clear();
-        thisHand ^= 1;
     }
     void PayInto(int64_t* counts);
 };
@@ -179,25 +184,18 @@ struct OwedPairs {
 // each row's results in this hand and in the last one. A hand's end passes
 // this hand's on to the last hand's by flipping which is which. Paid in
 // RollStats.cpp.
-struct OwedComeOuts {
-    std::array<StarterCounts<33>, 2> hands;
-    unsigned thisHand = 0;  // hands[thisHand]: this hand, the other: the last hand
+struct OwedComeOuts : ThisAndLastHand<StarterCounts<33>> {
     // The rows (bit row) and columns (bit 2^seat) of the cells that may hold
     // figures in span 0 and in span 1, what is owed left out; every row and
     // column until the first hand has ended.
     uint64_t rowsThisHand = ~uint64_t(0), rowsLastHand = ~uint64_t(0);
     uint32_t seatsThisHand = kAllSeatColumns, seatsLastHand = kAllSeatColumns;
 
-    bool Any() const { return (hands[0].starters | hands[1].starters) != 0; }
+    bool Any() const { return AnyInHands(); }
     void Owe(int starter, size_t row) { hands[thisHand].Add(starter, row); }
     // Pays what is owed of the starters (bit 2^starter) into the cells.
     void PayStarters(int64_t* counts, uint32_t starters);
     void PayInto(int64_t* counts) { PayStarters(counts, kAllSeatColumns); }
-    // The hand's end: this hand's results become the last hand's.
-    void HandEnds() {
-        hands[thisHand ^ 1].Clear();
-        thisHand ^= 1;
-    }
 };
 
 // Index of ProbabilityMatrix(kind 0..1, column 0..7, row 0..13).
