@@ -567,12 +567,6 @@ void Run(BetDecisionPort& port, const Row& row) {
     }
 }
 
-// The resolver of the game: pays, takes and settles every decided bet.
-struct SettleDecisions final : BetDecisionPort {
-    void Resolve(int position, int outcome, int bet) override { ResolveBet(position, outcome, bet); }
-    void Move(int seat, int fromBet, int toBet) override { MoveBet(seat, fromBet, toBet); }
-};
-SettleDecisions gSettleDecisions;
 BetDecisionPort* gDecisions = nullptr;
 
 constexpr int32_t kSmall = 0x7C, kTall = 0x1F00;
@@ -583,7 +577,7 @@ constexpr uint64_t kMultiRollBits = uint64_t(0xF) << (84 % 64);
 
 }  // namespace
 
-BetDecisionPort& Decisions() { return gDecisions ? *gDecisions : gSettleDecisions; }
+BetDecisionPort& Decisions() { return gDecisions ? *gDecisions : decisions_detail::settleDecisions; }
 
 BetDecisionPort* SetDecisionPort(BetDecisionPort* port) {
     BetDecisionPort* previous = gDecisions;

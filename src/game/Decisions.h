@@ -14,6 +14,12 @@ struct BetDecisionPort {
     virtual void Move(int seat, int fromBet, int toBet) = 0;
 };
 BetDecisionPort& Decisions();
+namespace decisions_detail {
+// The default port, defined in a file of its own: the walk over the
+// decided bets then makes each call through the port as a plain virtual
+// call, with no guess at the default's type to test first.
+extern BetDecisionPort& settleDecisions;
+}  // namespace decisions_detail
 // Installs a port (nullptr puts the default back); returns the previous one.
 BetDecisionPort* SetDecisionPort(BetDecisionPort* port);
 
