@@ -995,6 +995,115 @@ void ReportBetChange(int seat) {
 
 namespace {
 
+// Everything the raise of an empty odds bet reads that the bankroll, the
+// working state and the notices do not: the request, the flat bet under it,
+// the minimum, the odds settings and checks, the bet's payoff and the unit
+// the auto-adjust tests, the seat's auto-adjust and negative bankroll. No
+// padding: equal inputs are equal bytes.
+struct RaiseInputs {
+    Money raise, flat, minimum, maxOdds, odds410, odds59, odds68, payAmount, payBase, unit;
+    std::array<Money, 6> denominations;
+    int32_t method, adjust, allowNeg, unused = 0;
+};
+static_assert(std::has_unique_object_representations_v<RaiseInputs> && sizeof(RaiseInputs) % 16 == 0);
+
+// The raise RaiseEmptyBet made of an empty odds bet, with its inputs and
+// what it worked out from them. An entry never made holds a raise of
+// nothing, which no raise it is asked for has.
+struct KeptRaise {
+    RaiseInputs inputs{};
+    Money maximum, multiple, change;
+};
+
+// Where a seat's kept raises of each odds bet lie among its 24: the Don't
+// Come odds 0..5 and the Come odds 6..11 take their own number's, the line
+// odds 12..17 and 18..23 the point's; -1 for every other bet.
+constexpr int kKeptRaisesPerSeat = 24;
+constexpr std::array<int8_t, kLastBet + 1> KeptRaisePlaces() {
+    std::array<int8_t, kLastBet + 1> places{};
+    for (int bet = 0; bet <= kLastBet; ++bet)
+        places[size_t(bet)] = bet >= 13 && bet <= 18   ? int8_t(bet - 13)
+                              : bet >= 25 && bet <= 30 ? int8_t(bet - 19)
+                              : bet == 44              ? 12
+                              : bet == 47              ? 18
+                                                       : -1;
+    return places;
+}
+constexpr std::array<int8_t, kLastBet + 1> kKeptRaisePlaces = KeptRaisePlaces();
+std::array<KeptRaise, size_t(8 * kKeptRaisesPerSeat)> keptRaises;
+
+// The kept raise of the seat's bet (1..8, 1..kLastBet) under the point now,
+// null for a bet that keeps none: every bet but the odds, and the line odds
+// without a point (whose multiple is the last one asked for). `point` is
+// the point's PointIndex for the line odds.
+[[gnu::always_inline]] inline KeptRaise* KeptRaiseOf(int seat, int bet, int& point) {
+    int place = kKeptRaisePlaces[size_t(bet)];
+    if (place < 0) return nullptr;
+    if (bet == 44 || bet == 47) {
+        point = PointIndex(g.dice.Point);
+        if (point < 0) return nullptr;
+        place += point;
+    }
+    return &keptRaises[size_t((seat - 1) * kKeptRaisesPerSeat + place)];
+}
+
+// The flat bet under an odds bet (IsOddsLimit).
+constexpr int FlatUnder(int bet) { return bet == 44 || bet == 47 ? bet - 1 : bet - 6; }
+
+// The inputs of the raise of the seat's odds bet by `raise`, as they stand.
+RaiseInputs CurrentRaiseInputs(int seat, int bet, Money raise) {
+    const auto& b = g.bets;
+    const PayoffEntry& pay = b.Payoffs[size_t(bet)];
+    return {raise,
+            std::as_const(b.BetAmount)[size_t(BS(FlatUnder(bet), seat))],
+            b.MinPlacardBet,
+            b.MaxOddsBet,
+            b.OddsAllowed410,
+            b.OddsAllowed59,
+            b.OddsAllowed68,
+            pay.Amount,
+            pay.Base,
+            b.Payoffs[size_t(UnitEntry(bet))].Unit,
+            b.Denominations,
+            b.OddsCalcMethod,
+            g.autoplay.AutoAdjustBetAmounts[size_t(seat)],
+            g.players.AllowNegBankroll[size_t(seat - 1)]};
+}
+
+// Whether the inputs of the raise of the seat's odds bet by `raise` stand as
+// `k` holds them: compared where they lie, with no branch on each.
+[[gnu::always_inline]] inline bool RaiseInputsStand(const RaiseInputs& k, int seat, int bet, Money raise) {
+    const auto& b = g.bets;
+    const PayoffEntry& pay = b.Payoffs[size_t(bet)];
+    const auto differs = [](Money a, Money kept) { return a.Raw() ^ kept.Raw(); };
+    const int64_t d =
+        differs(raise, k.raise) | differs(std::as_const(b.BetAmount)[size_t(BS(FlatUnder(bet), seat))], k.flat) |
+        differs(b.MinPlacardBet, k.minimum) | differs(b.MaxOddsBet, k.maxOdds) | differs(b.OddsAllowed410, k.odds410) |
+        differs(b.OddsAllowed59, k.odds59) | differs(b.OddsAllowed68, k.odds68) | differs(pay.Amount, k.payAmount) |
+        differs(pay.Base, k.payBase) | differs(b.Payoffs[size_t(UnitEntry(bet))].Unit, k.unit) |
+        (b.OddsCalcMethod ^ k.method) | (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] ^ k.adjust) |
+        (g.players.AllowNegBankroll[size_t(seat - 1)] ^ k.allowNeg);
+    return (d == 0) & bet_limits_detail::SameBytes<sizeof k.denominations>(&b.Denominations, &k.denominations);
+}
+
+// The states the raise of an empty bet leaves once it holds, from the
+// maximum and multiple MaxBetAllowed gave and the change worked out: as
+// QuietRecheck at nothing and QuietRaise leave them.
+[[gnu::always_inline]] inline void RaiseEmptyBetTo(int seat, int bet, Money raise, Money maximum, Money change,
+                                                   bool coversAll, bool adjusts) {
+    auto& b = g.bets;
+    StartLimits(bet);
+    if (!coversAll) {
+        b.LastBuyVig = Money();
+        b.LastLayVig = Money();
+    }
+    ResetBetWorking(seat, bet);
+    if (raise > maximum) SetMaximumText(bet);
+    if (adjusts && change.Raw() > 0) b.AdjustUp = b.AdjustDown = change;
+    b.BetChange = change;
+    Apply(seat, bet);
+}
+
 // The re-check and raise of an empty bet that no contract holds and that
 // brings no vig (the automatic full odds of a new point or of a come bet
 // that moved), when nothing stops it and nothing shows: the steps of
@@ -1003,12 +1112,14 @@ namespace {
 // nothing but what MaxBetAllowed writes (which the two write first alike),
 // as soon as a step would leave that way; the two then run from the same
 // inputs. BetChange is 0 on entry.
+// An odds bet raised this way keeps its raise (RaisedAsKept).
 [[gnu::noinline]] bool RaiseEmptyBet(int seat, int bet, Money raise) {
     auto& b = g.bets;
     const auto& bets = g.bets;  // read without marking the rows as written
     const size_t at = size_t(BS(bet, seat));
-    if (bets.BetAmount[at].Raw() != 0 || (kBetTraits[size_t(bet)] & (kRecheckRules | kBuyVig | kLayVig)) ||
-        bet == 43 || (bet >= 19 && bet <= 24) || bet == 89)
+    if (bets.BetAmount[at].Raw() != 0) return false;
+    if ((kBetTraits[size_t(bet)] & (kRecheckRules | kBuyVig | kLayVig)) || bet == 43 || (bet >= 19 && bet <= 24) ||
+        bet == 89)
         return false;
     const Money check = SmallestCheck();
     if (check.Raw() > 0 && !IsWholeMultiple(raise, check)) return false;
@@ -1025,16 +1136,39 @@ namespace {
     if (!coversAll && b.TotalBetsUp[size_t(seat)] + change > g.players.Bankroll[size_t(seat)]) return false;
     if (raise > maximum && !HyperDrive() && NoticeAllowed(kLimitStyle)) return false;
 
-    StartLimits(bet);
-    if (!coversAll) {
-        b.LastBuyVig = Money();
-        b.LastLayVig = Money();
+    // Without a payoff to work on (a divisor of 0 or less) the maximum is the
+    // table's, which the inputs do not hold: nothing is kept.
+    int point = -1;
+    if (KeptRaise* const kept = KeptRaiseOf(seat, bet, point)) {
+        const PayoffEntry& pay = b.Payoffs[size_t(bet)];
+        const bool lays = bet_limits_detail::kLimitKinds[size_t(bet)] == bet_limits_detail::Limit::DontOdds;
+        if ((lays ? pay.Amount : pay.Base).Raw() > 0)
+            *kept = {CurrentRaiseInputs(seat, bet, raise), maximum, b.OddsMultiple, change};
     }
-    ResetBetWorking(seat, bet);
-    if (raise > maximum) SetMaximumText(bet);
-    if (adjusts && change.Raw() > 0) b.AdjustUp = b.AdjustDown = change;
-    b.BetChange = change;
-    Apply(seat, bet);
+    RaiseEmptyBetTo(seat, bet, raise, maximum, change, coversAll, adjusts);
+    return true;
+}
+
+// RaiseEmptyBet of an empty odds bet whose raise was kept from the same
+// inputs: the same maximum, multiple and change, with only the bankroll and
+// the notices looked at again. False, having written nothing, where it was
+// not kept or does not hold; RaiseEmptyBet then works it out.
+[[gnu::always_inline]] inline bool RaisedAsKept(int seat, int bet, Money raise) {
+    auto& b = g.bets;
+    int point = -1;
+    const KeptRaise* const kept = KeptRaiseOf(seat, bet, point);
+    if (!kept || std::as_const(b.BetAmount)[size_t(BS(bet, seat))].Raw() != 0 ||
+        !RaiseInputsStand(kept->inputs, seat, bet, raise))
+        return false;
+    const Money maximum = kept->maximum, change = kept->change;
+    const bool coversAll = kept->inputs.allowNeg != 0;
+    const Money up = b.TotalBetsUp[size_t(seat)], bankroll = g.players.Bankroll[size_t(seat)];
+    if (!coversAll && (up > bankroll || up + change > bankroll)) return false;
+    if (raise > maximum && !HyperDrive() && NoticeAllowed(kLimitStyle)) return false;
+    b.BetMaximum = maximum;
+    b.OddsMultiple = kept->multiple;
+    if (point >= 0) NoteLineOddsAnswered(bet, point);
+    RaiseEmptyBetTo(seat, bet, raise, maximum, change, coversAll, kept->inputs.adjust > 0);
     return true;
 }
 
@@ -1069,7 +1203,7 @@ void RecheckAndRaise(int seat, int bet, Money raise) {
     const bool open = QuietWayOpen(seat, bet) && raise.Raw() > 0;
     if (open) {
         g.bets.BetChange = Money();
-        if (RaiseEmptyBet(seat, bet, raise)) {
+        if (RaisedAsKept(seat, bet, raise) || RaiseEmptyBet(seat, bet, raise)) {
             g.core.MsgInputValue = raise;
             return;
         }

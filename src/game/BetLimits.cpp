@@ -197,6 +197,7 @@ constexpr std::array<OddsBet, kLastBet + 1> OddsBets() {
     return bets;
 }
 constexpr std::array<OddsBet, kLastBet + 1> kOddsBets = OddsBets();
+static_assert(kOddsBets[44].slot == kPassOddsSlot && kOddsBets[47].slot == kDontPassOddsSlot);
 
 }  // namespace
 
@@ -209,7 +210,6 @@ constexpr int kKeptPlaces = 8;
 constexpr int kOtherNoPointPlace = 7;
 KeptOdds keptOdds[14][kKeptPlaces];
 static_assert(sizeof(KeptOdds) == 128);
-int8_t answeredOdds[14];
 int8_t lastNoPointWrite[14];  // the place without a point last written
 
 // The bet's slot among the kept maximums (-1 for none) and the point place

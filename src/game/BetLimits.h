@@ -102,6 +102,12 @@ inline std::array<KeptPropLimit, kLastBet + 1> keptProps;
            k.table == b.MaxPlacardBet && k.check == b.Denominations[1];
 }
 
+// For each odds bet's place among the kept odds maximums (BetLimits.cpp),
+// the kept maximum that answered its last call: without a point the line
+// odds look there first.
+inline int8_t answeredOdds[14];
+inline constexpr int kPassOddsSlot = 12, kDontPassOddsSlot = 13;
+
 }  // namespace bet_limits_detail
 
 // What MaxBetAllowed gives the bet (1..kLastBet) when the table maximum or
@@ -135,3 +141,11 @@ inline std::array<KeptPropLimit, kLastBet + 1> keptProps;
 // would be worked out. Sets OddsMultiple as MaxBetAllowed does, and no
 // other state.
 bool KeptOddsMaximum(int seat, int bet, Money& maximum);
+
+// Notes, as MaxBetAllowed does, that the maximum of the line odds (44 or 47)
+// under the point at `pointIndex` (PointIndex, 0 or more) answered a call:
+// for a caller that answers the same call from what it kept.
+[[gnu::always_inline]] inline void NoteLineOddsAnswered(int bet, int pointIndex) {
+    using namespace bet_limits_detail;
+    answeredOdds[bet == 44 ? kPassOddsSlot : kDontPassOddsSlot] = int8_t(pointIndex + 1);
+}

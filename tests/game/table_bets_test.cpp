@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "core/Globals.h"
+#include "game/AdjustBet.h"
 #include "game/BetGate.h"
 #include "game/Payoffs.h"
 #include "game/TableBets.h"
@@ -12,6 +15,23 @@
 namespace {
 
 constexpr int kSeat = 2;
+
+// What the gate leaves of a change of the seat's bet: its states, the
+// request, the note and the notices shown.
+struct GateState {
+    Money change, minimum, maximum, multiple, up, down, buyVig, layVig, amount, total, input;
+    int32_t working;
+    std::string text;
+    size_t shown;
+    bool operator==(const GateState&) const = default;
+    static GateState Of(int bet, const FakePorts& fp) {
+        const auto& b = g.bets;
+        const size_t at = size_t(BS(bet, kSeat));
+        return GateState{b.BetChange, b.BetMinimum, b.BetMaximum, b.OddsMultiple, b.AdjustUp, b.AdjustDown,
+                         b.LastBuyVig, b.LastLayVig, b.BetAmount[at], b.TotalBetsUp[kSeat], g.core.MsgInputValue,
+                         b.BetWorkingState[at], g.core.MsgText, fp.messages.shown.size()};
+    }
+};
 
 class TableBetsTest : public ::testing::Test {
 protected:
@@ -228,13 +248,6 @@ TEST_F(TableBetsTest, SetBetToMaxAtTheEdgesOfItsLimitsLeavesWhatTheFullGateLeave
         {"note left over in Hyper-Drive", 44, [] { g.autoplay.HyperDriveActive = kOn; g.core.MsgText = "left"; }},
         {"notices allowed", 44, [] { g.bets.MaxOddsBet = 15; }},
     };
-    struct State {
-        Money change, minimum, maximum, multiple, up, down, buyVig, layVig, amount, total, input;
-        int32_t working;
-        std::string text;
-        size_t shown;
-        bool operator==(const State&) const = default;
-    };
     const auto run = [&](const auto& c, bool quiet) {
         SetUp();
         fp.messages.shown.clear();
@@ -253,18 +266,98 @@ TEST_F(TableBetsTest, SetBetToMaxAtTheEdgesOfItsLimitsLeavesWhatTheFullGateLeave
             SetBetToMax(kSeat, c.bet);
         }
         SetQuietRechecks(true);
-        const auto& b = g.bets;
-        const size_t at = size_t(BS(c.bet, kSeat));
-        return State{b.BetChange, b.BetMinimum, b.BetMaximum, b.OddsMultiple, b.AdjustUp, b.AdjustDown,
-                     b.LastBuyVig, b.LastLayVig, b.BetAmount[at], b.TotalBetsUp[kSeat], g.core.MsgInputValue,
-                     b.BetWorkingState[at], g.core.MsgText, fp.messages.shown.size()};
+        return GateState::Of(c.bet, fp);
     };
     for (const auto& c : cases) {
-        const State quick = run(c, true);
-        const State full = run(c, false);
+        const GateState quick = run(c, true);
+        const GateState full = run(c, false);
         EXPECT_TRUE(quick == full) << c.what << ": amount " << quick.amount.Raw() << " vs " << full.amount.Raw()
                                    << ", text '" << quick.text << "' vs '" << full.text << "'";
     }
+}
+
+TEST_F(TableBetsTest, RaisingAnOddsBetAgainLeavesWhatTheFullGateLeaves) {
+    // An empty odds bet raised to its maximum, taken down and raised again,
+    // with one input edited before each raise: the quiet ways may answer a
+    // raise from an earlier one, the full gate works every raise out.
+    static constexpr int kOddsBets[] = {44, 47, 26, 27, 30, 14, 16};
+    using Edit = void (*)(int bet, uint32_t n);
+    static constexpr Edit kEdits[] = {
+        [](int, uint32_t) {},
+        [](int bet, uint32_t n) {
+            const int flat = bet == 44 || bet == 47 ? bet - 1 : bet - 6;
+            g.bets.BetAmount[size_t(BS(flat, kSeat))] += n % 2 ? 5 : -10;
+        },
+        [](int, uint32_t n) { g.bets.MaxOddsBet = std::array{15, 23, 3000, 0, -5}[n % 5]; },
+        [](int, uint32_t n) {
+            static constexpr Money BetState::* kMultiples[] = {&BetState::OddsAllowed410, &BetState::OddsAllowed59,
+                                                               &BetState::OddsAllowed68};
+            g.bets.*kMultiples[n % 3] = int(n / 3 % 4) + 1;
+        },
+        [](int, uint32_t n) { g.bets.OddsCalcMethod = int32_t(n % 6); },
+        [](int, uint32_t n) { g.bets.Denominations[1 + n % 2] = n % 3 ? 5 : 7; },
+        [](int, uint32_t n) { g.bets.MinPlacardBet = n % 2 ? 25 : 100000; },
+        [](int bet, uint32_t n) { g.bets.Payoffs[size_t(UnitEntry(bet))].Unit = int(n % 3) * 2 + 1; },
+        [](int, uint32_t) { g.autoplay.AutoAdjustBetAmounts[kSeat] = 1 - g.autoplay.AutoAdjustBetAmounts[kSeat]; },
+        [](int, uint32_t) { g.players.AllowNegBankroll[kSeat - 1] = ToFlag(!g.players.AllowNegBankroll[kSeat - 1]); },
+        [](int, uint32_t n) { g.players.Bankroll[kSeat] = g.bets.TotalBetsUp[kSeat] + std::array{5, 20, 60, 5000}[n % 4]; },
+        [](int, uint32_t n) {
+            g.dice.Point = std::array{4, 5, 6, 8, 9, 10, 0}[n % 7];
+            SetLineOddsPayoffs();
+        },
+        [](int, uint32_t) { g.autoplay.HyperDriveActive = ToFlag(!g.autoplay.HyperDriveActive); },
+        [](int bet, uint32_t n) { g.bets.Payoffs[size_t(bet)].Amount += n % 2 ? 1 : -1; },
+        [](int bet, uint32_t n) { g.bets.BetWorkingState[size_t(BS(bet, kSeat))] = int32_t(n % 4) - 1; },
+        [](int, uint32_t) { g.core.MsgText = "left over"; },
+    };
+    const auto run = [&](uint32_t seed, bool quiet) {
+        SetUp();
+        fp.messages.shown.clear();
+        uint32_t x = seed * 2654435761u + 7u;
+        const auto pick = [&x](uint32_t n) {
+            x = x * 1664525u + 1013904223u;
+            return (x >> 8) % n;
+        };
+        const int bet = kOddsBets[pick(std::size(kOddsBets))];
+        const int flat = bet == 44 || bet == 47 ? bet - 1 : bet - 6;
+        g.dice.Point = std::array{4, 6, 9, 10}[pick(4)];
+        SetLineOddsPayoffs();
+        g.autoplay.HyperDriveActive = ToFlag(pick(2));
+        g.autoplay.AutoAdjustBetAmounts[kSeat] = int32_t(pick(2));
+        g.core.NoticeFlags = pick(2) ? 15 : 0;  // a raise above the maximum may have its notice
+        g.players.AllowNegBankroll[kSeat - 1] = ToFlag(pick(2));
+        g.bets.BetAmount[size_t(BS(flat, kSeat))] = std::array{10, 15, 25, 7}[pick(4)];
+        g.bets.TotalBetsUp[kSeat] = g.bets.BetAmount[size_t(BS(flat, kSeat))];
+        SetQuietRechecks(quiet);
+        std::vector<GateState> states;
+        for (int round = 0; round < 4; ++round) {
+            // Left from before: the raise writes them or leaves them.
+            g.bets.AdjustUp = g.bets.AdjustDown = g.bets.LastBuyVig = g.bets.LastLayVig = 3;
+            if (pick(3) == 0) {
+                RecheckAndRaise(kSeat, bet, std::array{9999999, 20, 7}[pick(3)]);
+            } else {
+                SetBetToMax(kSeat, bet);
+            }
+            states.push_back(GateState::Of(bet, fp));
+            // Taken down as the decisions take it, then one input edited.
+            auto& amount = g.bets.BetAmount[size_t(BS(bet, kSeat))];
+            g.bets.TotalBetsUp[kSeat] -= amount;
+            amount = Money();
+            const size_t edit = pick(std::size(kEdits));
+            kEdits[edit](bet, pick(1000));
+        }
+        SetQuietRechecks(true);
+        return states;
+    };
+    int raised = 0;
+    for (uint32_t seed = 0; seed < 1500; ++seed) {
+        const std::vector<GateState> quick = run(seed, true);
+        const std::vector<GateState> full = run(seed, false);
+        ASSERT_EQ(quick, full) << "seed " << seed;
+        for (const GateState& s : full) raised += s.amount.Raw() > 0;
+    }
+    // Most raises are made; the rest are held back by the edits.
+    EXPECT_GT(raised, 3000);
 }
 
 }  // namespace
