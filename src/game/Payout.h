@@ -134,12 +134,13 @@ inline Money PayByEntry(int bet, int outcome, Money amount) {
 }  // namespace payout_detail
 
 // Sets ExactPayoff and NetPayoff, the exact payoff rounded down to whole
-// smallest checks.
+// smallest checks. With the usual smallest check of 1 a whole payoff needs
+// no rounding, which a test by multiplication finds without a division.
 [[gnu::always_inline]] inline void SetPayoff(Money exact) {
     auto& b = g.bets;
     b.ExactPayoff = exact;
     const Money check = SmallestCheck();
-    b.NetPayoff = check * WholeTimes(exact, check);
+    b.NetPayoff = check == 1 && exact.IsWhole() ? exact : check * WholeTimes(exact, check);
 }
 
 // Outcome above 0 wins, 0 or below loses; for 7 Point 7 a win of 1 is a

@@ -128,6 +128,24 @@ TEST_F(PayoutVigTest, EvenMoneyAtAnyScalePaysTheBetItselfAndAZeroEntryNothing) {
     }
 }
 
+// The net payoff is the exact payoff rounded down to whole smallest checks,
+// whatever the check, against the division done in 128 bits.
+TEST_F(PayoutVigTest, NetPayoffRoundsDownToWholeChecks) {
+    const int64_t exacts[] = {0, 10000, -10000, 120000, -70000, 5000, -5000, 10001, -9999, 12345678, -12345678,
+                              INT64_MAX, INT64_MIN, INT64_MAX / 10000 * 10000, INT64_MIN / 10000 * 10000};
+    const int64_t checks[] = {10000, 1, 3, 2500, 50000, 9999, INT64_MAX};
+    for (int64_t check : checks) {
+        g.bets.Denominations[1] = Money::FromRaw(check);
+        for (int64_t exact : exacts) {
+            __int128 times = __int128(exact) / check;
+            if (times * check > exact) --times;
+            SetPayoff(Money::FromRaw(exact));
+            ASSERT_EQ(g.bets.ExactPayoff.Raw(), exact);
+            ASSERT_EQ(g.bets.NetPayoff.Raw(), int64_t(times * check)) << exact << " in checks of " << check;
+        }
+    }
+}
+
 TEST(FieldCombinationTest, ByTotalThenSmallerDie) {
     const struct { int d1, d2, combination; } cases[] = {
         {1, 1, 1}, {2, 1, 2}, {2, 2, 4}, {1, 3, 3}, {4, 1, 5}, {3, 2, 6}, {3, 3, 9}, {6, 1, 10},
