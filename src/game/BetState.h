@@ -51,17 +51,20 @@ public:
     // The words of a BetRows that hold rows 1..91.
     static constexpr size_t kWords = size_t(kLastBet) / 64 + 1;
 
-    // Takes seats 1..8 of `rows` (within 1..91) as `states` holds them:
-    // those of `plain` are kept as image `image` (0 on the come-out, 1 with
-    // a point on), which holds them as `states` does; the rest are copied.
-    void Take(const int32_t* states, const BetRows& rows, const BetRows& plain, int image) {
+    // Takes seats 1..8 of `rows` (words of a BetRows, within 1..91) as
+    // `states` holds them: those of `plain` (within `rows`) are kept as image
+    // `image` (0 on the come-out, 1 with a point on), which holds them as
+    // `states` does; the rest are copied.
+    void Take(const int32_t* states, const uint64_t (&rows)[kWords], const uint64_t (&plain)[kWords], int image) {
+        BetRows& kept = asImage_[image];
+        BetRows& other = asImage_[1 - image];
         uint64_t anyPlain = 0;
+#pragma GCC unroll 2
         for (size_t k = 0; k < kWords; ++k) {
-            const uint64_t copied = rows.words[k] & ~plain.words[k];
-            asImage_[image].words[k] = (asImage_[image].words[k] & ~copied) | plain.words[k];
-            asImage_[1 - image].words[k] &= ~rows.words[k];
-            anyPlain |= plain.words[k];
-            for (uint64_t w = copied; w; w &= w - 1) {
+            kept.words[k] = (kept.words[k] & ~rows[k]) | plain[k];
+            other.words[k] &= ~rows[k];
+            anyPlain |= plain[k];
+            for (uint64_t w = rows[k] & ~plain[k]; w; w &= w - 1) {
                 const size_t from = size_t(BS(int(k * 64) + std::countr_zero(w), 1));
                 std::memcpy(&cells_[from], states + from, 8 * sizeof(int32_t));
             }

@@ -71,9 +71,11 @@ struct RowOutcome {
 
 // Seats 1..8 of a row as the walk leaves them, into `next`. With a point
 // on, a bet off by default works; on the come-out, a bet not called ON or
-// OFF takes its come-out default.
+// OFF takes its come-out default. The eight seats are worked out side by
+// side and what they show is gathered once for all of them.
 template <bool PointOn> inline RowOutcome Apply(int32_t* next, const int32_t* state, const int32_t* comeOut) {
-    int32_t changed = 0, mixed = 0;
+    int32_t changed[4] = {}, mixed[4] = {};
+#pragma GCC unroll 2
     for (int at = 0; at < 8; at += 4) {
         int32_t s[4], w[4], n[4];
         std::memcpy(s, state + at, sizeof s);
@@ -87,12 +89,12 @@ template <bool PointOn> inline RowOutcome Apply(int32_t* next, const int32_t* st
                 const int32_t keep = -(int32_t(s[k] == kCalledOn) | int32_t(s[k] == kCalledOff));
                 n[k] = (s[k] & keep) | (w[k] & ~keep);
             }
-            changed |= n[k] ^ s[k];
-            mixed |= n[k] ^ plain;
+            changed[k] |= n[k] ^ s[k];
+            mixed[k] |= n[k] ^ plain;
         }
         std::memcpy(next + at, n, sizeof n);
     }
-    return {changed != 0, mixed != 0};
+    return {(changed[0] | changed[1] | changed[2] | changed[3]) != 0, (mixed[0] | mixed[1] | mixed[2] | mixed[3]) != 0};
 }
 
 // The walk's sets hold rows 0..91 only, so each step is two words.
@@ -108,22 +110,25 @@ template <bool PointOn> void Walk() {
     // Rows whose come-out defaults were written: their plain rows follow.
     // The marks are taken only when some row of 1..91 has one (nobody looks
     // at the marks of the others).
-    const WalkRows defaultsMarked = b.WorkOnComeOut.Marked().Resized<kLastBet + 1>() & kStates;
-    const WalkRows defaultsWritten = (defaultsMarked.words[0] | defaultsMarked.words[1])
-                                         ? b.WorkOnComeOut.TakeMarked(0).Resized<kLastBet + 1>() & kStates
-                                         : WalkRows();
-    defaultsWritten.ForEachThrough<kLastBet>([&](int bet) {
-        // The events log's states of the row may be kept as its images.
-        b.LoggedWorkingState.BringIn(bet);
-        int32_t zero = 0;
-        for (int k = 0; k < 8; ++k) zero |= int32_t(comeOut[seat1(bet) + size_t(k)] == 0);
-        if (zero) b.WorkingRowsOffByDefault.Set(bet);
-        else b.WorkingRowsOffByDefault.Reset(bet);
-        std::memcpy(b.WorkingPlainRows[0].data() + seat1(bet), comeOut + seat1(bet), 8 * sizeof(int32_t));
-        WritePlain<true>(b.WorkingPlainRows[1].data() + seat1(bet), comeOut + seat1(bet));
-    });
+    WalkRows defaultsWritten;
+    const BetRows& defaultsMarks = std::as_const(b.WorkOnComeOut).Marked();
+    if ((defaultsMarks.words[0] & kStates.words[0]) | (defaultsMarks.words[1] & kStates.words[1])) {
+        defaultsWritten = b.WorkOnComeOut.TakeMarked(0).Resized<kLastBet + 1>() & kStates;
+        defaultsWritten.ForEachThrough<kLastBet>([&](int bet) {
+            // The events log's states of the row may be kept as its images.
+            b.LoggedWorkingState.BringIn(bet);
+            int32_t zero = 0;
+            for (int k = 0; k < 8; ++k) zero |= int32_t(comeOut[seat1(bet) + size_t(k)] == 0);
+            if (zero) b.WorkingRowsOffByDefault.Set(bet);
+            else b.WorkingRowsOffByDefault.Reset(bet);
+            std::memcpy(b.WorkingPlainRows[0].data() + seat1(bet), comeOut + seat1(bet), 8 * sizeof(int32_t));
+            WritePlain<true>(b.WorkingPlainRows[1].data() + seat1(bet), comeOut + seat1(bet));
+        });
+    }
+    // The rows written since the last walk; their marks are taken at the
+    // end, with those of the walk's own writes.
     const WalkRows mixed = (b.WorkingRowsMixed.Resized<kLastBet + 1>() |
-                           states.TakeMarked(kWorkingWalkMarks).Resized<kLastBet + 1>() | defaultsWritten) &
+                           std::as_const(states).Marked(kWorkingWalkMarks).Resized<kLastBet + 1>() | defaultsWritten) &
                           kStates;
 
     // With the point come or gone, the plain rows that change are written
@@ -147,7 +152,7 @@ template <bool PointOn> void Walk() {
     };
     WalkRows stillMixed;
     const int32_t* const now = std::as_const(states).data();
-    mixed.ForEachThrough<kLastBet>([&](int bet) {
+    if (mixed.words[0] | mixed.words[1]) mixed.ForEachThrough<kLastBet>([&](int bet) {
         int32_t next[8];
         const RowOutcome row = Apply<PointOn>(next, now + seat1(bet), comeOut + seat1(bet));
         // A row written since the last walk may have a new seat 0.
@@ -190,16 +195,16 @@ void KeepLoggedWorkingStates() {
     // taken (the marks of the rows beyond 91 count for nobody).
     static_assert(LoggedWorkingTable::kWords == 2);
     const BetRows& marks = b.BetWorkingState.Marked(0);
-    if (!((marks.words[0] & kStates.words[0]) | (marks.words[1] & kStates.words[1]))) return;
-    const BetRows written = b.BetWorkingState.TakeMarked(0);
-    BetRows rows, plain;
-    for (size_t k = 0; k < LoggedWorkingTable::kWords; ++k) rows.words[k] = written.words[k] & kStates.words[k];
+    const uint64_t rows[2] = {marks.words[0] & kStates.words[0], marks.words[1] & kStates.words[1]};
+    if (!(rows[0] | rows[1])) return;
+    b.BetWorkingState.TakeMarked(0);
     // A row is at the plain defaults of the last walk when that walk left it
     // plain and neither the row nor its come-out defaults were written since.
     const BetRows& walkMarks = b.BetWorkingState.Marked(kWorkingWalkMarks);
     const BetRows& defaultsMarks = b.WorkOnComeOut.Marked();
-    for (size_t k = 0; k < LoggedWorkingTable::kWords; ++k)
-        plain.words[k] = rows.words[k] & ~(b.WorkingRowsMixed.words[k] | walkMarks.words[k] | defaultsMarks.words[k]);
+    uint64_t plain[2];
+    for (size_t k = 0; k < 2; ++k)
+        plain[k] = rows[k] & ~(b.WorkingRowsMixed.words[k] | walkMarks.words[k] | defaultsMarks.words[k]);
     b.LoggedWorkingState.Take(std::as_const(b.BetWorkingState).data(), rows, plain, b.WorkingPointOn ? 1 : 0);
 }
 
