@@ -51,13 +51,19 @@ inline void Count(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero, 
     row[kStatTotal * kStride] += v;
     session[kStatTotal * kStride] += v;
     Money& high = row[kStatHigh * kStride];
-    if (v > high) {
+    Money& low = row[kStatLow * kStride];
+    const bool raises = v > high;
+    if (raises) {
         high = v;
         Money& sessionHigh = session[kStatHigh * kStride];
         if (v > sessionHigh) sessionHigh = v;
     }
-    if (!lowOnlyAboveZero || v > 0) {
-        Money& low = row[kStatLow * kStride];
+    // A value equal to the hand's lowest leaves both lowests as they are:
+    // the session's is no higher than the hand's non-zero one, and a zero
+    // value never reaches a lowest here (wagers count only above zero,
+    // results are never zero). The same bet again, equal to the hand's
+    // highest too, is told by the highest's compare and one more.
+    if ((raises || v != high || v != low) && (!lowOnlyAboveZero || v > 0)) {
         if (low == 0 || v < low) {
             low = v;
             Money& sessionLow = session[kStatLow * kStride];
@@ -93,10 +99,11 @@ inline Money Wager(int seat, int bet, Money amount) {
 
 // The flat amount of a come point bet 19..24 added to its results.
 [[gnu::always_inline]] inline void CountComePointFlat(int seat, int bet, Money flat) {
-    auto& s = g.stats;
-    s.ComePointResults[ComePointResultIndex(seat, 0, bet)] += flat;
-    s.ComePointResults[ComePointResultIndex(seat, 2, bet)] += flat;
-    s.ComePointResults[ComePointResultIndex(seat, 4, bet)] += flat;
+    constexpr size_t kSession = ComePointResultIndex(0, 2, 19), kAll = ComePointResultIndex(0, 4, 19);
+    Money* const hand = &g.stats.ComePointResults[ComePointResultIndex(seat, 0, bet)];
+    hand[0] += flat;
+    hand[kSession] += flat;
+    hand[kAll] += flat;
 }
 
 // Counts one decided bet in its wagers table and its wins or losses table;
@@ -115,7 +122,7 @@ inline Money Wager(int seat, int bet, Money amount) {
     BetResultTable& results = won ? s.BetsWonStats : s.BetsLostStats;
     CountSpans(s.BetsDecidedStats.CountingCells() + first, wager, sessionRoll, allRoll, true, decidedDerived,
                decidedDerived && nested);
-    CountSpans(results.CountingCells() + first, won ? netPayoff : -netPayoff, sessionRoll, allRoll, false,
+    CountSpans(results.CountingCells() + first, netPayoff.Abs(), sessionRoll, allRoll, false,
                resultDerived, resultDerived && nested);
 }
 

@@ -89,6 +89,18 @@ void EndHandInFull(FullTables& full) {
                 }
 }
 
+// Random steps beside the full tables: the game's three result tables, the
+// full ones (all zero to start) and whole numbers drawn from a seed.
+struct RandomSteps {
+    explicit RandomSteps(unsigned seed) : rng(seed) {
+        for (auto& f : full) f.assign(BetResultTable::kCells, Money());
+    }
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    std::mt19937 rng;
+    BetResultTable* tables[3] = {&g.stats.BetsDecidedStats, &g.stats.BetsWonStats, &g.stats.BetsLostStats};
+    FullTables full;
+};
+
 }  // namespace
 
 // Figures from elsewhere that counting could not leave (a lowest or a highest
@@ -139,11 +151,10 @@ TEST_F(BetStats, FiguresFromElsewhereBelowZeroCountAsTheFullWay) {
 // from elsewhere with figures that cannot be joined, a new session, copies),
 // every cell must read as counting each bet in spans 0, 2 and 4 would leave it.
 TEST_F(BetStats, AllSessionsFiguresReadAsIfEveryBetCountedThem) {
-    std::mt19937 rng(20261219);
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    BetResultTable* tables[3] = {&g.stats.BetsDecidedStats, &g.stats.BetsWonStats, &g.stats.BetsLostStats};
-    FullTables full;
-    for (auto& f : full) f.assign(BetResultTable::kCells, Money());
+    RandomSteps steps(20261219);
+    auto pick = [&](int lo, int hi) { return steps.Pick(lo, hi); };
+    auto& tables = steps.tables;
+    auto& full = steps.full;
     auto& rolls = g.dice.RollEventCounts;
     rolls[size_t(SpanSeat(0, 2))] = 3;
     rolls[size_t(SpanSeat(0, 4))] = 500;
@@ -209,4 +220,37 @@ TEST_F(BetStats, AllSessionsFiguresReadAsIfEveryBetCountedThem) {
     sameAsFull(-1);
     EXPECT_GT(derivedBets, 1000);
     EXPECT_GT(fullBets, 100);
+}
+
+// The same bet decided again and again (wagers and results that repeat,
+// some of them zero wagers), with hands ending between and highests and
+// lowests written from elsewhere: every cell reads as the full count leaves it.
+TEST_F(BetStats, RepeatedValuesCountAsTheFullWay) {
+    RandomSteps steps(1219);
+    auto pick = [&](int lo, int hi) { return steps.Pick(lo, hi); };
+    auto& tables = steps.tables;
+    auto& full = steps.full;
+    g.dice.RollEventCounts[size_t(SpanSeat(0, 2))] = 7;
+    const Money amounts[] = {10, 10, 10, 0, 5}, nets[] = {10, 10, -10, -10, 5, -5, 20};
+    for (int step = 0; step < 1500; ++step) {
+        if (pick(0, 29) == 0) {
+            SaveLastShooterStats();
+            EndHandInFull(full);
+            continue;
+        }
+        if (pick(0, 49) == 0) {
+            const int k = pick(0, 2);
+            const size_t at = BetStatIndex(pick(1, 2), 0, pick(0, 1) ? kPlace6 : kCome6, pick(kStatHigh, kStatLow));
+            (*tables[k])[at] = full[k][at] = amounts[pick(0, 4)];
+            MarkAllBetRowsHeld();
+            continue;
+        }
+        const int seat = pick(1, 2), bet = pick(0, 2) == 0 ? kPlace6 : kCome6;
+        const Money amount = amounts[pick(0, 4)], net = nets[pick(0, 6)];
+        RecordBetResult(seat, bet, amount, net);
+        CountInFull(full, seat, bet, amount, net);
+        for (int k = 0; k < 3; ++k)
+            ASSERT_TRUE(std::equal(full[k].begin(), full[k].end(), std::as_const(*tables[k]).data()))
+                << "table " << k << " step " << step;
+    }
 }
