@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -564,23 +565,54 @@ struct KeptRecheck;
 using KeptReport = void (*)(int seat, int bet, size_t at, const KeptRecheck& k);
 void ReportAfterKeptMiss(int seat, int bet);
 
-// A re-check found to hold at `amount` under the settings of `epoch`, with
-// what it left, the unit the auto-adjust tested and the point, and the
-// report made for what it checks; the rest of what it was worked from on
-// the bet's own rows is kept apart, as few bets need it.
+// A re-check found to hold at `amount` under the settings of `epoch`: what
+// it left, the report made for what it checks and what it was worked from
+// on the bet's own rows (the entries of its unit and payoff found where
+// they lie). What every kept bet reads lies in the first 64 bytes; the
+// flat bet and the payoff, which few need, in the next.
 struct alignas(64) KeptRecheck {
     uint32_t epoch = kNone;
-    int32_t unitEntry = 0, point = 0;
-    Money amount, minimum, maximum, unit, multiple;
+    int32_t point = 0;
+    Money amount;
     KeptReport report = nullptr;
+    const PayoffEntry* unitAt = nullptr;
+    Money unit, minimum, maximum, multiple;
+    const PayoffEntry* payAt = nullptr;
+    Money payAmount, payBase, flat;
+    size_t flatAt = 0;
 };
-struct KeptOwnRows {
-    Money flat, payAmount, payBase;
-    int64_t flatAt = 0;
-};
+static_assert(sizeof(KeptRecheck) == 128 && offsetof(KeptRecheck, payAt) == 64);
 constexpr size_t kKeptSlots = size_t((kLastBet + 1) * kSeats);
 std::array<KeptRecheck, kKeptSlots> keptRechecks;
-std::array<KeptOwnRows, kKeptSlots> keptOwnRows;
+
+// The states a kept report leaves are written once, when anything could
+// next read or write them: the gate's every way in (and the miss of a kept
+// report) and the end of the pass. Only the gate reads or writes BetChange,
+// BetMinimum, BetMaximum, OddsMultiple, AdjustUp, AdjustDown, LastBuyVig
+// and LastLayVig (and those it calls: the limits, the auto-adjust, the vig,
+// each from inside it), so nothing sees them unwritten. Every kept report
+// writes BetChange (0) and the limits, the last one's standing; AdjustUp
+// and AdjustDown (0) those of `kKeepsUnit`, the vig worked out (0) those of
+// `kKeepsBankroll`, OddsMultiple the odds bets, the last one's standing.
+const KeptRecheck* pendingKept = nullptr;  // the last kept report whose states wait
+const KeptRecheck* pendingOdds = nullptr;  // the last odds bet among them
+uint32_t pendingWays = 0;                  // every report's KeptFlag since the last write
+
+[[gnu::noinline]] void WriteKeptStates() {
+    auto& b = g.bets;
+    b.BetChange = Money();
+    b.BetMinimum = pendingKept->minimum;
+    b.BetMaximum = pendingKept->maximum;
+    if (pendingWays & kKeepsUnit) b.AdjustUp = b.AdjustDown = Money();
+    if (pendingWays & kKeepsBankroll) b.LastBuyVig = b.LastLayVig = Money();
+    if (pendingOdds) b.OddsMultiple = pendingOdds->multiple;
+    pendingKept = pendingOdds = nullptr;
+    pendingWays = 0;
+}
+// Writes what kept reports left waiting, if anything.
+[[gnu::always_inline]] inline void SettleKeptStates() {
+    if (pendingKept) WriteKeptStates();
+}
 
 // The report of the "same bet" choice when its re-check changed the bet.
 [[gnu::always_inline]] inline void ReportIfChanged(int seat, int bet) {
@@ -588,38 +620,35 @@ std::array<KeptOwnRows, kKeptSlots> keptOwnRows;
     const size_t at = size_t(BS(bet, seat));
     if (b.BetAmount[at] != b.PrevBetAmount[at]) ReportSameBetChanged(seat);
 }
+// The report of a kept bet that the last roll changed: its states written first.
+[[gnu::noinline]] void ReportKeptChange(int seat) {
+    WriteKeptStates();
+    ReportSameBetChanged(seat);
+}
 
 // The kept report for the checks of `F`, each a few compares in its own
-// steps: the states the quick re-check writes, from what it left.
+// steps: the states the quick re-check writes, from what it left, wait for
+// SettleKeptStates.
 template <uint32_t F> void ReportKept(int seat, int bet, size_t at, const KeptRecheck& k) {
-    auto& b = g.bets;
     const auto& bets = g.bets;  // read without marking the rows as written
     if constexpr ((F & kKeepsUnit) != 0)
-        if (bets.Payoffs[size_t(k.unitEntry)].Unit != k.unit) return ReportAfterKeptMiss(seat, bet);
+        if (k.unitAt->Unit != k.unit) return ReportAfterKeptMiss(seat, bet);
     if constexpr ((F & kKeepsBankroll) != 0)
-        if (b.TotalBetsUp[size_t(seat)] > g.players.Bankroll[size_t(seat)]) return ReportAfterKeptMiss(seat, bet);
+        if (bets.TotalBetsUp[size_t(seat)] > g.players.Bankroll[size_t(seat)]) return ReportAfterKeptMiss(seat, bet);
     if constexpr ((F & kKeepsEstablished) != 0)
         if (k.amount < bets.EstablishedBets[at]) return ReportAfterKeptMiss(seat, bet);
     if constexpr ((F & kKeepsPoint) != 0)
         if (g.dice.Point != k.point) return ReportAfterKeptMiss(seat, bet);
-    if constexpr ((F & (kKeepsFlat | kKeepsPayoff)) != 0) {
-        const KeptOwnRows& r = keptOwnRows[at];
-        if constexpr ((F & kKeepsFlat) != 0)
-            if (bets.BetAmount[size_t(r.flatAt)] != r.flat) return ReportAfterKeptMiss(seat, bet);
-        if constexpr ((F & kKeepsPayoff) != 0) {
-            const PayoffEntry& e = bets.Payoffs[size_t(bet)];
-            if (e.Amount != r.payAmount || e.Base != r.payBase) return ReportAfterKeptMiss(seat, bet);
-        }
-    }
-    b.BetChange = Money();
+    if constexpr ((F & kKeepsFlat) != 0)
+        if (bets.BetAmount[k.flatAt] != k.flat) return ReportAfterKeptMiss(seat, bet);
+    if constexpr ((F & kKeepsPayoff) != 0)
+        if (k.payAt->Amount != k.payAmount || k.payAt->Base != k.payBase) return ReportAfterKeptMiss(seat, bet);
     ClearText();
-    b.BetMinimum = k.minimum;
-    b.BetMaximum = k.maximum;
-    if constexpr ((F & kKeepsUnit) != 0) b.AdjustUp = b.AdjustDown = Money();
-    if constexpr ((F & kKeepsBankroll) != 0) b.LastBuyVig = b.LastLayVig = Money();
-    if constexpr ((F & kKeepsFlat) != 0) b.OddsMultiple = k.multiple;
+    pendingKept = &k;
+    if constexpr ((F & (kKeepsUnit | kKeepsBankroll)) != 0) pendingWays |= F & (kKeepsUnit | kKeepsBankroll);
+    if constexpr ((F & kKeepsFlat) != 0) pendingOdds = &k;
     // The bet stands at the kept amount (ReportedAsKept found it there).
-    if (bets.PrevBetAmount[at] != k.amount) ReportSameBetChanged(seat);
+    if (bets.PrevBetAmount[at] != k.amount) ReportKeptChange(seat);
 }
 
 template <size_t... F> constexpr std::array<KeptReport, sizeof...(F)> KeptReports(std::index_sequence<F...>) {
@@ -656,7 +685,7 @@ constexpr std::array<KeptReport, kKeptWays> kKeptReports = KeptReports(std::make
 // Keeps the quick re-check of the seat's bet that just held (QuickRecheck
 // true), while a pass over the decisions has its settings compared. Line
 // odds without a point take the multiple of the last call, which no
-// setting holds: they are not kept.
+// setting holds: they are not kept. Nothing waits in SettleKeptStates.
 void KeepRecheck(int seat, int bet) {
     if (passEpoch == kClosed) return;
     const auto& b = g.bets;
@@ -664,9 +693,8 @@ void KeepRecheck(int seat, int bet) {
     if (odds && (bet == 44 || bet == 47) && g.dice.Point == 0) return;
     const size_t at = size_t(BS(bet, seat));
     KeptRecheck& k = keptRechecks[at];
-    KeptOwnRows& r = keptOwnRows[at];
     k.epoch = passEpoch;
-    k.amount = std::as_const(b.BetAmount)[at];
+    k.amount = b.BetAmount[at];
     k.minimum = b.BetMinimum;
     k.maximum = b.BetMaximum;
     k.multiple = b.OddsMultiple;
@@ -676,16 +704,17 @@ void KeepRecheck(int seat, int bet) {
     if (bet >= 43 && bet <= 47) f |= kKeepsPoint;
     if (odds) {
         f |= kKeepsFlat | kKeepsPayoff;
-        r.flatAt = BS(bet == 44 || bet == 47 ? bet - 1 : bet - 6, seat);
-        r.flat = std::as_const(b.BetAmount)[size_t(r.flatAt)];
+        k.flatAt = size_t(BS(bet == 44 || bet == 47 ? bet - 1 : bet - 6, seat));
+        k.flat = b.BetAmount[k.flatAt];
     }
     if (bet_limits_detail::kLimitKinds[size_t(bet)] == bet_limits_detail::Limit::Prop) f |= kKeepsPayoff;
-    r.payAmount = b.Payoffs[size_t(bet)].Amount;
-    r.payBase = b.Payoffs[size_t(bet)].Base;
+    k.payAt = &b.Payoffs[size_t(bet)];
+    k.payAmount = k.payAt->Amount;
+    k.payBase = k.payAt->Base;
     if (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] > 0) {
         f |= kKeepsUnit;
-        k.unitEntry = UnitEntry(bet);
-        k.unit = b.Payoffs[size_t(k.unitEntry)].Unit;
+        k.unitAt = &b.Payoffs[size_t(UnitEntry(bet))];
+        k.unit = k.unitAt->Unit;
     }
     if (!g.players.AllowNegBankroll[size_t(seat - 1)]) f |= kKeepsBankroll;
     k.report = kKeptReports[f];
@@ -902,7 +931,10 @@ namespace {
 
 }  // namespace
 
-void SetQuietRechecks(bool on) { quietRechecks = on; }
+void SetQuietRechecks(bool on) {
+    SettleKeptStates();
+    quietRechecks = on;
+}
 
 namespace {
 
@@ -937,6 +969,7 @@ namespace {
 }  // namespace
 
 void RecheckBet(int seat, int bet) {
+    SettleKeptStates();
     g.core.MsgInputValue = Money();
     const bool open = QuietWayOpen(seat, bet);
     if (open) {
@@ -952,6 +985,7 @@ namespace {
 // settings compared if the pass has not yet, the quick ways kept when they
 // hold, the slow ways otherwise.
 [[gnu::noinline]] void ReportAfterKeptMiss(int seat, int bet) {
+    SettleKeptStates();
     if (passOpen && passEpoch == kClosed) {
         OpenKeptRechecks();
         if (ReportedAsKept(seat, bet)) return;
@@ -979,6 +1013,7 @@ SettlementPass::SettlementPass() {
     passEpoch = kClosed;
 }
 SettlementPass::~SettlementPass() {
+    SettleKeptStates();
     passOpen = false;
     passEpoch = kClosed;
 }
@@ -1199,6 +1234,7 @@ namespace {
 }  // namespace
 
 void RecheckAndRaise(int seat, int bet, Money raise) {
+    SettleKeptStates();
     g.core.MsgInputValue = Money();
     const bool open = QuietWayOpen(seat, bet) && raise.Raw() > 0;
     if (open) {
@@ -1212,6 +1248,7 @@ void RecheckAndRaise(int seat, int bet, Money raise) {
 }
 
 void PlaceBet(int seat, int bet) {
+    SettleKeptStates();
     // Every close of the message box rewrites the inputs; the request stays
     // the caller's.
     const Money requested = g.core.MsgInputValue;

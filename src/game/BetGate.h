@@ -30,7 +30,9 @@ bool IsContractNow(int bet);
 // table's settings), the "same bet" re-check of a bet found to hold at its
 // amount on an earlier roll holds again without being worked out, as long as
 // the settings it read stand as they were (compared once in the pass) and
-// so do its own inputs. Outside one every re-check is worked out.
+// so do its own inputs. Outside one every re-check is worked out. The gate's
+// states such a re-check leaves (BetChange, the limits, the adjustment, the
+// vig worked out) are written when the gate is next entered or the pass ends.
 struct SettlementPass {
     SettlementPass();
     ~SettlementPass();

@@ -312,6 +312,15 @@ TEST_F(GateTest, SeatsAndBetsOutsideTheTableChangeNothing) {
 
 namespace {
 
+// Numbers drawn from a fixed seed: pick(n) is one of 0..n-1.
+struct Draws {
+    uint32_t x;
+    uint32_t operator()(uint32_t n) {
+        x = x * 1664525u + 1013904223u;
+        return (x >> 8) % n;
+    }
+};
+
 // What a re-check leaves behind, as far as the gate writes it.
 struct RecheckResult {
     Money change, minimum, maximum, oddsMultiple, adjustUp, adjustDown, lastBuyVig, lastLayVig;
@@ -334,11 +343,7 @@ enum class Way { Recheck, Removal, Raise, ToMax, KeptRecheck, SameBetTwice };
 RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
     FakePorts fp;
     SetDefaultSettings();
-    uint32_t x = seed * 2654435761u + 12345u;
-    const auto pick = [&x](uint32_t n) {
-        x = x * 1664525u + 1013904223u;
-        return (x >> 8) % n;
-    };
+    Draws pick{seed * 2654435761u + 12345u};
     static constexpr int kBetsTried[] = {1, 4, 7, 13, 16, 19, 22, 25, 28, 31, 33, 37, 40, 43, 44,
                                          45, 46, 47, 49, 52, 58, 62, 64, 70, 84, 87, 89, 91};
     static constexpr int kAmounts[] = {0, 0, 1, 3, 5, 6, 7, 10, 12, 25, 30, 101, 500, 1000, 20000};
@@ -532,4 +537,102 @@ TEST(KeptRecheck, AnEmptyBetOutsideTheDecisionsIsWorkedOutAsTheFullGateDoes) {
         for (int bet = 1; bet <= kLastBet; ++bet) {
             ASSERT_EQ(sameBet(seat, bet, true), sameBet(seat, bet, false)) << seat << " " << bet;
         }
+}
+
+namespace {
+
+// What the gate leaves for its callers to read, with every bet of the table.
+struct GateStates {
+    Money change, minimum, maximum, oddsMultiple, adjustUp, adjustDown, lastBuyVig, lastLayVig, input;
+    PerSeat<Money> totalUp;
+    std::string text;
+    std::vector<std::string> shown;
+    bool operator==(const GateStates&) const = default;
+};
+GateStates StatesNow(const FakePorts& fp) {
+    const auto& b = g.bets;
+    GateStates s{b.BetChange, b.BetMinimum, b.BetMaximum, b.OddsMultiple, b.AdjustUp, b.AdjustDown,
+                 b.LastBuyVig, b.LastLayVig, g.core.MsgInputValue, b.TotalBetsUp, g.core.MsgText, {}};
+    for (const auto& m : fp.messages.shown) s.shown.push_back(m.title + "|" + m.text);
+    return s;
+}
+
+// Three rolls' decisions of a table of bets of every kind the "same bet"
+// keeps (flat, odds, line, come, propositions, buys) on three seats that
+// differ in auto-adjust and negative bankroll: in each, a drawn run of "same
+// bet" choices on drawn bets, between which the gate is asked for a change
+// it refuses (its states then stand as they were), a raise or a re-check of
+// another bet, or a bet is found moved since the last roll. Every state the
+// gate leaves is taken where its callers read them: after each of those
+// requests and at the end of each roll.
+std::vector<GateStates> SameBetsAmongRequests(uint32_t seed, bool quiet) {
+    FakePorts fp;
+    SetDefaultSettings();
+    Draws pick{seed * 2654435761u + 7u};
+    g.autoplay.HyperDriveActive = ToFlag(pick(2));
+    g.dice.Point = 6;
+    g.autoplay.AutoAdjustBetAmounts[1] = 1;
+    g.autoplay.AutoAdjustBetAmounts[2] = 0;
+    g.autoplay.AutoAdjustBetAmounts[3] = int32_t(pick(2));
+    g.players.AllowNegBankroll[1] = kOn;  // seat 2
+    struct Held { int seat, bet, amount; };
+    static constexpr Held kTable[] = {
+        {1, 33, 12}, {1, 52, 5},  {1, 19, 10}, {1, 25, 20}, {1, 49, 5},  {2, 34, 12}, {2, 43, 10},
+        {2, 44, 20}, {2, 55, 5},  {2, 37, 20}, {3, 46, 10}, {3, 47, 24}, {3, 22, 10}, {3, 28, 20},
+    };
+    for (int seat = 1; seat <= 3; ++seat) {
+        g.players.PlayerNames[size_t(seat)] = "P" + std::to_string(seat);
+        g.players.Bankroll[size_t(seat)] = 100000;
+    }
+    for (const Held& h : kTable) {
+        const size_t at = size_t(BS(h.bet, h.seat));
+        g.bets.BetAmount[at] = g.bets.PrevBetAmount[at] = g.bets.EstablishedBets[at] = h.amount;
+        g.bets.TotalBetsUp[size_t(h.seat)] += h.amount;
+        g.bets.BetWorkingState[at] = kOn;
+    }
+    SetQuietRechecks(quiet);
+    std::vector<GateStates> states;
+    const auto ask = [](int seat, int bet, Money change) {
+        g.core.MsgInputValue = change;
+        PlaceBet(seat, bet);
+    };
+    for (int roll = 0; roll < 3; ++roll) {
+        {
+            const SettlementPass pass;
+            for (int step = 0; step < 10; ++step) {
+                const Held& h = kTable[pick(std::size(kTable))];
+                switch (pick(8)) {
+                    case 0: ask(3, 44, 10), states.push_back(StatesNow(fp)); break;  // no flat bet: refused
+                    case 1: ask(3, 46, 5), states.push_back(StatesNow(fp)); break;   // on a point: held
+                    case 2: ask(1, 34, 12), states.push_back(StatesNow(fp)); break;  // raised, adjusted
+                    case 3: RecheckBet(2, 53), states.push_back(StatesNow(fp)); break;  // empty, re-checked
+                    case 4: g.bets.PrevBetAmount[size_t(BS(h.bet, h.seat))] += 1; break;  // moved: reported
+                    default: break;
+                }
+                g.bets.BetInSettlement = h.bet;
+                ReportBetChange(h.seat);
+            }
+        }
+        states.push_back(StatesNow(fp));
+    }
+    SetQuietRechecks(true);
+    return states;
+}
+
+}  // namespace
+
+TEST(KeptRecheck, SameBetsOfManyBetsInOnePassLeaveWhatTheFullGateLeaves) {
+    int reported = 0;
+    for (uint32_t seed = 0; seed < 300; ++seed) {
+        const std::vector<GateStates> quick = SameBetsAmongRequests(seed, true);
+        const std::vector<GateStates> full = SameBetsAmongRequests(seed, false);
+        ASSERT_EQ(quick.size(), full.size());
+        for (size_t i = 0; i < quick.size(); ++i)
+            ASSERT_TRUE(quick[i] == full[i]) << "seed " << seed << ", state " << i << ": maximum "
+                                             << quick[i].maximum.Raw() << " vs " << full[i].maximum.Raw()
+                                             << ", multiple " << quick[i].oddsMultiple.Raw() << " vs "
+                                             << full[i].oddsMultiple.Raw();
+        reported += !full.back().shown.empty();
+    }
+    EXPECT_GT(reported, 50);  // the cases reach the reports of moved bets
 }
