@@ -504,38 +504,53 @@ template <class KeptLimit>
 // decisions do writes them.
 
 // The table's settings a quick re-check reads, besides those on the bet's
-// own rows.
-struct RecheckSettings {
-    Money maxPlacard, minPlacard, minProp, maxPropPayoff, maxOdds, odds410, odds59, odds68;
-    std::array<Money, 6> denominations;
-    int32_t oddsMethod;
-    PerSeat<int32_t> autoAdjust;
-    std::array<Flag, 8> allowNeg;
-};
-static_assert(sizeof(Money) == sizeof(int64_t) && std::has_unique_object_representations_v<Money>);
+// own rows, as they lie in the state: the run of the placard limits
+// (MinPlacardBet to MaxOddsBet), the run of the odds (OddsAllowed410 to
+// OddsCalcMethod), the denominations, the seats' auto-adjust and their
+// negative bankroll.
+constexpr size_t kLimitsFrom = offsetof(BetState, MinPlacardBet), kOddsFrom = offsetof(BetState, OddsAllowed410);
+constexpr size_t kLimitsRun = offsetof(BetState, MaxOddsBet) + sizeof(Money) - kLimitsFrom;
+constexpr size_t kOddsRun = offsetof(BetState, OddsCalcMethod) + sizeof(int32_t) - kOddsFrom;
+// Each run holds its settings and nothing else.
+static_assert(kLimitsRun == 5 * sizeof(Money) && kOddsRun == 3 * sizeof(Money) + sizeof(int32_t));
+static_assert(offsetof(BetState, MinPlacardPropBet) - kLimitsFrom < kLimitsRun &&
+              offsetof(BetState, MaxPlacardBet) - kLimitsFrom < kLimitsRun &&
+              offsetof(BetState, MaxPropBetPayoff) - kLimitsFrom < kLimitsRun &&
+              offsetof(BetState, OddsAllowed59) - kOddsFrom < kOddsRun &&
+              offsetof(BetState, OddsAllowed68) - kOddsFrom < kOddsRun);
+static_assert(std::has_unique_object_representations_v<Money>);
 
-RecheckSettings CurrentRecheckSettings() {
-    const auto& b = g.bets;
-    return {b.MaxPlacardBet,  b.MinPlacardBet,  b.MinPlacardPropBet, b.MaxPropBetPayoff, b.MaxOddsBet,
-            b.OddsAllowed410, b.OddsAllowed59,  b.OddsAllowed68,     b.Denominations,    b.OddsCalcMethod,
-            g.autoplay.AutoAdjustBetAmounts, g.players.AllowNegBankroll};
+struct alignas(16) RecheckSettings {
+    unsigned char limits[kLimitsRun];
+    alignas(16) unsigned char odds[kOddsRun];
+    alignas(16) std::array<Money, 6> denominations;
+    alignas(16) PerSeat<int32_t> autoAdjust;
+    alignas(16) std::array<Flag, 8> allowNeg;
+};
+
+const unsigned char* LimitsRun() { return reinterpret_cast<const unsigned char*>(&g.bets) + kLimitsFrom; }
+const unsigned char* OddsRun() { return reinterpret_cast<const unsigned char*>(&g.bets) + kOddsFrom; }
+
+[[gnu::noinline]] void KeepRecheckSettings(RecheckSettings& kept) {
+    std::memcpy(kept.limits, LimitsRun(), kLimitsRun);
+    std::memcpy(kept.odds, OddsRun(), kOddsRun);
+    kept.denominations = g.bets.Denominations;
+    kept.autoAdjust = g.autoplay.AutoAdjustBetAmounts;
+    kept.allowNeg = g.players.AllowNegBankroll;
 }
 
-// Whether the settings stand as `kept` holds them: every word compared, with
+// Whether the settings stand as `kept` holds them: every byte compared, with
 // no branch on each.
-bool SettingsStand(const RecheckSettings& kept) {
-    const auto& b = g.bets;
-    const auto differs = [](Money a, Money k) { return a.Raw() ^ k.Raw(); };
-    int64_t d = differs(b.MaxPlacardBet, kept.maxPlacard) | differs(b.MinPlacardBet, kept.minPlacard) |
-                differs(b.MinPlacardPropBet, kept.minProp) | differs(b.MaxPropBetPayoff, kept.maxPropPayoff) |
-                differs(b.MaxOddsBet, kept.maxOdds) | differs(b.OddsAllowed410, kept.odds410) |
-                differs(b.OddsAllowed59, kept.odds59) | differs(b.OddsAllowed68, kept.odds68);
-    // The arrays are compared as bytes, sixteen at a time.
-    using bet_limits_detail::SameBytes;
-    return ((d | (b.OddsCalcMethod ^ kept.oddsMethod)) == 0) &
-           SameBytes<sizeof kept.denominations>(&b.Denominations, &kept.denominations) &
-           SameBytes<sizeof kept.autoAdjust>(&g.autoplay.AutoAdjustBetAmounts, &kept.autoAdjust) &
-           SameBytes<sizeof kept.allowNeg>(&g.players.AllowNegBankroll, &kept.allowNeg);
+[[gnu::always_inline]] inline bool SettingsStand(const RecheckSettings& kept) {
+    using namespace bet_limits_detail;
+    DifferingLanes differ{0, 0};
+    uint64_t rest = 0;
+    FoldDifferingBytes<kLimitsRun>(LimitsRun(), kept.limits, differ, rest);
+    FoldDifferingBytes<kOddsRun>(OddsRun(), kept.odds, differ, rest);
+    FoldDifferingBytes<sizeof kept.denominations>(&g.bets.Denominations, &kept.denominations, differ, rest);
+    FoldDifferingBytes<sizeof kept.autoAdjust>(&g.autoplay.AutoAdjustBetAmounts, &kept.autoAdjust, differ, rest);
+    FoldDifferingBytes<sizeof kept.allowNeg>(&g.players.AllowNegBankroll, &kept.allowNeg, differ, rest);
+    return NoneDiffer(differ, rest);
 }
 
 // `passEpoch` is the epoch kept re-checks hold under now: kClosed outside a
@@ -598,7 +613,7 @@ const KeptRecheck* pendingKept = nullptr;  // the last kept report whose states 
 const KeptRecheck* pendingOdds = nullptr;  // the last odds bet among them
 uint32_t pendingWays = 0;                  // every report's KeptFlag since the last write
 
-[[gnu::noinline]] void WriteKeptStates() {
+[[gnu::always_inline]] inline void WriteKeptStatesHere() {
     auto& b = g.bets;
     b.BetChange = Money();
     b.BetMinimum = pendingKept->minimum;
@@ -609,6 +624,7 @@ uint32_t pendingWays = 0;                  // every report's KeptFlag since the 
     pendingKept = pendingOdds = nullptr;
     pendingWays = 0;
 }
+[[gnu::noinline]] void WriteKeptStates() { WriteKeptStatesHere(); }
 // Writes what kept reports left waiting, if anything.
 [[gnu::always_inline]] inline void SettleKeptStates() {
     if (pendingKept) WriteKeptStates();
@@ -670,10 +686,10 @@ constexpr std::array<KeptReport, kKeptWays> kKeptReports = KeptReports(std::make
 
 // Compares the settings once in a pass over the decisions: kept re-checks
 // hold from here on if they stand as they were, none held before otherwise.
-[[gnu::noinline]] void OpenKeptRechecks() {
+[[gnu::always_inline]] inline void OpenKeptRechecks() {
     if (!quietRechecks) return;
     if (settingsEpoch == kNone || !SettingsStand(keptSettings)) {
-        keptSettings = CurrentRecheckSettings();
+        KeepRecheckSettings(keptSettings);
         if (++settingsEpoch == kClosed) {  // every epoch used: none kept holds
             for (KeptRecheck& k : keptRechecks) k.epoch = kNone;
             settingsEpoch = 1;
@@ -986,10 +1002,6 @@ namespace {
 // hold, the slow ways otherwise.
 [[gnu::noinline]] void ReportAfterKeptMiss(int seat, int bet) {
     SettleKeptStates();
-    if (passOpen && passEpoch == kClosed) {
-        OpenKeptRechecks();
-        if (ReportedAsKept(seat, bet)) return;
-    }
     const bool open = QuietWayOpen(seat, bet);
     if (open) {
         g.bets.BetChange = Money();
@@ -1006,6 +1018,15 @@ namespace {
     ReportIfChanged(seat, bet);
 }
 
+// The first "same bet" choice of a pass over the decisions: the settings
+// compared, then the kept re-check looked for again. Nothing waits in
+// SettleKeptStates: no kept report has run in the pass.
+[[gnu::noinline]] void ReportOpeningPass(int seat, int bet) {
+    OpenKeptRechecks();
+    if (ReportedAsKept(seat, bet)) return;
+    ReportAfterKeptMiss(seat, bet);
+}
+
 }  // namespace
 
 SettlementPass::SettlementPass() {
@@ -1013,7 +1034,7 @@ SettlementPass::SettlementPass() {
     passEpoch = kClosed;
 }
 SettlementPass::~SettlementPass() {
-    SettleKeptStates();
+    if (pendingKept) WriteKeptStatesHere();
     passOpen = false;
     passEpoch = kClosed;
 }
@@ -1025,6 +1046,7 @@ void ReportBetChange(int seat) {
     const int bet = g.bets.BetInSettlement;
     g.core.MsgInputValue = Money();
     if (ReportedAsKept(seat, bet)) return;
+    if (passEpoch == kClosed && passOpen) return ReportOpeningPass(seat, bet);
     ReportAfterKeptMiss(seat, bet);
 }
 

@@ -19,23 +19,24 @@ void MaxOddsAllowed(int bet, Money flat, Money q, Money r);
 
 namespace bet_limits_detail {
 
-// Whether the N bytes at a and b are equal: compared sixteen bytes at a time
-// (a last part of eight or four), every part folded into one test.
-template <size_t N> [[gnu::always_inline]] inline bool SameBytes(const void* a, const void* b) {
+// The bytes of N at a that differ from those at b, folded into `differ`
+// (sixteen at a time) and `rest` (a last part of eight or four): several
+// runs folded together take one test at the end.
+using DifferingLanes = int64_t __attribute__((vector_size(16)));
+template <size_t N>
+[[gnu::always_inline]] inline void FoldDifferingBytes(const void* a, const void* b, DifferingLanes& differ,
+                                                      uint64_t& rest) {
     static_assert(N % 4 == 0);
-    using Lanes = int64_t __attribute__((vector_size(16)));
     const auto* pa = static_cast<const unsigned char*>(a);
     const auto* pb = static_cast<const unsigned char*>(b);
-    Lanes differ{0, 0};
     size_t at = 0;
 #pragma GCC unroll 16
     for (; at + 16 <= N; at += 16) {
-        Lanes x, y;
+        DifferingLanes x, y;
         std::memcpy(&x, pa + at, 16);
         std::memcpy(&y, pb + at, 16);
         differ |= x ^ y;
     }
-    uint64_t rest = 0;
     if constexpr (N % 16 >= 8) {
         uint64_t x, y;
         std::memcpy(&x, pa + at, 8);
@@ -49,7 +50,19 @@ template <size_t N> [[gnu::always_inline]] inline bool SameBytes(const void* a, 
         std::memcpy(&y, pb + at, 4);
         rest |= x ^ y;
     }
+}
+// Whether nothing was folded in as differing.
+[[gnu::always_inline]] inline bool NoneDiffer(DifferingLanes differ, uint64_t rest) {
     return (uint64_t(differ[0] | differ[1]) | rest) == 0;
+}
+
+// Whether the N bytes at a and b are equal: compared sixteen bytes at a time
+// (a last part of eight or four), every part folded into one test.
+template <size_t N> [[gnu::always_inline]] inline bool SameBytes(const void* a, const void* b) {
+    DifferingLanes differ{0, 0};
+    uint64_t rest = 0;
+    FoldDifferingBytes<N>(a, b, differ, rest);
+    return NoneDiffer(differ, rest);
 }
 
 // How each bet's maximum is found.
