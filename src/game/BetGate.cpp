@@ -1054,22 +1054,37 @@ namespace {
 
 // Everything the raise of an empty odds bet reads that the bankroll, the
 // working state and the notices do not: the request, the flat bet under it,
-// the minimum, the odds settings and checks, the bet's payoff and the unit
-// the auto-adjust tests, the seat's auto-adjust and negative bankroll. No
-// padding: equal inputs are equal bytes.
+// the unit the auto-adjust tests, the table's limits, the odds multiples and
+// method, the checks, the bet's payoff, the seat's auto-adjust and negative
+// bankroll. The settings that lie side by side in BetState are kept as they
+// lie there (a few more than are read), so that they are compared sixteen
+// bytes at a time. No padding: equal inputs are equal bytes.
 struct RaiseInputs {
-    Money raise, flat, minimum, maxOdds, odds410, odds59, odds68, payAmount, payBase, unit;
+    Money raise, flat, unit;
+    Money limits[5];     // MinPlacardBet .. MaxOddsBet
+    Money multiples[3];  // OddsAllowed410 .. OddsAllowed68
+    int32_t method;      // OddsCalcMethod, right after them
+    int32_t adjust;
     std::array<Money, 6> denominations;
-    int32_t method, adjust, allowNeg, unused = 0;
+    PayoffEntry pay;
+    int32_t allowNeg, unused = 0;
 };
-static_assert(std::has_unique_object_representations_v<RaiseInputs> && sizeof(RaiseInputs) % 16 == 0);
+static_assert(std::has_unique_object_representations_v<RaiseInputs>);
+static_assert(offsetof(BetState, MaxOddsBet) - offsetof(BetState, MinPlacardBet) == 4 * sizeof(Money) &&
+              offsetof(BetState, OddsCalcMethod) - offsetof(BetState, OddsAllowed410) == 3 * sizeof(Money) &&
+              offsetof(RaiseInputs, method) - offsetof(RaiseInputs, multiples) == 3 * sizeof(Money));
+constexpr size_t kLimitBytes = sizeof(RaiseInputs::limits), kMultipleBytes = 3 * sizeof(Money) + sizeof(int32_t);
 
 // The raise RaiseEmptyBet made of an empty odds bet, with its inputs and
 // what it worked out from them. An entry never made holds a raise of
 // nothing, which no raise it is asked for has.
-struct KeptRaise {
+struct alignas(64) KeptRaise {
     RaiseInputs inputs{};
     Money maximum, multiple, change;
+    // Where the flat bet and the unit lie for the seat's bet at the point
+    // the entry is kept under (an entry never made points at a stand-in).
+    const Money* flatAt = &g.bets.BetMaximum;
+    const PayoffEntry* unitAt = &g.bets.Payoffs[0];
 };
 
 // Where a seat's kept raises of each odds bet lie among its 24: the Don't
@@ -1110,37 +1125,33 @@ constexpr int FlatUnder(int bet) { return bet == 44 || bet == 47 ? bet - 1 : bet
 // The inputs of the raise of the seat's odds bet by `raise`, as they stand.
 RaiseInputs CurrentRaiseInputs(int seat, int bet, Money raise) {
     const auto& b = g.bets;
-    const PayoffEntry& pay = b.Payoffs[size_t(bet)];
-    return {raise,
-            std::as_const(b.BetAmount)[size_t(BS(FlatUnder(bet), seat))],
-            b.MinPlacardBet,
-            b.MaxOddsBet,
-            b.OddsAllowed410,
-            b.OddsAllowed59,
-            b.OddsAllowed68,
-            pay.Amount,
-            pay.Base,
-            b.Payoffs[size_t(UnitEntry(bet))].Unit,
-            b.Denominations,
-            b.OddsCalcMethod,
-            g.autoplay.AutoAdjustBetAmounts[size_t(seat)],
-            g.players.AllowNegBankroll[size_t(seat - 1)]};
+    RaiseInputs in;
+    in.raise = raise;
+    in.flat = std::as_const(b.BetAmount)[size_t(BS(FlatUnder(bet), seat))];
+    in.unit = b.Payoffs[size_t(UnitEntry(bet))].Unit;
+    std::memcpy(static_cast<void*>(in.limits), &b.MinPlacardBet, kLimitBytes);
+    std::memcpy(static_cast<void*>(in.multiples), &b.OddsAllowed410, kMultipleBytes);
+    in.adjust = g.autoplay.AutoAdjustBetAmounts[size_t(seat)];
+    in.denominations = b.Denominations;
+    in.pay = b.Payoffs[size_t(bet)];
+    in.allowNeg = g.players.AllowNegBankroll[size_t(seat - 1)];
+    return in;
 }
 
 // Whether the inputs of the raise of the seat's odds bet by `raise` stand as
 // `k` holds them: compared where they lie, with no branch on each.
-[[gnu::always_inline]] inline bool RaiseInputsStand(const RaiseInputs& k, int seat, int bet, Money raise) {
+[[gnu::always_inline]] inline bool RaiseInputsStand(const KeptRaise& kept, int seat, int bet, Money raise) {
+    using bet_limits_detail::SameBytes;
     const auto& b = g.bets;
-    const PayoffEntry& pay = b.Payoffs[size_t(bet)];
+    const RaiseInputs& k = kept.inputs;
     const auto differs = [](Money a, Money kept) { return a.Raw() ^ kept.Raw(); };
-    const int64_t d =
-        differs(raise, k.raise) | differs(std::as_const(b.BetAmount)[size_t(BS(FlatUnder(bet), seat))], k.flat) |
-        differs(b.MinPlacardBet, k.minimum) | differs(b.MaxOddsBet, k.maxOdds) | differs(b.OddsAllowed410, k.odds410) |
-        differs(b.OddsAllowed59, k.odds59) | differs(b.OddsAllowed68, k.odds68) | differs(pay.Amount, k.payAmount) |
-        differs(pay.Base, k.payBase) | differs(b.Payoffs[size_t(UnitEntry(bet))].Unit, k.unit) |
-        (b.OddsCalcMethod ^ k.method) | (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] ^ k.adjust) |
-        (g.players.AllowNegBankroll[size_t(seat - 1)] ^ k.allowNeg);
-    return (d == 0) & bet_limits_detail::SameBytes<sizeof k.denominations>(&b.Denominations, &k.denominations);
+    const int64_t d = differs(raise, k.raise) | differs(*kept.flatAt, k.flat) | differs(kept.unitAt->Unit, k.unit) |
+                      (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] ^ k.adjust) |
+                      (g.players.AllowNegBankroll[size_t(seat - 1)] ^ k.allowNeg);
+    return (d == 0) & SameBytes<kLimitBytes>(&b.MinPlacardBet, k.limits) &
+           SameBytes<kMultipleBytes>(&b.OddsAllowed410, k.multiples) &
+           SameBytes<sizeof k.denominations>(&b.Denominations, &k.denominations) &
+           SameBytes<sizeof k.pay>(&b.Payoffs[size_t(bet)], &k.pay);
 }
 
 // The states the raise of an empty bet leaves once it holds, from the
@@ -1200,7 +1211,9 @@ RaiseInputs CurrentRaiseInputs(int seat, int bet, Money raise) {
         const PayoffEntry& pay = b.Payoffs[size_t(bet)];
         const bool lays = bet_limits_detail::kLimitKinds[size_t(bet)] == bet_limits_detail::Limit::DontOdds;
         if ((lays ? pay.Amount : pay.Base).Raw() > 0)
-            *kept = {CurrentRaiseInputs(seat, bet, raise), maximum, b.OddsMultiple, change};
+            *kept = {CurrentRaiseInputs(seat, bet, raise), maximum, b.OddsMultiple, change,
+                     &std::as_const(b.BetAmount)[size_t(BS(FlatUnder(bet), seat))],
+                     &b.Payoffs[size_t(UnitEntry(bet))]};
     }
     RaiseEmptyBetTo(seat, bet, raise, maximum, change, coversAll, adjusts);
     return true;
@@ -1215,7 +1228,7 @@ RaiseInputs CurrentRaiseInputs(int seat, int bet, Money raise) {
     int point = -1;
     const KeptRaise* const kept = KeptRaiseOf(seat, bet, point);
     if (!kept || std::as_const(b.BetAmount)[size_t(BS(bet, seat))].Raw() != 0 ||
-        !RaiseInputsStand(kept->inputs, seat, bet, raise))
+        !RaiseInputsStand(*kept, seat, bet, raise))
         return false;
     const Money maximum = kept->maximum, change = kept->change;
     const bool coversAll = kept->inputs.allowNeg != 0;
