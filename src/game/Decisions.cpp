@@ -463,16 +463,6 @@ size_t PointStanding() {
     return d.PointBeforeRoll == 0 ? 0 : d.DiceTotal == d.PointBeforeRoll ? 1 : 2;
 }
 
-// The rows of this roll's total whose part read from the dice and the point
-// holds.
-uint64_t RowsOnTheseDice(size_t where) {
-    const auto& d = g.dice;
-    const int die1 = d.Die1, die2 = d.Die2;
-    if (die1 >= 1 && die1 <= 6 && die2 >= 1 && die2 <= 6 && die1 + die2 == d.DiceTotal)
-        return kRowsOnDice[size_t(die1 - 1)][size_t(die2 - 1)][where];
-    return RowsOnDice(d.DiceTotal, die1, die2, where == 0, where == 1);
-}
-
 // Whether the bet's row may hold an amount: an unmarked row holds none, and
 // a marked one is looked at position by position (each position checks its
 // own seat anyway, so a row that turns out empty just calls nobody).
@@ -575,6 +565,76 @@ constexpr size_t kMultiRollWord = 84 / 64;
 static_assert(87 / 64 == kMultiRollWord);
 constexpr uint64_t kMultiRollBits = uint64_t(0xF) << (84 % 64);
 
+// The rows to run found for the marks (the first two words of the set)
+// last seen with each pair of dice (6 x (Die1 - 1) + Die2 - 1) and standing
+// of the point (as in kRowsOnDice): the rows of the total found for the
+// marks whose part read from the dice and the point holds. They depend on
+// nothing else, so a roll whose pair, standing and marks are those kept
+// with no row runs none. Each starts as "not known yet".
+struct RowsOfPair {
+    uint64_t marked[2] = {};
+    uint64_t rows = ~uint64_t(0);
+};
+std::array<std::array<RowsOfPair, 3>, 36> rowsOfPairs;
+
+// The rows of the roll's total from `todo` on (rows found for the marks
+// by `visit`, whose part read from the dice and the point holds: `onDice`).
+// A decision can put a bet on the table, so the rows left are found again
+// after each one.
+[[gnu::always_inline]] inline void DecideRows(BetDecisionPort& port, RowsToVisit& visit, int total,
+                                              uint64_t onDice, uint64_t todo) {
+    const RowsOfTotal& rows = kRowsOfTotal[size_t(total)];
+    while (todo) {
+        const int k = std::countr_zero(todo);
+        const Row& row = kDecisions[rows.rows[k]];
+        if (row.when < kFirstOnTable || HoldsOnTable(row.when)) {
+            Run(port, row);
+            todo = visit.After(k) & onDice;
+        } else {
+            todo &= todo - 1;
+        }
+    }
+}
+
+// Whether the roll completes one of the multi-roll propositions; most
+// rolls complete none.
+bool MultiRollCompleted() {
+    if (!g.bets.UseSpecialPropBets) return false;
+    const auto& d = g.dice;
+    const int32_t marks = d.AllSmallTallMask;
+    return (marks & kSmall) == kSmall || (marks & kTall) == kTall || d.RollsWithoutSeven == 4;
+}
+
+// The multi-roll propositions the roll completed.
+void CompleteMultiRoll(BetDecisionPort& port) {
+    auto& d = g.dice;
+    const int32_t marks = d.AllSmallTallMask;
+    if ((marks & (kSmall | kTall)) == (kSmall | kTall)) {
+        d.AllSmallTallMask = 0;
+        for (int bet : {84, 85, 86}) ResolveForEveryPosition(port, +1, bet);
+    } else {
+        // While a seat holds Make All a completed half stays marked.
+        if ((d.AllSmallTallMask & kSmall) == kSmall) {
+            if (!AnyoneHolds(86)) d.AllSmallTallMask &= ~kSmall;
+            ResolveForEveryPosition(port, +1, 84);
+        }
+        if ((d.AllSmallTallMask & kTall) == kTall) {
+            if (!AnyoneHolds(86)) d.AllSmallTallMask &= ~kTall;
+            ResolveForEveryPosition(port, +1, 85);
+        }
+    }
+    if (d.RollsWithoutSeven == 4) {
+        d.RollsWithoutSeven = 0;
+        ResolveForEveryPosition(port, +1, 87);
+    }
+}
+
+// The multi-roll propositions the roll completed, in a pass of their own.
+[[gnu::noinline]] void DecideMultiRoll() {
+    const SettlementPass pass;  // the "same bet" re-checks may hold as found on earlier rolls
+    CompleteMultiRoll(Decisions());
+}
+
 }  // namespace
 
 BetDecisionPort& Decisions() { return gDecisions ? *gDecisions : decisions_detail::settleDecisions; }
@@ -605,49 +665,39 @@ void UpdateMultiRollMarks() {
 }
 
 void DecideBets() {
-    const SettlementPass pass;  // the "same bet" re-checks may hold as found on earlier rolls
-    auto& d = g.dice;
-    BetDecisionPort& port = Decisions();
+    const auto& d = g.dice;
     if (d.DiceTotal >= 2 && d.DiceTotal <= 12) {
-        const RowsOfTotal& rows = kRowsOfTotal[size_t(d.DiceTotal)];
         const size_t where = PointStanding();
-        const uint64_t onDice = RowsOnTheseDice(where);
-        RowsToVisit visit(d.DiceTotal, where);
-        // A decision can put a bet on the table, so the rows left are found
-        // again after each one.
-        for (uint64_t todo = visit.All() & onDice; todo;) {
-            const int k = std::countr_zero(todo);
-            const Row& row = kDecisions[rows.rows[k]];
-            if (row.when < kFirstOnTable || HoldsOnTable(row.when)) {
-                Run(port, row);
-                todo = visit.After(k) & onDice;
-            } else {
-                todo &= todo - 1;
+        const int die1 = d.Die1, die2 = d.Die2;
+        RowsOfPair* kept = nullptr;
+        uint64_t onDice;
+        if (unsigned(die1 - 1) < 6 && unsigned(die2 - 1) < 6 && die1 + die2 == d.DiceTotal) {
+            kept = &rowsOfPairs[size_t(6 * die1 + die2 - 7)][where];
+            const BetRows& marked = g.bets.BetAmount.Marked();
+            if (kept->rows == 0 && marked.words[0] == kept->marked[0] && marked.words[1] == kept->marked[1]) {
+                // Most rolls end here, deciding nothing, so they open no pass
+                // (a pass decides nothing of its own: only the bets decided
+                // in it see it).
+                if (MultiRollCompleted()) DecideMultiRoll();
+                return;
             }
+            onDice = kRowsOnDice[size_t(die1 - 1)][size_t(die2 - 1)][where];
+        } else {
+            onDice = RowsOnDice(d.DiceTotal, die1, die2, where == 0, where == 1);
+        }
+        RowsToVisit visit(d.DiceTotal, where);
+        const uint64_t todo = visit.All() & onDice;
+        if (kept) {
+            const BetRows& marked = g.bets.BetAmount.Marked();
+            *kept = {{marked.words[0], marked.words[1]}, todo};
+        }
+        if (todo) {
+            const SettlementPass pass;  // the "same bet" re-checks may hold as found on earlier rolls
+            BetDecisionPort& port = Decisions();
+            DecideRows(port, visit, d.DiceTotal, onDice, todo);
+            if (MultiRollCompleted()) CompleteMultiRoll(port);
+            return;
         }
     }
-
-    // The multi-roll propositions completed by this roll; most rolls
-    // complete none.
-    if (!g.bets.UseSpecialPropBets) return;
-    const int32_t marks = d.AllSmallTallMask;
-    if ((marks & kSmall) != kSmall && (marks & kTall) != kTall && d.RollsWithoutSeven != 4) return;
-    if ((marks & (kSmall | kTall)) == (kSmall | kTall)) {
-        d.AllSmallTallMask = 0;
-        for (int bet : {84, 85, 86}) ResolveForEveryPosition(port, +1, bet);
-    } else {
-        // While a seat holds Make All a completed half stays marked.
-        if ((d.AllSmallTallMask & kSmall) == kSmall) {
-            if (!AnyoneHolds(86)) d.AllSmallTallMask &= ~kSmall;
-            ResolveForEveryPosition(port, +1, 84);
-        }
-        if ((d.AllSmallTallMask & kTall) == kTall) {
-            if (!AnyoneHolds(86)) d.AllSmallTallMask &= ~kTall;
-            ResolveForEveryPosition(port, +1, 85);
-        }
-    }
-    if (d.RollsWithoutSeven == 4) {
-        d.RollsWithoutSeven = 0;
-        ResolveForEveryPosition(port, +1, 87);
-    }
+    if (MultiRollCompleted()) DecideMultiRoll();
 }

@@ -263,6 +263,27 @@ TEST_F(DecisionsTest, FourRollsNoSeven) {
     EXPECT_EQ(rec.OutcomeOf(87), -1);
 }
 
+// A roll that found nothing to decide, made again once bets are on the
+// table, decides them as a roll with those bets always has.
+TEST_F(DecisionsTest, ARollThatDecidedNothingDecidesTheBetsMadeSince) {
+    for (int point : {0, 4, 5, 6, 8, 9, 10})
+        for (int die1 = 1; die1 <= 6; ++die1)
+            for (int die2 = 1; die2 <= 6; ++die2) {
+                auto rollOnPoint = [&] {
+                    g.dice.Point = point;
+                    Roll(die1, die2);
+                    return rec.calls;
+                };
+                g.bets.BetAmount = PerSeatBet<Money>{};
+                (void)g.bets.BetAmount.Held();  // no row marked: nothing to decide
+                EXPECT_TRUE(rollOnPoint().empty());
+                HoldEverything();
+                const auto afterEmpty = rollOnPoint();
+                EXPECT_FALSE(afterEmpty.empty());
+                EXPECT_EQ(afterEmpty, rollOnPoint()) << point << ": " << die1 << "." << die2;
+            }
+}
+
 }  // namespace
 
 // Every pair of dice on every point, under each setting and state the
