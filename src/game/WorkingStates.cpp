@@ -94,13 +94,26 @@ template <bool PointOn> inline RowOutcome Apply(int32_t* next, const int32_t* st
         }
         std::memcpy(next + at, n, sizeof n);
     }
-    return {(changed[0] | changed[1] | changed[2] | changed[3]) != 0, (mixed[0] | mixed[1] | mixed[2] | mixed[3]) != 0};
+    // The four lanes of each, read as two 64-bit words.
+    uint64_t c[2], m[2];
+    std::memcpy(c, changed, sizeof c);
+    std::memcpy(m, mixed, sizeof m);
+    return {(c[0] | c[1]) != 0, (m[0] | m[1]) != 0};
 }
 
 // The walk's sets hold rows 0..91 only, so each step is two words.
 using WalkRows = BasicBetRows<kLastBet + 1>;
 
-template <bool PointOn> void Walk() {
+// Rows first..last of the states (`cells`, the table's first element) from
+// a plain image, in one straight copy from seat 1 of `first` to seat 8 of
+// `last`.
+inline void CopyPlainRows(int32_t* cells, const int32_t* plain, int first, int last) {
+    const size_t from = size_t(BS(first, 1)), to = size_t(BS(last, 8)) + 1;
+    std::memcpy(cells + from, plain + from, (to - from) * sizeof(int32_t));
+}
+
+// Out of line: the usual change of the point (below) needs none of it.
+template <bool PointOn> [[gnu::noinline]] void Walk() {
     auto& b = g.bets;
     auto& states = b.BetWorkingState;
     const int32_t* const comeOut = std::as_const(b.WorkOnComeOut).data();
@@ -146,9 +159,7 @@ template <bool PointOn> void Walk() {
         cells = states.RowsForWriting(plainChanging.Resized<kBets>());
     }
     auto copyBefore = [&](int end) {  // rows copyFrom..end - 1
-        if (end <= copyFrom) return;
-        const size_t from = seat1(copyFrom), to = size_t(BS(end - 1, 8)) + 1;
-        std::memcpy(cells + from, plain + from, (to - from) * sizeof(int32_t));
+        if (end > copyFrom) CopyPlainRows(cells, plain, copyFrom, end - 1);
     };
     WalkRows stillMixed;
     const int32_t* const now = std::as_const(states).data();
@@ -180,12 +191,34 @@ template <bool PointOn> void Walk() {
     b.WorkingPointOn = PointOn;
 }
 
+// The usual walk at a change of the point: no row was written since the
+// last walk and none keeps a call, so the walk is the copy of the plain
+// rows that change, all of them from their images.
+template <bool PointOn> void ChangeOfPoint() {
+    auto& b = g.bets;
+    auto& states = b.BetWorkingState;
+    constexpr WalkRows kStates = WalkRows::Through(kLastBet);
+    const BetRows& written = std::as_const(states).Marked(kWorkingWalkMarks);
+    const BetRows& defaultsMarks = std::as_const(b.WorkOnComeOut).Marked();
+    uint64_t walked = 0;
+    for (size_t k = 0; k < 2; ++k)
+        walked |= (b.WorkingRowsMixed.words[k] | written.words[k] | defaultsMarks.words[k]) & kStates.words[k];
+    if (walked || PointOn == b.WorkingPointOn) return Walk<PointOn>();
+    const WalkRows changing = b.WorkingRowsOffByDefault.Resized<kLastBet + 1>();
+    if (changing.words[0] | changing.words[1])
+        CopyPlainRows(states.RowsForWriting(changing.Resized<kBets>()), b.WorkingPlainRows[PointOn].data(),
+                      changing.First(), changing.Last());
+    // The walk's own writes are in line with what it now knows.
+    states.TakeMarked(kWorkingWalkMarks);
+    b.WorkingPointOn = PointOn;
+}
+
 }  // namespace
 
 void ApplyWorkingDefaults() {
     // The point is read once: the states written cannot change it.
-    if (g.dice.Point != 0) Walk<true>();
-    else Walk<false>();
+    if (g.dice.Point != 0) ChangeOfPoint<true>();
+    else ChangeOfPoint<false>();
 }
 
 void KeepLoggedWorkingStates() {

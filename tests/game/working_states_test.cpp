@@ -2,6 +2,7 @@
 
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "core/Globals.h"
 #include "game/Seats.h"
@@ -134,6 +135,17 @@ int WriteAtRandom(std::mt19937& rng) {
     return kWritten;
 }
 
+// Every row whose states differ between `before` and `after` is marked as
+// written for the events log.
+::testing::AssertionResult ChangedRowsMarked(const PerSeatBet<int32_t>& before, const PerSeatBet<int32_t>& after) {
+    for (int row = 1; row <= kLastBet; ++row)
+        for (int s = 1; s <= 8; ++s)
+            if (before[size_t(BS(row, s))] != after[size_t(BS(row, s))] &&
+                !std::as_const(g.bets.BetWorkingState).Marked().Has(row))
+                return ::testing::AssertionFailure() << "bet " << row << " changed unmarked";
+    return ::testing::AssertionSuccess();
+}
+
 // Random writes of every kind between applies: each apply must leave every
 // row as a walk of every row would, and mark each row it changes for the
 // events log.
@@ -147,11 +159,49 @@ TEST_F(WorkingTest, TheWalkLeavesEveryRowAsAWalkOfEveryRowWould) {
         g.bets.BetWorkingState.TakeMarked(0);
         ApplyWorkingDefaults();
         ASSERT_EQ(b.BetWorkingState.Cells(), expected) << "step " << step;
+        ASSERT_TRUE(ChangedRowsMarked(before, expected)) << "step " << step;
+    }
+}
+
+// Changes of the point with few calls, each soon put back: the walk then
+// often finds every row plain and nothing written since it last ran. Each
+// apply must still leave every row as a walk of every row would, mark each
+// row it changes, and leave the events log's copy reading as a full copy.
+TEST_F(WorkingTest, ChangesOfThePointWithFewCallsLeaveEveryRowAsAWalkOfEveryRowWould) {
+    std::mt19937 rng(20261221u);
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    const auto& b = std::as_const(g.bets);
+    std::vector<std::pair<int, int>> calls;  // (seat, bet) called ON or OFF, put back a few changes later
+    for (int step = 0; step < 6000; ++step) {
+        const int bet = 1 + pick(kLastBet), seat = 1 + pick(8);
+        switch (pick(8)) {
+        case 0: ResetBetWorking(seat, bet); break;
+        case 1: g.bets.WorkOnComeOut[size_t(BS(bet, seat))] = pick(2); break;
+        case 2:
+            g.bets.BetAmount[size_t(BS(bet, seat))] = 5;
+            CallBetOnOff(seat, bet, pick(2) ? kOnLammer : kOffLammer);
+            calls.emplace_back(seat, bet);
+            break;
+        case 3:
+            for (const auto& [s, called] : calls) ResetBetWorking(s, called);
+            calls.clear();
+            break;
+        default: g.dice.Point = g.dice.Point != 0 ? 0 : 4 + pick(7);
+        }
+        // The roll applies the defaults when the point changes; other writes
+        // mostly come between.
+        if ((g.dice.Point != 0) == b.WorkingPointOn && pick(4) != 0) continue;
+        const PerSeatBet<int32_t> before = b.BetWorkingState;
+        const PerSeatBet<int32_t> expected = EveryRowWalked(before, b.WorkOnComeOut, g.dice.Point != 0);
+        ApplyWorkingDefaults();
+        ASSERT_EQ(b.BetWorkingState.Cells(), expected) << "step " << step;
+        ASSERT_TRUE(ChangedRowsMarked(before, expected)) << "step " << step;
+        KeepLoggedWorkingStates();
         for (int row = 1; row <= kLastBet; ++row)
-            for (int s = 1; s <= 8; ++s)
-                if (before[size_t(BS(row, s))] != expected[size_t(BS(row, s))]) {
-                    ASSERT_TRUE(b.BetWorkingState.Marked().Has(row)) << "step " << step << " bet " << row;
-                }
+            for (int s = 1; s <= 8; ++s) {
+                const size_t at = size_t(BS(row, s));
+                ASSERT_EQ(b.LoggedWorkingState[at], expected[at]) << "step " << step << " bet " << row;
+            }
     }
 }
 
