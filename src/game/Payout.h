@@ -37,14 +37,19 @@ inline int FieldCombination(int die1, int die2) {
 
 namespace payout_detail {
 
-// Pays `amount` through entry `e`: the entry becomes the working entry.
-// Even money (amount equal to base) pays the bet itself, as the division
-// would.
-inline Money PayThrough(const PayoffEntry& e, Money amount) {
+// Makes `e` the working entry (Payoffs entry 0), its unit excepted.
+inline void SetWorkingEntry(const PayoffEntry& e) {
     PayoffEntry& work = g.bets.Payoffs[0];
     work.Amount = e.Amount;
     work.Form = e.Form;
     work.Base = e.Base;
+}
+
+// Pays `amount` through entry `e`: the entry becomes the working entry.
+// Even money (amount equal to base) pays the bet itself, as the division
+// would.
+inline Money PayThrough(const PayoffEntry& e, Money amount) {
+    SetWorkingEntry(e);
     if (e.Amount == e.Base && e.Base.Raw() != 0) return amount;
     return Money::MulDiv(amount, e.Amount, e.Base);
 }
@@ -96,8 +101,14 @@ inline int LineWinEntry(int bet, int point) {
 // The Field pays through the entry of its dice combination, win or loss.
 inline Money PayField(int bet, int outcome, Money amount) {
     const int c = FieldCombination(g.dice.Die1, g.dice.Die2);
-    return c != 0 ? PayThrough(g.bets.FieldPayoffs[size_t(c)], amount)
-                  : PayOwn(g.bets.Payoffs[size_t(bet)], outcome, amount);
+    if (c == 0) return PayOwn(g.bets.Payoffs[size_t(bet)], outcome, amount);
+    const PayoffEntry& e = g.bets.FieldPayoffs[size_t(c)];
+    // The losing dice take the bet (minus the base), as the division would.
+    if (e.Base.Raw() > 0 && e.Amount == -e.Base) {
+        SetWorkingEntry(e);
+        return -amount;
+    }
+    return PayThrough(e, amount);
 }
 
 // The exact payoff of a bet whose rule looks beyond its own entry: the vig
@@ -121,7 +132,7 @@ inline bool PaysByEntry(int bet, int outcome) { return PaysByEntry(kPayRules[siz
 
 // The exact payoff of a bet PaysByEntry says is paid through one entry;
 // `rule` is the bet's entry of kPayRules.
-inline Money PayByEntry(PayRule rule, int bet, int outcome, Money amount) {
+[[gnu::always_inline]] inline Money PayByEntry(PayRule rule, int bet, int outcome, Money amount) {
     if (rule == PayRule::Field) return PayField(bet, outcome, amount);
     if (rule == PayRule::Line && outcome > 0)
         return PayThrough(g.bets.Payoffs[size_t(LineWinEntry(bet, g.dice.PointBeforeRoll))], amount);

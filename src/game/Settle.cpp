@@ -265,7 +265,7 @@ namespace {
         b.StreakRowsWritten.Set(bet);
         int32_t& streak = b.BetStreaks[at + kStreakOffset];
         if (net > 0) streak = streak < 0 ? 1 : streak + 1;
-        if (net < 0) streak = streak > 0 ? -1 : streak - 1;
+        else if (net < 0) streak = streak > 0 ? -1 : streak - 1;
     }
     if (bet >= 19 && bet <= 24) {
         Money& flat = b.ComePointFlatAmount[at - kComePointFlatOffset];

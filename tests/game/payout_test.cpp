@@ -128,6 +128,29 @@ TEST_F(PayoutVigTest, EvenMoneyAtAnyScalePaysTheBetItselfAndAZeroEntryNothing) {
     }
 }
 
+// The Field pays through its dice's entry as the division would, also where
+// a losing entry of minus its base takes the bet without one.
+TEST_F(PayoutVigTest, FieldEntriesPayAsTheDivisionWould) {
+    const struct { const char* amount; const char* base; } entries[] = {
+        {"-1", "1"}, {"-2", "2"}, {"-0.5", "0.5"}, {"-1", "-1"}, {"1", "-1"}, {"-3", "1"}, {"2", "1"},
+        {"0", "0"}, {"-1", "0"}, {"-900000", "900000"}, {"-0.0001", "0.0001"},
+    };
+    const char* bets[] = {"10", "0.0001", "12.3456", "-5", "900000000"};
+    g.dice.Die1 = 1; g.dice.Die2 = 2; g.dice.DiceTotal = 3;
+    PayoffEntry& e = g.bets.FieldPayoffs[size_t(FieldCombination(1, 2))];
+    e.Form = -1;
+    for (const auto& c : entries)
+        for (const char* bet : bets) {
+            e.Amount = M(c.amount);
+            e.Base = M(c.base);
+            g.bets.Payoffs[0].Unit = 7;
+            ComputePayoff(1, 49, e.Amount < 0 ? 0 : 1, M(bet));
+            EXPECT_EQ(g.bets.ExactPayoff, Money::MulDiv(M(bet), e.Amount, e.Base)) << c.amount << " for " << c.base << " on " << bet;
+            const PayoffEntry& work = g.bets.Payoffs[0];
+            EXPECT_TRUE(work.Amount == e.Amount && work.Base == e.Base && work.Form == -1 && work.Unit == 7);
+        }
+}
+
 // The net payoff is the exact payoff rounded down to whole smallest checks,
 // whatever the check, against the division done in 128 bits.
 TEST_F(PayoutVigTest, NetPayoffRoundsDownToWholeChecks) {
