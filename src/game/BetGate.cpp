@@ -507,7 +507,8 @@ template <class KeptLimit>
 // own rows, as they lie in the state: the run of the placard limits
 // (MinPlacardBet to MaxOddsBet), the run of the odds (OddsAllowed410 to
 // OddsCalcMethod), the denominations, the seats' auto-adjust and their
-// negative bankroll.
+// negative bankroll; and whether Hyper-Drive runs, which says whether the
+// note is cleared.
 constexpr size_t kLimitsFrom = offsetof(BetState, MinPlacardBet), kOddsFrom = offsetof(BetState, OddsAllowed410);
 constexpr size_t kLimitsRun = offsetof(BetState, MaxOddsBet) + sizeof(Money) - kLimitsFrom;
 constexpr size_t kOddsRun = offsetof(BetState, OddsCalcMethod) + sizeof(int32_t) - kOddsFrom;
@@ -526,6 +527,7 @@ struct alignas(16) RecheckSettings {
     alignas(16) std::array<Money, 6> denominations;
     alignas(16) PerSeat<int32_t> autoAdjust;
     alignas(16) std::array<Flag, 8> allowNeg;
+    Flag hyperDrive;
 };
 
 const unsigned char* LimitsRun() { return reinterpret_cast<const unsigned char*>(&g.bets) + kLimitsFrom; }
@@ -537,6 +539,7 @@ const unsigned char* OddsRun() { return reinterpret_cast<const unsigned char*>(&
     kept.denominations = g.bets.Denominations;
     kept.autoAdjust = g.autoplay.AutoAdjustBetAmounts;
     kept.allowNeg = g.players.AllowNegBankroll;
+    kept.hyperDrive = g.autoplay.HyperDriveActive;
 }
 
 // Whether the settings stand as `kept` holds them: every byte compared, with
@@ -550,6 +553,7 @@ const unsigned char* OddsRun() { return reinterpret_cast<const unsigned char*>(&
     FoldDifferingBytes<sizeof kept.denominations>(&g.bets.Denominations, &kept.denominations, differ, rest);
     FoldDifferingBytes<sizeof kept.autoAdjust>(&g.autoplay.AutoAdjustBetAmounts, &kept.autoAdjust, differ, rest);
     FoldDifferingBytes<sizeof kept.allowNeg>(&g.players.AllowNegBankroll, &kept.allowNeg, differ, rest);
+    FoldDifferingBytes<sizeof kept.hyperDrive>(&g.autoplay.HyperDriveActive, &kept.hyperDrive, differ, rest);
     return NoneDiffer(differ, rest);
 }
 
@@ -570,7 +574,8 @@ enum KeptFlag : uint32_t {
     kKeepsPoint = 8,        // a line bet or line odds: the point (its unit's entry, the odds multiple)
     kKeepsFlat = 16,        // an odds bet: the flat bet under it (OddsMultiple is written)
     kKeepsPayoff = 32,      // a proposition or an odds bet: its payoff
-    kKeptWays = 64,
+    kClearsText = 64,       // kept outside Hyper-Drive: the note is cleared
+    kKeptWays = 128,
 };
 
 // The "same bet" choice of a bet kept at its amount (`k`, kept at `at`):
@@ -659,7 +664,7 @@ template <uint32_t F> void ReportKept(int seat, int bet, size_t at, const KeptRe
         if (bets.BetAmount[k.flatAt] != k.flat) return ReportAfterKeptMiss(seat, bet);
     if constexpr ((F & kKeepsPayoff) != 0)
         if (k.payAt->Amount != k.payAmount || k.payAt->Base != k.payBase) return ReportAfterKeptMiss(seat, bet);
-    ClearText();
+    if constexpr ((F & kClearsText) != 0) g.core.MsgText.clear();
     pendingKept = &k;
     if constexpr ((F & (kKeepsUnit | kKeepsBankroll)) != 0) pendingWays |= F & (kKeepsUnit | kKeepsBankroll);
     if constexpr ((F & kKeepsFlat) != 0) pendingOdds = &k;
@@ -733,6 +738,7 @@ void KeepRecheck(int seat, int bet) {
         k.unit = k.unitAt->Unit;
     }
     if (!g.players.AllowNegBankroll[size_t(seat - 1)]) f |= kKeepsBankroll;
+    if (!HyperDrive()) f |= kClearsText;
     k.report = kKeptReports[f];
 }
 

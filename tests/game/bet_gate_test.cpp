@@ -562,7 +562,8 @@ GateStates StatesNow(const FakePorts& fp) {
 // differ in auto-adjust and negative bankroll: in each, a drawn run of "same
 // bet" choices on drawn bets, between which the gate is asked for a change
 // it refuses (its states then stand as they were), a raise or a re-check of
-// another bet, or a bet is found moved since the last roll. Every state the
+// another bet, or a bet is found moved since the last roll; Hyper-Drive may
+// start or stop between rolls. Every state the
 // gate leaves is taken where its callers read them: after each of those
 // requests and at the end of each roll.
 std::vector<GateStates> SameBetsAmongRequests(uint32_t seed, bool quiet) {
@@ -597,6 +598,9 @@ std::vector<GateStates> SameBetsAmongRequests(uint32_t seed, bool quiet) {
         PlaceBet(seat, bet);
     };
     for (int roll = 0; roll < 3; ++roll) {
+        // Between rolls Hyper-Drive may start or stop, and a note be left.
+        if (roll > 0 && pick(3) == 0) g.autoplay.HyperDriveActive = ToFlag(!g.autoplay.HyperDriveActive);
+        if (pick(2)) g.core.MsgText = "left over";
         {
             const SettlementPass pass;
             for (int step = 0; step < 10; ++step) {
