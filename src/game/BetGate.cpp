@@ -1147,17 +1147,19 @@ RaiseInputs CurrentRaiseInputs(int seat, int bet, Money raise) {
 // Whether the inputs of the raise of the seat's odds bet by `raise` stand as
 // `k` holds them: compared where they lie, with no branch on each.
 [[gnu::always_inline]] inline bool RaiseInputsStand(const KeptRaise& kept, int seat, int bet, Money raise) {
-    using bet_limits_detail::SameBytes;
+    using namespace bet_limits_detail;
     const auto& b = g.bets;
     const RaiseInputs& k = kept.inputs;
-    const auto differs = [](Money a, Money kept) { return a.Raw() ^ kept.Raw(); };
-    const int64_t d = differs(raise, k.raise) | differs(*kept.flatAt, k.flat) | differs(kept.unitAt->Unit, k.unit) |
-                      (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] ^ k.adjust) |
-                      (g.players.AllowNegBankroll[size_t(seat - 1)] ^ k.allowNeg);
-    return (d == 0) & SameBytes<kLimitBytes>(&b.MinPlacardBet, k.limits) &
-           SameBytes<kMultipleBytes>(&b.OddsAllowed410, k.multiples) &
-           SameBytes<sizeof k.denominations>(&b.Denominations, &k.denominations) &
-           SameBytes<sizeof k.pay>(&b.Payoffs[size_t(bet)], &k.pay);
+    const auto differs = [](Money a, Money kept) { return uint64_t(a.Raw() ^ kept.Raw()); };
+    uint64_t rest = differs(raise, k.raise) | differs(*kept.flatAt, k.flat) | differs(kept.unitAt->Unit, k.unit) |
+                    uint32_t(g.autoplay.AutoAdjustBetAmounts[size_t(seat)] ^ k.adjust) |
+                    uint32_t(g.players.AllowNegBankroll[size_t(seat - 1)] ^ k.allowNeg);
+    DifferingLanes differ{0, 0};
+    FoldDifferingBytes<kLimitBytes>(&b.MinPlacardBet, k.limits, differ, rest);
+    FoldDifferingBytes<kMultipleBytes>(&b.OddsAllowed410, k.multiples, differ, rest);
+    FoldDifferingBytes<sizeof k.denominations>(&b.Denominations, &k.denominations, differ, rest);
+    FoldDifferingBytes<sizeof k.pay>(&b.Payoffs[size_t(bet)], &k.pay, differ, rest);
+    return NoneDiffer(differ, rest);
 }
 
 // The states the raise of an empty bet leaves once it holds, from the
