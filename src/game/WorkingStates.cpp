@@ -1,5 +1,6 @@
 #include "game/WorkingStates.h"
 
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -191,19 +192,42 @@ template <bool PointOn> [[gnu::noinline]] void Walk() {
     b.WorkingPointOn = PointOn;
 }
 
-// The usual walk at a change of the point: no row was written since the
-// last walk and none keeps a call, so the walk is the copy of the plain
-// rows that change, all of them from their images.
+// Whether each of seats 1..8 of a row holds one of its two plain defaults
+// (`comeOut`, `pointOn`: the row's images). Such a row is plain once the
+// walk is done, whichever the point: with a point on, 1 where the come-out
+// default is 0; on the come-out, the come-out default.
+inline bool AtPlainDefaults(const int32_t* state, const int32_t* comeOut, const int32_t* pointOn) {
+    int32_t miss[8];
+    for (int k = 0; k < 8; ++k) miss[k] = int32_t(state[k] != comeOut[k]) & int32_t(state[k] != pointOn[k]);
+    uint64_t m[4];
+    std::memcpy(m, miss, sizeof m);
+    return (m[0] | m[1] | m[2] | m[3]) == 0;
+}
+
+// The usual walk at a change of the point: no row keeps a call, no come-out
+// default was written since the last walk, and each row written since holds
+// plain defaults in every seat (a state put back to its default), so every
+// row ends plain and the walk is the copy of the plain rows that change,
+// all of them from their images.
 template <bool PointOn> void ChangeOfPoint() {
     auto& b = g.bets;
     auto& states = b.BetWorkingState;
     constexpr WalkRows kStates = WalkRows::Through(kLastBet);
-    const BetRows& written = std::as_const(states).Marked(kWorkingWalkMarks);
     const BetRows& defaultsMarks = std::as_const(b.WorkOnComeOut).Marked();
     uint64_t walked = 0;
-    for (size_t k = 0; k < 2; ++k)
-        walked |= (b.WorkingRowsMixed.words[k] | written.words[k] | defaultsMarks.words[k]) & kStates.words[k];
+    for (size_t k = 0; k < 2; ++k) walked |= (b.WorkingRowsMixed.words[k] | defaultsMarks.words[k]) & kStates.words[k];
     if (walked || PointOn == b.WorkingPointOn) return Walk<PointOn>();
+    const WalkRows written = std::as_const(states).Marked(kWorkingWalkMarks).Resized<kLastBet + 1>() & kStates;
+    int32_t* const comeOut = b.WorkingPlainRows[0].data();
+    int32_t* const pointOn = b.WorkingPlainRows[1].data();
+    const int32_t* const now = std::as_const(states).data();
+    for (size_t k = 0; k < 2; ++k)
+        for (uint64_t w = written.words[k]; w; w &= w - 1) {
+            const size_t from = size_t(BS(int(k * 64) + std::countr_zero(w), 1));
+            if (!AtPlainDefaults(now + from, comeOut + from, pointOn + from)) return Walk<PointOn>();
+            // The write may have given the row a new seat 0.
+            comeOut[from - 1] = pointOn[from - 1] = now[from - 1];
+        }
     const WalkRows changing = b.WorkingRowsOffByDefault.Resized<kLastBet + 1>();
     if (changing.words[0] | changing.words[1])
         CopyPlainRows(states.RowsForWriting(changing.Resized<kBets>()), b.WorkingPlainRows[PointOn].data(),

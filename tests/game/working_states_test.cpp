@@ -174,8 +174,9 @@ TEST_F(WorkingTest, ChangesOfThePointWithFewCallsLeaveEveryRowAsAWalkOfEveryRowW
     std::vector<std::pair<int, int>> calls;  // (seat, bet) called ON or OFF, put back a few changes later
     for (int step = 0; step < 6000; ++step) {
         const int bet = 1 + pick(kLastBet), seat = 1 + pick(8);
-        switch (pick(8)) {
+        switch (pick(9)) {
         case 0: ResetBetWorking(seat, bet); break;
+        case 4: g.bets.BetWorkingState[size_t(BS(bet, 0))] = pick(4) - 1; break;  // seat 0 is no seat's
         case 1: g.bets.WorkOnComeOut[size_t(BS(bet, seat))] = pick(2); break;
         case 2:
             g.bets.BetAmount[size_t(BS(bet, seat))] = 5;
