@@ -217,17 +217,22 @@ template <bool PointOn> void ChangeOfPoint() {
     uint64_t walked = 0;
     for (size_t k = 0; k < 2; ++k) walked |= (b.WorkingRowsMixed.words[k] | defaultsMarks.words[k]) & kStates.words[k];
     if (walked || PointOn == b.WorkingPointOn) return Walk<PointOn>();
-    const WalkRows written = std::as_const(states).Marked(kWorkingWalkMarks).Resized<kLastBet + 1>() & kStates;
+    const BetRows& marks = std::as_const(states).Marked(kWorkingWalkMarks);
     int32_t* const comeOut = b.WorkingPlainRows[0].data();
     int32_t* const pointOn = b.WorkingPlainRows[1].data();
     const int32_t* const now = std::as_const(states).data();
-    for (size_t k = 0; k < 2; ++k)
-        for (uint64_t w = written.words[k]; w; w &= w - 1) {
-            const size_t from = size_t(BS(int(k * 64) + std::countr_zero(w), 1));
-            if (!AtPlainDefaults(now + from, comeOut + from, pointOn + from)) return Walk<PointOn>();
+    // The rows written since, word by word (row = first + bit).
+    auto plainRows = [&](uint64_t w, int first) {
+        for (; w; w &= w - 1) {
+            const size_t from = size_t(BS(first + std::countr_zero(w), 1));
+            if (!AtPlainDefaults(now + from, comeOut + from, pointOn + from)) return false;
             // The write may have given the row a new seat 0.
             comeOut[from - 1] = pointOn[from - 1] = now[from - 1];
         }
+        return true;
+    };
+    if (!plainRows(marks.words[0] & kStates.words[0], 0) || !plainRows(marks.words[1] & kStates.words[1], 64))
+        return Walk<PointOn>();
     const WalkRows changing = b.WorkingRowsOffByDefault.Resized<kLastBet + 1>();
     if (changing.words[0] | changing.words[1])
         CopyPlainRows(states.RowsForWriting(changing.Resized<kBets>()), b.WorkingPlainRows[PointOn].data(),
