@@ -764,9 +764,18 @@ inline bool QuietRemoval(int seat, int bet, Money amount) {
 
     StartLimits(bet);
     if (MaxBetAllowed(seat, bet).Raw() < 0) return false;
-    if (!g.players.AllowNegBankroll[size_t(seat - 1)] &&
-        !Affordable(seat, bet, amount, -amount, PreviousBuyVig(seat, bet), PreviousLayVig(seat, bet)))
-        return false;
+    if (!g.players.AllowNegBankroll[size_t(seat - 1)]) {
+        if (kBetTraits[size_t(bet)] & (kBuyVig | kLayVig)) {
+            if (!Affordable(seat, bet, amount, -amount, PreviousBuyVig(seat, bet), PreviousLayVig(seat, bet)))
+                return false;
+        } else {
+            // Affordable for a bet without vig: no vig worked out, the rest of the seat's bets covered.
+            auto& b = g.bets;
+            b.LastBuyVig = Money();
+            b.LastLayVig = Money();
+            if (b.TotalBetsUp[size_t(seat)] + -amount > g.players.Bankroll[size_t(seat)]) return false;
+        }
+    }
     Apply(seat, bet);
     return true;
 }

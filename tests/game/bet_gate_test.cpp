@@ -364,6 +364,8 @@ RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
     g.players.Bankroll[kSeat] = pick(3) == 0 ? 40 : 100000;
     g.autoplay.HyperDriveActive = ToFlag(pick(2));
     g.core.MsgText = pick(2) ? "left over" : "";
+    // What an earlier request left in the gate's own states.
+    g.bets.LastBuyVig = g.bets.LastLayVig = g.bets.AdjustUp = g.bets.AdjustDown = 3;
     const auto put = [](int on, Money value, Money established) {
         g.bets.BetAmount[size_t(BS(on, kSeat))] = value;
         g.bets.EstablishedBets[size_t(BS(on, kSeat))] = established;
