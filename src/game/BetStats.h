@@ -137,7 +137,7 @@ void CountBetResultApart(int seat, int bet, Money wager, Money netPayoff);
 [[gnu::always_inline]] inline void CountBetResult(int seat, int bet, Money wager, Money netPayoff) {
     auto& s = g.stats;
     const bool won = netPayoff > 0;
-    s.BetsDecidedStats.HandRows.Set(bet);
+    // The wagers table takes in this mark (BetResultTable::HeldRows).
     (won ? s.BetsWonStats : s.BetsLostStats).HandRows.Set(bet);
     if (!BetResultTable::Derived()) [[unlikely]] {
         CountBetResultApart(seat, bet, wager, netPayoff);

@@ -1,5 +1,7 @@
 #include "stats/BetResultTable.h"
 
+#include "core/Globals.h"
+
 namespace {
 
 constexpr size_t kStat = 4545, kSession = 18, kAll = 36;
@@ -26,8 +28,14 @@ template <class Row, class Base, class F> void ForJoined(Row* cells, Base* base,
 
 }  // namespace
 
+BetRows BetResultTable::MarkedElsewhere() const {
+    const StatsState& s = g.stats;
+    if (this != &s.BetsDecidedStats) return BetRows();
+    return s.BetsWonStats.HandRows | s.BetsLostStats.HandRows;
+}
+
 void BetResultTable::SettleRows() const {
-    const BetRows rows = behind_ | HandRows;
+    const BetRows rows = behind_ | HeldRows();
     for (int bet = 0; bet < kBetRows; ++bet) {
         if (!rows.Has(bet)) continue;
         const Money* count = cells_.data() + size_t(45 * bet) + kStat + kSession;

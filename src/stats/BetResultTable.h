@@ -44,9 +44,9 @@ public:
     BetResultTable() : cells_(kCells) {}
     // A copy holds the figures as they read; it is a plain table of its own.
     BetResultTable(const BetResultTable& o)
-        : HandRows(o.HandRows), LastHandRows(o.LastHandRows), cells_((o.Settle(), o.cells_)) {}
+        : HandRows(o.HeldRows()), LastHandRows(o.LastHandRows), cells_((o.Settle(), o.cells_)) {}
     BetResultTable(BetResultTable&& o) noexcept
-        : HandRows(o.HandRows), LastHandRows(o.LastHandRows), cells_((o.Settle(), std::move(o.cells_))) {
+        : HandRows(o.HeldRows()), LastHandRows(o.LastHandRows), cells_((o.Settle(), std::move(o.cells_))) {
         o.cells_.assign(kCells, Money());
         o.Opened();
     }
@@ -110,13 +110,18 @@ public:
     // Bets whose rows may hold figures in span 0 (this hand) and span 1
     // (the last hand), any seat: the hand's end moves only those rows.
     // Anyone who fills the table from elsewhere than the roll marks all rows
-    // (MarkAllBetRowsHeld).
+    // (MarkAllBetRowsHeld). A bet decided in the hand is marked in the wins'
+    // or the losses' table only: the game's wagers table takes in their
+    // marks where it reads its own (HeldRows) and at the hand's end.
     BetRows HandRows = BetRows::All(), LastHandRows = BetRows::All();
+    // HandRows with the marks the table takes in from the wins' and losses'
+    // tables.
+    BetRows HeldRows() const { return HandRows | MarkedElsewhere(); }
 
     // True when the three tables of the game count a decided bet's number,
     // total, highest, lowest and last amount in spans 0 and 2 only, the bet's row marked
-    // in HandRows and Counted() called; while false a bet goes through
-    // Resume and IsDerived.
+    // in the wins' or losses' HandRows and Counted() called; while false a bet goes
+    // through Resume and IsDerived.
     static bool Derived() { return derived_; }
     static void SetDerived(bool on) { derived_ = on; }
     // A decided bet was counted in a derived table.
@@ -128,9 +133,14 @@ public:
         if (mode_ == Mode::kOpen) mode_ = TakeBase() ? Mode::kDerived : Mode::kCounted;
     }
     bool IsDerived() const { return mode_ == Mode::kDerived; }
-    // At the hand's end, before HandRows passes on: its rows stay among
-    // those whose all-sessions cells may be behind.
-    void HandEnding() { behind_ |= HandRows; }
+    // At the hand's end, before HandRows passes on (the wagers table's
+    // before the wins' and losses'): the marks taken in from elsewhere join
+    // HandRows, and its rows stay among those whose all-sessions cells may
+    // be behind.
+    void HandEnding() {
+        HandRows = HeldRows();
+        behind_ |= HandRows;
+    }
 
 private:
     enum class Mode : uint8_t { kOpen, kDerived, kCounted };
@@ -144,7 +154,7 @@ private:
     }
     // After the cells were replaced by those of `o`.
     void Replaced(const BetResultTable& o) {
-        HandRows = o.HandRows;
+        HandRows = o.HeldRows();
         LastHandRows = o.LastHandRows;
         Opened();
     }
@@ -153,6 +163,9 @@ private:
         if (mode_ == Mode::kDerived && settledAt_ != counted_) SettleRows();
     }
     void SettleRows() const;
+    // The wins' and losses' marks of this hand for the game's wagers table;
+    // none for any other.
+    BetRows MarkedElsewhere() const;
     bool TakeBase();
 
     mutable std::vector<Money> cells_;
