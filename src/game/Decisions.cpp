@@ -602,6 +602,7 @@ bool MultiRollCompleted() {
     if (!g.bets.UseSpecialPropBets) return false;
     const auto& d = g.dice;
     const int32_t marks = d.AllSmallTallMask;
+    if (!(marks & (kSmall | kTall))) return d.RollsWithoutSeven == 4;
     return (marks & kSmall) == kSmall || (marks & kTall) == kTall || d.RollsWithoutSeven == 4;
 }
 
@@ -635,6 +636,31 @@ void CompleteMultiRoll(BetDecisionPort& port) {
     CompleteMultiRoll(Decisions());
 }
 
+// The decisions of a roll of DiceTotal 2..12 with the point standing at
+// `where`; for dice of a known pair, the rows found to run are kept in
+// `kept`, their pair's entry.
+[[gnu::noinline]] void DecideRolled(size_t where, RowsOfPair* kept) {
+    const auto& d = g.dice;
+    const int total = d.DiceTotal;
+    // The rows of the total whose part read from the dice and the point holds.
+    const uint64_t onDice = kept ? kRowsOnDice[size_t(d.Die1 - 1)][size_t(d.Die2 - 1)][where]
+                                 : RowsOnDice(total, d.Die1, d.Die2, where == 0, where == 1);
+    RowsToVisit visit(total, where);
+    const uint64_t todo = visit.All() & onDice;
+    if (kept) {
+        const BetRows& marked = g.bets.BetAmount.Marked();
+        *kept = {{marked.words[0], marked.words[1]}, todo};
+    }
+    if (todo) {
+        const SettlementPass pass;  // the "same bet" re-checks may hold as found on earlier rolls
+        BetDecisionPort& port = Decisions();
+        DecideRows(port, visit, total, onDice, todo);
+        if (MultiRollCompleted()) CompleteMultiRoll(port);
+        return;
+    }
+    if (MultiRollCompleted()) DecideMultiRoll();
+}
+
 }  // namespace
 
 BetDecisionPort& Decisions() { return gDecisions ? *gDecisions : decisions_detail::settleDecisions; }
@@ -666,38 +692,24 @@ void UpdateMultiRollMarks() {
 
 void DecideBets() {
     const auto& d = g.dice;
-    if (d.DiceTotal >= 2 && d.DiceTotal <= 12) {
+    const int die1 = d.Die1, die2 = d.Die2;
+    if (unsigned(die1 - 1) < 6 && unsigned(die2 - 1) < 6 && die1 + die2 == d.DiceTotal) {
         const size_t where = PointStanding();
-        const int die1 = d.Die1, die2 = d.Die2;
-        RowsOfPair* kept = nullptr;
-        uint64_t onDice;
-        if (unsigned(die1 - 1) < 6 && unsigned(die2 - 1) < 6 && die1 + die2 == d.DiceTotal) {
-            kept = &rowsOfPairs[size_t(6 * die1 + die2 - 7)][where];
-            const BetRows& marked = g.bets.BetAmount.Marked();
-            if (kept->rows == 0 && marked.words[0] == kept->marked[0] && marked.words[1] == kept->marked[1]) {
-                // Most rolls end here, deciding nothing, so they open no pass
-                // (a pass decides nothing of its own: only the bets decided
-                // in it see it).
-                if (MultiRollCompleted()) DecideMultiRoll();
-                return;
-            }
-            onDice = kRowsOnDice[size_t(die1 - 1)][size_t(die2 - 1)][where];
-        } else {
-            onDice = RowsOnDice(d.DiceTotal, die1, die2, where == 0, where == 1);
-        }
-        RowsToVisit visit(d.DiceTotal, where);
-        const uint64_t todo = visit.All() & onDice;
-        if (kept) {
-            const BetRows& marked = g.bets.BetAmount.Marked();
-            *kept = {{marked.words[0], marked.words[1]}, todo};
-        }
-        if (todo) {
-            const SettlementPass pass;  // the "same bet" re-checks may hold as found on earlier rolls
-            BetDecisionPort& port = Decisions();
-            DecideRows(port, visit, d.DiceTotal, onDice, todo);
-            if (MultiRollCompleted()) CompleteMultiRoll(port);
+        RowsOfPair& kept = rowsOfPairs[size_t(6 * die1 + die2 - 7)][where];
+        const BetRows& marked = g.bets.BetAmount.Marked();
+        if (kept.rows == 0 && marked.words[0] == kept.marked[0] && marked.words[1] == kept.marked[1]) {
+            // Most rolls end here, deciding nothing, so they open no pass (a
+            // pass decides nothing of its own: only the bets decided in it
+            // see it).
+            if (MultiRollCompleted()) DecideMultiRoll();
             return;
         }
+        DecideRolled(where, &kept);
+        return;
+    }
+    if (d.DiceTotal >= 2 && d.DiceTotal <= 12) {
+        DecideRolled(PointStanding(), nullptr);
+        return;
     }
     if (MultiRollCompleted()) DecideMultiRoll();
 }
