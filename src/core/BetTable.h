@@ -170,8 +170,18 @@ public:
         uint64_t above = 0;
         for (size_t k = kOtherWords; k < BetRows::kWords; ++k)
             above |= srcWritten.words[k] | written.words[k] | otherWritten.words[k];
-        if (above) CopyHeldRows<OtherLast, BetRows::kWords>(src, other, changed, take);
-        else CopyHeldRows<OtherLast, kOtherWords>(src, other, changed, take);
+        if (above) {
+            CopyHeldRows<OtherLast, BetRows::kWords>(src, other, changed, take);
+            return;
+        }
+        // Nor, on most rolls that decide nothing, in the words below: no
+        // row can differ or have emptied (each mark comes with a write), so
+        // the sets are only taken.
+        uint64_t below = 0;
+        for (size_t k = 0; k < kOtherWords; ++k) below |= changed(k);
+        if (below) CopyHeldRows<OtherLast, kOtherWords>(src, other, changed, take);
+        else
+            for (size_t k = 0; k < kOtherWords; ++k) take(k);
     }
 
 private:
