@@ -680,13 +680,16 @@ constexpr std::array<KeptReport, kKeptWays> kKeptReports = KeptReports(std::make
 // Makes the kept report of the seat's bet when its re-check was kept at the
 // bet's amount in this pass's epoch (every one kept in an epoch has its
 // report) and says so.
-[[gnu::always_inline]] inline bool ReportedAsKept(int seat, int bet) {
-    if (unsigned(seat - 1) > 7u || unsigned(bet - 1) > unsigned(kLastBet - 1)) return false;
-    const size_t at = size_t(BS(bet, seat));
+// ReportedKeptAt takes seat and bet in range and the bet's element `at`.
+[[gnu::always_inline]] inline bool ReportedKeptAt(int seat, int bet, size_t at) {
     const KeptRecheck& k = keptRechecks[at];
     if (k.epoch != passEpoch || std::as_const(g.bets.BetAmount)[at] != k.amount) return false;
     k.report(seat, bet, at, k);
     return true;
+}
+[[gnu::always_inline]] inline bool ReportedAsKept(int seat, int bet) {
+    if (unsigned(seat - 1) > 7u || unsigned(bet - 1) > unsigned(kLastBet - 1)) return false;
+    return ReportedKeptAt(seat, bet, size_t(BS(bet, seat)));
 }
 
 // Compares the settings once in a pass over the decisions: kept re-checks
@@ -1059,8 +1062,16 @@ SettlementPass::~SettlementPass() {
 // takes the kept way in the choice's own steps.
 void ReportBetChange(int seat) {
     const int bet = g.bets.BetInSettlement;
+    if (unsigned(seat - 1) <= 7u && unsigned(bet - 1) <= unsigned(kLastBet - 1))
+        return SameBetAfterDecision(seat, bet, size_t(BS(bet, seat)));
     g.core.MsgInputValue = Money();
-    if (ReportedAsKept(seat, bet)) return;
+    if (passEpoch == kClosed && passOpen) return ReportOpeningPass(seat, bet);
+    ReportAfterKeptMiss(seat, bet);
+}
+
+void SameBetAfterDecision(int seat, int bet, size_t at) {
+    g.core.MsgInputValue = Money();
+    if (ReportedKeptAt(seat, bet, at)) return;
     if (passEpoch == kClosed && passOpen) return ReportOpeningPass(seat, bet);
     ReportAfterKeptMiss(seat, bet);
 }

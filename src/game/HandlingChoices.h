@@ -11,6 +11,10 @@ void TakeBetDown(int seat);
 // The "same bet" choice: the re-check of the bet as it stands (made beside
 // the gate, in BetGate.cpp), reported when it changed the bet.
 void ReportBetChange(int seat);
+// ReportBetChange for `bet` (BetInSettlement) of `seat`, both in range, at
+// its element `at` = BS(bet, seat): the settlement of a decided bet holds
+// all three, so the choice is made without finding them again.
+void SameBetAfterDecision(int seat, int bet, size_t at);
 // The report of a "same bet" the re-check changed.
 void ReportSameBetChanged(int seat);
 void BetRemainder(int seat);

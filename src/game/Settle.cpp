@@ -320,8 +320,9 @@ namespace {
 
 // After the money moved: the log line, then the settlement of the spot,
 // straight by the seat's automatic choice when nothing else is left to do,
-// the whole way otherwise. `vig` is VigUpFront(seat, bet).
-[[gnu::always_inline]] inline void SettleSpot(int seat, int bet, Money amount, Money* vig, bool settles) {
+// the whole way otherwise. `vig` is VigUpFront(seat, bet), `at` the bet's
+// element BS(bet, seat).
+[[gnu::always_inline]] inline void SettleSpot(int seat, int bet, size_t at, Money amount, Money* vig, bool settles) {
     auto& b = g.bets;
     LogResult(seat, bet);
     if (!settles) return;
@@ -331,7 +332,9 @@ namespace {
     ReleaseVig(seat, bet, vig, net >= 0);
     if (b.BetCannotStay) return TakeDownCannotStay(seat);
     // Only the settlement marks a bet unable to stay, so a choice that fails
-    // here leaves nothing to put back.
+    // here leaves nothing to put back. "Same bet", the most made, is called
+    // with the bet and its element at hand.
+    if (choice == 2) return SameBetAfterDecision(seat, bet, at);
     (net < 0 ? kLostChoices : kWonChoices)[choice](seat);
 }
 
@@ -351,7 +354,8 @@ namespace {
         if (rule == PayRule::Lay ? g.bets.LayVigAllBets : g.bets.BuyVigAllBets) wager += *vig;
     }
     SetPayoffOfWager(exact, wager);
-    SettleSpot(seat, bet, amount, vig, MoveMoney(seat, bet, size_t(BS(bet, seat)), wager));
+    const size_t at = size_t(BS(bet, seat));
+    SettleSpot(seat, bet, at, amount, vig, MoveMoney(seat, bet, at, wager));
 }
 
 }  // namespace
@@ -376,7 +380,7 @@ void ResolveBet(int position, int outcome, int bet) {
     if (rule != PayRule::Own && !payout_detail::PaysByEntry(rule, outcome))
         return ResolveByRule(seat, outcome, bet, amount);
     SetPayoffOfWager(payout_detail::PayByEntry(rule, bet, outcome, amount), amount);
-    SettleSpot(seat, bet, amount, nullptr, MoveMoney(seat, bet, at, amount));
+    SettleSpot(seat, bet, at, amount, nullptr, MoveMoney(seat, bet, at, amount));
 }
 
 void SettleWonBet(int seat) { SettleWon(seat, VigUpFront(seat, g.bets.BetInSettlement)); }
