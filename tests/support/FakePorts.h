@@ -18,9 +18,9 @@ struct ShownMessage {
 // A scripted answer: the result and the inputs the user typed.
 struct ScriptedAnswer {
     int result = 1;
-    Money value;
-    Money value2;
-    std::string text;
+    Money value{};
+    Money value2{};
+    std::string text{};
 };
 
 struct FakeMessages final : MessagePort {
