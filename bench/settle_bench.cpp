@@ -1,5 +1,7 @@
 // Settling one decided bet for all eight seats, as a Hyper-Drive roll does:
 // payoff, statistics, bankroll, streak and the automatic "same bet" choice.
+#include <string>
+
 #include <benchmark/benchmark.h>
 
 #include "core/Globals.h"
@@ -12,7 +14,7 @@ static void BM_ResolvePlaceBetAllSeats(benchmark::State& state) {
     g.dice.Point = g.dice.PointBeforeRoll = 4;
     const int bet = 33;  // Place 6
     for (int seat = 1; seat <= 8; ++seat) {
-        g.players.PlayerNames[size_t(seat)] = "P";
+        g.players.PlayerNames[size_t(seat)] = std::string(1, 'P');
         g.players.Bankroll[size_t(seat)] = 1000000;
         g.autoplay.HandleWinningBets[size_t(seat)] = 2;
         const size_t i = size_t(BS(bet, seat));
