@@ -706,6 +706,9 @@ constexpr std::array<KeptReport, kKeptWays> kKeptReports = KeptReports(std::make
     passEpoch = settingsEpoch;
 }
 
+// The flat bet under an odds bet (IsOddsLimit).
+constexpr int FlatUnder(int bet) { return bet == 44 || bet == 47 ? bet - 1 : bet - 6; }
+
 // Keeps the quick re-check of the seat's bet that just held (QuickRecheck
 // true), while a pass over the decisions has its settings compared. Line
 // odds without a point take the multiple of the last call, which no
@@ -728,7 +731,7 @@ void KeepRecheck(int seat, int bet) {
     if (bet >= 43 && bet <= 47) f |= kKeepsPoint;
     if (odds) {
         f |= kKeepsFlat | kKeepsPayoff;
-        k.flatAt = size_t(BS(bet == 44 || bet == 47 ? bet - 1 : bet - 6, seat));
+        k.flatAt = size_t(BS(FlatUnder(bet), seat));
         k.flat = b.BetAmount[k.flatAt];
     }
     if (bet_limits_detail::kLimitKinds[size_t(bet)] == bet_limits_detail::Limit::Prop) f |= kKeepsPayoff;
@@ -1144,9 +1147,6 @@ std::array<KeptRaise, size_t(8 * kKeptRaisesPerSeat)> keptRaises;
     }
     return &keptRaises[size_t((seat - 1) * kKeptRaisesPerSeat + place)];
 }
-
-// The flat bet under an odds bet (IsOddsLimit).
-constexpr int FlatUnder(int bet) { return bet == 44 || bet == 47 ? bet - 1 : bet - 6; }
 
 // The inputs of the raise of the seat's odds bet by `raise`, as they stand.
 RaiseInputs CurrentRaiseInputs(int seat, int bet, Money raise) {
