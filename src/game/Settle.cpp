@@ -327,14 +327,20 @@ namespace {
     LogResult(seat, bet);
     if (!settles) return;
     const Money net = b.NetPayoff;
+    // "Same bet", the most made, is tested first: on a loss or a silent win
+    // it settles a bet that may stay straight away, with the bet and its
+    // element at hand. Only the settlement marks a bet unable to stay, so
+    // a choice that fails here leaves nothing to put back.
+    const auto& ap = g.autoplay;
+    if ((net < 0 ? ap.HandleLosingBets : ap.HandleWinningBets)[size_t(seat)] == 2 && (net < 0 || WinSoundsSilent())) {
+        ReleaseVig(seat, bet, vig, net >= 0);
+        if (b.BetCannotStay) return TakeDownCannotStay(seat);
+        return SameBetAfterDecision(seat, bet, at);
+    }
     const int32_t choice = ChoiceAlone(seat, net);
     if (choice == 0) return SettleFully(seat, amount, vig);
     ReleaseVig(seat, bet, vig, net >= 0);
     if (b.BetCannotStay) return TakeDownCannotStay(seat);
-    // Only the settlement marks a bet unable to stay, so a choice that fails
-    // here leaves nothing to put back. "Same bet", the most made, is called
-    // with the bet and its element at hand.
-    if (choice == 2) return SameBetAfterDecision(seat, bet, at);
     (net < 0 ? kLostChoices : kWonChoices)[choice](seat);
 }
 
