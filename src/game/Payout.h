@@ -12,14 +12,14 @@
 
 namespace payout_detail {
 
-// Combination number of (smaller die, larger die), dice 1..6.
+// Combination number of the dice 1..6 in either order.
 inline constexpr auto kFieldCombinations = [] {
     std::array<std::array<int8_t, 7>, 7> t{};
     int n = 0;
     for (int total = 2; total <= 12; ++total)
         for (int lo = 1; lo <= 6; ++lo) {
             const int hi = total - lo;
-            if (hi >= lo && hi <= 6) t[size_t(lo)][size_t(hi)] = int8_t(++n);
+            if (hi >= lo && hi <= 6) t[size_t(lo)][size_t(hi)] = t[size_t(hi)][size_t(lo)] = int8_t(++n);
         }
     return t;
 }();
@@ -30,9 +30,8 @@ inline constexpr auto kFieldCombinations = [] {
 // that are not 1..6.
 inline int FieldCombination(int die1, int die2) {
     using payout_detail::kFieldCombinations;
-    if (die1 < 1 || die1 > 6 || die2 < 1 || die2 > 6) return 0;
-    return die1 <= die2 ? kFieldCombinations[size_t(die1)][size_t(die2)]
-                        : kFieldCombinations[size_t(die2)][size_t(die1)];
+    if (unsigned(die1 - 1) > 5u || unsigned(die2 - 1) > 5u) return 0;
+    return kFieldCombinations[size_t(die1)][size_t(die2)];
 }
 
 namespace payout_detail {
