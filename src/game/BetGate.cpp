@@ -557,12 +557,9 @@ const unsigned char* OddsRun() { return reinterpret_cast<const unsigned char*>(&
     return NoneDiffer(differ, rest);
 }
 
-// `passEpoch` is the epoch kept re-checks hold under now: kClosed outside a
-// pass over the decisions and, inside one, until the settings are compared.
-// Epochs kept run from 1; a re-check never kept holds kNone.
-constexpr uint32_t kClosed = ~uint32_t(0), kNone = 0;
-uint32_t settingsEpoch = kNone;  // bumped whenever the settings compared differ
-uint32_t passEpoch = kClosed;
+// Whether the settings were ever kept, and whether a pass over the
+// decisions is open.
+bool settingsKept = false;
 bool passOpen = false;
 RecheckSettings keptSettings;
 
@@ -584,26 +581,34 @@ enum KeptFlag : uint32_t {
 struct KeptRecheck;
 using KeptReport = void (*)(int seat, int bet, size_t at, const KeptRecheck& k);
 void ReportAfterKeptMiss(int seat, int bet);
+void ReportNotKept(int seat, int bet, size_t at, const KeptRecheck& k);
 
-// A re-check found to hold at `amount` under the settings of `epoch`: what
-// it left, the report made for what it checks and what it was worked from
-// on the bet's own rows (the entries of its unit and payoff found where
-// they lie). What every kept bet reads lies in the first 64 bytes; the
-// flat bet and the payoff, which few need, in the next.
+// A re-check found to hold at `amount` (above nothing) under the settings
+// kept: what it left, the report made for what it checks and what it was
+// worked from on the bet's own rows (the entries of its unit and payoff
+// found where they lie). An entry that holds nothing has an amount of 0 and
+// the report of a re-check not kept, so that a bet of any amount is
+// reported right by the entry whose amount it has. What every kept bet
+// reads lies in the first 64 bytes; the flat bet and the payoff, which few
+// need, in the next.
 struct alignas(64) KeptRecheck {
-    uint32_t epoch = kNone;
-    int32_t point = 0;
     Money amount;
-    KeptReport report = nullptr;
+    KeptReport report = &ReportNotKept;
     const PayoffEntry* unitAt = nullptr;
     Money unit, minimum, maximum, multiple;
+    int32_t point = 0;
     const PayoffEntry* payAt = nullptr;
     Money payAmount, payBase, flat;
     size_t flatAt = 0;
 };
 static_assert(sizeof(KeptRecheck) == 128 && offsetof(KeptRecheck, payAt) == 64);
 constexpr size_t kKeptSlots = size_t((kLastBet + 1) * kSeats);
-std::array<KeptRecheck, kKeptSlots> keptRechecks;
+// The re-checks kept, and a table in which none is: a "same bet" looks its
+// bet up in `keptHeld`, the kept ones once a pass has its settings compared
+// and found standing, the empty one before and outside a pass.
+std::array<KeptRecheck, kKeptSlots> keptRechecks, noneKept;
+const KeptRecheck* keptHeld = noneKept.data();
+bool KeptHeld() { return keptHeld == keptRechecks.data(); }
 
 // The states a kept report leaves are written once, when anything could
 // next read or write them: the gate's every way in (and the miss of a kept
@@ -668,7 +673,7 @@ template <uint32_t F> void ReportKept(int seat, int bet, size_t at, const KeptRe
     pendingKept = &k;
     if constexpr ((F & (kKeepsUnit | kKeepsBankroll)) != 0) pendingWays |= F & (kKeepsUnit | kKeepsBankroll);
     if constexpr ((F & kKeepsFlat) != 0) pendingOdds = &k;
-    // The bet stands at the kept amount (ReportedAsKept found it there).
+    // The bet stands at the kept amount (its entry was found for it).
     if (bets.PrevBetAmount[at] != k.amount) ReportKeptChange(seat);
 }
 
@@ -677,13 +682,14 @@ template <size_t... F> constexpr std::array<KeptReport, sizeof...(F)> KeptReport
 }
 constexpr std::array<KeptReport, kKeptWays> kKeptReports = KeptReports(std::make_index_sequence<kKeptWays>{});
 
-// Makes the kept report of the seat's bet when its re-check was kept at the
-// bet's amount in this pass's epoch (every one kept in an epoch has its
-// report) and says so.
-// ReportedKeptAt takes seat and bet in range and the bet's element `at`.
+// Makes the report of the seat's bet that its entry in `keptHeld` holds
+// for the bet's amount: the kept report when its re-check was kept at that
+// amount under the settings standing now, the report of a re-check not
+// kept otherwise. Takes seat and bet in range and the bet's element `at`;
+// false, having done nothing, when the entry holds another amount.
 [[gnu::always_inline]] inline bool ReportedKeptAt(int seat, int bet, size_t at) {
-    const KeptRecheck& k = keptRechecks[at];
-    if (k.epoch != passEpoch || std::as_const(g.bets.BetAmount)[at] != k.amount) return false;
+    const KeptRecheck& k = keptHeld[at];
+    if (std::as_const(g.bets.BetAmount)[at] != k.amount) return false;
     k.report(seat, bet, at, k);
     return true;
 }
@@ -694,16 +700,20 @@ constexpr std::array<KeptReport, kKeptWays> kKeptReports = KeptReports(std::make
 
 // Compares the settings once in a pass over the decisions: kept re-checks
 // hold from here on if they stand as they were, none held before otherwise.
-[[gnu::always_inline]] inline void OpenKeptRechecks() {
-    if (!quietRechecks) return;
-    if (settingsEpoch == kNone || !SettingsStand(keptSettings)) {
+// False when the short ways are off (nothing is kept).
+[[gnu::always_inline]] inline bool OpenKeptRechecks() {
+    if (!quietRechecks) return false;
+    if (!settingsKept || !SettingsStand(keptSettings)) {
+        SettleKeptStates();  // (nothing waits at the first report of a pass)
         KeepRecheckSettings(keptSettings);
-        if (++settingsEpoch == kClosed) {  // every epoch used: none kept holds
-            for (KeptRecheck& k : keptRechecks) k.epoch = kNone;
-            settingsEpoch = 1;
+        settingsKept = true;
+        for (KeptRecheck& k : keptRechecks) {
+            k.amount = Money();
+            k.report = &ReportNotKept;
         }
     }
-    passEpoch = settingsEpoch;
+    keptHeld = keptRechecks.data();
+    return true;
 }
 
 // The flat bet under an odds bet (IsOddsLimit).
@@ -714,13 +724,12 @@ constexpr int FlatUnder(int bet) { return bet == 44 || bet == 47 ? bet - 1 : bet
 // odds without a point take the multiple of the last call, which no
 // setting holds: they are not kept. Nothing waits in SettleKeptStates.
 void KeepRecheck(int seat, int bet) {
-    if (passEpoch == kClosed) return;
+    if (!KeptHeld()) return;
     const auto& b = g.bets;
     const bool odds = IsOddsLimit(bet);
     if (odds && (bet == 44 || bet == 47) && g.dice.Point == 0) return;
     const size_t at = size_t(BS(bet, seat));
     KeptRecheck& k = keptRechecks[at];
-    k.epoch = passEpoch;
     k.amount = b.BetAmount[at];
     k.minimum = b.BetMinimum;
     k.maximum = b.BetMaximum;
@@ -1043,8 +1052,14 @@ namespace {
 // compared, then the kept re-check looked for again. Nothing waits in
 // SettleKeptStates: no kept report has run in the pass.
 [[gnu::noinline]] void ReportOpeningPass(int seat, int bet) {
-    OpenKeptRechecks();
-    if (ReportedAsKept(seat, bet)) return;
+    if (OpenKeptRechecks() && ReportedAsKept(seat, bet)) return;
+    ReportAfterKeptMiss(seat, bet);
+}
+
+// The "same bet" choice of a bet whose re-check is not kept at its amount
+// in `keptHeld`: the first of an open pass compares the settings.
+void ReportNotKept(int seat, int bet, size_t, const KeptRecheck&) {
+    if (passOpen && !KeptHeld()) return ReportOpeningPass(seat, bet);
     ReportAfterKeptMiss(seat, bet);
 }
 
@@ -1052,12 +1067,12 @@ namespace {
 
 SettlementPass::SettlementPass() {
     passOpen = true;
-    passEpoch = kClosed;
+    keptHeld = noneKept.data();
 }
 SettlementPass::~SettlementPass() {
     if (pendingKept) WriteKeptStatesHere();
     passOpen = false;
-    passEpoch = kClosed;
+    keptHeld = noneKept.data();
 }
 
 // The "same bet" choice is the re-check of the bet in settlement, made here
@@ -1068,15 +1083,16 @@ void ReportBetChange(int seat) {
     if (unsigned(seat - 1) <= 7u && unsigned(bet - 1) <= unsigned(kLastBet - 1))
         return SameBetAfterDecision(seat, bet, size_t(BS(bet, seat)));
     g.core.MsgInputValue = Money();
-    if (passEpoch == kClosed && passOpen) return ReportOpeningPass(seat, bet);
+    if (passOpen && !KeptHeld()) return ReportOpeningPass(seat, bet);
     ReportAfterKeptMiss(seat, bet);
 }
 
+// The entry of the bet's amount reports it, kept or not.
 void SameBetAfterDecision(int seat, int bet, size_t at) {
     g.core.MsgInputValue = Money();
-    if (ReportedKeptAt(seat, bet, at)) return;
-    if (passEpoch == kClosed && passOpen) return ReportOpeningPass(seat, bet);
-    ReportAfterKeptMiss(seat, bet);
+    const KeptRecheck& k = keptHeld[at];
+    if (std::as_const(g.bets.BetAmount)[at] == k.amount) return k.report(seat, bet, at, k);
+    ReportNotKept(seat, bet, at, k);
 }
 
 namespace {

@@ -402,25 +402,30 @@ RecheckResult RecheckFrom(uint32_t seed, bool quiet, Way way = Way::Recheck) {
         }
         const size_t at = size_t(BS(bet, kSeat));
         const Money check = g.bets.Denominations[1];
+        const auto change = [&](unsigned which) {
+            switch (which) {
+                case 0: g.bets.BetAmount[at] += check, g.bets.TotalBetsUp[kSeat] += check; break;
+                case 1: if (flatBet) g.bets.BetAmount[size_t(BS(flatBet, kSeat))] += 5; break;
+                case 2: g.bets.MaxPlacardBet = 20; break;
+                case 3: g.bets.Payoffs[size_t(UnitEntry(bet))].Unit = 7; break;
+                case 4: g.dice.Point = g.dice.Point == 6 ? 4 : 6; break;
+                case 5: g.players.Bankroll[kSeat] = 0; break;
+                case 6: g.autoplay.AutoAdjustBetAmounts[kSeat] = 2 - g.autoplay.AutoAdjustBetAmounts[kSeat]; break;
+                case 7: g.bets.MinPlacardBet = g.bets.MinPlacardPropBet = 500; break;
+                case 8: g.bets.Payoffs[size_t(bet)].Amount += 1; break;
+                case 9: g.bets.EstablishedBets[at] = g.bets.BetAmount[at] + 5; break;
+                case 10: g.bets.OddsAllowed68 = 1, g.bets.OddsAllowed410 = 1; break;
+                default: break;  // nothing changes
+            }
+        };
         // The line bets follow the point: half of them see it move.
-        switch (bet >= 43 && bet <= 47 && pick(2) ? 4u : pick(12)) {
-            case 0: g.bets.BetAmount[at] += check, g.bets.TotalBetsUp[kSeat] += check; break;
-            case 1: if (flatBet) g.bets.BetAmount[size_t(BS(flatBet, kSeat))] += 5; break;
-            case 2: g.bets.MaxPlacardBet = 20; break;
-            case 3: g.bets.Payoffs[size_t(UnitEntry(bet))].Unit = 7; break;
-            case 4: g.dice.Point = g.dice.Point == 6 ? 4 : 6; break;
-            case 5: g.players.Bankroll[kSeat] = 0; break;
-            case 6: g.autoplay.AutoAdjustBetAmounts[kSeat] = 2 - g.autoplay.AutoAdjustBetAmounts[kSeat]; break;
-            case 7: g.bets.MinPlacardBet = g.bets.MinPlacardPropBet = 500; break;
-            case 8: g.bets.Payoffs[size_t(bet)].Amount += 1; break;
-            case 9: g.bets.EstablishedBets[at] = g.bets.BetAmount[at] + 5; break;
-            case 10: g.bets.OddsAllowed68 = 1, g.bets.OddsAllowed410 = 1; break;
-            default: break;  // nothing changes
-        }
+        change(bet >= 43 && bet <= 47 && pick(2) ? 4u : pick(12));
         {
             const SettlementPass pass;
             ReportBetChange(kSeat);
         }
+        // A few see a setting change once the decisions are over.
+        if (pick(4) == 0) change(pick(2) ? 2u : 10u);
         ReportBetChange(kSeat);  // as the settle dialog makes it, outside the decisions
     } else {
         PlaceBet(kSeat, bet);
