@@ -372,7 +372,9 @@ bool AnyoneHolds(int bet) { return g.bets.BetAmount.RowHolds(bet); }
 // over the positions reads fixed places of a bet's row.
 bool PositionHolds(int position, int bet) {
     const BetTable& amounts = g.bets.BetAmount;
-    return amounts[size_t(BS(bet, settle_detail::kSettlingOrder[position]))] != Money();
+    // The seat added after the row's index is widened, so that each
+    // position reads at a fixed offset from the row.
+    return amounts[size_t(BS(bet, 0)) + size_t(settle_detail::kSettlingOrder[position])] != Money();
 }
 
 // Sign of the Fire payoff entry for the number of points made.
@@ -534,7 +536,7 @@ void Run(BetDecisionPort& port, const Row& row) {
         case Do::Move: {
             const BetTable& amounts = g.bets.BetAmount;
             for (int seat = 1; seat <= 8; ++seat)
-                if (amounts[size_t(BS(row.bet, seat))] != Money()) port.Move(seat, row.bet, row.last);
+                if (amounts[size_t(BS(row.bet, 0)) + size_t(seat)] != Money()) port.Move(seat, row.bet, row.last);
             break;
         }
         case Do::HopLoss:  // a roll not the hop's own pair (RowsOnDice)

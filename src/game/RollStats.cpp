@@ -107,15 +107,6 @@ void LogPassMiss(const char* line) {
     if (p.RecordEvents && p.RecordPassesMisses) EventsLogLines().Add(line);
 }
 
-// The columns a hand result counts in: the table's and, when a hand
-// starter is known, the starter's, each for spans 0, 2 and 4.
-template <class F> void ForHandColumns(F f) {
-    const int starter = HandStarterSeat();
-    for (int span : {0, 18, 36}) f(span);
-    if (starter > 0)
-        for (int span : {0, 18, 36}) f(starter + span);
-}
-
 // One come-out roll, pass or miss (kind 1..3) on a total: its count and
 // the hand's most of its kind in the table's and, when a hand starter is
 // known, the starter's columns, each for spans 0, 2 and 4.
@@ -284,7 +275,15 @@ void CountRollStatistics() {
     const int starter = HandStarterSeat();
     if (d.RollEventCounts[0] == 0) {
         // The first roll of a hand: one hand running, one more in the session.
-        ForHandColumns([&](int column) { d.HandCount[size_t(column)] = column < 9 ? 1 : d.HandCount[size_t(column)] + 1; });
+        // The table's and the starter's columns: span 0 holds the one hand,
+        // the session and all sessions count one more.
+        auto handBegins = [&](size_t column) {
+            d.HandCount[column] = 1;
+            ++d.HandCount[column + 18];
+            ++d.HandCount[column + 36];
+        };
+        handBegins(0);
+        if (starter > 0) handBegins(size_t(starter));
     }
     int64_t* counts = d.RollEventCounts.Live();
     AddToSpans(counts, 0, 1);
