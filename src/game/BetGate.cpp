@@ -623,16 +623,44 @@ const KeptRecheck* pendingKept = nullptr;  // the last kept report whose states 
 const KeptRecheck* pendingOdds = nullptr;  // the last odds bet among them
 uint32_t pendingWays = 0;                  // every report's KeptFlag since the last write
 
-[[gnu::always_inline]] inline void WriteKeptStatesHere() {
+// A take-down of a decided odds bet (TakenDownWhole) leaves its maximum
+// waiting the same way: `pendingKept` is then `takenDownMark`, nothing else
+// waits, and what the maximum is worked out from that may move before it is
+// written (the flat bet under it) is kept here; the point, which may move
+// too, only says where a kept maximum is looked for first. A later report
+// or take-down writes BetMaximum anew, so the maximum is then never worked
+// out at all.
+struct TakenDown {
+    int bet = 0;
+    Money flat;
+};
+TakenDown takenDown;
+const KeptRecheck takenDownMark;
+[[gnu::noinline]] void WriteTakenDownMaximum() {
+    pendingKept = nullptr;
+    OddsMaximumOver(takenDown.bet, takenDown.flat);
+}
+
+// The kept reports' states in two parts: the change and the limits, which
+// every gate way writes again, and the rest, after which nothing waits.
+[[gnu::always_inline]] inline void WriteKeptLimits() {
     auto& b = g.bets;
     b.BetChange = Money();
     b.BetMinimum = pendingKept->minimum;
     b.BetMaximum = pendingKept->maximum;
+}
+[[gnu::always_inline]] inline void WriteKeptRest() {
+    auto& b = g.bets;
     if (pendingWays & kKeepsUnit) b.AdjustUp = b.AdjustDown = Money();
     if (pendingWays & kKeepsBankroll) b.LastBuyVig = b.LastLayVig = Money();
     if (pendingOdds) b.OddsMultiple = pendingOdds->multiple;
     pendingKept = pendingOdds = nullptr;
     pendingWays = 0;
+}
+[[gnu::always_inline]] inline void WriteKeptStatesHere() {
+    if (pendingKept == &takenDownMark) return WriteTakenDownMaximum();
+    WriteKeptLimits();
+    WriteKeptRest();
 }
 [[gnu::noinline]] void WriteKeptStates() { WriteKeptStatesHere(); }
 // Writes what kept reports left waiting, if anything.
@@ -1324,6 +1352,65 @@ void RecheckAndRaise(int seat, int bet, Money raise) {
         }
     }
     RecheckThenRaise(seat, bet, raise, open);
+}
+
+namespace {
+
+// The take-down of the seat's whole odds bet by the decisions of a roll in
+// Hyper-Drive, covered by the bankroll: the states PlaceBet's own take-down
+// leaves, with the maximum left waiting (TakenDown). An odds bet has no rule
+// against coming down and no vig. Nothing is shown in Hyper-Drive, so what
+// sends PlaceBet the full way here changes nothing: a maximum below nothing
+// cuts the change to the whole bet again, and so does the rounding to whole
+// smallest checks of an amount that is not. False, having written nothing,
+// on every other way.
+[[gnu::always_inline]] inline bool TakenDownWhole(int seat, int bet) {
+    if (!passOpen || !HyperDrive() || !QuietWayOpen(seat, bet) || !IsOddsLimit(bet)) return false;
+    auto& b = g.bets;
+    const auto& bets = g.bets;  // read without marking the rows as written
+    const size_t at = size_t(BS(bet, seat));
+    const Money amount = bets.BetAmount[at];
+    if (amount.Raw() <= 0) return false;
+    const bool coversAll = g.players.AllowNegBankroll[size_t(seat - 1)] != 0;
+    if (!coversAll && b.TotalBetsUp[size_t(seat)] + -amount > g.players.Bankroll[size_t(seat)]) return false;
+
+    // What waits is written but for the change and the limits, written anew
+    // here (a maximum waiting too); the multiple the bet keeps without a
+    // point is the one the states waiting leave.
+    if (pendingKept == &takenDownMark) pendingKept = nullptr;
+    else if (pendingKept) WriteKeptRest();
+    g.core.MsgInputValue = -amount;
+    b.BetChange = -amount;
+    b.BetMinimum = b.MinPlacardBet;
+    SetOddsMultiple(bet);
+    takenDown = {bet, bets.BetAmount[size_t(BS(FlatUnder(bet), seat))]};
+    pendingKept = &takenDownMark;
+    if (!coversAll) b.LastBuyVig = b.LastLayVig = Money();
+    // Apply of the change: the bet empty, its money back on the seat's rail,
+    // its working state put back; no vig, nothing to refresh in Hyper-Drive.
+    b.BetAmount[at] = Money();
+    b.TotalBetsUp[size_t(seat)] -= amount;
+    ResetBetWorking(seat, bet);
+    return true;
+}
+constexpr bool OddsComeDownFreely() {
+    using bet_limits_detail::Limit;
+    for (int bet = 1; bet <= kLastBet; ++bet) {
+        const Limit kind = bet_limits_detail::kLimitKinds[size_t(bet)];
+        if ((kind == Limit::DoOdds || kind == Limit::DontOdds) &&
+            (HasRules(Direction::Decrease, bet) || IsLayBet(bet) || IsBuyBet(bet)))
+            return false;
+    }
+    return true;
+}
+static_assert(OddsComeDownFreely());
+
+}  // namespace
+
+void TakeWholeBetDown(int seat, int bet) {
+    if (TakenDownWhole(seat, bet)) return;
+    g.core.MsgInputValue = -std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))];
+    PlaceBet(seat, bet);
 }
 
 void PlaceBet(int seat, int bet) {

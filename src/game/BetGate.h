@@ -15,6 +15,10 @@ void RecheckBet(int seat, int bet);
 // the raise of a bet after its re-check, as SetBetToMax makes it.
 void RecheckAndRaise(int seat, int bet, Money raise);
 
+// PlaceBet of a request taking the seat's whole bet down (minus its amount
+// put in MsgInputValue), as the "take down" of a decided bet makes it.
+void TakeWholeBetDown(int seat, int bet);
+
 // A re-check that provably changes nothing and shows nothing, the taking
 // down of a whole bet that provably nothing stops or shows, and the raise of
 // a bet no contract or rule holds that shows nothing, take a short way
@@ -32,7 +36,9 @@ bool IsContractNow(int bet);
 // the settings it read stand as they were (compared once in the pass) and
 // so do its own inputs. Outside one every re-check is worked out. The gate's
 // states such a re-check leaves (BetChange, the limits, the adjustment, the
-// vig worked out) are written when the gate is next entered or the pass ends.
+// vig worked out), and the maximum of an odds bet that such a pass takes
+// down in Hyper-Drive, are written when the gate is next entered or the pass
+// ends.
 struct SettlementPass {
     SettlementPass();
     ~SettlementPass();

@@ -358,6 +358,32 @@ bool KeptOddsMaximum(int seat, int bet, Money& maximum) {
                                                      : KeptSeatOdds<true>(seat, bet, maximum);
 }
 
+void SetOddsMultipleOnPlace(int bet) {
+    auto& b = g.bets;
+    // Without a payoff (a divisor of 0 or less) the table maximum answers
+    // before any multiple is taken.
+    const PayoffEntry& e = b.Payoffs[size_t(bet)];
+    if ((kLimitKinds[size_t(bet)] == Limit::DontOdds ? e.Amount : e.Base).Raw() <= 0) return;
+    const OddsBet& o = kOddsBets[size_t(bet)];
+    b.OddsMultiple = o.multiple ? b.*o.multiple : b.*kPlaceMultiples[PointIndex(g.dice.Point)];
+}
+
+Money OddsMaximumOver(int bet, Money flat) {
+    auto& b = g.bets;
+    const PayoffEntry& e = b.Payoffs[size_t(bet)];
+    const bool lays = kLimitKinds[size_t(bet)] == Limit::DontOdds;
+    const Money q = lays ? e.Base : e.Amount, r = lays ? e.Amount : e.Base;
+    if (r.Raw() <= 0) return b.BetMaximum = TableMaximum();
+    // Where MaxBetAllowed looks first, then worked out (or found) as it does.
+    const OddsBet& o = kOddsBets[size_t(bet)];
+    const int pointIndex = o.place >= 0 ? o.place : PointIndex(g.dice.Point);
+    const int place = pointIndex >= 0 ? pointIndex + 1 : answeredOdds[o.slot];
+    KeptOdds* k = &keptOdds[o.slot][place];
+    if (k->Holds(b.OddsMultiple, flat, q, r)) answeredOdds[o.slot] = int8_t(place);
+    else k = WorkedOutOdds(bet, flat, q, r);
+    return b.BetMaximum = lays ? LayOf(*k, q, r) : k->maximum;
+}
+
 // A bet outside the table keeps no maximum and follows the point, as bet 0 does.
 void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
     bet = bet >= 0 && bet <= kLastBet ? bet : 0;

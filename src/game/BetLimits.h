@@ -9,6 +9,7 @@
 
 #include "core/Globals.h"
 #include "core/Types.h"
+#include "game/Payoffs.h"
 
 // The largest amount allowed on the seat's bet, in whole smallest checks;
 // also left in BetMaximum.
@@ -154,6 +155,20 @@ inline constexpr int kPassOddsSlot = 12, kDontPassOddsSlot = 13;
 // would be worked out. Sets OddsMultiple as MaxBetAllowed does, and no
 // other state.
 bool KeptOddsMaximum(int seat, int bet, Money& maximum);
+
+// For an odds bet (IsOddsLimit): sets OddsMultiple as MaxBetAllowed of the
+// bet does (its number's multiple, the point's, or without a point the
+// previous call's; none without a payoff), and nothing else.
+void SetOddsMultipleOnPlace(int bet);  // the bet takes a place's multiple
+[[gnu::always_inline]] inline void SetOddsMultiple(int bet) {
+    if ((bet == 44 || bet == 47) && PointIndex(g.dice.Point) < 0) return;  // the line odds without a point
+    SetOddsMultipleOnPlace(bet);
+}
+// For an odds bet (IsOddsLimit), with OddsMultiple set as MaxBetAllowed of
+// the bet sets it: what MaxBetAllowed gives the bet with `flat` under it,
+// also left in BetMaximum. A caller that kept the flat bet works out the
+// maximum of a bet whose flat bet has moved since.
+Money OddsMaximumOver(int bet, Money flat);
 
 // Notes, as MaxBetAllowed does, that the maximum of the line odds (44 or 47)
 // under the point at `pointIndex` (PointIndex, 0 or more) answered a call:

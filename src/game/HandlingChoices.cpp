@@ -87,7 +87,7 @@ Money CheckUnitValue(int32_t units, int bet) {
 }
 
 void TakeBetDown(int seat) {
-    Request(seat, -AmountOf(seat));
+    TakeWholeBetDown(seat, g.bets.BetInSettlement);
     Rearrange(seat);
     g.bets.BetCannotStay = kOff;
 }

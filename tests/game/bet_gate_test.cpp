@@ -630,6 +630,16 @@ std::vector<GateStates> SameBetsAmongRequests(uint32_t seed, bool quiet) {
     return states;
 }
 
+// Both ways' states, one by one.
+void StatesAlike(uint32_t seed, const std::vector<GateStates>& quick, const std::vector<GateStates>& full) {
+    ASSERT_EQ(quick.size(), full.size());
+    for (size_t i = 0; i < quick.size(); ++i)
+        ASSERT_TRUE(quick[i] == full[i]) << "seed " << seed << ", state " << i << ": maximum "
+                                         << quick[i].maximum.Raw() << " vs " << full[i].maximum.Raw()
+                                         << ", multiple " << quick[i].oddsMultiple.Raw() << " vs "
+                                         << full[i].oddsMultiple.Raw();
+}
+
 }  // namespace
 
 TEST(KeptRecheck, SameBetsOfManyBetsInOnePassLeaveWhatTheFullGateLeaves) {
@@ -637,13 +647,118 @@ TEST(KeptRecheck, SameBetsOfManyBetsInOnePassLeaveWhatTheFullGateLeaves) {
     for (uint32_t seed = 0; seed < 300; ++seed) {
         const std::vector<GateStates> quick = SameBetsAmongRequests(seed, true);
         const std::vector<GateStates> full = SameBetsAmongRequests(seed, false);
-        ASSERT_EQ(quick.size(), full.size());
-        for (size_t i = 0; i < quick.size(); ++i)
-            ASSERT_TRUE(quick[i] == full[i]) << "seed " << seed << ", state " << i << ": maximum "
-                                             << quick[i].maximum.Raw() << " vs " << full[i].maximum.Raw()
-                                             << ", multiple " << quick[i].oddsMultiple.Raw() << " vs "
-                                             << full[i].oddsMultiple.Raw();
+        StatesAlike(seed, quick, full);
+        if (::testing::Test::HasFatalFailure()) return;
         reported += !full.back().shown.empty();
     }
     EXPECT_GT(reported, 50);  // the cases reach the reports of moved bets
+}
+
+namespace {
+
+// The decisions of a roll on a table of flat bets with odds of every kind on
+// three seats (one allowed a negative bankroll, one short of bankroll at
+// times, auto-adjust drawn), under drawn odds settings, checks and payoffs, mostly in
+// Hyper-Drive, over three rolls: on each seat's pair of bets in turn, the
+// odds taken down, the flat bet lost (its amount taken straight, as the
+// settlement takes it), the point moved, "same bet" choices (found kept on
+// later rolls), a gate request. The states the gate leaves are taken
+// after each request and at the end of each roll, and every amount and
+// working state at the end.
+std::vector<GateStates> TakeDownsAmongRequests(uint32_t seed, bool quiet, std::vector<Money>& amounts) {
+    FakePorts fp;
+    SetDefaultSettings();
+    Draws pick{seed * 2246822519u + 11u};
+    auto& b = g.bets;
+    g.autoplay.HyperDriveActive = ToFlag(pick(6) != 0);
+    static constexpr int kPoints[] = {0, 0, 4, 5, 6, 8, 9, 10};
+    g.dice.Point = kPoints[pick(std::size(kPoints))];
+    if (pick(3) == 0) b.Denominations[1] = 5;
+    b.OddsCalcMethod = int32_t(pick(6));
+    if (pick(3) == 0) b.MaxOddsBet = 25;
+    if (pick(2)) b.OddsAllowed410 = 2, b.OddsAllowed59 = Money::FromRaw(25000), b.OddsAllowed68 = 5;
+    if (pick(6) == 0) b.Payoffs[44].Base = 0;  // no payoff: the table maximum stands
+    // What earlier requests left in the gate's own states.
+    b.OddsMultiple = int(pick(4));
+    b.LastBuyVig = b.LastLayVig = b.AdjustUp = b.AdjustDown = 3;
+    b.BuyVigAllBets = kOn;
+    g.players.AllowNegBankroll[1] = kOn;  // seat 2
+    for (int seat = 1; seat <= 3; ++seat) g.autoplay.AutoAdjustBetAmounts[size_t(seat)] = int32_t(pick(2));
+    struct Pair { int flat, odds; };
+    static constexpr Pair kPairs[] = {{43, 44}, {46, 47}, {20, 26}, {23, 29}, {8, 14}, {11, 17}};
+    static constexpr int kOdds[] = {0, 5, 10, 12, 20, 25, 30, 50};
+    for (int seat = 1; seat <= 3; ++seat) {
+        g.players.PlayerNames[size_t(seat)] = "P" + std::to_string(seat);
+        g.players.Bankroll[size_t(seat)] = seat == 3 && pick(2) ? 30 : 100000;
+        for (const Pair& p : kPairs) {
+            const Money flat = pick(5) ? 10 : 0, odds = kOdds[pick(std::size(kOdds))];
+            for (const auto& [bet, amount] : {std::pair{p.flat, flat}, std::pair{p.odds, odds}}) {
+                const size_t at = size_t(BS(bet, seat));
+                b.BetAmount[at] = b.PrevBetAmount[at] = b.EstablishedBets[at] = amount;
+                b.TotalBetsUp[size_t(seat)] += amount;
+                b.BetWorkingState[at] = int32_t(pick(3));
+            }
+        }
+    }
+    SetQuietRechecks(quiet);
+    std::vector<GateStates> states;
+    // One seat's pair of bets in the decisions, as the settlement reaches them.
+    const auto step = [&](int seat, const Pair& p) {
+        const auto sameBet = [&](int bet) {
+            b.BetInSettlement = bet;
+            ReportBetChange(seat);
+        };
+        const auto loseFlat = [&] {  // its amount taken as the settlement takes a lost bet's
+            const size_t flatAt = size_t(BS(p.flat, seat));
+            b.TotalBetsUp[size_t(seat)] -= b.BetAmount[flatAt];
+            b.BetAmount[flatAt] = Money();
+        };
+        switch (pick(8)) {
+            case 0: case 1:  // after the flat bet's choice, or another odds bet's
+                if (pick(2)) sameBet(pick(2) ? p.flat : kPairs[pick(std::size(kPairs))].odds);
+                b.BetInSettlement = p.odds;
+                b.BetCannotStay = kOn;
+                TakeBetDown(seat);
+                if (pick(2)) loseFlat();
+                break;
+            case 2: loseFlat(); break;
+            case 3: g.dice.Point = kPoints[pick(std::size(kPoints))]; break;
+            case 4: case 5: sameBet(p.flat), sameBet(p.odds); break;
+            case 6: sameBet(p.odds); break;
+            default:  // the odds raised or re-checked, or a Buy bet made (its vig worked out)
+                g.core.MsgInputValue = pick(2) ? Money(20) : Money();
+                PlaceBet(seat, pick(2) ? p.odds : 37);
+                states.push_back(StatesNow(fp));
+                break;
+        }
+    };
+    for (int roll = 0; roll < 3; ++roll) {
+        {
+            const SettlementPass pass;
+            for (const Pair& p : kPairs)
+                for (int seat = 1; seat <= 3; ++seat) step(seat, p);
+        }
+        states.push_back(StatesNow(fp));
+    }
+    SetQuietRechecks(true);
+    for (int seat = 1; seat <= 3; ++seat)
+        for (const Pair& p : kPairs)
+            for (const int bet : {p.flat, p.odds}) {
+                amounts.push_back(b.BetAmount[size_t(BS(bet, seat))]);
+                amounts.push_back(Money::FromRaw(b.BetWorkingState[size_t(BS(bet, seat))]));
+            }
+    return states;
+}
+
+}  // namespace
+
+TEST(QuietRemoval, OddsTakenDownInTheDecisionsLeaveWhatTheFullGateLeaves) {
+    for (uint32_t seed = 0; seed < 1000; ++seed) {
+        std::vector<Money> quickAmounts, fullAmounts;
+        const std::vector<GateStates> quick = TakeDownsAmongRequests(seed, true, quickAmounts);
+        const std::vector<GateStates> full = TakeDownsAmongRequests(seed, false, fullAmounts);
+        StatesAlike(seed, quick, full);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_EQ(quickAmounts, fullAmounts) << "seed " << seed;
+    }
 }
