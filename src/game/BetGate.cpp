@@ -575,9 +575,9 @@ enum KeptFlag : uint32_t {
     kKeptWays = 128,
 };
 
-// The "same bet" choice of a bet kept at its amount (`k`, kept at `at`):
-// the rest checked, the states written and the change reported; a bet that
-// no longer holds goes on to ReportAfterKeptMiss.
+// The "same bet" choice of the bet kept at `at` as `k` says: a bet found at
+// the amount kept has the rest checked, the states written and the change
+// reported; any other goes on to ReportNotKept.
 struct KeptRecheck;
 using KeptReport = void (*)(int seat, int bet, size_t at, const KeptRecheck& k);
 void ReportAfterKeptMiss(int seat, int bet);
@@ -586,9 +586,8 @@ void ReportNotKept(int seat, int bet, size_t at, const KeptRecheck& k);
 // A re-check found to hold at `amount` (above nothing) under the settings
 // kept: what it left, the report made for what it checks and what it was
 // worked from on the bet's own rows (the entries of its unit and payoff
-// found where they lie). An entry that holds nothing has an amount of 0 and
-// the report of a re-check not kept, so that a bet of any amount is
-// reported right by the entry whose amount it has. What every kept bet
+// found where they lie). An entry that holds nothing has the report of a
+// re-check not kept (and an amount of 0). What every kept bet
 // reads lies in the first 64 bytes; the flat bet and the payoff, which few
 // need, in the next.
 struct alignas(64) KeptRecheck {
@@ -685,8 +684,12 @@ const KeptRecheck takenDownMark;
 // SettleKeptStates.
 template <uint32_t F> void ReportKept(int seat, int bet, size_t at, const KeptRecheck& k) {
     const auto& bets = g.bets;  // read without marking the rows as written
+    if (bets.BetAmount[at] != k.amount) return ReportNotKept(seat, bet, at, k);
+    // A bet that checks its payoff and follows no point (a proposition, the
+    // odds on a come number) finds its unit on that same entry.
+    constexpr bool kUnitOnPayoff = (F & kKeepsPayoff) != 0 && (F & kKeepsPoint) == 0;
     if constexpr ((F & kKeepsUnit) != 0)
-        if (k.unitAt->Unit != k.unit) return ReportAfterKeptMiss(seat, bet);
+        if ((kUnitOnPayoff ? k.payAt : k.unitAt)->Unit != k.unit) return ReportAfterKeptMiss(seat, bet);
     if constexpr ((F & kKeepsBankroll) != 0)
         if (bets.TotalBetsUp[size_t(seat)] > g.players.Bankroll[size_t(seat)]) return ReportAfterKeptMiss(seat, bet);
     if constexpr ((F & kKeepsEstablished) != 0)
@@ -701,7 +704,6 @@ template <uint32_t F> void ReportKept(int seat, int bet, size_t at, const KeptRe
     pendingKept = &k;
     if constexpr ((F & (kKeepsUnit | kKeepsBankroll)) != 0) pendingWays |= F & (kKeepsUnit | kKeepsBankroll);
     if constexpr ((F & kKeepsFlat) != 0) pendingOdds = &k;
-    // The bet stands at the kept amount (its entry was found for it).
     if (bets.PrevBetAmount[at] != k.amount) ReportKeptChange(seat);
 }
 
@@ -709,22 +711,6 @@ template <size_t... F> constexpr std::array<KeptReport, sizeof...(F)> KeptReport
     return {&ReportKept<uint32_t(F)>...};
 }
 constexpr std::array<KeptReport, kKeptWays> kKeptReports = KeptReports(std::make_index_sequence<kKeptWays>{});
-
-// Makes the report of the seat's bet that its entry in `keptHeld` holds
-// for the bet's amount: the kept report when its re-check was kept at that
-// amount under the settings standing now, the report of a re-check not
-// kept otherwise. Takes seat and bet in range and the bet's element `at`;
-// false, having done nothing, when the entry holds another amount.
-[[gnu::always_inline]] inline bool ReportedKeptAt(int seat, int bet, size_t at) {
-    const KeptRecheck& k = keptHeld[at];
-    if (std::as_const(g.bets.BetAmount)[at] != k.amount) return false;
-    k.report(seat, bet, at, k);
-    return true;
-}
-[[gnu::always_inline]] inline bool ReportedAsKept(int seat, int bet) {
-    if (unsigned(seat - 1) > 7u || unsigned(bet - 1) > unsigned(kLastBet - 1)) return false;
-    return ReportedKeptAt(seat, bet, size_t(BS(bet, seat)));
-}
 
 // Compares the settings once in a pass over the decisions: kept re-checks
 // hold from here on if they stand as they were, none held before otherwise.
@@ -777,6 +763,7 @@ void KeepRecheck(int seat, int bet) {
     k.payBase = k.payAt->Base;
     if (g.autoplay.AutoAdjustBetAmounts[size_t(seat)] > 0) {
         f |= kKeepsUnit;
+        // Off the line bets (those without kKeepsPoint) that is the bet's own entry.
         k.unitAt = &b.Payoffs[size_t(UnitEntry(bet))];
         k.unit = k.unitAt->Unit;
     }
@@ -1079,15 +1066,17 @@ namespace {
 // The first "same bet" choice of a pass over the decisions: the settings
 // compared, then the kept re-check looked for again. Nothing waits in
 // SettleKeptStates: no kept report has run in the pass.
-[[gnu::noinline]] void ReportOpeningPass(int seat, int bet) {
-    if (OpenKeptRechecks() && ReportedAsKept(seat, bet)) return;
-    ReportAfterKeptMiss(seat, bet);
+// Takes seat and bet in range and the bet's element `at`.
+[[gnu::noinline]] void ReportOpeningPass(int seat, int bet, size_t at) {
+    if (!OpenKeptRechecks()) return ReportAfterKeptMiss(seat, bet);
+    const KeptRecheck& k = keptRechecks[at];
+    k.report(seat, bet, at, k);
 }
 
 // The "same bet" choice of a bet whose re-check is not kept at its amount
 // in `keptHeld`: the first of an open pass compares the settings.
-void ReportNotKept(int seat, int bet, size_t, const KeptRecheck&) {
-    if (passOpen && !KeptHeld()) return ReportOpeningPass(seat, bet);
+void ReportNotKept(int seat, int bet, size_t at, const KeptRecheck&) {
+    if (passOpen && !KeptHeld()) return ReportOpeningPass(seat, bet, at);
     ReportAfterKeptMiss(seat, bet);
 }
 
@@ -1110,17 +1099,16 @@ void ReportBetChange(int seat) {
     const int bet = g.bets.BetInSettlement;
     if (unsigned(seat - 1) <= 7u && unsigned(bet - 1) <= unsigned(kLastBet - 1))
         return SameBetAfterDecision(seat, bet, size_t(BS(bet, seat)));
+    // No seat or bet the gate works on: nothing is kept for it.
     g.core.MsgInputValue = Money();
-    if (passOpen && !KeptHeld()) return ReportOpeningPass(seat, bet);
     ReportAfterKeptMiss(seat, bet);
 }
 
-// The entry of the bet's amount reports it, kept or not.
+// The bet's entry reports it, kept or not.
 void SameBetAfterDecision(int seat, int bet, size_t at) {
     g.core.MsgInputValue = Money();
     const KeptRecheck& k = keptHeld[at];
-    if (std::as_const(g.bets.BetAmount)[at] == k.amount) return k.report(seat, bet, at, k);
-    ReportNotKept(seat, bet, at, k);
+    k.report(seat, bet, at, k);
 }
 
 namespace {
