@@ -4,6 +4,7 @@
 // SetSimulatedMissingRngLibraries (Rng.h) can still make either one look
 // missing, so that the fallback paths stay exercised.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 class Mt19937 {
@@ -32,18 +33,27 @@ public:
     // The next two outputs, as two calls of Next would give them.
     void NextTwo(uint32_t& first, uint32_t& second) {
         if (mti_ <= kN - 2) {
-            first = out_[mti_];
-            second = out_[mti_ + 1];
+            const size_t i = size_t(mti_);
+            first = out_[i];
+            second = out_[i + 1];
             mti_ += 2;
             return;
         }
-        first = Next();
-        second = Next();
+        const uint64_t two = NextTwoAcrossReload();
+        first = uint32_t(two);
+        second = uint32_t(two >> 32);
     }
     // The output divided by 2^32: 0 <= u < 1, never 1.
     double NextReal() { return double(Next()) * (1.0 / 4294967296.0); }
 
 private:
+    // The two outputs (the first in the low half) when a reload comes
+    // before or between them; out of line, so that the usual draw needs no
+    // frame of its own.
+    [[gnu::noinline]] uint64_t NextTwoAcrossReload() {
+        const uint32_t first = Next();
+        return first | uint64_t(Next()) << 32;
+    }
     // Twists the state and tempers all of its words into out_ at once.
     void Reload();
     uint32_t mt_[kN] = {};

@@ -219,7 +219,7 @@ const char* RngName(int choice) {
 
 namespace {
 
-// A value in 1..limit: the Part's reading when it lies there, otherwise
+// A value in 1..limit: the clock's reading when it lies there, otherwise
 // wrapped into the range, so a machine that has been up for weeks still
 // seeds from its clock.
 int64_t FitClockSeed(int64_t v, int64_t limit) {

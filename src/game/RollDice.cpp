@@ -122,9 +122,16 @@ bool MayRoll(int64_t rolls) {
 void KeepStateBeforeRoll() {
     auto& b = g.bets;
     auto& p = g.players;
-#pragma GCC unroll 8
-    for (int seat = 1; seat <= 8; ++seat) {
-        p.BankrollOffTable[size_t(seat)] = p.Bankroll[size_t(seat)] - b.TotalBetsUp[size_t(seat)];
+    // Seats 1..8 lie side by side: two seats a step.
+    using Pair = int64_t __attribute__((vector_size(16)));
+    static_assert(sizeof(Money) == sizeof(int64_t));
+#pragma GCC unroll 4
+    for (size_t seat = 1; seat <= 8; seat += 2) {
+        Pair bankroll, up;
+        std::memcpy(&bankroll, &p.Bankroll[seat], sizeof bankroll);
+        std::memcpy(&up, &b.TotalBetsUp[seat], sizeof up);
+        const Pair off = bankroll - up;
+        std::memcpy(static_cast<void*>(&p.BankrollOffTable[seat]), &off, sizeof off);
     }
     if (p.RecordEvents) WriteChangesBeforeRoll();
     // Seats 1..8 lie side by side, and bet by bet in the tables.

@@ -308,11 +308,14 @@ void CountRollStatistics() {
     kPairGaps[pair](d.EventGapCounts.data(), d.RollsSinceEvent, now);
 }
 
-void SettlePoint() {
+namespace {
+
+// The roll that decides the point or is a come-out roll; out of line, so
+// that the usual roll with the point on and undecided needs no frame.
+[[gnu::noinline]] void SettleDecidingRoll() {
     auto& d = g.dice;
     const int t = d.DiceTotal;
     if (d.Point != 0) {
-        if (t != d.Point && t != 7) return;
         if (t == d.Point) CountPass(d.Point);
         else CountMiss(d.Point, 14);
         d.LastPoint = d.Point;
@@ -341,6 +344,14 @@ void SettlePoint() {
             break;
     }
     CountComeOut(t);
+}
+
+}  // namespace
+
+void SettlePoint() {
+    const auto& d = g.dice;
+    if (d.Point != 0 && d.DiceTotal != d.Point && d.DiceTotal != 7) return;
+    SettleDecidingRoll();
 }
 
 namespace {
