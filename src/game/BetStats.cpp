@@ -5,7 +5,7 @@
 void MarkAllBetRowsHeld() {
     auto& st = g.stats;
     for (BetResultTable* t : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats})
-        t->HandRows = t->LastHandRows = BetRows::All();
+        t->HandRows = t->LastHandRows = BetResultTable::Rows::All();
     g.bets.StreakRowsWritten = BetRows::All();
 }
 

@@ -373,9 +373,10 @@ template <int N, class T> void ClearLastSpan(T* run) { std::memset(static_cast<v
 // rows of the others are zero in both spans and are not walked. The marks
 // then pass on to the next hand: this hand's become the last hand's.
 template <class Moved, class Cleared>
-[[gnu::always_inline]] inline void TakeHeldBets(BetRows& thisHand, BetRows& lastHand, Moved moved, Cleared cleared) {
+[[gnu::always_inline]] inline void TakeHeldBets(BetResultTable::Rows& thisHand, BetResultTable::Rows& lastHand, Moved moved,
+                                              Cleared cleared) {
     // Bets 1..kLastBet: only the first words of the marks hold them.
-    constexpr BetRows kBetsMoved = BetRows::Through(kLastBet);
+    constexpr BetResultTable::Rows kBetsMoved = BetResultTable::Rows::Through(kLastBet);
     constexpr size_t kWords = size_t(kLastBet) / 64 + 1;
     for (size_t k = 0; k < kWords; ++k) {
         const int base = int(k * 64);
@@ -399,17 +400,19 @@ template <class F> [[gnu::always_inline]] inline void ForBetStats(Money* bet, F 
 // Calls f(table, this hand's marks, last hand's marks) for each of the
 // three bet result tables, `first` entries on.
 template <class F> void ForBetResultTables(StatsState& st, int first, F f) {
-    for (BetResultTable* t : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats}) {
-        t->HandEnding();
+    // The wagers table takes in the wins' and losses' marks before they pass on.
+    st.BetsDecidedStats.HandEnding(st.BetsWonStats.HandRows | st.BetsLostStats.HandRows);
+    st.BetsWonStats.HandEnding({});
+    st.BetsLostStats.HandEnding({});
+    for (BetResultTable* t : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats})
         f(t->CountingCells() + first, t->HandRows, t->LastHandRows);
-    }
 }
 
 // Moves the bet results of N side-by-side seats from `first` on, of every
 // held bet and statistic of each of the three tables, and their come point
 // results, from span 0 to span 1 and clears span 0.
 template <int N> void MoveBetResults(StatsState& st, int first) {
-    ForBetResultTables(st, first, [](Money* table, BetRows& thisHand, BetRows& lastHand) {
+    ForBetResultTables(st, first, [](Money* table, BetResultTable::Rows& thisHand, BetResultTable::Rows& lastHand) {
         TakeHeldBets(
             thisHand, lastHand, [table](int bet) { ForBetStats(table + 45 * bet, [](Money* e) { MoveSpan<N>(e); }); },
             [table](int bet) { ForBetStats(table + 45 * bet, [](Money* e) { ClearLastSpan<N>(e); }); });
@@ -685,7 +688,7 @@ void SaveLastShooterStats() {
                 }
             });
         };
-        ForBetResultTables(st, 0, [&](Money* table, BetRows& thisHand, BetRows& lastHand) {
+        ForBetResultTables(st, 0, [&](Money* table, BetResultTable::Rows& thisHand, BetResultTable::Rows& lastHand) {
             auto moveBet = [&](int bet) { moveRow(table + 45 * bet); };
             TakeHeldBets(thisHand, lastHand, moveBet, moveBet);
         });

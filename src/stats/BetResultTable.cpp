@@ -28,14 +28,14 @@ template <class Row, class Base, class F> void ForJoined(Row* cells, Base* base,
 
 }  // namespace
 
-BetRows BetResultTable::MarkedElsewhere() const {
+BetResultTable::Rows BetResultTable::MarkedElsewhere() const {
     const StatsState& s = g.stats;
-    if (this != &s.BetsDecidedStats) return BetRows();
+    if (this != &s.BetsDecidedStats) return Rows();
     return s.BetsWonStats.HandRows | s.BetsLostStats.HandRows;
 }
 
 void BetResultTable::SettleRows() const {
-    const BetRows rows = behind_ | HeldRows();
+    const Rows rows = behind_ | HeldRows();
     for (int bet = 0; bet < kBetRows; ++bet) {
         if (!rows.Has(bet)) continue;
         const Money* count = cells_.data() + size_t(45 * bet) + kStat + kSession;

@@ -40,6 +40,8 @@ public:
 
     static constexpr size_t kCells = 4545 * 7;
     static constexpr int kBetRows = 101;
+    // A set of the table's bet rows 0..100.
+    using Rows = BasicBetRows<kBetRows>;
 
     BetResultTable() : cells_(kCells) {}
     // A copy holds the figures as they read; it is a plain table of its own.
@@ -113,10 +115,10 @@ public:
     // (MarkAllBetRowsHeld). A bet decided in the hand is marked in the wins'
     // or the losses' table only: the game's wagers table takes in their
     // marks where it reads its own (HeldRows) and at the hand's end.
-    BetRows HandRows = BetRows::All(), LastHandRows = BetRows::All();
+    Rows HandRows = Rows::All(), LastHandRows = Rows::All();
     // HandRows with the marks the table takes in from the wins' and losses'
     // tables.
-    BetRows HeldRows() const { return HandRows | MarkedElsewhere(); }
+    Rows HeldRows() const { return HandRows | MarkedElsewhere(); }
 
     // True when the three tables of the game count a decided bet's number,
     // total, highest, lowest and last amount in spans 0 and 2 only, the bet's row marked
@@ -134,11 +136,12 @@ public:
     }
     bool IsDerived() const { return mode_ == Mode::kDerived; }
     // At the hand's end, before HandRows passes on (the wagers table's
-    // before the wins' and losses'): the marks taken in from elsewhere join
-    // HandRows, and its rows stay among those whose all-sessions cells may
-    // be behind.
-    void HandEnding() {
-        HandRows = HeldRows();
+    // before the wins' and losses'): the marks taken in from elsewhere
+    // (the wins' and losses' HandRows for the game's wagers table, none for
+    // the others) join HandRows, and its rows stay among those whose
+    // all-sessions cells may be behind.
+    void HandEnding(const Rows& takenIn) {
+        HandRows |= takenIn;
         behind_ |= HandRows;
     }
 
@@ -165,7 +168,7 @@ private:
     void SettleRows() const;
     // The wins' and losses' marks of this hand for the game's wagers table;
     // none for any other.
-    BetRows MarkedElsewhere() const;
+    Rows MarkedElsewhere() const;
     bool TakeBase();
 
     mutable std::vector<Money> cells_;
@@ -175,7 +178,7 @@ private:
     // Rows counted in earlier hands whose all-sessions cells may be behind
     // (with HandRows), and the count of decided bets they were last brought
     // up to.
-    mutable BetRows behind_;
+    mutable Rows behind_;
     mutable uint64_t settledAt_ = 0;
     Mode mode_ = Mode::kOpen;
     static inline bool derived_ = false;
