@@ -1344,43 +1344,7 @@ void RecheckAndRaise(int seat, int bet, Money raise) {
 
 namespace {
 
-// The take-down of the seat's whole odds bet by the decisions of a roll in
-// Hyper-Drive, covered by the bankroll: the states PlaceBet's own take-down
-// leaves, with the maximum left waiting (TakenDown). An odds bet has no rule
-// against coming down and no vig. Nothing is shown in Hyper-Drive, so what
-// sends PlaceBet the full way here changes nothing: a maximum below nothing
-// cuts the change to the whole bet again, and so does the rounding to whole
-// smallest checks of an amount that is not. False, having written nothing,
-// on every other way.
-[[gnu::always_inline]] inline bool TakenDownWhole(int seat, int bet) {
-    if (!passOpen || !HyperDrive() || !QuietWayOpen(seat, bet) || !IsOddsLimit(bet)) return false;
-    auto& b = g.bets;
-    const auto& bets = g.bets;  // read without marking the rows as written
-    const size_t at = size_t(BS(bet, seat));
-    const Money amount = bets.BetAmount[at];
-    if (amount.Raw() <= 0) return false;
-    const bool coversAll = g.players.AllowNegBankroll[size_t(seat - 1)] != 0;
-    if (!coversAll && b.TotalBetsUp[size_t(seat)] + -amount > g.players.Bankroll[size_t(seat)]) return false;
-
-    // What waits is written but for the change and the limits, written anew
-    // here (a maximum waiting too); the multiple the bet keeps without a
-    // point is the one the states waiting leave.
-    if (pendingKept == &takenDownMark) pendingKept = nullptr;
-    else if (pendingKept) WriteKeptRest();
-    g.core.MsgInputValue = -amount;
-    b.BetChange = -amount;
-    b.BetMinimum = b.MinPlacardBet;
-    SetOddsMultiple(bet);
-    takenDown = {bet, bets.BetAmount[size_t(BS(FlatUnder(bet), seat))]};
-    pendingKept = &takenDownMark;
-    if (!coversAll) b.LastBuyVig = b.LastLayVig = Money();
-    // Apply of the change: the bet empty, its money back on the seat's rail,
-    // its working state put back; no vig, nothing to refresh in Hyper-Drive.
-    b.BetAmount[at] = Money();
-    b.TotalBetsUp[size_t(seat)] -= amount;
-    ResetBetWorking(seat, bet);
-    return true;
-}
+// Every odds bet may come down whole: no rule holds it, no vig is kept on it.
 constexpr bool OddsComeDownFreely() {
     using bet_limits_detail::Limit;
     for (int bet = 1; bet <= kLastBet; ++bet) {
@@ -1393,13 +1357,55 @@ constexpr bool OddsComeDownFreely() {
 }
 static_assert(OddsComeDownFreely());
 
-}  // namespace
-
-void TakeWholeBetDown(int seat, int bet) {
-    if (TakenDownWhole(seat, bet)) return;
+// PlaceBet of the request taking the seat's whole bet down.
+[[gnu::always_inline]] inline void TakeDownThroughGate(int seat, int bet) {
     g.core.MsgInputValue = -std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))];
     PlaceBet(seat, bet);
 }
+
+}  // namespace
+
+// The take-down of the seat's whole odds bet by the decisions of a roll in
+// Hyper-Drive, covered by the bankroll, takes a short way: the states
+// PlaceBet's own take-down leaves, with the maximum left waiting
+// (TakenDown). An odds bet comes down freely (OddsComeDownFreely). Nothing
+// is shown in Hyper-Drive, so what sends PlaceBet the full way here
+// changes nothing: a maximum below nothing cuts the change to the whole bet
+// again, and so does the rounding to whole smallest checks of an amount that
+// is not. Every other take-down goes through the gate, nothing written
+// before. The short way makes no call but its last, so that it saves no
+// registers.
+void TakeWholeBetDown(int seat, int bet) {
+    if (!passOpen || !HyperDrive() || !QuietWayOpen(seat, bet) || !IsOddsLimit(bet))
+        return TakeDownThroughGate(seat, bet);
+    auto& b = g.bets;
+    const auto& bets = g.bets;  // read without marking the rows as written
+    const size_t at = size_t(BS(bet, seat));
+    const Money amount = bets.BetAmount[at];
+    if (amount.Raw() <= 0) return TakeDownThroughGate(seat, bet);
+    const bool coversAll = g.players.AllowNegBankroll[size_t(seat - 1)] != 0;
+    if (!coversAll && b.TotalBetsUp[size_t(seat)] + -amount > g.players.Bankroll[size_t(seat)])
+        return TakeDownThroughGate(seat, bet);
+
+    // What waits is written but for the change and the limits, written anew
+    // here (a maximum waiting too); the multiple the bet keeps without a
+    // point is the one the states waiting leave.
+    if (pendingKept == &takenDownMark) pendingKept = nullptr;
+    else if (pendingKept) WriteKeptRest();
+    g.core.MsgInputValue = -amount;
+    b.BetChange = -amount;
+    b.BetMinimum = b.MinPlacardBet;
+    takenDown = {bet, bets.BetAmount[size_t(BS(FlatUnder(bet), seat))]};
+    pendingKept = &takenDownMark;
+    if (!coversAll) b.LastBuyVig = b.LastLayVig = Money();
+    // Apply of the change: the bet empty, its money back on the seat's rail,
+    // its working state put back; no vig, nothing to refresh in Hyper-Drive.
+    b.BetAmount[at] = Money();
+    b.TotalBetsUp[size_t(seat)] -= amount;
+    ResetBetWorking(seat, bet);
+    SetOddsMultiple(bet);
+}
+
 
 void PlaceBet(int seat, int bet) {
     SettleKeptStates();

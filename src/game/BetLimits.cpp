@@ -374,12 +374,19 @@ Money OddsMaximumOver(int bet, Money flat) {
     const bool lays = kLimitKinds[size_t(bet)] == Limit::DontOdds;
     const Money q = lays ? e.Base : e.Amount, r = lays ? e.Amount : e.Base;
     if (r.Raw() <= 0) return b.BetMaximum = TableMaximum();
-    // Where MaxBetAllowed looks first, then worked out (or found) as it does.
+    // Where MaxBetAllowed looks first; without a point, where the line odds
+    // keep their maximums without one, as the caller comes after the point
+    // went off (any entry with the same inputs holds the same maximum); else
+    // worked out (or found) as MaxBetAllowed does.
     const OddsBet& o = kOddsBets[size_t(bet)];
     const int pointIndex = o.place >= 0 ? o.place : PointIndex(g.dice.Point);
-    const int place = pointIndex >= 0 ? pointIndex + 1 : answeredOdds[o.slot];
-    KeptOdds* k = &keptOdds[o.slot][place];
-    if (k->Holds(b.OddsMultiple, flat, q, r)) answeredOdds[o.slot] = int8_t(place);
+    int place = pointIndex >= 0 ? pointIndex + 1 : answeredOdds[o.slot];
+    KeptOdds* const kept = keptOdds[o.slot];
+    bool found = kept[place].Holds(b.OddsMultiple, flat, q, r);
+    for (const int noPoint : {0, kOtherNoPointPlace})
+        if (!found && pointIndex < 0 && kept[noPoint].Holds(b.OddsMultiple, flat, q, r)) found = true, place = noPoint;
+    KeptOdds* k = &kept[place];
+    if (found) answeredOdds[o.slot] = int8_t(place);
     else k = WorkedOutOdds(bet, flat, q, r);
     return b.BetMaximum = lays ? LayOf(*k, q, r) : k->maximum;
 }
