@@ -1146,37 +1146,41 @@ struct alignas(64) KeptRaise {
     // the entry is kept under (an entry never made points at a stand-in).
     const Money* flatAt = &g.bets.BetMaximum;
     const PayoffEntry* unitAt = &g.bets.Payoffs[0];
+    int32_t point = -1;  // the line odds: the point's PointIndex (-1 for the other odds)
 };
 
-// Where a seat's kept raises of each odds bet lie among its 24: the Don't
-// Come odds 0..5 and the Come odds 6..11 take their own number's, the line
-// odds 12..17 and 18..23 the point's; -1 for every other bet.
+// Where a seat's kept raises of each odds bet lie among its 24 under each
+// point (the dice total 0..12): the Don't Come odds 0..5 and the Come odds
+// 6..11 take their own number's whatever the point, the line odds 12..17
+// and 18..23 the point's; -1 for every other bet, and for the line odds
+// without a point (whose multiple is the last one asked for).
 constexpr int kKeptRaisesPerSeat = 24;
-constexpr std::array<int8_t, kLastBet + 1> KeptRaisePlaces() {
-    std::array<int8_t, kLastBet + 1> places{};
+constexpr int kPointTotals = 13;
+using PlacesByPoint = std::array<int8_t, 16>;  // (16: a row is found by a shift)
+constexpr std::array<PlacesByPoint, kLastBet + 1> KeptRaisePlaces() {
+    std::array<PlacesByPoint, kLastBet + 1> places{};
     for (int bet = 0; bet <= kLastBet; ++bet)
-        places[size_t(bet)] = bet >= 13 && bet <= 18   ? int8_t(bet - 13)
-                              : bet >= 25 && bet <= 30 ? int8_t(bet - 19)
-                              : bet == 44              ? 12
-                              : bet == 47              ? 18
-                                                       : -1;
+        for (int total = 0; total < kPointTotals; ++total) {
+            const int point = PointIndex(total);
+            places[size_t(bet)][size_t(total)] = bet >= 13 && bet <= 18   ? int8_t(bet - 13)
+                                                 : bet >= 25 && bet <= 30 ? int8_t(bet - 19)
+                                                 : point < 0              ? -1
+                                                 : bet == 44              ? int8_t(12 + point)
+                                                 : bet == 47              ? int8_t(18 + point)
+                                                                          : -1;
+        }
     return places;
 }
-constexpr std::array<int8_t, kLastBet + 1> kKeptRaisePlaces = KeptRaisePlaces();
+constexpr auto kKeptRaisePlaces = KeptRaisePlaces();
 std::array<KeptRaise, size_t(8 * kKeptRaisesPerSeat)> keptRaises;
 
 // The kept raise of the seat's bet (1..8, 1..kLastBet) under the point now,
-// null for a bet that keeps none: every bet but the odds, and the line odds
-// without a point (whose multiple is the last one asked for). `point` is
-// the point's PointIndex for the line odds.
-[[gnu::always_inline]] inline KeptRaise* KeptRaiseOf(int seat, int bet, int& point) {
-    int place = kKeptRaisePlaces[size_t(bet)];
+// null for a bet that keeps none.
+[[gnu::always_inline]] inline KeptRaise* KeptRaiseOf(int seat, int bet) {
+    const unsigned total = unsigned(g.dice.Point);
+    if (total >= unsigned(kPointTotals)) return nullptr;
+    const int place = kKeptRaisePlaces[size_t(bet)][total];
     if (place < 0) return nullptr;
-    if (bet == 44 || bet == 47) {
-        point = PointIndex(g.dice.Point);
-        if (point < 0) return nullptr;
-        place += point;
-    }
     return &keptRaises[size_t((seat - 1) * kKeptRaisesPerSeat + place)];
 }
 
@@ -1266,14 +1270,17 @@ RaiseInputs CurrentRaiseInputs(int seat, int bet, Money raise) {
 
     // Without a payoff to work on (a divisor of 0 or less) the maximum is the
     // table's, which the inputs do not hold: nothing is kept.
-    int point = -1;
-    if (KeptRaise* const kept = KeptRaiseOf(seat, bet, point)) {
+    if (KeptRaise* const kept = KeptRaiseOf(seat, bet)) {
         const PayoffEntry& pay = b.Payoffs[size_t(bet)];
         const bool lays = bet_limits_detail::kLimitKinds[size_t(bet)] == bet_limits_detail::Limit::DontOdds;
         if ((lays ? pay.Amount : pay.Base).Raw() > 0)
-            *kept = {CurrentRaiseInputs(seat, bet, raise), maximum, b.OddsMultiple, change,
+            *kept = {CurrentRaiseInputs(seat, bet, raise),
+                     maximum,
+                     b.OddsMultiple,
+                     change,
                      &std::as_const(b.BetAmount)[size_t(BS(FlatUnder(bet), seat))],
-                     &b.Payoffs[size_t(UnitEntry(bet))]};
+                     &b.Payoffs[size_t(UnitEntry(bet))],
+                     bet == 44 || bet == 47 ? PointIndex(g.dice.Point) : -1};
     }
     RaiseEmptyBetTo(seat, bet, raise, maximum, change, coversAll, adjusts);
     return true;
@@ -1285,8 +1292,7 @@ RaiseInputs CurrentRaiseInputs(int seat, int bet, Money raise) {
 // not kept or does not hold; RaiseEmptyBet then works it out.
 [[gnu::always_inline]] inline bool RaisedAsKept(int seat, int bet, Money raise) {
     auto& b = g.bets;
-    int point = -1;
-    const KeptRaise* const kept = KeptRaiseOf(seat, bet, point);
+    const KeptRaise* const kept = KeptRaiseOf(seat, bet);
     if (!kept || std::as_const(b.BetAmount)[size_t(BS(bet, seat))].Raw() != 0 ||
         !RaiseInputsStand(*kept, seat, bet, raise))
         return false;
@@ -1297,7 +1303,7 @@ RaiseInputs CurrentRaiseInputs(int seat, int bet, Money raise) {
     if (raise > maximum && !HyperDrive() && NoticeAllowed(kLimitStyle)) return false;
     b.BetMaximum = maximum;
     b.OddsMultiple = kept->multiple;
-    if (point >= 0) NoteLineOddsAnswered(bet, point);
+    if (kept->point >= 0) NoteLineOddsAnswered(bet, kept->point);
     RaiseEmptyBetTo(seat, bet, raise, maximum, change, coversAll, kept->inputs.adjust > 0);
     return true;
 }
