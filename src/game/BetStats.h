@@ -172,6 +172,6 @@ void CountBetResultApart(int seat, int bet, Money wager, Money netPayoff);
 }
 
 // Marks every bet's rows as possibly holding figures in the hand spans and
-// the kept copies of the bet amounts, after the tables were filled from
-// elsewhere than the roll (a game file).
+// the kept copies of the bet amounts, after the tables (the come point
+// results among them) were filled from elsewhere than the roll (a game file).
 void MarkAllBetRowsHeld();

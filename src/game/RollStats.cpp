@@ -378,6 +378,7 @@ template <class Moved, class Cleared>
     // Bets 1..kLastBet: only the first words of the marks hold them.
     constexpr BetResultTable::Rows kBetsMoved = BetResultTable::Rows::Through(kLastBet);
     constexpr size_t kWords = size_t(kLastBet) / 64 + 1;
+#pragma GCC unroll 2
     for (size_t k = 0; k < kWords; ++k) {
         const int base = int(k * 64);
         const uint64_t now = thisHand.words[k] & kBetsMoved.words[k];
@@ -412,13 +413,21 @@ template <class F> void ForBetResultTables(StatsState& st, int first, F f) {
 // held bet and statistic of each of the three tables, and their come point
 // results, from span 0 to span 1 and clears span 0.
 template <int N> void MoveBetResults(StatsState& st, int first) {
-    ForBetResultTables(st, first, [](Money* table, BetResultTable::Rows& thisHand, BetResultTable::Rows& lastHand) {
+    // The come point results of bets 19 to 24 are counted with those bets,
+    // so they hold figures in span 0 or 1 only while the bets' rows of the
+    // result tables are held; with none held their move changes nothing.
+    constexpr uint64_t kComePoints = uint64_t(63) << 19;
+    const bool comePointsHeld = ((st.BetsDecidedStats.HandRows.words[0] | st.BetsDecidedStats.LastHandRows.words[0] |
+                                  st.BetsWonStats.HandRows.words[0] | st.BetsLostStats.HandRows.words[0]) &
+                                 kComePoints) != 0;
+    ForBetResultTables(st, first, [](Money* table, BetResultTable::Rows& thisHand,
+                                     BetResultTable::Rows& lastHand) __attribute__((always_inline)) {
         TakeHeldBets(
             thisHand, lastHand, [table](int bet) { ForBetStats(table + 45 * bet, [](Money* e) { MoveSpan<N>(e); }); },
             [table](int bet) { ForBetStats(table + 45 * bet, [](Money* e) { ClearLastSpan<N>(e); }); });
     });
-    // The come point results of bets 19 to 24.
-    for (int bet = 0; bet < 6; ++bet) MoveSpan<N>(st.ComePointResults.data() + first + 45 * bet);
+    if (comePointsHeld)
+        for (int bet = 0; bet < 6; ++bet) MoveSpan<N>(st.ComePointResults.data() + first + 45 * bet);
 }
 
 // Whether any of nine side-by-side counts is non-zero.

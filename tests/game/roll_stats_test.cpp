@@ -337,6 +337,42 @@ TEST_F(RollStatsTest, HandEndMovesEveryFilledRow) {
     EXPECT_EQ(ComeOut(6, 5, 2), 0);  // moved on once a player sat there
 }
 
+// The come point results move with their bets' rows: hands that decide come
+// point bets, hands after them that decide none (span 1 still goes) or
+// nothing at all, and figures put in from elsewhere with every row marked
+// end as a move of every come point row leaves them.
+TEST_F(RollStatsTest, ComePointResultsMoveWithTheirBets) {
+    struct Decided {
+        int seat, bet, net;
+    };
+    const std::vector<std::vector<Decided>> hands = {
+        {{1, 21, 6}, {2, 24, -5}}, {{1, 33, 7}}, {}, {{2, 19, 4}}, {}, {}, {{1, 33, -6}},
+    };
+    for (int seat : {1, 2}) g.players.PlayerNames[size_t(seat)] = "P";
+    auto& results = g.stats.ComePointResults;
+    for (size_t hand = 0; hand < hands.size(); ++hand) {
+        if (hand == 5) {
+            results[ComePointResultIndex(2, 0, 23)] = 8;
+            results[ComePointResultIndex(1, 1, 20)] = 9;
+            MarkAllBetRowsHeld();
+        }
+        for (const Decided& d : hands[hand]) {
+            g.bets.ComePointFlatAmount[size_t((std::clamp(d.bet, 19, 24) - 19) * kSeats + d.seat)] = 3;
+            RecordBetResult(d.seat, d.bet, 10, d.net);
+        }
+        auto expected = results;
+        for (int bet = 19; bet <= 24; ++bet)
+            for (int seat = 0; seat < kSeats; ++seat) {
+                if (g.players.PlayerNames[size_t(seat)].empty()) continue;
+                const size_t i = ComePointResultIndex(seat, 0, bet);
+                expected[i + 9] = expected[i];
+                expected[i] = Money();
+            }
+        SaveLastShooterStats();
+        ASSERT_EQ(results, expected) << "hand " << hand;
+    }
+}
+
 // The event counts (this hand's, the last hand's, the session's and all
 // sessions'), the hand's and the last hand's come-out results and every roll
 // count are owed by the roll and paid when read: a session read after every
