@@ -45,6 +45,13 @@ public:
         Mark(int(i / kSeats));
         return cell;
     }
+    // The element of the seat on the bet, for writing, as operator[] gives
+    // it for BS(bet, seat) (bet 0..kBets-1, seat 0..8): the row marked is
+    // the bet itself, not worked out again from the element.
+    T& Element(int bet, int seat) {
+        Mark(bet);
+        return cells_[size_t(BS(bet, seat))];
+    }
     const T& at(size_t i) const { return cells_.at(i); }
 
     T* data() {
@@ -205,7 +212,7 @@ private:
                 const uint64_t rows = may & changed(k);
                 marked_.words[k] = (marked_.words[k] & ~kCopied.words[k]) | (srcRows.words[k] & kCopied.words[k]);
                 for (uint64_t w = rows; w; w &= w - 1) {
-                    const size_t first = size_t(BS(int(k * 64) + std::countr_zero(w), 1));
+                    const size_t first = (k * 64 + size_t(std::countr_zero(w))) * kSeats + 1;
                     std::memcpy(&cells_[first], &src.cells_[first], 8 * sizeof(T));
                 }
             }
@@ -237,14 +244,14 @@ private:
                 const uint64_t walked = w;
                 uint64_t nonZero = 0;
                 for (; w; w &= w - 1) {
-                    const int bet = int(k * 64) + std::countr_zero(w);
-                    const size_t first = size_t(BS(bet, 1));
-                    if (src.RowNonZero(bet)) nonZero |= w & -w;
+                    const size_t bet = k * 64 + size_t(std::countr_zero(w));
+                    const size_t first = bet * kSeats + 1;
+                    if (src.RowNonZeroFrom(first)) nonZero |= w & -w;
                     // One read of the source row serves both copies.
                     unsigned char row[8 * sizeof(T)];
                     std::memcpy(row, &src.cells_[first], sizeof row);
                     std::memcpy(&cells_[first], row, sizeof row);
-                    if (bet <= OtherLast) std::memcpy(&other.cells_[first], row, sizeof row);
+                    if (bet <= size_t(OtherLast)) std::memcpy(&other.cells_[first], row, sizeof row);
                 }
                 held.words[k] = nonZero;
                 src.marked_.words[k] = (src.marked_.words[k] & ~walked) | nonZero;
@@ -268,9 +275,11 @@ private:
 
     // Whether any of seats 1..8 of the row holds other than zero (every
     // value is all bits clear at zero).
-    bool RowNonZero(int bet) const {
+    bool RowNonZero(int bet) const { return RowNonZeroFrom(size_t(BS(bet, 1))); }
+    // The same, from the row's seat 1 (its element `first`).
+    bool RowNonZeroFrom(size_t first) const {
         static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % 4 == 0);
-        const auto* row = reinterpret_cast<const unsigned char*>(&cells_[size_t(BS(bet, 1))]);
+        const auto* row = reinterpret_cast<const unsigned char*>(&cells_[first]);
         uint64_t any = 0;
 #pragma GCC unroll 8
         for (size_t k = 0; k < 8 * sizeof(T); k += 8) {

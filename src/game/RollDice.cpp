@@ -140,8 +140,10 @@ void KeepStateBeforeRoll() {
                                                       kWrittenSinceBeforeRoll);
     // The streaks as they stand before the roll: only the rows written since
     // the last roll can differ.
+    int32_t* const streaks = b.BetStreaks.data();
     (b.StreakRowsWritten & BetRows::Through(kLastBet)).ForEachThrough<kLastBet>([&](int bet) {
-        std::memcpy(&b.BetStreaks[size_t(BS(bet, 1))], &b.BetStreaks[size_t(BS(bet, 1) + 909)], 8 * sizeof(int32_t));
+        int32_t* const before = streaks + size_t(bet) * kSeats + 1;
+        std::memcpy(before, before + 909, 8 * sizeof(int32_t));
     });
     b.StreakRowsWritten.Clear();
 }

@@ -19,7 +19,7 @@ inline void ResetBetWorking(int seat, int bet) {
     if (bet > kLastBet) return;
     const size_t at = size_t(BS(bet, seat));
     const int32_t state = g.dice.Point != 0 ? 1 : std::as_const(g.bets.WorkOnComeOut)[at];
-    if (std::as_const(g.bets.BetWorkingState)[at] != state) g.bets.BetWorkingState[at] = state;
+    if (std::as_const(g.bets.BetWorkingState)[at] != state) g.bets.BetWorkingState.Element(bet, seat) = state;
 }
 // Every seat's states in line with the point and the defaults; bets called
 // ON or OFF keep their call.
