@@ -712,24 +712,6 @@ template <size_t... F> constexpr std::array<KeptReport, sizeof...(F)> KeptReport
 }
 constexpr std::array<KeptReport, kKeptWays> kKeptReports = KeptReports(std::make_index_sequence<kKeptWays>{});
 
-// Compares the settings once in a pass over the decisions: kept re-checks
-// hold from here on if they stand as they were, none held before otherwise.
-// False when the short ways are off (nothing is kept).
-[[gnu::always_inline]] inline bool OpenKeptRechecks() {
-    if (!quietRechecks) return false;
-    if (!settingsKept || !SettingsStand(keptSettings)) {
-        SettleKeptStates();  // (nothing waits at the first report of a pass)
-        KeepRecheckSettings(keptSettings);
-        settingsKept = true;
-        for (KeptRecheck& k : keptRechecks) {
-            k.amount = Money();
-            k.report = &ReportNotKept;
-        }
-    }
-    keptHeld = keptRechecks.data();
-    return true;
-}
-
 // The flat bet under an odds bet (IsOddsLimit).
 constexpr int FlatUnder(int bet) { return bet == 44 || bet == 47 ? bet - 1 : bet - 6; }
 
@@ -1063,12 +1045,32 @@ namespace {
     ReportIfChanged(seat, bet);
 }
 
-// The first "same bet" choice of a pass over the decisions: the settings
-// compared, then the kept re-check looked for again. Nothing waits in
-// SettleKeptStates: no kept report has run in the pass.
-// Takes seat and bet in range and the bet's element `at`.
+// The opening of a pass whose settings were found changed (or never kept):
+// the settings kept anew, every re-check kept before dropped, and the bet's
+// re-check worked out.
+[[gnu::noinline]] void ReportAfterSettingsKept(int seat, int bet) {
+    SettleKeptStates();  // (nothing waits at the first report of a pass)
+    KeepRecheckSettings(keptSettings);
+    settingsKept = true;
+    for (KeptRecheck& k : keptRechecks) {
+        k.amount = Money();
+        k.report = &ReportNotKept;
+    }
+    keptHeld = keptRechecks.data();
+    ReportAfterKeptMiss(seat, bet);
+}
+
+// The first "same bet" choice of a pass over the decisions: the settings are
+// compared once in a pass, and kept re-checks hold from here on if they
+// stand as they were (none held before otherwise); then the kept re-check
+// is looked for again. With the short ways off nothing is kept. Nothing
+// waits in SettleKeptStates: no kept report has run in the pass. Takes seat
+// and bet in range and the bet's element `at`; every way ends with its one
+// call.
 [[gnu::noinline]] void ReportOpeningPass(int seat, int bet, size_t at) {
-    if (!OpenKeptRechecks()) return ReportAfterKeptMiss(seat, bet);
+    if (!quietRechecks) return ReportAfterKeptMiss(seat, bet);
+    if (!settingsKept || !SettingsStand(keptSettings)) return ReportAfterSettingsKept(seat, bet);
+    keptHeld = keptRechecks.data();
     const KeptRecheck& k = keptRechecks[at];
     k.report(seat, bet, at, k);
 }
