@@ -622,7 +622,7 @@ const KeptRecheck* pendingKept = nullptr;  // the last kept report whose states 
 const KeptRecheck* pendingOdds = nullptr;  // the last odds bet among them
 uint32_t pendingWays = 0;                  // every report's KeptFlag since the last write
 
-// A take-down of a decided odds bet (TakenDownWhole) leaves its maximum
+// A take-down of a decided odds bet (TakeBetDown) leaves its maximum
 // waiting the same way: `pendingKept` is then `takenDownMark`, nothing else
 // waits, and what the maximum is worked out from that may move before it is
 // written (the flat bet under it) is kept here; the point, which may move
@@ -1365,35 +1365,32 @@ constexpr bool OddsComeDownFreely() {
 }
 static_assert(OddsComeDownFreely());
 
-// PlaceBet of the request taking the seat's whole bet down.
-[[gnu::always_inline]] inline void TakeDownThroughGate(int seat, int bet) {
-    g.core.MsgInputValue = -std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))];
-    PlaceBet(seat, bet);
-}
-
 }  // namespace
 
-// The take-down of the seat's whole odds bet by the decisions of a roll in
-// Hyper-Drive, covered by the bankroll, takes a short way: the states
-// PlaceBet's own take-down leaves, with the maximum left waiting
-// (TakenDown). An odds bet comes down freely (OddsComeDownFreely). Nothing
-// is shown in Hyper-Drive, so what sends PlaceBet the full way here
-// changes nothing: a maximum below nothing cuts the change to the whole bet
-// again, and so does the rounding to whole smallest checks of an amount that
-// is not. Every other take-down goes through the gate, nothing written
+// The "take down" choice (declared in HandlingChoices.h) is made here beside
+// the gate, so that an odds bet taken down by the decisions of a roll in
+// Hyper-Drive, covered by the bankroll, takes a short way in the choice's
+// own steps: the states PlaceBet's own take-down leaves, with the maximum
+// left waiting (TakenDown), and the choice's own (nothing to rearrange in
+// Hyper-Drive). An odds bet comes down freely (OddsComeDownFreely). Nothing
+// is shown in Hyper-Drive, so what sends PlaceBet the full way here changes
+// nothing: a maximum below nothing cuts the change to the whole bet again,
+// and so does the rounding to whole smallest checks of an amount that is
+// not. Every other take-down is TakeBetDownThroughGate, nothing written
 // before. The short way makes no call but its last, so that it saves no
 // registers.
-void TakeWholeBetDown(int seat, int bet) {
+void TakeBetDown(int seat) {
+    const int bet = g.bets.BetInSettlement;
     if (!passOpen || !HyperDrive() || !QuietWayOpen(seat, bet) || !IsOddsLimit(bet))
-        return TakeDownThroughGate(seat, bet);
+        return TakeBetDownThroughGate(seat);
     auto& b = g.bets;
     const auto& bets = g.bets;  // read without marking the rows as written
     const size_t at = size_t(BS(bet, seat));
     const Money amount = bets.BetAmount[at];
-    if (amount.Raw() <= 0) return TakeDownThroughGate(seat, bet);
+    if (amount.Raw() <= 0) return TakeBetDownThroughGate(seat);
     const bool coversAll = g.players.AllowNegBankroll[size_t(seat - 1)] != 0;
     if (!coversAll && b.TotalBetsUp[size_t(seat)] + -amount > g.players.Bankroll[size_t(seat)])
-        return TakeDownThroughGate(seat, bet);
+        return TakeBetDownThroughGate(seat);
 
     // What waits is written but for the change and the limits, written anew
     // here (a maximum waiting too); the multiple the bet keeps without a
@@ -1411,6 +1408,7 @@ void TakeWholeBetDown(int seat, int bet) {
     b.BetAmount[at] = Money();
     b.TotalBetsUp[size_t(seat)] -= amount;
     ResetBetWorking(seat, bet);
+    b.BetCannotStay = kOff;
     SetOddsMultiple(bet);
 }
 

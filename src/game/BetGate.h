@@ -15,10 +15,6 @@ void RecheckBet(int seat, int bet);
 // the raise of a bet after its re-check, as SetBetToMax makes it.
 void RecheckAndRaise(int seat, int bet, Money raise);
 
-// PlaceBet of a request taking the seat's whole bet down (minus its amount
-// put in MsgInputValue), as the "take down" of a decided bet makes it.
-void TakeWholeBetDown(int seat, int bet);
-
 // A re-check that provably changes nothing and shows nothing, the taking
 // down of a whole bet that provably nothing stops or shows, and the raise of
 // a bet no contract or rule holds that shows nothing, take a short way

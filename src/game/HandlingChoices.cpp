@@ -86,8 +86,8 @@ Money CheckUnitValue(int32_t units, int bet) {
                          g.bets.Denominations[1]);
 }
 
-void TakeBetDown(int seat) {
-    TakeWholeBetDown(seat, g.bets.BetInSettlement);
+void TakeBetDownThroughGate(int seat) {
+    Request(seat, -AmountOf(seat));
     Rearrange(seat);
     g.bets.BetCannotStay = kOff;
 }

@@ -7,7 +7,11 @@
 
 #include "core/Types.h"
 
+// The "take down" choice (made beside the gate, in BetGate.cpp): the bet's
+// whole amount taken off through the gate, the cannot-stay state ended.
 void TakeBetDown(int seat);
+// TakeBetDown the whole way, through PlaceBet.
+void TakeBetDownThroughGate(int seat);
 // The "same bet" choice: the re-check of the bet as it stands (made beside
 // the gate, in BetGate.cpp), reported when it changed the bet.
 void ReportBetChange(int seat);

@@ -663,8 +663,9 @@ namespace {
 // odds taken down, the flat bet lost (its amount taken straight, as the
 // settlement takes it), the point moved, "same bet" choices (found kept on
 // later rolls), a gate request. The states the gate leaves are taken
-// after each request and at the end of each roll, and every amount and
-// working state at the end.
+// after each request and at the end of each roll, whether a bet is left
+// unable to stay after each take-down, and every amount and working state at
+// the end.
 std::vector<GateStates> TakeDownsAmongRequests(uint32_t seed, bool quiet, std::vector<Money>& amounts) {
     FakePorts fp;
     SetDefaultSettings();
@@ -719,6 +720,7 @@ std::vector<GateStates> TakeDownsAmongRequests(uint32_t seed, bool quiet, std::v
                 b.BetInSettlement = p.odds;
                 b.BetCannotStay = kOn;
                 TakeBetDown(seat);
+                amounts.push_back(Money::FromRaw(b.BetCannotStay));
                 if (pick(2)) loseFlat();
                 break;
             case 2: loseFlat(); break;
