@@ -88,6 +88,12 @@ public:
 
     friend constexpr bool operator==(Money a, Money b) = default;
     friend constexpr auto operator<=>(Money a, Money b) = default;
+    // The comparisons straight on the counts, so that a test such as
+    // `m < 0` is one compare and one branch wherever it is inlined.
+    friend constexpr bool operator<(Money a, Money b) { return a.raw_ < b.raw_; }
+    friend constexpr bool operator<=(Money a, Money b) { return a.raw_ <= b.raw_; }
+    friend constexpr bool operator>(Money a, Money b) { return a.raw_ > b.raw_; }
+    friend constexpr bool operator>=(Money a, Money b) { return a.raw_ >= b.raw_; }
 
 private:
     int64_t raw_ = 0;

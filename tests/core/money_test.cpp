@@ -59,6 +59,22 @@ TEST(Money, ProductsAndQuotientsMatchWideArithmeticAtTheEdges) {
     for (int64_t a : values) ASSERT_EQ(Money::FromRaw(a).RoundToWhole(), wide(a, Money::kScale)) << a;
 }
 
+// The ordering operators agree with the three-way comparison, at the edges
+// of 64 bits too.
+TEST(Money, ComparisonsAgreeWithTheThreeWayOrder) {
+    const int64_t values[] = {INT64_MIN, INT64_MIN + 1, -10000, -1, 0, 1, 10000, INT64_MAX - 1, INT64_MAX};
+    for (int64_t a : values)
+        for (int64_t b : values) {
+            const Money x = Money::FromRaw(a), y = Money::FromRaw(b);
+            const auto order = x <=> y;
+            EXPECT_EQ(x < y, order < 0) << a << " " << b;
+            EXPECT_EQ(x <= y, order <= 0) << a << " " << b;
+            EXPECT_EQ(x > y, order > 0) << a << " " << b;
+            EXPECT_EQ(x >= y, order >= 0) << a << " " << b;
+            EXPECT_EQ(x > y, a > b) << a << " " << b;
+        }
+}
+
 TEST(Money, FromDoubleRoundsHalfToEven) {
     EXPECT_EQ(Money::FromDouble(0.00005), Money::FromRaw(0));
     EXPECT_EQ(Money::FromDouble(0.00015), Money::FromRaw(2));
