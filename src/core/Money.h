@@ -13,9 +13,10 @@ int64_t DivRoundHalfEven(__int128 n, __int128 d);
 namespace money_detail {
 
 // n / d rounded half to even, for d > 0; 2r > d is tested as r > d - r so
-// nothing can overflow.
+// nothing can overflow. A whole quotient (most payoffs) needs no rounding.
 constexpr int64_t DivHalfEven64(int64_t n, int64_t d) {
     int64_t q = n / d, r = n % d;
+    if (r == 0) return q;
     if (r < 0) r = -r;
     if (r > d - r || (r == d - r && q % 2 != 0)) q += n < 0 ? -1 : 1;
     return q;
@@ -28,10 +29,11 @@ constexpr int64_t DivHalfEven64(int64_t n, int64_t d) {
 inline int64_t MulDivHalfEven(int64_t a, int64_t b, int64_t d) {
     constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
     int64_t n;
-    if (!__builtin_mul_overflow(a, b, &n) && n != kLeast) {
-        // A positive divisor (every payoff base, the scale) comes first.
+    if (!__builtin_mul_overflow(a, b, &n)) {
+        // A positive divisor (every payoff base, the scale) comes first; only
+        // a negative one turns the signs, which the lowest count cannot take.
         if (d > 0) return DivHalfEven64(n, d);
-        if (d < 0 && d != kLeast) return DivHalfEven64(-n, -d);
+        if (d < 0 && d != kLeast && n != kLeast) return DivHalfEven64(-n, -d);
     }
     return DivRoundHalfEven(__int128(a) * b, d);
 }
