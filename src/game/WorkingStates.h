@@ -15,7 +15,7 @@ void SetDefaultWorking(int bet);
 // The bet's state back to its default: 1 while a point is on, else the
 // seat's come-out default. A state that already is its default is left
 // unwritten, so its row does not count as written.
-inline void ResetBetWorking(int seat, int bet) {
+[[gnu::always_inline]] inline void ResetBetWorking(int seat, int bet) {
     if (bet > kLastBet) return;
     const size_t at = size_t(BS(bet, seat));
     const int32_t state = g.dice.Point != 0 ? 1 : std::as_const(g.bets.WorkOnComeOut)[at];
