@@ -576,6 +576,9 @@ void CheckReadGame(Globals& G) {
             const int slot = p.CheckStackSlots[size_t(n)][size_t(seat)];
             if (slot < 100 || slot > 199) OutOfRange("checkstack slot");
         }
+        // The handling choices pick a settlement step 0..7 for every decided bet.
+        for (int32_t choice : {G.autoplay.HandleWinningBets[size_t(seat)], G.autoplay.HandleLosingBets[size_t(seat)]})
+            if (choice < 0 || choice > 7) OutOfRange("handling choice");
         for (int bet = 0; bet <= 100; ++bet) {
             if (!InList(b.BetWorkingState[size_t(BS(bet, seat))], {-1, 0, 1, 2})) OutOfRange("working state");
             if (!InList(b.WorkOnComeOut[size_t(BS(bet, seat))], {-1, 0, 1})) OutOfRange("working default");
