@@ -55,7 +55,9 @@ SessionEnd PlayHyperDriveSession(bool quiet) {
         p.AllowNegBankroll[size_t(seat - 1)] = seat == 7 ? kOn : kOff;
     }
     p.Shooter = p.HandStarter = 1;
-    p.RecordEvents = p.RecordBetsWon = p.RecordBetsLost = kOn;
+    // The events log records every kind of event, the bet changes the short ways make included.
+    p.RecordEvents = p.RecordRolls = p.RecordBetChanges = p.RecordBetsWon = p.RecordBetsLost = kOn;
+    p.RecordCheckStackChanges = p.RecordPassesMisses = p.RecordShooterChanges = p.RecordBankrollChanges = kOn;
     UseFreshStartChoices();
     int32_t fromValue = -1;
     SeedRNG(fromValue);
