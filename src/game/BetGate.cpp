@@ -1235,7 +1235,13 @@ RaiseInputs CurrentRaiseInputs(int seat, int bet, Money raise) {
     if (raise > maximum) SetMaximumText(bet);
     if (adjusts && change.Raw() > 0) b.AdjustUp = b.AdjustDown = change;
     b.BetChange = change;
-    Apply(seat, bet);
+    // Apply of the change (0 or more) to the empty bet, its working state
+    // already put back: a bet 1..kLastBet that brings no vig (RaiseEmptyBet
+    // takes no other; a kept raise is an odds bet's, OddsComeDownFreely).
+    if (change.Raw() == 0) return;
+    b.BetAmount.Element(bet, seat) = change;
+    b.TotalBetsUp[size_t(seat)] += change;
+    if (!HyperDrive()) UpdateScreen(ScreenId::BetResults);
 }
 
 // The re-check and raise of an empty bet that no contract holds and that
