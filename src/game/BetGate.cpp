@@ -500,8 +500,8 @@ template <class KeptLimit>
 // from on the bet's own rows stands too (the flat bet under odds, the
 // payoff, the unit the auto-adjust tests, the point of a line bet) and the
 // bankroll still covers the seat's bets. The settings are compared once per
-// pass over the decisions, the first time a re-check misses: nothing the
-// decisions do writes them.
+// pass over the decisions, as it opens (and again at its first re-check if
+// they were found changed): nothing the decisions do writes them.
 
 // The table's settings a quick re-check reads, besides those on the bet's
 // own rows, as they lie in the state: the run of the placard limits
@@ -604,7 +604,7 @@ static_assert(sizeof(KeptRecheck) == 128 && offsetof(KeptRecheck, payAt) == 64);
 constexpr size_t kKeptSlots = size_t((kLastBet + 1) * kSeats);
 // The re-checks kept, and a table in which none is: a "same bet" looks its
 // bet up in `keptHeld`, the kept ones once a pass has its settings compared
-// and found standing, the empty one before and outside a pass.
+// and found standing, the empty one otherwise and outside a pass.
 std::array<KeptRecheck, kKeptSlots> keptRechecks, noneKept;
 const KeptRecheck* keptHeld = noneKept.data();
 bool KeptHeld() { return keptHeld == keptRechecks.data(); }
@@ -1060,10 +1060,11 @@ namespace {
     ReportAfterKeptMiss(seat, bet);
 }
 
-// The first "same bet" choice of a pass over the decisions: the settings are
-// compared once in a pass, and kept re-checks hold from here on if they
-// stand as they were (none held before otherwise); then the kept re-check
-// is looked for again. With the short ways off nothing is kept. Nothing
+// The first "same bet" choice of a pass over the decisions that opened
+// without the kept re-checks (the settings not found standing, or never
+// kept): the settings are compared, and kept re-checks hold from here on if
+// they stand as they were (none held before otherwise); then the kept
+// re-check is looked for again. With the short ways off nothing is kept. Nothing
 // waits in SettleKeptStates: no kept report has run in the pass. Takes seat
 // and bet in range and the bet's element `at`; every way ends with its one
 // call.
@@ -1076,7 +1077,8 @@ namespace {
 }
 
 // The "same bet" choice of a bet whose re-check is not kept at its amount
-// in `keptHeld`: the first of an open pass compares the settings.
+// in `keptHeld`: the first of an open pass that holds none compares the
+// settings.
 void ReportNotKept(int seat, int bet, size_t at, const KeptRecheck&) {
     if (passOpen && !KeptHeld()) return ReportOpeningPass(seat, bet, at);
     ReportAfterKeptMiss(seat, bet);
@@ -1086,7 +1088,11 @@ void ReportNotKept(int seat, int bet, size_t at, const KeptRecheck&) {
 
 SettlementPass::SettlementPass() {
     passOpen = true;
-    keptHeld = noneKept.data();
+    // Every pass over the decisions compares the settings once (nothing in
+    // the decisions writes them), here before its first "same bet": while
+    // they stand, the re-checks kept hold from the start. Otherwise the first
+    // "same bet" of the pass finds them changed (ReportOpeningPass).
+    keptHeld = quietRechecks && settingsKept && SettingsStand(keptSettings) ? keptRechecks.data() : noneKept.data();
 }
 SettlementPass::~SettlementPass() {
     if (pendingKept) WriteKeptStatesHere();
