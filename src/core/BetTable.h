@@ -36,13 +36,13 @@ public:
     static constexpr size_t kCells = size_t(kBets) * kSeats;
 
     T& operator[](size_t i) {
-        Mark(int(i / kSeats));
+        MarkRow(RowOf(i));
         return cells_[i];
     }
     const T& operator[](size_t i) const { return cells_[i]; }
     T& at(size_t i) {
         T& cell = cells_.at(i);
-        Mark(int(i / kSeats));
+        MarkRow(RowOf(i));
         return cell;
     }
     // The element of the seat on the bet, for writing, as operator[] gives
@@ -264,9 +264,18 @@ private:
         return held;
     }
 
-    void Mark(int row) {
-        marked_.Set(row);
-        for (BetRows& marks : more_) marks.Set(row);
+    void Mark(int row) { MarkRow(size_t(row)); }
+    void MarkRow(size_t row) {
+        const size_t word = row / 64;
+        const uint64_t bit = uint64_t(1) << (row % 64);
+        marked_.words[word] |= bit;
+        for (BetRows& marks : more_) marks.words[word] |= bit;
+    }
+    // The row of element i: every element lies below kCells, so the
+    // division takes 32 bits.
+    static size_t RowOf(size_t i) {
+        static_assert(kCells <= UINT32_MAX);
+        return uint32_t(i) / uint32_t(kSeats);
     }
     void MarkAll() {
         marked_ = BetRows::All();

@@ -462,7 +462,9 @@ constexpr auto kRowsOnDice = [] {
 // Where the point stands for this roll, as in kRowsOnDice.
 size_t PointStanding() {
     const auto& d = g.dice;
-    return d.PointBeforeRoll == 0 ? 0 : d.DiceTotal == d.PointBeforeRoll ? 1 : 2;
+    // Worked out without a branch: the point's standing is as random as the dice.
+    const size_t on = d.PointBeforeRoll != 0;
+    return on + (on & size_t(d.DiceTotal != d.PointBeforeRoll));
 }
 
 // Whether the bet's row may hold an amount: an unmarked row holds none, and

@@ -306,6 +306,9 @@ void ActOnNewPoint() {
     const int point = g.dice.Point;
     SetLineOddsPayoffs();
     const BetTable& amounts = b.BetAmount;
+    // A row nobody may hold (no mark) needs no look seat by seat; the loop
+    // writes only the odds and the place bets, never a Don't Pass bet.
+    const bool dontPass = amounts.Marked().Has(46);
     for (int seat = 1; seat <= 8; ++seat) {
         const size_t s = size_t(seat);
         if (amounts[size_t(BS(43, seat))] > Money()) {
@@ -315,7 +318,7 @@ void ActOnNewPoint() {
                 RemoveBet(seat, point + 33 - point / 7);
             }
         }
-        if (amounts[size_t(BS(46, seat))] > Money() && a.AutoLayFullOdds[s]) {
+        if (dontPass && amounts[size_t(BS(46, seat))] > Money() && a.AutoLayFullOdds[s]) {
             if (!Hyper()) ArrangeBetChecks(seat, 46);
             SetBetToMax(seat, 47);
         }

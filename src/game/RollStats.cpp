@@ -271,7 +271,7 @@ void CountTrendEvent(int event) {
 
 void CountRollStatistics() {
     auto& d = g.dice;
-    if (d.Die1 < 1 || d.Die1 > 6 || d.Die2 < 1 || d.Die2 > 6) return;
+    if (unsigned(d.Die1 - 1) >= 6 || unsigned(d.Die2 - 1) >= 6) return;
     const int starter = HandStarterSeat();
     if (d.RollEventCounts[0] == 0) {
         // The first roll of a hand: one hand running, one more in the session.
