@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/Globals.h"
 #include "game/AdjustBet.h"
 #include "game/BetGate.h"
 #include "game/BetLimits.h"
 #include "game/HandlingChoices.h"
+#include "game/Payoffs.h"
 #include "game/TableBets.h"
 #include "game/Vig.h"
 #include "support/FakePorts.h"
@@ -291,6 +294,37 @@ TEST_F(GateTest, OpenBetScreensFollowTheChange) {
     RegisterScreen(ScreenId::BetResults, nullptr);
     EXPECT_EQ(stacks.updates, 1);
     EXPECT_EQ(results.updates, 2);
+}
+
+TEST_F(GateTest, OpenBetScreensFollowTheFullOddsAsTheFullGateHasThem) {
+    // The full odds raised, taken down and raised again: the first raise is
+    // worked out, the later ones may be found kept; in Hyper-Drive nothing
+    // is updated.
+    const auto updates = [this](bool quiet) {
+        SetUp();
+        CountingScreen results;
+        RegisterScreen(ScreenId::BetResults, &results);
+        SetQuietRechecks(quiet);
+        g.dice.Point = 6;
+        SetLineOddsPayoffs();
+        Put(43, 10);
+        std::vector<int> counts;
+        for (const Flag hyper : {kOff, kOff, kOff, kOn, kOn, kOff}) {
+            g.autoplay.HyperDriveActive = hyper;
+            const int before = results.updates;
+            SetBetToMax(kSeat, 44);
+            counts.push_back(results.updates - before);
+            counts.push_back(int(On(44).Raw() / 10000));
+            Ask(44, -On(44));
+        }
+        RegisterScreen(ScreenId::BetResults, nullptr);
+        SetQuietRechecks(true);
+        return counts;
+    };
+    const std::vector<int> full = updates(false);
+    EXPECT_EQ(updates(true), full);
+    EXPECT_GT(full[0], 0);
+    EXPECT_EQ(full[6], 0);
 }
 
 }  // namespace
