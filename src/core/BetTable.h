@@ -246,12 +246,22 @@ private:
                 for (; w; w &= w - 1) {
                     const size_t bet = k * 64 + size_t(std::countr_zero(w));
                     const size_t first = bet * kSeats + 1;
-                    if (src.RowNonZeroFrom(first)) nonZero |= w & -w;
-                    // One read of the source row serves both copies.
-                    unsigned char row[8 * sizeof(T)];
-                    std::memcpy(row, &src.cells_[first], sizeof row);
-                    std::memcpy(&cells_[first], row, sizeof row);
-                    if (bet <= size_t(OtherLast)) std::memcpy(&other.cells_[first], row, sizeof row);
+                    // One read of the source row, in 16-byte lanes, serves
+                    // both copies and the look at whether it holds anything.
+                    const auto* from = reinterpret_cast<const unsigned char*>(&src.cells_[first]);
+                    auto* to = reinterpret_cast<unsigned char*>(&cells_[first]);
+                    auto* toOther = reinterpret_cast<unsigned char*>(&other.cells_[first]);
+                    const bool copyToOther = bet <= size_t(OtherLast);
+                    Lane any{};
+#pragma GCC unroll 8
+                    for (size_t l = 0; l < kRowLanes; ++l) {
+                        Lane lane;
+                        std::memcpy(&lane, from + l * sizeof(Lane), sizeof lane);
+                        std::memcpy(to + l * sizeof(Lane), &lane, sizeof lane);
+                        if (copyToOther) std::memcpy(toOther + l * sizeof(Lane), &lane, sizeof lane);
+                        any |= lane;
+                    }
+                    if (any[0] | any[1]) nonZero |= w & -w;
                 }
                 held.words[k] = nonZero;
                 src.marked_.words[k] = (src.marked_.words[k] & ~walked) | nonZero;
@@ -263,6 +273,12 @@ private:
         }
         return held;
     }
+
+    // Seats 1..8 of a row as 16-byte lanes (every value is all bits clear
+    // at zero).
+    using Lane = uint64_t __attribute__((vector_size(16)));
+    static constexpr size_t kRowLanes = 8 * sizeof(T) / sizeof(Lane);
+    static_assert(8 * sizeof(T) % sizeof(Lane) == 0);
 
     void Mark(int row) { MarkRow(size_t(row)); }
     void MarkRow(size_t row) {

@@ -1,5 +1,8 @@
 #include "game/Atm.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -87,6 +90,24 @@ void AtmTransaction(int seat, int deposit, Money amount) {
 }
 
 int SeatBeyondBankrollLimits() {
+    // First one look at the eight seats together: with W the largest power
+    // of two not above the limit L, every bankroll b lies in
+    // [-(2W - 1 - L), L] (a band within the limits) exactly when each
+    // b + (2W - 1 - L), taken unsigned, is below 2W, so when their OR has
+    // no bit of 2W or above. Seats 1..8 lie side by side: two a step.
+    const uint64_t limit = uint64_t(kBankrollLimit.Raw());
+    const uint64_t band = std::bit_floor(limit) * 2;
+    const uint64_t bias = band - 1 - limit;
+    using Pair = uint64_t __attribute__((vector_size(16)));
+    Pair any = {0, 0};
+#pragma GCC unroll 4
+    for (size_t seat = 1; seat <= 8; seat += 2) {
+        Pair b;
+        std::memcpy(&b, &g.players.Bankroll[seat], sizeof b);
+        any |= b + bias;
+    }
+    if (((any[0] | any[1]) & ~(band - 1)) == 0) return 0;
+    // Some bankroll lies outside the band: the exact look seat by seat.
 #pragma GCC unroll 8
     for (int seat = 1; seat <= 8; ++seat) {
         const Money b = g.players.Bankroll[size_t(seat)];

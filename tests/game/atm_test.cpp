@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <cstdint>
 
 #include "core/Globals.h"
 #include "core/TextHelpers.h"
 #include "game/Atm.h"
 #include "game/PlayerFixture.h"
+#include "game/Seats.h"
 
 namespace {
 
@@ -101,6 +103,33 @@ TEST_F(AtmTest, BankrollLimits) {
     ASSERT_EQ(fp.sound.played.size(), 1u);
     EXPECT_EQ(fp.sound.played[0].path, g.core.AppFolder + "Chips.win");
     EXPECT_EQ(g.players.Bankroll[2], Money(10000000)) << "the bankroll is left alone";
+}
+
+// The look at all eight seats at once must find the first seat beyond the
+// limits exactly as a look seat by seat does, around every edge.
+TEST_F(AtmTest, TheFirstSeatBeyondTheLimitsIsFoundWhateverTheBankrolls) {
+    const int64_t limit = kBankrollLimit.Raw();
+    const int64_t edges[] = {0, 1, -1, limit, -limit, limit + 1, -limit - 1, limit - 1,
+                             int64_t(1) << 36, -(int64_t(1) << 36), (int64_t(1) << 37) - limit - 1,
+                             -((int64_t(1) << 37) - limit - 1), -((int64_t(1) << 37) - limit), int64_t(1) << 37,
+                             INT64_MAX, INT64_MIN, INT64_MAX - limit, INT64_MIN + limit, Money(5000000).Raw(),
+                             Money(8000000).Raw()};
+    constexpr size_t kEdges = sizeof(edges) / sizeof(edges[0]);
+    uint32_t seed = 4242;
+    auto next = [&](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        int expected = 0;
+        for (int seat = 1; seat <= 8; ++seat) {
+            // Mostly bankrolls within the limits, some at an edge.
+            const int64_t raw = next(4) ? edges[next(kEdges)] : int64_t(next(2000000)) * 100000 - limit;
+            g.players.Bankroll[size_t(seat)] = Money::FromRaw(raw);
+            if (expected == 0 && (raw > limit || raw < -limit)) expected = seat;
+        }
+        ASSERT_EQ(SeatBeyondBankrollLimits(), expected) << "round " << round;
+    }
 }
 
 }  // namespace
