@@ -1424,7 +1424,6 @@ void TakeBetDown(int seat) {
     SetOddsMultiple(bet);
 }
 
-
 void PlaceBet(int seat, int bet) {
     SettleKeptStates();
     // Every close of the message box rewrites the inputs; the request stays
