@@ -300,11 +300,9 @@ private:
 
     // Whether any of seats 1..8 of the row holds other than zero (every
     // value is all bits clear at zero).
-    bool RowNonZero(int bet) const { return RowNonZeroFrom(size_t(BS(bet, 1))); }
-    // The same, from the row's seat 1 (its element `first`).
-    bool RowNonZeroFrom(size_t first) const {
+    bool RowNonZero(int bet) const {
         static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % 4 == 0);
-        const auto* row = reinterpret_cast<const unsigned char*>(&cells_[first]);
+        const auto* row = reinterpret_cast<const unsigned char*>(&cells_[size_t(BS(bet, 1))]);
         uint64_t any = 0;
 #pragma GCC unroll 8
         for (size_t k = 0; k < 8 * sizeof(T); k += 8) {
