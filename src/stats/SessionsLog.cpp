@@ -164,8 +164,9 @@ bool WriteEmptySessionsLog(const std::string& path) {
 bool DeleteSessionRange(const std::string& path, int64_t first, int64_t last) {
     try {
         std::vector<Record> records = ReadRecordFile(path);
+        // An empty file has no header: it holds no session to delete.
         const int64_t stored = records.empty() ? 0 : GetLong(records[0], kCountSlot);
-        const int64_t n = std::clamp<int64_t>(stored, 0, int64_t(records.size()) - 1);
+        const int64_t n = records.empty() ? 0 : std::clamp<int64_t>(stored, 0, int64_t(records.size()) - 1);
         if (first < 1 || last > n || first > last) throw FileFault("Subscript out of range", 9);
         // Session s is record s + 1, element s of the vector.
         for (int64_t k = 1; last + k <= n; ++k) records[size_t(first + k - 1)] = records[size_t(last + k)];

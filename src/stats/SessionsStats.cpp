@@ -28,9 +28,30 @@ void Add(Money& a, Money b) {
     a = Money::FromRaw(r);
 }
 
+// The spread of the values, refused (as a sum is) when it does not fit:
+// every bucket is found from it.
+Money Range(Money high, Money low) {
+    int64_t r;
+    if (__builtin_sub_overflow(high.Raw(), low.Raw(), &r)) throw FileFault("Overflow", 6);
+    return Money::FromRaw(r);
+}
+
+// a - b, worked out in 128 bits: the mean and a typed value may lie
+// anywhere, so their distance may not fit an amount.
+double Apart(Money a, Money b) { return double(__int128(a.Raw()) - b.Raw()) / double(Money::kScale); }
+
+// An amount near the ends of the scale: a sum that would not fit stops at
+// the largest or smallest amount, as a rounded value does.
+Money Saturated(__int128 raw) {
+    if (raw > Money::Max().Raw()) return Money::Max();
+    if (raw < Money::Min().Raw()) return Money::Min();
+    return Money::FromRaw(int64_t(raw));
+}
+Money Shifted(Money a, Money b) { return Saturated(__int128(a.Raw()) + b.Raw()); }
+
 // 524 x (v - low) / range, as a bucket position.
 double Scaled(Money v, Money low, Money range) {
-    return std::fabs(double(__int128(524) * (v - low).Raw()) / double(range.Raw()));
+    return std::fabs(double(524 * (__int128(v.Raw()) - low.Raw())) / double(range.Raw()));
 }
 int BucketOf(Money v, Money low, Money range) { return int(CLng(Scaled(v, low, range))); }
 
@@ -91,7 +112,7 @@ struct MedianSearch {
                     c -= b[0];
                 }
             } else {
-                median = (b[1] + p) / int64_t(2);
+                median = Money::FromRaw(DivRoundHalfEven(__int128(b[1].Raw()) + p.Raw(), 2));
                 settled = starred = true;
             }
             return;
@@ -117,7 +138,7 @@ Money BoxNumber(const std::string& text) { return Rounded(Val(text)); }
 
 std::string DeviationText(double value, Money mean, Money sd) {
     if (sd <= Money()) return "0";
-    return FormatPattern((Rounded(value) - mean).ToDouble() / sd.ToDouble(), "0.########;-0.########;0");
+    return FormatPattern(Apart(Rounded(value), mean) / sd.ToDouble(), "0.########;-0.########;0");
 }
 
 SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const std::array<bool, 3>& include) {
@@ -155,7 +176,7 @@ SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const s
             ++n;
         }
         st.SessionsIncludedCount = Money(n);
-        const Money range = high - low;
+        const Money range = Range(high, low);
 
         // Pass 2: spread and buckets.
         Money mean, sd;
@@ -165,7 +186,7 @@ SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const s
             double squares = 0;
             sessions.ForEach([&](const SessionRecord& r) {
                 const Money v = r[size_t(stat)];
-                const double d = (v - mean).ToDouble();
+                const double d = Apart(v, mean);
                 squares += d * d;
                 const int b = low == high ? 262 : v == low ? 0 : v == high ? kLast : BucketOf(v, low, range);
                 Put(&SessionsBucket(b, 0), v);
@@ -181,7 +202,7 @@ SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const s
         if (boxes.value[1].empty() && boxes.sd[1].empty()) boxes.value[1] = plain(high);
         for (int k = 0; k < 2; ++k)
             if (boxes.value[size_t(k)].empty())
-                boxes.value[size_t(k)] = plain(mean + Rounded(sd.ToDouble() * Val(boxes.sd[size_t(k)])));
+                boxes.value[size_t(k)] = plain(Shifted(mean, Rounded(sd.ToDouble() * Val(boxes.sd[size_t(k)]))));
         for (int k = 0; k < 2; ++k)
             if (boxes.sd[size_t(k)].empty()) deviation(k);
         for (int k = 0; k < 2; ++k) {
@@ -211,7 +232,7 @@ SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const s
             sessions.ForEach([&](const SessionRecord& r) {
                 const Money v = r[size_t(stat)];
                 if (sd > Money()) {
-                    const double z = (v - mean).ToDouble() / sd.ToDouble();
+                    const double z = Apart(v, mean) / sd.ToDouble();
                     Add(skewSum, Rounded(z * z * z));
                     Add(kurtSum, Rounded(z * z * z * z));
                 }
@@ -267,13 +288,19 @@ SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const s
                                                       : (light ? kBlue : RGB(0, 255, 255));
             SessionsBucket(st.SessionsMeanBucket, 3) = Money(int64_t(meanColor));
             if (sd > Money()) {
+                // The bucket of mean + i deviations (i may be negative), in
+                // 128 bits: a few deviations may reach past every amount.
+                const auto deviationBucket = [&](int64_t i) {
+                    const __int128 at = __int128(mean.Raw()) + __int128(sd.Raw()) * i - low.Raw();
+                    return CLng(double(524 * at) / double(range.Raw()));
+                };
                 for (int64_t i = 1; i < 1000000; ++i) {
-                    const int64_t b = CLng(double(__int128(524) * (mean + sd * i - low).Raw()) / double(range.Raw()));
+                    const int64_t b = deviationBucket(i);
                     if (b >= kSessionBuckets) break;
                     if (b >= 0) SessionsBucket(int(b), 3) = Money(int64_t(kGrey));
                 }
                 for (int64_t i = 1; i < 1000000; ++i) {
-                    const int64_t b = CLng(double(__int128(524) * (mean - sd * i - low).Raw()) / double(range.Raw()));
+                    const int64_t b = deviationBucket(-i);
                     if (b < 0) break;
                     if (b < kSessionBuckets) SessionsBucket(int(b), 3) = Money(int64_t(kGrey));
                 }
@@ -335,7 +362,7 @@ SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const s
 }
 
 void SliderBoxes(int k, float q, const SliderFigures& f, std::string& value, std::string& sd) {
-    value = PlainMoney(f.low + Rounded(f.range.ToDouble() * double(q) / 524));
+    value = PlainMoney(Shifted(f.low, Rounded(f.range.ToDouble() * double(q) / 524)));
     const int b = std::clamp(int(CLng(q)), 0, kLast);
     if (SessionsBucket(b, 0) > Money()) value = PlainMoney(SessionsBucket(b, k == 0 ? 1 : 2));
     sd = f.sd > 0 ? FormatPattern((Val(value) - f.mean) / f.sd, "0.########;-0.########;0") : "0";

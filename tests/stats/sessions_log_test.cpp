@@ -122,6 +122,10 @@ TEST_F(SessionsLogTest, DeletingARangeMovesTheLaterSessionsDown) {
     EXPECT_EQ(GetLong(Records(log)[0], 23), 2);
     EXPECT_FALSE(DeleteSessionRange(log, 1, 3)) << "past the count";
     EXPECT_EQ(GetLong(Records(log)[0], 23), 2);
+
+    std::ofstream(log, std::ios::trunc).close();  // no header at all
+    EXPECT_FALSE(DeleteSessionRange(log, 1, 1));
+    EXPECT_EQ(fs::file_size(log), 0u);
 }
 
 TEST_F(SessionsLogTest, AnEmptyLogHasAHeaderOnly) {

@@ -209,6 +209,28 @@ TEST_F(SessionsStatsTest, TheSlidersOverTheBars) {
     EXPECT_EQ(sd, "0");
 }
 
+TEST_F(SessionsStatsTest, ValuesTooFarApartForAnAmountAreRefusedWithTheMessage) {
+    // A damaged log: the spread of its values does not fit an amount.
+    ShowLog({Session(0, Money::Max()), Session(0, 0), Session(0, Money::Min())});
+    const SessionsFigures f = UpdateSessionsLog(true, boxes, kAll);
+    EXPECT_TRUE(f.failed);
+    EXPECT_NE(f.failure.find("# Rolls"), std::string::npos) << f.failure;
+    for (int b = 0; b < kSessionBuckets; ++b) EXPECT_EQ(SessionsBucket(b, 0), 0) << b;
+}
+
+TEST_F(SessionsStatsTest, TheDeviationMarksOfValuesNearTheEndsOfTheScale) {
+    // Mean and standard deviation span the whole range: one deviation
+    // either side reaches the ends, and nothing is marked past them.
+    const Money low = Money::FromRaw(-4'000'000'000'000'000'000), high = Money::FromRaw(5'000'000'000'000'000'000);
+    ShowLog({Session(0, low), Session(0, high)});
+    const SessionsFigures f = UpdateSessionsLog(true, boxes, kAll);
+    ASSERT_FALSE(f.failed);
+    std::vector<int> marked;
+    for (int b = 0; b < kSessionBuckets; ++b)
+        if (SessionsBucket(b, 3) != 0) marked.push_back(b);
+    EXPECT_EQ(marked, (std::vector<int>{0, 262, 524}));
+}
+
 TEST_F(SessionsStatsTest, NoIncludedSessionLeavesTheSlidersAlone) {
     Values({1, 2}, {false, false, false});
     int active = 0;
