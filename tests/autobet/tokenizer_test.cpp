@@ -41,6 +41,16 @@ TEST_F(TokenizerTest, StatementEndsAndKeywords) {
     for (const Script& c : cases) EXPECT_EQ(Tokens(c.lines), c.tokens) << (c.lines.empty() ? "" : c.lines[0]);
 }
 
+TEST_F(TokenizerTest, NumbersTheStandardFormWritesWithAnExponentStayWhole) {
+    // The standard form writes these as 1E+15 and 1E-05; each is one number.
+    const Script cases[] = {
+        {{"cs1 = 1000000000000000 + 2"}, "@1 |1.0 V101 = 1E+15 + 2 |2.0"},
+        {{"cs1 = 0.00001, -0.000025"}, "@1 |1.0 V101 = 1E-05 , - 2.5E-05 |2.0"},
+        {{"cs1 = 1234567890123456789"}, "@1 |1.0 V101 = 1.23456789012346E+18 |2.0"},
+    };
+    for (const Script& c : cases) EXPECT_EQ(Tokens(c.lines), c.tokens) << c.lines[0];
+}
+
 TEST_F(TokenizerTest, PhrasesOfTheVocabulary) {
     const Script cases[] = {
         {{"two"}, "@1 |1.0 V56 |2.0"},

@@ -1,6 +1,8 @@
 #include "autobet/compiler/Build.h"
 
+#include <algorithm>
 #include <bitset>
+#include <cmath>
 #include <cstdlib>
 
 #include "autobet/compiler/Normalize.h"
@@ -61,6 +63,44 @@ void DeleteWhileFound(std::string& s, const std::string& what, const std::string
     for (size_t at = s.find(what); at != std::string::npos; at = s.find(what)) s.replace(at, what.size(), with);
 }
 
+// A number the line's standard form writes with a signed exponent
+// ("1e+15", "1e-05") in plain digits of the same value: the sign would
+// otherwise be read as an operator and split the number. Other words, and
+// numbers past every double, stay as they are.
+std::string PlainDigits(const std::string& word) {
+    const bool comma = !word.empty() && word.back() == ',';
+    const std::string body = comma ? word.substr(0, word.size() - 1) : word;
+    const size_t e = body.find('e');
+    double value = 0;
+    if (e == std::string::npos || e + 1 >= body.size() || (body[e + 1] != '+' && body[e + 1] != '-') ||
+        !ReadsAsScriptNumber(body, value) || !std::isfinite(value))
+        return word;
+    const bool negative = body[0] == '-';
+    const std::string mantissa = body.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::string digits = mantissa.substr(0, point) + mantissa.substr(std::min(point + 1, mantissa.size()));
+    const long at = long(point) + std::atol(body.c_str() + e + 1);
+    std::string plain;
+    if (at <= 0) plain = "0." + std::string(size_t(-at), '0') + digits;
+    else if (size_t(at) >= digits.size()) plain = digits + std::string(size_t(at) - digits.size(), '0');
+    else plain = digits.substr(0, size_t(at)) + "." + digits.substr(size_t(at));
+    return (negative ? "-" : "") + plain + (comma ? "," : "");
+}
+
+void PlainExponents(std::string& line) {
+    if (line.find('e') == std::string::npos) return;
+    std::string out, word;
+    for (char c : line) {
+        if (c != ' ') {
+            word += c;
+            continue;
+        }
+        out += PlainDigits(word) + ' ';
+        word.clear();
+    }
+    line = out + PlainDigits(word);
+}
+
 struct FaultRaised {};
 
 void Fault(CompileSpan& span, const std::string& text) {
@@ -111,6 +151,7 @@ void PrepareLine(std::string& line, std::string& position, const std::vector<Phr
     }
     position = " " + ToLower(position) + " ";
     line = " " + line + " ";
+    PlainExponents(line);
     SqueezeBlanks(line);
     // Which character pairs the two texts hold: a phrase whose pair is in
     // neither is in neither, and needs no search.
