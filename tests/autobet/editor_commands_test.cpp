@@ -264,4 +264,34 @@ TEST_F(EditCommands, OpenAndPasteFromFileReadScriptFiles) {
     SetGameMenuPort(nullptr);
 }
 
+TEST_F(EditCommands, PasteFromAFileThatCannotBeReadKeepsTheSelectedText) {
+    TempAppFolder folder("editor-paste-unread");
+    ChosenFile dialog;
+    SetGameMenuPort(&dialog);
+    // An old-format file whose one record cannot be converted.
+    const std::string header = "Rollwise AutoBets, Data Format 5.0";
+    std::string damaged = header + std::string(256 - header.size(), ' ') + "highest of a";
+    damaged.resize(512, ' ');
+    damaged[384] = damaged[385] = 0;
+    const std::string damagedPath = g.core.AppFolder + "damaged.bet";
+    std::ofstream(damagedPath, std::ios::binary) << damaged;
+    const struct { const char* name; std::string path; bool reported; } cases[] = {
+        {"cancelled", "", false},
+        {"missing", g.core.AppFolder + "missing.bet", true},
+        {"cannot be converted", damagedPath, true},
+    };
+    for (const auto& c : cases) {
+        Script({"abcd", "efgh"}, {1, 1}, {2, 2});
+        g.autobet.ScriptLines[1] = {"abcd", "efgh"};
+        fp.messages.shown.clear();
+        dialog.path = c.path;
+        mnuPasteFrom_Click();
+        EXPECT_EQ(Text(), (TextLines{"abcd", "efgh"})) << c.name;
+        EXPECT_EQ(g.autobet.ScriptLines[1], (TextLines{"abcd", "efgh"})) << c.name;
+        EXPECT_EQ(Sel(), "1.1 2.2") << c.name;
+        EXPECT_EQ(fp.messages.shown.size(), c.reported ? 1u : 0u) << c.name;
+    }
+    SetGameMenuPort(nullptr);
+}
+
 }  // namespace

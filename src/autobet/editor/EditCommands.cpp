@@ -294,10 +294,13 @@ void mnuCopyTo_Click() {
 void mnuPasteFrom_Click() {
     if (!AskToStopScriptForEdit()) return;
     auto& a = A();
-    if (!SelectionEmpty()) mnuDelete_Click();
     if (ShowFileDialog({"Auto-bet file", "", "Paste From Auto-Bet File", kAutoBetFileTypes, 600}) == kAnswerCancel)
         return;
     const std::string path = g.files.FileDialogPath;
+    // The selection gives way to the file's lines; a file that cannot be
+    // read leaves the script, the selection included, as it was.
+    const AutoBetState kept = a;
+    if (!SelectionEmpty()) mnuDelete_Click();
     int32_t read = 0;
     try {
         StoreEditorScript();
@@ -308,6 +311,8 @@ void mnuPasteFrom_Click() {
     }
     a.PasteMode = kOff;
     if (read != kOn) {
+        a = kept;
+        EditorWindow().Redraw(true);
         ReportUnreadFile(path, "Paste From Auto-Bet File");
         return;
     }
