@@ -1,6 +1,7 @@
 #include "files/GameFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -633,6 +634,9 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     auto& c = g.core;
     auto& ab = g.autobet;
     g.dice.DiceTotal = g.dice.Die1 + g.dice.Die2;
+    // The Fire bet pays by how many different points were made: one bit of
+    // the stored mask for each of the six.
+    g.dice.FirePointCount = std::popcount(uint32_t(g.dice.FirePointsMade) & 0x3fu);
     MarkAllBetRowsHeld();  // the bet tables came from the file
     MarkAllHandRowsHeld();
     BankrollMarksChanged();
@@ -701,6 +705,9 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
         }
         if (!usable) RestoreDefaultDenominations();
     }
+    // The whole-payoff units follow the payoff tables and the smallest check
+    // the file brought.
+    ComputePayoffUnits();
 
     // The table window's menus and the bet entry box.
     auto& t = g.table;

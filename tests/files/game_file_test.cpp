@@ -368,6 +368,25 @@ TEST_F(GameFileTest, OpeningBringsSettingsBackIntoRange) {
     }
 }
 
+TEST_F(GameFileTest, WhatTheFileDoesNotHoldIsWorkedOutFromItNotKeptFromTheGameBefore) {
+    // The file: $5 checks, the Field paying 3 to 2, the Fire bet with points 4, 6 and 10 made.
+    g.bets.Denominations = {0, 5, 10, 25, 100, 500};
+    g.bets.Payoffs[43].Amount = 3;
+    g.bets.Payoffs[43].Base = 2;
+    g.dice.FirePointsMade = 1 | 4 | 32;
+    g.dice.FirePointCount = 3;
+    ASSERT_TRUE(SaveGameFile(app + "f.crp"));
+    // The game before: $1 checks and the default tables, five Fire points.
+    SetDefaultSettings();
+    g.players.EventsLogPath = app + "Events Log.txt";
+    g.dice.FirePointCount = 5;
+    ASSERT_EQ(OpenGame(app + "f.crp"), -1);
+    EXPECT_EQ(g.bets.Payoffs[33].Unit, Money(30));  // 7 to 6 in $5 checks
+    EXPECT_EQ(g.bets.Payoffs[43].Unit, Money(10));
+    EXPECT_EQ(g.bets.Payoffs[91].Unit, Money(5));
+    EXPECT_EQ(g.dice.FirePointCount, 3);
+}
+
 TEST_F(GameFileTest, FilesInUseThatWentMissingAreReported) {
     Seat(5, "Dee", 100);
     g.players.SessionsLogPaths[5] = app + "other/dee.slg";
