@@ -894,6 +894,7 @@ int32_t OpenGame(const std::string& pathGiven) {
     const std::string path = TrimSpaces(pathGiven);
     const bool defaultFile = IsDefaultGameFile(path);
     std::vector<Record> records;
+    bool cut = false;  // the file ends inside a record
     try {
         records = ReadRecordFile(path);
     } catch (const FileFault& e) {
@@ -901,9 +902,11 @@ int32_t OpenGame(const std::string& pathGiven) {
             RefuseOpen(path, e);
             return 0;
         }
+        cut = true;
     }
-    // The header is the test of the file's kind.
-    const std::string text = records.empty() ? std::string() : GetText(records[0], 0, 200);
+    // The header is the test of the file's kind, also of a file cut short
+    // inside a record.
+    const std::string text = cut ? ReadFileStart(path, 200) : records.empty() ? std::string() : GetText(records[0], 0, 200);
     if (text.find("Rollwise") == std::string::npos) {
         ShowMessage(Escaped(path) + kCR + kCR + "This is not a Rollwise game file.", "Unable to Open File", kStopBox,
                     kHelpGameFile);
@@ -913,6 +916,10 @@ int32_t OpenGame(const std::string& pathGiven) {
         ShowMessage(Escaped(path) + kCR + kCR +
                         "This file appears to be from an incompatible version or is not a true Rollwise game file.",
                     "Unable to Open Rollwise Game File", kStopBox, kHelpGameFile);
+        return 0;
+    }
+    if (cut) {
+        RefuseOpen(path, FileFault("Input past end of file", 62));
         return 0;
     }
     FileRefs f;

@@ -102,6 +102,14 @@ std::string ReadFileBytes(const std::string& path) {
     return bytes;
 }
 
+std::string ReadFileStart(const std::string& path, size_t n) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(n, '\0');
+    in.read(bytes.data(), std::streamsize(n));
+    bytes.resize(size_t(in.gcount()));
+    return bytes;
+}
+
 void WriteRecordFile(const std::string& path, const std::vector<Record>& records) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) throw FileFault("Path/File access error", 75);

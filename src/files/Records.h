@@ -50,6 +50,9 @@ std::vector<Record> ReadRecordFile(const std::string& path);
 // Reads a whole file as bytes, whatever its length. Throws FileFault 75
 // when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
+// The first `n` bytes of a file, fewer when it is shorter; "" when it
+// cannot be read.
+std::string ReadFileStart(const std::string& path, size_t n);
 // Writes the records to a temporary file beside `path` and renames it over
 // `path`, so a failure leaves the old file as it was. Throws FileFault 75.
 void WriteRecordFile(const std::string& path, const std::vector<Record>& records);

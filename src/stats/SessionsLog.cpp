@@ -34,10 +34,7 @@ int64_t FileSize(const std::string& path) {
 
 // A file of records whose first 200 bytes name the log's data format.
 bool HoldsFormatText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char buf[200] = {};
-    in.read(buf, sizeof buf);
-    return std::string(buf, size_t(in.gcount())).find("Data Format 5.0") != std::string::npos;
+    return ReadFileStart(path, 200).find("Data Format 5.0") != std::string::npos;
 }
 
 }  // namespace

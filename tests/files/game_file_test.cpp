@@ -288,6 +288,15 @@ TEST_F(GameFileTest, DamagedFilesAreRefusedWholeAndTheGameStays) {
         EXPECT_EQ(g.files.GameFilePath, app + "current.crp");
         EXPECT_TRUE(g.files.GameModified);
     }
+    // Cut inside a record, it is still named a damaged game file.
+    std::string cut = Bytes(app + "good.crp");
+    cut.resize(cut.size() - 100);
+    std::ofstream(app + "bad.crp", std::ios::binary | std::ios::trunc) << cut;
+    fp.messages.shown.clear();
+    EXPECT_EQ(OpenGame(app + "bad.crp"), 0);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].text, generic);
+    EXPECT_EQ(g.players.PlayerNames[4], "Current");
 }
 
 TEST_F(GameFileTest, AMissingFileIsNamedInItsMessage) {
