@@ -674,9 +674,15 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     rf.RollSelectionEnd = next;
     if (rf.DiceRollFilePath.empty()) rf.RecorderState = 0;
 
-    // The probability file.
+    // The probability file: one that is there but cannot be read counts as
+    // missing, as the game has already been taken.
     if (!f.probPath.empty()) {
-        if (!FileExists(f.probPath) || OpenProbabilityFile(f.probPath, false) == 0)
+        bool read = false;
+        try {
+            read = FileExists(f.probPath) && OpenProbabilityFile(f.probPath, false) != 0;
+        } catch (const FileFault&) {
+        }
+        if (!read)
             Notice(FileInUseText("Probability file", "in use", "was not found:", f.probPath), "Missing Probability File");
         else if (FileStamp(f.probPath) != f.probStamp)
             Notice(FileInUseText("Probability file", "in use", "has been changed:", f.probPath), "Altered Probability File");

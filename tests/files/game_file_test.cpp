@@ -421,6 +421,21 @@ TEST_F(GameFileTest, FilesInUseThatWentMissingAreReported) {
     EXPECT_EQ(g.players.EventsLogPath, app + "Events Log.txt");
 }
 
+TEST_F(GameFileTest, AProbabilityFileThatCannotBeReadIsReportedAndTheGameStillOpens) {
+    Seat(5, "Dee", 100);
+    ASSERT_TRUE(SaveGameFile(app + "m.crp"));
+    auto records = Load(app + "m.crp");
+    PutText(records[12], 0, 200, "/proc/self/status");  // a file that is there but whose size cannot be taken
+    Store(app + "m.crp", records);
+    const auto grid = g.dice.ProbabilityMatrix;
+    ASSERT_EQ(OpenGame(app + "m.crp"), -1);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Missing Probability File");
+    EXPECT_EQ(g.dice.ProbabilityMatrix, grid);
+    EXPECT_EQ(g.files.GameFilePath, app + "m.crp");
+    EXPECT_FALSE(g.files.GameModified);
+}
+
 TEST_F(GameFileTest, ChangedProbabilitiesGoWithTheDefaultGameOnly) {
     g.files.ProbModified = kOn;
     ASSERT_TRUE(SaveGameFile(app + "named.crp"));
