@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <fstream>
 #include <memory>
 
 #include "autobet/ScriptSlots.h"
@@ -899,20 +900,17 @@ bool SaveGameFile(const std::string& pathGiven) {
 int32_t OpenGame(const std::string& pathGiven) {
     const std::string path = TrimSpaces(pathGiven);
     const bool defaultFile = IsDefaultGameFile(path);
-    std::vector<Record> records;
-    bool cut = false;  // the file ends inside a record
+    // The header is the test of the file's kind. It is read first, so that
+    // a long file of another kind is never read whole.
+    std::string text;
     try {
-        records = ReadRecordFile(path);
+        if (!FileExists(path)) throw FileFault("File not found", 53);
+        text = ReadFileStart(path, 200);
+        if (text.empty() && !std::ifstream(path, std::ios::binary)) throw FileFault("Path/File access error", 75);
     } catch (const FileFault& e) {
-        if (e.number != 62) {
-            RefuseOpen(path, e);
-            return 0;
-        }
-        cut = true;
+        RefuseOpen(path, e);
+        return 0;
     }
-    // The header is the test of the file's kind, also of a file cut short
-    // inside a record.
-    const std::string text = cut ? ReadFileStart(path, 200) : records.empty() ? std::string() : GetText(records[0], 0, 200);
     if (text.find("Rollwise") == std::string::npos) {
         ShowMessage(Escaped(path) + kCR + kCR + "This is not a Rollwise game file.", "Unable to Open File", kStopBox,
                     kHelpGameFile);
@@ -924,8 +922,15 @@ int32_t OpenGame(const std::string& pathGiven) {
                     "Unable to Open Rollwise Game File", kStopBox, kHelpGameFile);
         return 0;
     }
-    if (cut) {
-        RefuseOpen(path, FileFault("Input past end of file", 62));
+    // A file cut inside a record, or too long to hold, is a damaged game file.
+    std::vector<Record> records;
+    try {
+        records = ReadRecordFile(path);
+    } catch (const FileFault& e) {
+        RefuseOpen(path, e);
+        return 0;
+    } catch (const std::exception& e) {
+        RefuseOpen(path, FileFault(e.what(), 7));
         return 0;
     }
     FileRefs f;

@@ -1,5 +1,7 @@
 #include "files/ProbabilityFile.h"
 
+#include <filesystem>
+
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
@@ -39,9 +41,13 @@ int32_t OpenProbabilityFile(const std::string& given, bool showRefusal) {
     std::string path = given;
     if (path.find('/') == std::string::npos && path.find('\\') == std::string::npos && path.find(':') == std::string::npos)
         path = g.core.AppFolder + path;
+    // Only a file of the grid's length is read: a long file of another kind
+    // is refused by its size alone.
     std::vector<Record> records;
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
     try {
-        records = ReadRecordFile(path);
+        if (ec || size == kRecords * kRecordBytes) records = ReadRecordFile(path);
     } catch (const FileFault& e) {
         if (e.number != 62) throw;
     }

@@ -299,6 +299,34 @@ TEST_F(GameFileTest, DamagedFilesAreRefusedWholeAndTheGameStays) {
     EXPECT_EQ(g.players.PlayerNames[4], "Current");
 }
 
+TEST_F(GameFileTest, AFileTooLongToHoldIsRefusedWithoutBeingReadWhole) {
+    // Sparse files of a terabyte: nothing of them is stored, and holding
+    // one whole would not fit in memory.
+    const std::string generic = "An error occurred while attempting to open:\r\r" + app + "huge.crp" +
+                                "\r\rIt may be corrupted or not a true Rollwise game file. \r\rCheck path, filename, or device.";
+    const struct { const char* header; std::string text; } cases[] = {
+        {"", app + "huge.crp\r\rThis is not a Rollwise game file."},
+        {kGameFileHeader, generic},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        std::ofstream(app + "huge.crp", std::ios::binary | std::ios::trunc) << c.header;
+        fs::resize_file(app + "huge.crp", uintmax_t(1) << 40);
+        fp.messages.shown.clear();
+        EXPECT_EQ(OpenGame(app + "huge.crp"), 0);
+        ASSERT_EQ(fp.messages.shown.size(), 1u);
+        EXPECT_EQ(fp.messages.shown[0].text, c.text);
+    }
+    const auto grid = g.dice.ProbabilityMatrix;
+    SaveProbabilityFile(app + "huge.prb");
+    fs::resize_file(app + "huge.prb", uintmax_t(1) << 40);
+    fp.messages.shown.clear();
+    EXPECT_EQ(OpenProbabilityFile(app + "huge.prb", true), 0);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Unable to Open Probability File");
+    EXPECT_EQ(g.dice.ProbabilityMatrix, grid);
+}
+
 TEST_F(GameFileTest, AMissingFileIsNamedInItsMessage) {
     EXPECT_EQ(OpenGame(app + "none.crp"), 0);
     ASSERT_EQ(fp.messages.shown.size(), 1u);
