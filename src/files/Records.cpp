@@ -145,10 +145,10 @@ bool IsDiceRollFileAt(const std::string& path) {
 }
 
 bool IsSessionsLogAt(const std::string& path) {
-    try {
-        const auto records = ReadRecordFile(path);
-        return !records.empty() && GetText(records[0], 0, 200).find("Data Format 5.0") != std::string::npos;
-    } catch (const FileFault&) {
-        return false;
-    }
+    // Only the header record is read: a log of any length is told at once.
+    std::error_code ec;
+    if (!FileExists(path)) return false;
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec || size == 0 || size % kRecordBytes != 0) return false;
+    return ReadFileStart(path, 200).find("Data Format 5.0") != std::string::npos;
 }

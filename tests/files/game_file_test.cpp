@@ -325,6 +325,19 @@ TEST_F(GameFileTest, AFileTooLongToHoldIsRefusedWithoutBeingReadWhole) {
     ASSERT_EQ(fp.messages.shown.size(), 1u);
     EXPECT_EQ(fp.messages.shown[0].title, "Unable to Open Probability File");
     EXPECT_EQ(g.dice.ProbabilityMatrix, grid);
+    fs::remove(app + "huge.prb");
+
+    // A sessions log the game names is told by its header record alone.
+    Seat(3, "Cy", 100);
+    g.players.SessionsLogPaths[3] = app + "huge.slg";
+    std::ofstream(app + "huge.slg", std::ios::binary | std::ios::trunc) << "not a log";
+    fs::resize_file(app + "huge.slg", uintmax_t(1) << 40);
+    ASSERT_TRUE(SaveGameFile(app + "seated.crp"));
+    fp.messages.shown.clear();
+    ASSERT_EQ(OpenGame(app + "seated.crp"), -1);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Unable to Open Rollwise Sessions Log");
+    EXPECT_EQ(g.players.SessionsLogPaths[3], app + "Cy.slg");
 }
 
 TEST_F(GameFileTest, AMissingFileIsNamedInItsMessage) {
