@@ -44,7 +44,8 @@ constexpr struct { int bet; Ratio pays; } kSingles[] = {
     {88, kTo(7, 1)},                                                         // Point 7
 };
 
-int64_t Abs64(int64_t v) { return v < 0 ? -v : v; }
+// The magnitude as unsigned, so that the lowest count has one too.
+uint64_t Magnitude(int64_t v) { return v < 0 ? 0 - uint64_t(v) : uint64_t(v); }
 // Whether a 128-bit value can take the machine's 64-bit division.
 bool Fits64(__int128 v) { return v >= -INT64_MAX && v <= INT64_MAX; }
 }  // namespace
@@ -112,11 +113,17 @@ void ComputePayoffUnits() {
     const Money check = SmallestCheck();
     for (int bet = 1; bet <= kLastBet; ++bet) {
         PayoffEntry& e = g.bets.Payoffs[size_t(bet)];
-        const int64_t d = Abs64(e.Base.Raw());
-        // A base of 0 has no whole-payoff step; one check keeps every
+        const uint64_t d = Magnitude(e.Base.Raw());
+        // A base of 0 has no whole-payoff step, nor has a step too large for
+        // an amount (only a damaged table holds one); one check keeps every
         // later division by the unit defined.
-        if (d == 0) { e.Unit = check; continue; }
-        e.Unit = check * (d / std::gcd(Abs64(e.Amount.Raw()), d));
+        const uint64_t step = d == 0 ? 0 : d / std::gcd(Magnitude(e.Amount.Raw()), d);
+        int64_t unit;
+        if (step == 0 || step > uint64_t(INT64_MAX) || __builtin_mul_overflow(check.Raw(), int64_t(step), &unit)) {
+            e.Unit = check;
+            continue;
+        }
+        e.Unit = Money::FromRaw(unit);
     }
 }
 

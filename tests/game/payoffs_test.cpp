@@ -74,8 +74,12 @@ TEST_F(PayoffsTest, UnitsScaleWithTheSmallestCheckAndSurviveOddEntries) {
     g.bets.Denominations[1] = 5;
     g.bets.Payoffs[52].Amount = 0;   // returns the bet
     g.bets.Payoffs[53].Base = 0;     // no stake: one check rather than a division by zero
+    // Steps no amount can hold, as only a damaged game file brings: one check.
+    g.bets.Payoffs[54] = {Money(), Money(1), Money(), Money::FromRaw(INT64_MAX)};
+    g.bets.Payoffs[55] = {Money(), Money(1), Money(), Money::Min()};
     ComputePayoffUnits();
-    const struct { int bet; int unit; } cases[] = {{33, 30}, {1, 10}, {62, 10}, {43, 5}, {52, 5}, {53, 5}, {91, 5}};
+    const struct { int bet; int unit; } cases[] = {{33, 30}, {1, 10}, {62, 10}, {43, 5}, {52, 5}, {53, 5}, {91, 5},
+                                                   {54, 5}, {55, 5}};
     for (const auto& c : cases) EXPECT_EQ(P(c.bet).Unit, c.unit) << c.bet;
 }
 
