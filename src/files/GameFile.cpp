@@ -765,7 +765,9 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
             log = byName;
         }
         auto& ap = g.autoplay;
-        ap.HandleModifierAmount[size_t(seat)] = ap.HandleModifierAmount[size_t(seat)].Abs();
+        // Row 5 keeps its size; the lowest amount has none and goes to 0
+        // below with the other negative amounts.
+        if (Money& first = ap.HandleModifierAmount[size_t(seat)]; first != Money::Min()) first = first.Abs();
         for (int row = 5; row <= 12; ++row) {
             const size_t i = size_t(seat + 9 * (row - 5));
             if (ap.HandleModifierOperator[i] < 0 || ap.HandleModifierOperator[i] > 3) ap.HandleModifierOperator[i] = 0;

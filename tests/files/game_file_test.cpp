@@ -384,6 +384,8 @@ TEST_F(GameFileTest, TheDefaultGameFileIsKnownByItsNameInAnyCaseAndFolder) {
 
 TEST_F(GameFileTest, OpeningBringsSettingsBackIntoRange) {
     Seat(3, "Cy", 100);
+    Seat(4, "Di", 100);
+    g.autoplay.HandleModifierAmount[4] = Money::Min();  // no size to keep
     g.autoplay.AutoRollDelay = 500;
     g.stats.GraphScale = 0;
     g.stats.GraphBaseScale = 0;
@@ -402,6 +404,7 @@ TEST_F(GameFileTest, OpeningBringsSettingsBackIntoRange) {
     EXPECT_EQ(g.table.StatusBoxSize, 0);
     EXPECT_EQ(g.autoplay.HandleModifierOperator[size_t(3 + 9 * 2)], 0);
     EXPECT_EQ(g.autoplay.HandleModifierAmount[3], Money(4));  // row 5 keeps its size
+    EXPECT_EQ(g.autoplay.HandleModifierAmount[4], Money());
 
     g.table.EnterBetTag = 102;
     ASSERT_TRUE(SaveGameFile(app + "r.crp"));
