@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "autobet/ScriptSlots.h"
 #include "autobet/files/OpenAutoBets.h"
@@ -581,6 +582,10 @@ void CheckReadGame(Globals& G) {
         // The handling choices pick a settlement step 0..7 for every decided bet.
         for (int32_t choice : {G.autoplay.HandleWinningBets[size_t(seat)], G.autoplay.HandleLosingBets[size_t(seat)]})
             if (choice < 0 || choice > 7) OutOfRange("handling choice");
+        // Only a CheckStack may hold less than nothing; the gate steps a
+        // layout bet down from what it holds.
+        for (int bet = 1; bet <= kLastBet; ++bet)
+            if (std::as_const(b.BetAmount)[size_t(BS(bet, seat))] < Money()) OutOfRange("bet amount");
         for (int bet = 0; bet <= 100; ++bet) {
             if (!InList(b.BetWorkingState[size_t(BS(bet, seat))], {-1, 0, 1, 2})) OutOfRange("working state");
             if (!InList(b.WorkOnComeOut[size_t(BS(bet, seat))], {-1, 0, 1})) OutOfRange("working default");

@@ -265,6 +265,8 @@ TEST_F(GameFileTest, DamagedFilesAreRefusedWholeAndTheGameStays) {
         {"losing choice 9", [](auto& r) { PutCurrency(r[889 + 5], 12, 9 * 10000); }, generic,
          "Unable to Open Rollwise Game File"},
         {"working state 5", [](auto& r) { PutInteger(r[423 + 39], 31, 5); }, generic, "Unable to Open Rollwise Game File"},
+        {"negative bet", [](auto& r) { PutCurrency(r[423 + 7], 11, -10 * 10000); }, generic,
+         "Unable to Open Rollwise Game File"},
         {"fraction in a whole slot", [](auto& r) { PutCurrency(r[423], 6, 101 * 10000 + 1); }, generic,
          "Unable to Open Rollwise Game File"},
     };
