@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <utility>
@@ -929,9 +930,14 @@ int32_t OpenGame(const std::string& pathGiven) {
                     "Unable to Open Rollwise Game File", kStopBox, kHelpGameFile);
         return 0;
     }
-    // A file cut inside a record, or too long to hold, is a damaged game file.
+    // A file cut inside a record, or longer than any game the program
+    // writes (a few MiB at most), is a damaged game file; a long one is
+    // refused by its length alone, before anything is read into memory.
+    constexpr uintmax_t kLongestGameFile = uintmax_t(256) << 20;
     std::vector<Record> records;
     try {
+        std::error_code ec;
+        if (std::filesystem::file_size(path, ec) > kLongestGameFile && !ec) throw FileFault("Out of memory", 7);
         records = ReadRecordFile(path);
     } catch (const FileFault& e) {
         RefuseOpen(path, e);
