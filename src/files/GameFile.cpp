@@ -934,21 +934,13 @@ int32_t OpenGame(const std::string& pathGiven) {
     // writes (a few MiB at most), is a damaged game file; a long one is
     // refused by its length alone, before anything is read into memory.
     constexpr uintmax_t kLongestGameFile = uintmax_t(256) << 20;
-    std::vector<Record> records;
+    FileRefs f;
+    std::unique_ptr<Globals> staged;
     try {
         std::error_code ec;
         if (std::filesystem::file_size(path, ec) > kLongestGameFile && !ec) throw FileFault("Out of memory", 7);
-        records = ReadRecordFile(path);
-    } catch (const FileFault& e) {
-        RefuseOpen(path, e);
-        return 0;
-    } catch (const std::exception& e) {
-        RefuseOpen(path, FileFault(e.what(), 7));
-        return 0;
-    }
-    FileRefs f;
-    auto staged = std::make_unique<Globals>(g);
-    try {
+        std::vector<Record> records = ReadRecordFile(path);
+        staged = std::make_unique<Globals>(g);
         if (records.size() < 4) throw FileFault("Input past end of file", 62);
         if (!defaultFile) {
             // Another game file keeps the windows where they are and the
