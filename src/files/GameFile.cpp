@@ -16,9 +16,11 @@
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
+#include "files/PathPolicy.h"
 #include "files/ProbabilityFile.h"
 #include "files/RecordStream.h"
 #include "game/BetStats.h"
+#include "game/Seats.h"
 #include "game/Payoffs.h"
 #include "game/RollStats.h"
 #include "game/Stickman.h"
@@ -657,8 +659,9 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     CloseDiceRollFile();
     rf.DiceRollFilePath = f.rollPath;
     if (!f.rollPath.empty()) {
-        if (FileExists(f.rollPath) && !IsDiceRollFileAt(f.rollPath)) {
-            // Recording writes into this file: one of another kind is left alone.
+        if (FileExists(f.rollPath) && !StoredPathWritable(StoredFile::DiceRollFile, f.rollPath)) {
+            // Recording writes into this file: one of another kind, or one
+            // outside the program folder without a roll in it, is left alone.
             Notice(f.rollPath + kCR + "is either from an earlier version, has been corrupted, or is " +
                        "not a true Rollwise dice roll file.",
                    "Unable to Open Dice Roll File");
@@ -702,6 +705,15 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     else if (!FileExists(p.EventsLogPath)) {
         Notice(FileInUseText("Events Log", "open", "was not found.", p.EventsLogPath), "Missing Events Log");
         p.EventsLogPath = c.AppFolder + "Events Log.txt";
+    } else if (!StoredPathWritable(StoredFile::EventsLog, p.EventsLogPath)) {
+        // Events are appended here and a new session may delete it: a file
+        // that does not begin as a log does is left alone.
+        const std::string byDefault = c.AppFolder + "Events Log.txt";
+        Notice(EscapeAmpersands(p.EventsLogPath) + kCR +
+                   "is either from an older version, has been corrupted, or is not a true Rollwise Events Log." + kCR +
+                   kCR + "The following Events Log will be used instead:" + kCR + kCR + byDefault,
+               "Unable to Open Rollwise Events Log");
+        p.EventsLogPath = byDefault;
     }
 
     SetStickPersonSounds();
@@ -745,6 +757,10 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
         if (!script.empty()) {
             if (!FileExists(script)) {
                 Notice(name + "'s auto-bet file was not found:" + kCR + kCR + script, "Auto-Bet File Not Found");
+            } else if (!StoredPathWritable(StoredFile::ScriptFile, script)) {
+                // Saving the script writes here: a file that is no script is not taken.
+                Notice("An error occurred while attempting to load " + name + "'s auto-bet file:" + kCR + kCR + script,
+                       "Unable To Open Auto-Bet File");
             } else if (OpenAutoBets(seat, script) != -1) {
                 Notice(name + "'s auto-bet file could not be opened:" + kCR + kCR + script + kCR + kCR + c.LastErrorText,
                        "Auto-Bet File Not Opened");
@@ -752,17 +768,19 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
                 Notice(name + "'s auto-Bet file has been changed:" + kCR + kCR + script, "Auto-Bet File Changed");
             }
         }
-        ab.ScriptOutputFiles[size_t(seat)] = output;
+        // The next output command appends to this file without the script
+        // opening it again: one outside the program folder is not kept.
+        if (StoredPathWritable(StoredFile::ScriptOutput, output)) ab.ScriptOutputFiles[size_t(seat)] = output;
         std::string& log = p.SessionsLogPaths[size_t(seat)];
-        const std::string byName = c.AppFolder + name + ".slg";
-        if (FileExists(log) && !IsSessionsLogAt(log)) {
+        const std::string byName = PlayerSessionsLogPath(name);
+        if (FileExists(log) && !StoredPathWritable(StoredFile::SessionsLog, log)) {
             // A finished session is appended here: a file of another kind is left alone.
             Notice(EscapeAmpersands(log) + kCR +
                        "is either from an older version, has been corrupted, or is not a true Rollwise Sessions Log." +
                        kCR + kCR + "The following Sessions Log will be used instead:" + kCR + kCR + byName,
                    "Unable to Open Rollwise Sessions Log");
             log = byName;
-        } else if (!FileExists(log) && log != c.AppFolder + ToLower(name) + ".slg" && log != byName) {
+        } else if (!FileExists(log) && log != DefaultSessionsLogPath(name) && log != byName) {
             Notice("The following Sessions Log for " + name + " was not found: " + kCR + kCR + log + kCR + kCR +
                        (FileExists(byName) ? "The following existing Sessions Log will be opened instead:"
                                            : "The following new Sessions Log will be created and opened instead:") +

@@ -10,6 +10,7 @@
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "files/GameFile.h"
+#include "files/PathPolicy.h"
 #include "files/ProbabilityFile.h"
 #include "files/Records.h"
 #include "game/EventsLogFile.h"
@@ -261,7 +262,7 @@ bool FileDialogAccept(const std::string& caption, const std::string& typedName, 
             if (!OverwriteAllowed(path, "Save Events Log As", 105)) return false;
             EventsLog().Flush();
             if (FileExists(g.players.EventsLogPath)) {
-                if (FileExists(path) && path != g.players.EventsLogPath) DeleteEventsLogFiles(path);
+                if (FileExists(path) && !SameFile(path, g.players.EventsLogPath)) DeleteEventsLogFiles(path);
                 if (!MoveEventsLog(path)) throw FileFault("Path/File access error", 75);
             } else {
                 g.players.EventsLogPath = path;
@@ -279,7 +280,7 @@ bool FileDialogAccept(const std::string& caption, const std::string& typedName, 
             if (!OverwriteAllowed(path, "Save Sessions Log As", 105)) return false;
             const int seat = caption == "Rename Sessions Log" ? g.players.Bettor : g.stats.SessionsLogPlayer;
             std::string& log = g.players.SessionsLogPaths[size_t(seat)];
-            if (FileExists(log) && log != path) {
+            if (FileExists(log) && !SameFile(log, path)) {
                 CopyFileOver(log, path);
                 std::error_code ec;
                 if (caption == "Rename Sessions Log") fs::remove(log, ec);
@@ -303,7 +304,7 @@ bool FileDialogAccept(const std::string& caption, const std::string& typedName, 
         } else if (caption == "Copy To Dice Roll File" || caption == "Copy Dice Rolls To Text File") {
             const bool text = caption == "Copy Dice Rolls To Text File";
             const char* title = text ? "Copy Dice Rolls To Text File" : "Copy to Dice Roll File";
-            if (path == g.rollfiles.DiceRollFilePath) {
+            if (SameFile(path, g.rollfiles.DiceRollFilePath)) {
                 Stop(std::string("Can't use the \"") + (text ? "Copy To Text File" : "Copy To Dice Roll File") +
                          "\" command to copy rolls to a file that's open and in use." + kCR + kCR +
                          "Please select another file name or use the \"Copy\" and \"Paste\" commands to modify the "

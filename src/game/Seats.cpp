@@ -11,6 +11,7 @@
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
+#include "files/PathPolicy.h"
 #include "game/EventsLog.h"
 #include "game/PassDice.h"
 #include "game/RollStats.h"
@@ -224,10 +225,7 @@ std::string StickName(int seat) {
 }
 
 std::string DefaultSessionsLogPath(const std::string& playerName) {
-    std::string file = ToLower(playerName);
-    for (char& c : file)
-        if (c == '/' || c == '\\' || (unsigned char)c < 32 || c == 127) c = '_';
-    return g.core.AppFolder + file + ".slg";
+    return PlayerSessionsLogPath(ToLower(playerName));
 }
 
 void ResetPlayerSeat(int seat) {
@@ -363,7 +361,7 @@ bool RenameSessionsLog(int seat, const std::string& path) {
     namespace fs = std::filesystem;
     std::string& current = g.players.SessionsLogPaths[size_t(seat)];
     std::error_code ec;
-    if (path == current || fs::equivalent(path, current, ec)) return true;   // its own file: nothing moves
+    if (SameFile(path, current)) return true;   // its own file: nothing moves
     if (fs::exists(current, ec)) {
         // Copy to a temporary file beside the target, then rename it into
         // place, so a failed copy leaves neither a half file nor a lost log.

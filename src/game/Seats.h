@@ -15,8 +15,8 @@ std::string StickName(int seat);
 // counts as the seat after 8, so k = 1..7 gives 7 down to 1).
 inline int SeatBefore(int seat, int k) { return (seat - k + 15) % 8 + 1; }
 // The sessions log the program names for a player: the program folder,
-// the name in lower case with path separators and control characters
-// made "_", and ".slg".
+// the name in lower case made a file name (PlayerSessionsLogPath), and
+// ".slg".
 std::string DefaultSessionsLogPath(const std::string& playerName);
 
 // Brings the seat's record to the state of a newly seated player; the

@@ -6,6 +6,7 @@
 
 #include "core/Globals.h"
 #include "core/TextHelpers.h"
+#include "files/PathPolicy.h"
 #include "game/BetStats.h"
 #include "game/RollStats.h"
 #include "stats/SummaryFigures.h"
@@ -131,9 +132,11 @@ SessionRecord CurrentSessionRecord(int seat) {
 void AppendSessionToLog(int seat) {
     if (seat < 1 || seat > 8 || SessionRollCount() == 0) return;
     std::string& path = g.players.SessionsLogPaths[size_t(seat)];
-    if (path.empty()) path = g.core.AppFolder + g.players.PlayerNames[size_t(seat)] + ".slg";
+    if (path.empty()) path = PlayerSessionsLogPath(g.players.PlayerNames[size_t(seat)]);
     try {
-        if (FileSize(path) >= int64_t(kRecordBytes) && !HoldsFormatText(path))
+        // A file shorter than a record is no log either: the header would
+        // be written over its first bytes.
+        if (const int64_t size = FileSize(path); size > 0 && (size < int64_t(kRecordBytes) || !HoldsFormatText(path)))
             throw FileFault("Not a sessions log: " + path, 75);
         SessionsLogFile log(path, true);
         const int64_t n = log.Count() + 1;

@@ -13,6 +13,7 @@
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
+#include "files/PathPolicy.h"
 #include "files/ProbabilityFile.h"
 #include "files/Records.h"
 #include "game/Atm.h"
@@ -39,6 +40,15 @@ bool Allowed(const PerSeat<int32_t>& permission) { return permission.at(size_t(g
 void RefreshRecorder() {
     if (g.rollfiles.RollFilesWindowOpen) RefreshScreen(ScreenId::RollFiles);
     else if (!g.autoplay.HyperDriveActive) Screens().DrawTable();
+}
+
+// The file an output command may create, clear or append to for `name`:
+// its real path inside the program folder. Any other is a bad file name,
+// refused before anything on disk changes.
+std::string OutputPath(const std::string& name) {
+    std::string path = ScriptWritablePath(name);
+    if (path.empty()) throw BadFileName("Bad file name or number", 52);
+    return path;
 }
 
 // Opens the output file for appending (creating it), writes `text`, closes it.
@@ -100,11 +110,14 @@ void Playback() {
         return;
     }
     const std::string name = Trim(Text(2));
+    // Any readable file plays back; a relative name is taken from the
+    // program folder.
+    const std::string path = PathFromAppFolder(name);
     if (name.empty() && !open) {
         a.RunErrorCode = 1003;
         return;
     }
-    if (name.empty() || name == r.DiceRollFilePath) {
+    if (name.empty() || SameFile(path, r.DiceRollFilePath)) {
         if (n == 4) {
             const int64_t roll = ClampedRoll(Number(4));
             StartPlayback(roll, roll);
@@ -113,13 +126,13 @@ void Playback() {
         }
         return;
     }
-    if (!std::filesystem::is_regular_file(name)) {
+    if (!std::filesystem::is_regular_file(path)) {
         a.RunErrorCode = 1005;
         return;
     }
     // The file in use is closed first; a refused file leaves none open.
     CloseDiceRollFile();
-    if (!IsDiceRollFile(name) || !OpenDiceRollFile(name, 2)) {
+    if (!IsDiceRollFile(path) || !OpenDiceRollFile(path, 2)) {
         CloseDiceRollFile();
         r.DiceRollFilePath.clear();
         a.RunErrorCode = 1007;
@@ -212,7 +225,7 @@ void Execute(int code) {
                 return;
             }
             g.dice.SoundFilePath = Trim(Text(2));
-            Sound().Play(g.dice.SoundFilePath, false);
+            Sound().Play(PathFromAppFolder(g.dice.SoundFilePath), false);
             return;
         case 213: {
             if (!Allowed(a.AllowActivateFiles)) {
@@ -227,14 +240,15 @@ void Execute(int code) {
         case 220: case 221: {
             std::string& file = a.ScriptOutputFiles.at(size_t(seat));
             file = Trim(Text(2));
-            if (code == 221 && std::filesystem::is_regular_file(file)) std::filesystem::remove(file);
-            AppendToFile(file, "");
+            const std::string path = OutputPath(file);
+            if (code == 221 && std::filesystem::is_regular_file(path)) std::filesystem::remove(path);
+            AppendToFile(path, "");
             return;
         }
         case 223: {
             const std::string& file = a.ScriptOutputFiles.at(size_t(seat));
             if (file.empty()) a.RunErrorCode = 1004;
-            else AppendToFile(file, Text(2));
+            else AppendToFile(OutputPath(file), Text(2));
             return;
         }
         case 225: case 226:

@@ -19,6 +19,7 @@
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
+#include "files/PathPolicy.h"
 #include "files/Records.h"
 #include "table/ScreenRefresh.h"
 #include "platform/QtSurface.h"
@@ -224,22 +225,22 @@ void frmFile::filFiles_Delete() {
     const std::string caption = request_.caption;
     // A file the program has in use is let go of first.
     if (caption.find("Roll") != std::string::npos) {
-        if (path == g.rollfiles.DiceRollFilePath) CloseRollFileCommand();
+        if (SameFile(path, g.rollfiles.DiceRollFilePath)) CloseRollFileCommand();
     } else if (caption.find("Auto-Bet") != std::string::npos) {
         const size_t seat = size_t(g.autobet.AutoBetEditorPlayer);
-        if (seat < size_t(kSeats) && path == g.autobet.AutoBetFilePaths[seat]) {
+        if (seat < size_t(kSeats) && SameFile(path, g.autobet.AutoBetFilePaths[seat])) {
             g.autobet.AutoBetFilePaths[seat].clear();
             g.autobet.ScriptModified[seat] = kOn;
         }
     } else if (caption.find("Probability") != std::string::npos) {
-        if (path == g.files.ProbFilePath) {
+        if (SameFile(path, g.files.ProbFilePath)) {
             g.files.ProbFilePath.clear();
             g.files.ProbModified = kOn;
         }
     } else if (caption.find("Sessions") != std::string::npos) {
         const size_t seat = size_t(g.stats.SessionsLogPlayer);
-        if (seat < size_t(kSeats) && path == g.players.SessionsLogPaths[seat]) {
-            g.players.SessionsLogPaths[seat] = g.core.AppFolder + g.players.PlayerNames[seat] + ".slg";
+        if (seat < size_t(kSeats) && SameFile(path, g.players.SessionsLogPaths[seat])) {
+            g.players.SessionsLogPaths[seat] = PlayerSessionsLogPath(g.players.PlayerNames[seat]);
             RefreshScreen(ScreenId::Sessions);
         }
     }

@@ -14,6 +14,7 @@ struct CommandsTest : InterpreterTest {
         InterpreterTest::SetUp();
         folder = std::filesystem::temp_directory_path() / ("rollwise-commands-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
+        g.core.AppFolder = folder.string() + "/";  // output files are made only here
     }
     void TearDown() override {
         CloseDiceRollFile();
@@ -76,7 +77,7 @@ TEST_F(CommandsTest, SoundsFollowTheSoundOptions) {
     g.autoplay.HyperDriveActive = kOff;
     Run({"play sound \" a.wav \""});
     ASSERT_EQ(fp.sound.played.size(), 1u);
-    EXPECT_EQ(fp.sound.played[0].path, "a.wav");
+    EXPECT_EQ(fp.sound.played[0].path, g.core.AppFolder + "a.wav");  // a plain name from the program folder
     g.dice.DisableAutoBetSounds = kOn;
     Run({"play sound \"a.wav\""});
     EXPECT_EQ(Error(), 992);

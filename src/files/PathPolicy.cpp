@@ -1,0 +1,156 @@
+#include "files/PathPolicy.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "autobet/files/OldScriptFormat.h"
+#include "core/Globals.h"
+#include "core/Numeric.h"
+#include "core/TextHelpers.h"
+#include "files/Records.h"
+#include "game/RollCode.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path RealFolder() {
+    std::error_code ec;
+    fs::path folder = fs::weakly_canonical(fs::path(g.core.AppFolder), ec);
+    if (ec) return {};
+    if (!folder.has_filename()) folder = folder.parent_path();  // "dir/" as "dir"
+    return folder;
+}
+
+// The real path of `path` when it lies inside AppFolder's, else empty.
+fs::path RealPathInside(const std::string& path) {
+    if (path.empty() || g.core.AppFolder.empty()) return {};
+    const fs::path folder = RealFolder();
+    if (folder.empty()) return {};
+    std::error_code ec;
+    const fs::path real = fs::weakly_canonical(fs::path(PathFromAppFolder(path)), ec);
+    if (ec) return {};
+    const fs::path below = real.lexically_relative(folder);
+    if (below.empty() || below == "." || *below.begin() == "..") return {};
+    // The real path holds a link only where it could not be followed (a
+    // dangling one): whatever it names lies who knows where.
+    fs::path step = folder;
+    for (const fs::path& part : below) {
+        step /= part;
+        const fs::file_status s = fs::symlink_status(step, ec);
+        if (fs::is_symlink(s)) return {};
+        if (ec || !fs::exists(s)) break;  // nothing further down exists
+    }
+    return real;
+}
+
+// The file's first `n` bytes hold no NUL: text.
+bool StartsAsText(const std::string& path) {
+    const std::string start = ReadFileStart(path, 4096);
+    return std::memchr(start.data(), 0, start.size()) == nullptr;
+}
+
+// The first line of the file is one the program writes to a log it starts:
+// a session header, its separator, a roll, a hand or shooter change, or an
+// entry indented by four blanks; ended by CR LF as every log line is.
+bool StartsAsEventsLog(const std::string& path) {
+    const std::string start = ReadFileStart(path, 4096);
+    if (std::memchr(start.data(), 0, start.size()) != nullptr) return false;
+    const size_t end = start.find("\r\n");
+    if (end == std::string::npos || end == 0) return false;
+    const std::string_view line(start.data(), end);
+    if (line == std::string(44, '=')) return true;
+    for (std::string_view head : {" New session started ", " Roll #", "----"})
+        if (line.starts_with(head)) return true;
+    return line.size() > 4 && line.starts_with("    ") && line[4] != ' ';
+}
+
+// Some rolls, and every byte a roll two dice can show.
+bool HoldsRollCodes(const std::string& path) {
+    std::error_code ec;
+    if (fs::file_size(path, ec) == 0 || ec) return false;
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(path);
+    } catch (const FileFault&) {
+        return false;
+    }
+    int d1 = 0, d2 = 0;
+    for (char c : bytes)
+        if (!DecodeRollCode(uint8_t(c), d1, d2)) return false;
+    return !bytes.empty();
+}
+
+bool IsScriptFile(const std::string& path) {
+    const std::string name = ToLower(FileNameOf(path));
+    if (!name.ends_with(".bet") && !name.ends_with(".txt")) return false;
+    return IsOldScriptHeader(ReadFileStart(path, 128)) || StartsAsText(path);
+}
+
+bool IsEmpty(const std::string& path) {
+    std::error_code ec;
+    return fs::file_size(path, ec) == 0 && !ec;
+}
+
+}  // namespace
+
+std::string PathFromAppFolder(const std::string& name) {
+    if (name.empty() || fs::path(name).is_absolute()) return name;
+    std::string folder = g.core.AppFolder;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder + name;
+}
+
+bool LiesInAppFolder(const std::string& path) { return !RealPathInside(path).empty(); }
+
+std::string ScriptWritablePath(const std::string& name) { return RealPathInside(name).string(); }
+
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    if (a.empty() || b.empty()) return false;
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec) && !ec) return true;
+    // Files not made yet are one when their real paths are.
+    std::error_code ea, eb;
+    const fs::path ra = fs::weakly_canonical(a, ea), rb = fs::weakly_canonical(b, eb);
+    return !ea && !eb && ra == rb;
+}
+
+bool StoredPathWritable(StoredFile kind, const std::string& path) {
+    if (path.empty()) return false;
+    const bool inside = LiesInAppFolder(path);
+    if (kind == StoredFile::ScriptOutput || !FileExists(path)) return inside;
+    switch (kind) {
+        case StoredFile::EventsLog: return inside ? StartsAsText(path) : StartsAsEventsLog(path);
+        case StoredFile::DiceRollFile: return inside ? IsDiceRollFileAt(path) : HoldsRollCodes(path);
+        case StoredFile::SessionsLog: return (inside && IsEmpty(path)) || IsSessionsLogAt(path);
+        case StoredFile::ScriptFile: return inside || IsScriptFile(path);
+        case StoredFile::ScriptOutput: break;
+    }
+    return inside;
+}
+
+std::string FileNameFromPlayerName(const std::string& name, const std::string& folder, const std::string& extension,
+                                   size_t field) {
+    std::string file;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const unsigned char c = (unsigned char)name[i];
+        if (c == '.' && i + 1 < name.size() && name[i + 1] == '.') {
+            file += '_';   // ".." names no folder here
+            ++i;
+            continue;
+        }
+        const bool bad = c < 32 || c == 127 || std::strchr("/\\:*?\"<>|", c) != nullptr;
+        file += bad ? '_' : char(c);
+    }
+    if (file.empty()) file = "_";
+    const size_t fixed = folder.size() + extension.size();
+    const size_t room = field > fixed ? field - fixed : 1;
+    if (file.size() > room) file.resize(std::max<size_t>(room, 1));
+    return file;
+}
+
+std::string PlayerSessionsLogPath(const std::string& name) {
+    return g.core.AppFolder + FileNameFromPlayerName(name, g.core.AppFolder, ".slg") + ".slg";
+}

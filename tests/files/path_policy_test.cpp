@@ -1,0 +1,266 @@
+// Scripts and game files write only inside the program folder, or to a
+// stored file of the kind it is kept for. A fixture folder holds AppFolder
+// and, beside it, outside/ with files of known contents and links from
+// AppFolder into it; every case ends with outside/ exactly as it was.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <unistd.h>
+
+#include "autobet/interpreter/InterpreterFixture.h"
+#include "files/GameFile.h"
+#include "files/PathPolicy.h"
+#include "files/Records.h"
+#include "game/EventsLog.h"
+#include "game/EventsLogFile.h"
+#include "game/NewSession.h"
+#include "game/RollCode.h"
+#include "game/RollStats.h"
+#include "game/Seats.h"
+#include "rollfiles/DiceRollFile.h"
+#include "stats/SessionsLog.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct PathPolicyTest : InterpreterTest {
+    fs::path root;
+    std::string app, out;
+    std::map<std::string, std::string> before;
+    fs::path startFolder = fs::current_path();
+    EventsLogFile writer;
+
+    void SetUp() override {
+        InterpreterTest::SetUp();
+        root = fs::temp_directory_path() / ("rollwise-paths-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "AppFolder");
+        fs::create_directories(root / "outside" / "sub");
+        app = (root / "AppFolder").string() + "/";
+        out = (root / "outside").string() + "/";
+        g.core.AppFolder = app;
+        g.players.EventsLogPath = app + "Events Log.txt";
+        Put(out + "thesis.txt", "My thesis.\n");
+        Put(out + "notes.txt", "Plain notes\r\nwith CR LF lines\r\n");
+        Put(out + "empty.rol", "");
+        Put(out + "blanks.rol", "        ");
+        Put(out + "good.rol", std::string(10, char(4 + 32)));
+        Put(out + "sub/deep.txt", "deep");
+        fs::create_symlink(out + "thesis.txt", app + "link-out.txt");
+        fs::create_directory_symlink(root / "outside", app + "linkdir");
+        fs::create_symlink(out + "made.txt", app + "dangling.txt");
+        before = Outside();
+    }
+    void TearDown() override {
+        fs::current_path(startFolder);
+        CloseDiceRollFile();
+        writer.Flush();
+        CloseDiceRollFile();
+        ports().eventsLog = &fp.eventsLog;
+        fs::remove_all(root);
+    }
+
+    // Every entry below outside/ (links not followed) with its bytes.
+    std::map<std::string, std::string> Outside() const {
+        std::map<std::string, std::string> seen;
+        for (const auto& e : fs::recursive_directory_iterator(root / "outside"))
+            seen[e.path().string()] = e.is_regular_file() ? Bytes(e.path().string()) : "<folder>";
+        return seen;
+    }
+    int Error() const { return g.autobet.RunErrorCode; }
+};
+
+TEST_F(PathPolicyTest, ScriptOutputCommandsRefuseEveryWayOutOfTheProgramFolder) {
+    const std::string ways[] = {
+        "open/clear file for output \"" + out + "thesis.txt\"",              // absolute path
+        "open/append file for output \"" + out + "thesis.txt\"",
+        "open/append file for output \"" + out + "made.txt\"",
+        "open/clear file for output \"../outside/thesis.txt\"",              // ..
+        "open/append file for output \"../outside/made.txt\"",
+        "open/clear file for output \"" + app + "../outside/thesis.txt\"",
+        "open/clear file for output \"./linkdir/../../outside/notes.txt\"",
+        "open/clear file for output \"link-out.txt\"",                       // link to a file outside
+        "open/append file for output \"linkdir/thesis.txt\"",                // link to a folder outside
+        "open/clear file for output \"linkdir/made.txt\"",
+        "open/clear file for output \"linkdir/sub/deep.txt\"",
+        "open/append file for output \"dangling.txt\"",                      // link to a file not made yet
+        "open/clear file for output \"\"",
+    };
+    for (const std::string& line : ways) {
+        SCOPED_TRACE(line);
+        g.autobet.ScriptOutputFiles[1] = "results.txt";
+        Run({line});
+        EXPECT_EQ(Error(), 1006);
+        EXPECT_EQ(g.autobet.ScriptOutputFiles[1], "");  // a later output gives 1004
+        EXPECT_EQ(Outside(), before);
+    }
+    EXPECT_EQ(RunTimeErrorText(1006), "Bad path and/or filename.");
+    // A name restored from elsewhere is tested again at each output.
+    g.autobet.ScriptOutputFiles[1] = out + "thesis.txt";
+    Run({"output to file \"x\""});
+    EXPECT_EQ(Error(), 1006);
+    EXPECT_EQ(Outside(), before);
+}
+
+TEST_F(PathPolicyTest, PlainNamesLandInTheProgramFolderWhateverTheCurrentFolder) {
+    fs::current_path(root / "outside");
+    Run({"open/clear file for output \"thesis.txt\"", "output to file \"ok\""});
+    EXPECT_EQ(Error(), 0);
+    EXPECT_EQ(Bytes(app + "thesis.txt"), "ok");
+    Run({"open/append file for output \"results.txt\"", "output to file \"1\"", "output to file \"2\""});
+    EXPECT_EQ(Bytes(app + "results.txt"), "12");
+    // A link that stays inside the program folder is followed.
+    Put(app + "target.txt", "old");
+    fs::create_symlink(app + "target.txt", app + "inner-link.txt");
+    Run({"open/clear file for output \"inner-link.txt\"", "output to file \"new\""});
+    EXPECT_EQ(Error(), 0);
+    EXPECT_EQ(Bytes(app + "target.txt"), "new");
+    // Playback reads from anywhere; a plain name is taken from the program folder.
+    Run({"playback dice roll file \"" + out + "good.rol\""});
+    EXPECT_EQ(Error(), 0);
+    EXPECT_EQ(g.rollfiles.RecorderState, 2);
+    Put(app + "local.rol", std::string(3, char(8 + 64)));
+    Run({"playback dice roll file \"local.rol\""});
+    EXPECT_EQ(Error(), 0);
+    EXPECT_EQ(g.rollfiles.DiceRollFilePath, app + "local.rol");
+    Run({"play sound \"a.wav\""});
+    ASSERT_FALSE(fp.sound.played.empty());
+    EXPECT_EQ(fp.sound.played.back().path, app + "a.wav");
+    EXPECT_EQ(Outside(), before);
+}
+
+TEST_F(PathPolicyTest, AGameFileNamesNoFileOutsideTheProgramFolderToWriteTo) {
+    const std::string log = out + "real.log";
+    Put(log, " New session started 12/27/2026 @ 06:00:00 PM\r\n    Players:\r\n");
+    Put(out + "old.slg", [] {
+        Record header{};
+        PutText(header, 0, 92, "Rollwise Sessions Log, Data Format 5.0");
+        return std::string(reinterpret_cast<const char*>(header.data()), header.size());
+    }());
+    before = Outside();
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        std::string title;  // the notice, "" for none
+        std::function<void()> check;
+    };
+    auto& p = g.players;
+    auto& ab = g.autobet;
+    const Case cases[] = {
+        {"events log naming a text file", [&] { p.EventsLogPath = out + "notes.txt"; }, "Unable to Open Rollwise Events Log",
+         [&] { EXPECT_EQ(p.EventsLogPath, app + "Events Log.txt"); }},
+        {"events log through a link out", [&] {
+             fs::create_symlink(out + "thesis.txt", app + "log-link.txt");
+             p.EventsLogPath = app + "log-link.txt";
+         }, "Unable to Open Rollwise Events Log", [&] { EXPECT_EQ(p.EventsLogPath, app + "Events Log.txt"); }},
+        {"events log the program wrote, kept anywhere", [&] { p.EventsLogPath = log; }, "",
+         [&] { EXPECT_EQ(p.EventsLogPath, log); }},
+        {"dice roll file naming an empty file", [&] { g.rollfiles.DiceRollFilePath = out + "empty.rol"; },
+         "Unable to Open Dice Roll File", [&] { EXPECT_EQ(g.rollfiles.DiceRollFilePath, ""); }},
+        {"dice roll file naming a file of blanks", [&] { g.rollfiles.DiceRollFilePath = out + "blanks.rol"; },
+         "Unable to Open Dice Roll File", [&] { EXPECT_EQ(g.rollfiles.DiceRollFilePath, ""); }},
+        {"dice roll file of rolls, kept anywhere", [&] { g.rollfiles.DiceRollFilePath = out + "good.rol"; }, "",
+         [&] { EXPECT_EQ(g.rollfiles.DiceRollFilePath, out + "good.rol"); }},
+        {"sessions log naming a text file", [&] { p.SessionsLogPaths[1] = out + "thesis.txt"; },
+         "Unable to Open Rollwise Sessions Log", [&] { EXPECT_EQ(p.SessionsLogPaths[1], app + "Ann.slg"); }},
+        {"sessions log kept anywhere", [&] { p.SessionsLogPaths[1] = out + "old.slg"; }, "",
+         [&] { EXPECT_EQ(p.SessionsLogPaths[1], out + "old.slg"); }},
+        {"player name with \"/\"", [&] {
+             p.PlayerNames[1] = "../outside/x";
+             p.SessionsLogPaths[1] = app + "../outside/x.slg";
+         }, "Sessions Log Not Found", [&] { EXPECT_EQ(p.SessionsLogPaths[1], app + "__outside_x.slg"); }},
+        {"script output file outside", [&] { ab.ScriptOutputFiles[1] = out + "thesis.txt"; }, "",
+         [&] { EXPECT_EQ(ab.ScriptOutputFiles[1], ""); }},
+        {"script output file through a link to a folder", [&] { ab.ScriptOutputFiles[1] = "linkdir/thesis.txt"; }, "",
+         [&] { EXPECT_EQ(ab.ScriptOutputFiles[1], ""); }},
+        {"script output file inside", [&] { ab.ScriptOutputFiles[1] = "results.txt"; }, "",
+         [&] { EXPECT_EQ(ab.ScriptOutputFiles[1], "results.txt"); }},
+        {"script file that is no script", [&] {
+             Put(out + "data.bin", std::string("\0\1\2", 3));
+             ab.AutoBetFilePaths[1] = out + "data.bin";
+         }, "Unable To Open Auto-Bet File", [&] { EXPECT_EQ(ab.AutoBetFilePaths[1], ""); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetDefaultSettings();
+        p.EventsLogPath = app + "Events Log.txt";
+        p.PlayerNames[1] = "Ann";
+        p.PlayerCount = 1;
+        p.Bankroll[1] = 100;
+        p.SessionsLogPaths[1] = DefaultSessionsLogPath("Ann");
+        p.ClearLogOnNewSession = kOn;
+        p.RecordEvents = kOn;
+        c.set();
+        before = Outside();
+        ASSERT_TRUE(SaveGameFile(app + "g.crp"));
+        fp.messages.shown.clear();
+        ASSERT_EQ(OpenGame(app + "g.crp"), -1);
+        if (c.title.empty()) {
+            EXPECT_TRUE(fp.messages.shown.empty()) << fp.messages.shown.front().title;
+        } else {
+            EXPECT_EQ(fp.messages.shown.size(), 1u);
+            EXPECT_EQ(fp.messages.shown.empty() ? "" : fp.messages.shown[0].title, c.title);
+        }
+        c.check();
+        // What the program then writes goes where the game now points.
+        ports().eventsLog = &writer;
+        g.dice.RollEventCounts[size_t(EventIndex(18, 0))] = 1;
+        WriteRollRecord(1, RollCode(3, 4));  // recording, into the file open if any
+        AppendSessionToLog(1);
+        AppendEventsLog("    probe");
+        NewSession(-1, -1, -1, 2);  // clears the events log
+        writer.Flush();
+        CloseDiceRollFile();
+        ports().eventsLog = &fp.eventsLog;
+        fs::remove(app + "g.crp");
+        if (std::string(c.name).find("kept anywhere") != std::string::npos) {
+            before = Outside();  // the program's own files, chosen by the user: written as before
+            continue;
+        }
+        EXPECT_EQ(Outside(), before);
+    }
+}
+
+TEST_F(PathPolicyTest, APlayersNameBecomesAFileNameThatFitsItsField) {
+    const std::pair<std::string, std::string> names[] = {
+        {"Ann", "Ann"}, {"a/b\\c", "a_b_c"}, {"..", "_"}, {"x..y", "x_y"}, {"tab\there", "tab_here"},
+        {"what?*:<>|\"", "what_______"}, {"", "_"},
+    };
+    for (const auto& [name, file] : names) EXPECT_EQ(FileNameFromPlayerName(name, app, ".slg"), file) << name;
+    EXPECT_EQ(DefaultSessionsLogPath("../Outside/X"), app + "__outside_x.slg");
+
+    // A long name from a game file gets a default path that the file can
+    // store, so the game saves again.
+    const std::string longName(190, 'n');
+    EXPECT_EQ(PlayerSessionsLogPath(longName).size(), 200u);
+    auto& p = g.players;
+    p.PlayerNames[1] = longName;
+    p.PlayerCount = 1;
+    p.SessionsLogPaths[1] = "";
+    ASSERT_TRUE(SaveGameFile(app + "long.crp"));
+    ASSERT_EQ(OpenGame(app + "long.crp"), -1);
+    EXPECT_LE(p.SessionsLogPaths[1].size(), 200u);
+    EXPECT_TRUE(SaveGameFile(app + "long.crp"));
+}
+
+TEST_F(PathPolicyTest, AFileReachedThroughALinkOrDotIsKnownAsItself) {
+    Put(app + "log.slg", "x");
+    fs::create_symlink(app + "log.slg", app + "alias.slg");
+    EXPECT_TRUE(SameFile(app + "log.slg", app + "./log.slg"));
+    EXPECT_TRUE(SameFile(app + "log.slg", app + "alias.slg"));
+    EXPECT_FALSE(SameFile(app + "new.slg", app + "linkdir/../new.slg"));  // ".." after a link leaves the folder
+    EXPECT_TRUE(SameFile(app + "a/../new.slg", app + "new.slg"));
+    EXPECT_FALSE(SameFile(app + "log.slg", out + "thesis.txt"));
+    EXPECT_FALSE(SameFile("", app + "log.slg"));
+}
+
+}  // namespace
