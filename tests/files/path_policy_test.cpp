@@ -10,6 +10,7 @@
 
 #include "autobet/interpreter/InterpreterFixture.h"
 #include "files/GameFile.h"
+#include "files/GameMenu.h"
 #include "files/PathPolicy.h"
 #include "files/Records.h"
 #include "game/EventsLog.h"
@@ -261,6 +262,38 @@ TEST_F(PathPolicyTest, AFileReachedThroughALinkOrDotIsKnownAsItself) {
     EXPECT_TRUE(SameFile(app + "a/../new.slg", app + "new.slg"));
     EXPECT_FALSE(SameFile(app + "log.slg", out + "thesis.txt"));
     EXPECT_FALSE(SameFile("", app + "log.slg"));
+}
+
+TEST_F(PathPolicyTest, SavingAFileOntoItselfThroughAnAliasKeepsIt) {
+    auto& p = g.players;
+    std::string header(256, ' ');
+    header.replace(0, 38, "Rollwise Sessions Log, Data Format 5.0");
+    fs::create_directories(app + "sub");
+    struct Case { std::string caption, typed; bool accepted; std::string file, bytes, title; } cases[] = {
+        {"Save Events Log As", app + "./Events Log.txt", true, app + "Events Log.txt", "line\r\n", "Save Events Log As"},
+        {"Save Events Log As", app + "sub/../Events Log.txt", true, app + "Events Log.txt", "line\r\n",
+         "Save Events Log As"},
+        {"Rename Sessions Log", app + "./ann.slg", true, app + "ann.slg", header, "Save Sessions Log As"},
+        {"Save Sessions Log As", app + "sub/../ann.slg", true, app + "ann.slg", header, "Save Sessions Log As"},
+        {"Copy To Dice Roll File", app + "./rolls.rol", false, app + "rolls.rol", std::string(4, char(4 + 32)),
+         "Copy to Dice Roll File"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption + " " + c.typed);
+        Put(c.file, c.bytes);
+        p.EventsLogPath = app + "Events Log.txt";
+        p.Bettor = g.stats.SessionsLogPlayer = 1;
+        p.SessionsLogPaths[1] = app + "ann.slg";
+        g.rollfiles.DiceRollFilePath.clear();
+        if (c.caption == "Copy To Dice Roll File") ASSERT_TRUE(OpenDiceRollFile(c.file, 0));
+        fp.messages.shown.clear();
+        fp.messages.answers = {{kAnswerYes}};  // the overwrite question, when asked
+        EXPECT_EQ(FileDialogAccept(c.caption, c.typed, app, ".txt"), c.accepted);
+        ASSERT_EQ(fp.messages.shown.size(), 1u);  // no error after the question
+        EXPECT_EQ(fp.messages.shown[0].title, c.title);
+        EXPECT_EQ(Bytes(c.file), c.bytes);
+        CloseDiceRollFile();
+    }
 }
 
 }  // namespace
