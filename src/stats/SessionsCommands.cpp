@@ -45,7 +45,8 @@ void CannotWrite(const std::string& path) {
 // A file there that another program wrote is left alone.
 bool WritableLog(const std::string& path) {
     std::error_code ec;
-    if (!fs::exists(path, ec) || fs::file_size(path, ec) < 256 || IsSessionsLogAt(path)) return true;
+    // A file shorter than a record is no log either.
+    if (!fs::exists(path, ec) || fs::file_size(path, ec) == 0 || IsSessionsLogAt(path)) return true;
     ShowMessage(EscapeAmpersands(path) + kCR + "is not a Rollwise Sessions Log and was not changed.", "Sessions Log",
                 513, kHelpSessions);
     return false;

@@ -20,6 +20,7 @@
 #include "game/RollStats.h"
 #include "game/Seats.h"
 #include "rollfiles/DiceRollFile.h"
+#include "stats/SessionsCommands.h"
 #include "stats/SessionsLog.h"
 
 namespace fs = std::filesystem;
@@ -262,6 +263,17 @@ TEST_F(PathPolicyTest, AFileReachedThroughALinkOrDotIsKnownAsItself) {
     EXPECT_TRUE(SameFile(app + "a/../new.slg", app + "new.slg"));
     EXPECT_FALSE(SameFile(app + "log.slg", out + "thesis.txt"));
     EXPECT_FALSE(SameFile("", app + "log.slg"));
+}
+
+TEST_F(PathPolicyTest, AShortFileOfAnotherKindAtALogsPathIsNotWrittenOver) {
+    auto& p = g.players;
+    p.SessionsLogPaths[1] = out + "thesis.txt";
+    g.stats.SessionsLogPlayer = 1;
+    g.dice.RollEventCounts[size_t(EventIndex(18, 0))] = 1;
+    AppendSessionToLog(1);
+    EXPECT_FALSE(SessionsLogDeleteAll());
+    EXPECT_EQ(fp.messages.shown.back().title, "Sessions Log");
+    EXPECT_EQ(Outside(), before);
 }
 
 TEST_F(PathPolicyTest, SavingAFileOntoItselfThroughAnAliasKeepsIt) {
