@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "autobet/files/OldScriptFormat.h"
@@ -34,7 +35,8 @@ fs::path RealPathInside(const std::string& path) {
     const fs::path below = real.lexically_relative(folder);
     if (below.empty() || below == "." || *below.begin() == "..") return {};
     // The real path holds a link only where it could not be followed (a
-    // dangling one): whatever it names lies who knows where.
+    // dangling one): creating the file would follow it to a place not
+    // tested here.
     fs::path step = folder;
     for (const fs::path& part : below) {
         step /= part;
@@ -45,7 +47,7 @@ fs::path RealPathInside(const std::string& path) {
     return real;
 }
 
-// The file's first `n` bytes hold no NUL: text.
+// The file's first 4 KiB hold no NUL: text.
 bool StartsAsText(const std::string& path) {
     const std::string start = ReadFileStart(path, 4096);
     return std::memchr(start.data(), 0, start.size()) == nullptr;
@@ -66,20 +68,21 @@ bool StartsAsEventsLog(const std::string& path) {
     return line.size() > 4 && line.starts_with("    ") && line[4] != ' ';
 }
 
-// Some rolls, and every byte a roll two dice can show.
+// Some rolls, and every byte a roll two dice can show. Read a block at a
+// time: a file of any length is told without holding it.
 bool HoldsRollCodes(const std::string& path) {
-    std::error_code ec;
-    if (fs::file_size(path, ec) == 0 || ec) return false;
-    std::string bytes;
-    try {
-        bytes = ReadFileBytes(path);
-    } catch (const FileFault&) {
-        return false;
-    }
+    std::ifstream in(path, std::ios::binary);
+    char block[4096];
+    bool any = false;
     int d1 = 0, d2 = 0;
-    for (char c : bytes)
-        if (!DecodeRollCode(uint8_t(c), d1, d2)) return false;
-    return !bytes.empty();
+    while (in) {
+        in.read(block, sizeof block);
+        const std::streamsize n = in.gcount();
+        for (std::streamsize i = 0; i < n; ++i)
+            if (!DecodeRollCode(uint8_t(block[i]), d1, d2)) return false;
+        any = any || n > 0;
+    }
+    return any && !in.bad();
 }
 
 bool IsScriptFile(const std::string& path) {
