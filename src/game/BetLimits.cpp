@@ -11,9 +11,64 @@
 #include "core/Globals.h"
 #include "game/Payoffs.h"
 
-using namespace bet_limits_detail;
-
 namespace {
+
+
+// How each bet's maximum is found.
+enum class Limit : uint8_t { Table, Lay, DontOdds, DoOdds, Split, Prop, SevenPoint7, Fire };
+
+constexpr std::array<Limit, kLastBet + 1> LimitKinds() {
+    std::array<Limit, kLastBet + 1> kinds{};
+    for (int bet = 0; bet <= kLastBet; ++bet) {
+        Limit& k = kinds[size_t(bet)];
+        if (bet >= 1 && bet <= 6) k = Limit::Lay;
+        else if ((bet >= 13 && bet <= 18) || bet == 47) k = Limit::DontOdds;
+        else if ((bet >= 25 && bet <= 30) || bet == 44) k = Limit::DoOdds;
+        else if (bet >= 62 && bet <= 64) k = Limit::Split;
+        else if ((bet >= 52 && bet <= 61) || (bet >= 65 && bet <= 88)) k = Limit::Prop;
+        else if (bet == 89) k = Limit::SevenPoint7;
+        else if (bet == 91) k = Limit::Fire;
+        else k = Limit::Table;
+    }
+    return kinds;
+}
+constexpr std::array<Limit, kLastBet + 1> kLimitKinds = LimitKinds();
+
+// The table maximum in whole smallest checks, kept with the placard and the
+// check it was worked from: most bets ask for it on every re-check.
+struct KeptTableMaximum {
+    bool known = false;
+    Money placard, check, maximum;
+};
+KeptTableMaximum keptTable;
+
+bool TableMaximumKept() {
+    const auto& b = g.bets;
+    return keptTable.known && keptTable.placard == b.MaxPlacardBet && keptTable.check == b.Denominations[1];
+}
+
+// The limit of a proposition on its own payoff, kept per bet with what it
+// was worked from (the payoff, the payoff limit, the table maximum it falls
+// back on and the smallest check).
+struct KeptPropLimit {
+    bool known = false;
+    Money amount, base, payoffLimit, table, check, limit;
+};
+std::array<KeptPropLimit, kLastBet + 1> keptProps;
+
+bool PropLimitKept(int bet) {
+    const auto& b = g.bets;
+    const PayoffEntry& e = b.Payoffs[size_t(bet)];
+    const KeptPropLimit& k = keptProps[size_t(bet)];
+    return k.known && k.amount == e.Amount && k.base == e.Base && k.payoffLimit == b.MaxPropBetPayoff &&
+           k.table == b.MaxPlacardBet && k.check == b.Denominations[1];
+}
+
+// For each odds bet's place among the kept odds maximums (BetLimits.cpp),
+// the kept maximum that answered its last call: without a point the line
+// odds look there first.
+int8_t answeredOdds[14];
+constexpr int kPassOddsSlot = 12, kDontPassOddsSlot = 13;
 
 enum OddsMethod : int { kAutoSelect, kNoPush, kMinorPush, kColorPush, kSingleOdds, kFlatSingleOddsX };
 using Denominations = std::array<Money, 6>;
@@ -92,11 +147,6 @@ struct OddsInputs {
 static_assert(std::has_unique_object_representations_v<OddsInputs>);
 static_assert(offsetof(OddsInputs, denominations) == OddsInputs::kHalf && sizeof(OddsInputs) == 2 * OddsInputs::kHalf);
 
-// Whether two sets of denominations hold the same values.
-[[gnu::always_inline]] inline bool SameDenominations(const Denominations& a, const Denominations& b) {
-    return SameBytes<sizeof(Denominations)>(a.data(), b.data());
-}
-
 Money OddsMaximum(const OddsInputs& in) {
     const Money check = in.denominations[1];
     const Money z = check * in.r;
@@ -147,7 +197,7 @@ struct alignas(64) KeptOdds {
         const OddsInputs& in = inputs;
         return in.flat == flat && in.multiple == multiple && in.q == q && in.r == r &&
                in.maxOddsBet == b.MaxOddsBet && in.method == b.OddsCalcMethod &&
-               SameDenominations(in.denominations, b.Denominations);
+               in.denominations == b.Denominations;
     }
 };
 static_assert(sizeof(Denominations) == sizeof(g.bets.Denominations));
@@ -280,34 +330,6 @@ Money FindOddsMaximum(int bet, Money flat, Money q, Money r) {
     return &k;
 }
 
-// The kept entry that holds the maximum of the seat's odds bet (13..18 and 47
-// lay, 25..30 and 44 do not), null when none does; sets OddsMultiple. Its
-// payoff ratio q / r is that of the side worked on (the win of a lay), of
-// which r is above 0. HoldingOdds for the bet's own flat bet and payoff.
-[[gnu::always_inline]] inline KeptOdds* HoldingSeatOdds(int seat, int bet, Money q, Money r) {
-    auto& b = g.bets;
-    const OddsBet& o = kOddsBets[size_t(bet)];
-    const Money flat = std::as_const(b.BetAmount)[size_t(o.flatAt + seat)];
-    int place;
-    Money multiple;
-    if (o.multiple) {
-        place = o.place + 1;
-        multiple = b.*o.multiple;
-    } else if (const int pointIndex = PointIndex(g.dice.Point); pointIndex >= 0) {
-        place = pointIndex + 1;
-        multiple = b.*kPlaceMultiples[pointIndex];
-    } else {
-        // Without a point: the previous call's multiple, and the entry that answered last.
-        place = answeredOdds[o.slot];
-        multiple = b.OddsMultiple;
-    }
-    b.OddsMultiple = multiple;
-    KeptOdds& k = keptOdds[o.slot][place];
-    if (!k.Holds(multiple, flat, q, r)) return nullptr;
-    answeredOdds[o.slot] = int8_t(place);
-    return &k;
-}
-
 // The lay kept with a don't-side bet's maximum, turned from it when first
 // asked for.
 Money LayOf(KeptOdds& k, Money q, Money r) {
@@ -318,78 +340,21 @@ Money LayOf(KeptOdds& k, Money q, Money r) {
     return k.lay;
 }
 
-// KeptOddsMaximum on the side that lays or not.
-template <bool kLays> [[gnu::always_inline]] inline bool KeptSeatOdds(int seat, int bet, Money& maximum) {
-    const PayoffEntry& e = g.bets.Payoffs[size_t(bet)];
-    const Money q = kLays ? e.Base : e.Amount, r = kLays ? e.Amount : e.Base;
-    if (r.Raw() <= 0) return false;
-    const KeptOdds* k = HoldingSeatOdds(seat, bet, q, r);
-    if (!k || (kLays && !k->layKnown)) return false;
-    maximum = kLays ? k->lay : k->maximum;
-    return true;
-}
-
-// MaxBetAllowed of the seat's odds bet on the side that lays or not, when
-// it is not found kept: worked out (and kept, the lay with it). Without a
-// payoff (a divisor of 0 or less) the table maximum stands instead.
-template <bool kLays> [[gnu::noinline]] Money WorkedOutSeatOdds(int seat, int bet) {
+// MaxBetAllowed of the seat's odds bet on the side that lays or not, over
+// the flat bet under it. Without a payoff (a divisor of 0 or less) the
+// table maximum stands instead.
+template <bool kLays> Money SeatOddsMaximum(int seat, int bet) {
     auto& b = g.bets;
     const PayoffEntry& e = b.Payoffs[size_t(bet)];
     const Money q = kLays ? e.Base : e.Amount, r = kLays ? e.Amount : e.Base;
     if (r.Raw() <= 0) return b.BetMaximum = TableMaximum();
-    KeptOdds* k = HoldingSeatOdds(seat, bet, q, r);
-    if (!k) k = WorkedOutOdds(bet, std::as_const(b.BetAmount)[size_t(kOddsBets[size_t(bet)].flatAt + seat)], q, r);
+    const Money flat = std::as_const(b.BetAmount)[size_t(kOddsBets[size_t(bet)].flatAt + seat)];
+    KeptOdds* k = HoldingOdds(bet, flat, q, r);
+    if (!k) k = WorkedOutOdds(bet, flat, q, r);
     return b.BetMaximum = kLays ? LayOf(*k, q, r) : k->maximum;
 }
 
-// MaxBetAllowed of the seat's odds bet on the side that lays or not: a kept
-// maximum is answered without a call or a register saved.
-template <bool kLays> [[gnu::noinline]] Money SeatOddsMaximum(int seat, int bet) {
-    Money maximum;
-    if (!KeptSeatOdds<kLays>(seat, bet, maximum)) return WorkedOutSeatOdds<kLays>(seat, bet);
-    g.bets.BetMaximum = maximum;
-    return maximum;
-}
-
 }  // namespace
-
-bool KeptOddsMaximum(int seat, int bet, Money& maximum) {
-    return kLimitKinds[size_t(bet)] == Limit::DoOdds ? KeptSeatOdds<false>(seat, bet, maximum)
-                                                     : KeptSeatOdds<true>(seat, bet, maximum);
-}
-
-void SetOddsMultipleOnPlace(int bet) {
-    auto& b = g.bets;
-    // Without a payoff (a divisor of 0 or less) the table maximum answers
-    // before any multiple is taken.
-    const PayoffEntry& e = b.Payoffs[size_t(bet)];
-    if ((kLimitKinds[size_t(bet)] == Limit::DontOdds ? e.Amount : e.Base).Raw() <= 0) return;
-    const OddsBet& o = kOddsBets[size_t(bet)];
-    b.OddsMultiple = o.multiple ? b.*o.multiple : b.*kPlaceMultiples[PointIndex(g.dice.Point)];
-}
-
-Money OddsMaximumOver(int bet, Money flat) {
-    auto& b = g.bets;
-    const PayoffEntry& e = b.Payoffs[size_t(bet)];
-    const bool lays = kLimitKinds[size_t(bet)] == Limit::DontOdds;
-    const Money q = lays ? e.Base : e.Amount, r = lays ? e.Amount : e.Base;
-    if (r.Raw() <= 0) return b.BetMaximum = TableMaximum();
-    // Where MaxBetAllowed looks first; without a point, where the line odds
-    // keep their maximums without one, as the caller comes after the point
-    // went off (any entry with the same inputs holds the same maximum); else
-    // worked out (or found) as MaxBetAllowed does.
-    const OddsBet& o = kOddsBets[size_t(bet)];
-    const int pointIndex = o.place >= 0 ? o.place : PointIndex(g.dice.Point);
-    int place = pointIndex >= 0 ? pointIndex + 1 : answeredOdds[o.slot];
-    KeptOdds* const kept = keptOdds[o.slot];
-    bool found = kept[place].Holds(b.OddsMultiple, flat, q, r);
-    for (const int noPoint : {0, kOtherNoPointPlace})
-        if (!found && pointIndex < 0 && kept[noPoint].Holds(b.OddsMultiple, flat, q, r)) found = true, place = noPoint;
-    KeptOdds* k = &kept[place];
-    if (found) answeredOdds[o.slot] = int8_t(place);
-    else k = WorkedOutOdds(bet, flat, q, r);
-    return b.BetMaximum = lays ? LayOf(*k, q, r) : k->maximum;
-}
 
 // A bet outside the table keeps no maximum and follows the point, as bet 0 does.
 void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
@@ -431,29 +396,13 @@ Money LimitOf(Limit kind, int seat, int bet) {
     }
 }
 
-// The maximum of every bet that does not find it kept (a call leaves it in
-// BetMaximum).
-[[gnu::noinline]] Money WorkedOutMaximum(Limit kind, int seat, int bet) {
-    return g.bets.BetMaximum = LimitOf(kind, seat, bet);
-}
-
-
 }  // namespace
 
 Money MaxBetAllowed(int seat, int bet) {
-    auto& b = g.bets;
     const Limit kind = bet >= 0 && bet <= kLastBet ? kLimitKinds[size_t(bet)] : Limit::Table;
-    // Most bets re-checked on a roll find a kept limit.
     switch (kind) {
-        case Limit::Table:
-            if (TableMaximumKept()) return b.BetMaximum = keptTable.maximum;
-            break;
-        case Limit::Prop:
-            if (PropLimitKept(bet)) return b.BetMaximum = keptProps[size_t(bet)].limit;
-            break;
         case Limit::DoOdds: return SeatOddsMaximum<false>(seat, bet);
         case Limit::DontOdds: return SeatOddsMaximum<true>(seat, bet);
-        default: break;
+        default: return g.bets.BetMaximum = LimitOf(kind, seat, bet);
     }
-    return WorkedOutMaximum(kind, seat, bet);
 }

@@ -636,7 +636,6 @@ void CompleteMultiRoll(BetDecisionPort& port) {
 
 // The multi-roll propositions the roll completed, in a pass of their own.
 [[gnu::noinline]] void DecideMultiRoll() {
-    const SettlementPass pass;  // the "same bet" re-checks may hold as found on earlier rolls
     CompleteMultiRoll(Decisions());
 }
 
@@ -656,8 +655,7 @@ void CompleteMultiRoll(BetDecisionPort& port) {
         *kept = {{marked.words[0], marked.words[1]}, todo};
     }
     if (todo) {
-        const SettlementPass pass;  // the "same bet" re-checks may hold as found on earlier rolls
-        BetDecisionPort& port = Decisions();
+            BetDecisionPort& port = Decisions();
         DecideRows(port, visit, total, onDice, todo);
         if (MultiRollCompleted()) CompleteMultiRoll(port);
         return;

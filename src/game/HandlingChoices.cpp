@@ -86,13 +86,15 @@ Money CheckUnitValue(int32_t units, int bet) {
                          g.bets.Denominations[1]);
 }
 
-void TakeBetDownThroughGate(int seat) {
+void TakeBetDown(int seat) {
     Request(seat, -AmountOf(seat));
     Rearrange(seat);
     g.bets.BetCannotStay = kOff;
 }
 
-void ReportSameBetChanged(int seat) {
+void ReportBetChange(int seat) {
+    Request(seat, Money());
+    if (AmountOf(seat) == PrevOf(seat)) return;
     Rearrange(seat);
     Report(seat, "Same Bet");
 }

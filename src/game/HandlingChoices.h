@@ -7,20 +7,12 @@
 
 #include "core/Types.h"
 
-// The "take down" choice (made beside the gate, in BetGate.cpp): the bet's
-// whole amount taken off through the gate, the cannot-stay state ended.
+// The "take down" choice: the bet's whole amount taken off through the
+// gate, the cannot-stay state ended.
 void TakeBetDown(int seat);
-// TakeBetDown the whole way, through PlaceBet.
-void TakeBetDownThroughGate(int seat);
-// The "same bet" choice: the re-check of the bet as it stands (made beside
-// the gate, in BetGate.cpp), reported when it changed the bet.
+// The "same bet" choice: the re-check of the bet as it stands, reported
+// when it changed the bet.
 void ReportBetChange(int seat);
-// ReportBetChange for `bet` (BetInSettlement) of `seat`, both in range, at
-// its element `at` = BS(bet, seat): the settlement of a decided bet holds
-// all three, so the choice is made without finding them again.
-void SameBetAfterDecision(int seat, int bet, size_t at);
-// The report of a "same bet" the re-check changed.
-void ReportSameBetChanged(int seat);
 void BetRemainder(int seat);
 void PressOneUnit(int seat);
 void PressDouble(int seat);

@@ -320,23 +320,12 @@ namespace {
 
 // After the money moved: the log line, then the settlement of the spot,
 // straight by the seat's automatic choice when nothing else is left to do,
-// the whole way otherwise. `vig` is VigUpFront(seat, bet), `at` the bet's
-// element BS(bet, seat).
-[[gnu::always_inline]] inline void SettleSpot(int seat, int bet, size_t at, Money amount, Money* vig, bool settles) {
+// the whole way otherwise. `vig` is VigUpFront(seat, bet).
+[[gnu::always_inline]] inline void SettleSpot(int seat, int bet, Money amount, Money* vig, bool settles) {
     auto& b = g.bets;
     LogResult(seat, bet);
     if (!settles) return;
     const Money net = b.NetPayoff;
-    // "Same bet", the most made, is tested first: on a loss or a silent win
-    // it settles a bet that may stay straight away, with the bet and its
-    // element at hand. Only the settlement marks a bet unable to stay, so
-    // a choice that fails here leaves nothing to put back.
-    const auto& ap = g.autoplay;
-    if ((net < 0 ? ap.HandleLosingBets : ap.HandleWinningBets)[size_t(seat)] == 2 && (net < 0 || WinSoundsSilent())) {
-        ReleaseVig(seat, bet, vig, net >= 0);
-        if (b.BetCannotStay) return TakeDownCannotStay(seat);
-        return SameBetAfterDecision(seat, bet, at);
-    }
     const int32_t choice = ChoiceAlone(seat, net);
     if (choice == 0) return SettleFully(seat, amount, vig);
     ReleaseVig(seat, bet, vig, net >= 0);
@@ -361,7 +350,7 @@ namespace {
     }
     SetPayoffOfWager(exact, wager);
     const size_t at = size_t(BS(bet, seat));
-    SettleSpot(seat, bet, at, amount, vig, MoveMoney(seat, bet, at, wager));
+    SettleSpot(seat, bet, amount, vig, MoveMoney(seat, bet, at, wager));
 }
 
 }  // namespace
@@ -386,7 +375,7 @@ void ResolveBet(int position, int outcome, int bet) {
     if (rule != PayRule::Own && !payout_detail::PaysByEntry(rule, outcome))
         return ResolveByRule(seat, outcome, bet, amount);
     SetPayoffOfWager(payout_detail::PayByEntry(rule, bet, outcome, amount), amount);
-    SettleSpot(seat, bet, at, amount, nullptr, MoveMoney(seat, bet, at, amount));
+    SettleSpot(seat, bet, amount, nullptr, MoveMoney(seat, bet, at, amount));
 }
 
 void SettleWonBet(int seat) { SettleWon(seat, VigUpFront(seat, g.bets.BetInSettlement)); }
