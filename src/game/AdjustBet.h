@@ -43,9 +43,12 @@ inline bool PaysWholeUnits(int bet, Money total) {
 // Adjusts BetChange for the seat's bet and adds notes to MsgText (none in
 // Hyper-Drive). Reads BetMinimum and BetMaximum as the gate set them. The
 // common cases (a bet coming off, an amount paying whole units already) are
-// answered inline, in the gate's own steps.
-inline void AutoAdjustBetForOddsPayoff(int seat, int bet) {
+// answered inline, in the gate's own steps. Returns whether AdjustUp and
+// AdjustDown were written (not for a bet coming off).
+inline bool AutoAdjustBetForOddsPayoff(int seat, int bet) {
     const Money amount = std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))];
     const Money c = g.bets.BetChange;
+    if ((amount + c).Raw() <= 0) return false;
     if (NeedsWholePayoffs(bet, amount + c, c)) AdjustToWholePayoffs(seat, bet, amount);
+    return true;
 }

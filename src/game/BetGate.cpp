@@ -1,8 +1,10 @@
 #include "game/BetGate.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -344,6 +346,10 @@ Money PreviousLayVig(int seat, int bet) {
     return IsLayBet(bet) && b.LayVigAllBets ? b.LayVigUpFront[LayVigIndex(bet, seat)] : Money();
 }
 
+struct GateWrote {
+    bool adjust = false, vig = false;
+};
+
 // One request as it goes through the gate: what it works from and the
 // bounds the change must keep. BetChange holds the change as it stands.
 struct Work {
@@ -355,13 +361,16 @@ struct Work {
     Money lowest;       // the lowest change allowed: the whole bet off, or down to a contract's floor
     Money previousBuyVig, previousLayVig;
     std::string limitNote;  // the limits' note, kept while messages can show
+    // Which of the gate's states beyond the change and the limits the steps
+    // wrote: AdjustUp and AdjustDown, LastBuyVig and LastLayVig.
+    GateWrote wrote;
 };
 
 Work StartWork(int seat, int bet, Money requested) {
     const size_t at = size_t(BS(bet, seat));
     const auto& bets = g.bets;  // read without marking the rows as written
     Work w{seat, bet, requested, bets.BetAmount[at], bets.EstablishedBets[at], SmallestCheck(), Money(), Money(),
-           Money(), {}};
+           Money(), {}, {}};
     // A contract bet never comes below what is established, whatever cuts it.
     const Money floor = IsContractNow(bet) ? std::min(w.established - w.amount, Money()) : -w.amount;
     w.lowest = std::max(floor, -w.amount);
@@ -446,9 +455,10 @@ bool WithinLimits(Work& w) {
 }
 
 // Step 4: the seat's auto-adjust to whole payoffs, never below the lowest change.
-void AdjustToPayoffs(const Work& w) {
+void AdjustToPayoffs(Work& w) {
     auto& b = g.bets;
-    if (g.autoplay.AutoAdjustBetAmounts[size_t(w.seat)] > 0) AutoAdjustBetForOddsPayoff(w.seat, w.bet);
+    if (g.autoplay.AutoAdjustBetAmounts[size_t(w.seat)] > 0 && AutoAdjustBetForOddsPayoff(w.seat, w.bet))
+        w.wrote.adjust = true;
     if (b.BetChange < w.lowest) b.BetChange = w.lowest;
 }
 
@@ -459,9 +469,9 @@ bool Covered(Work& w) {
     auto& b = g.bets;
     w.previousBuyVig = PreviousBuyVig(w.seat, w.bet);
     w.previousLayVig = PreviousLayVig(w.seat, w.bet);
-    if (g.players.AllowNegBankroll[size_t(w.seat - 1)] ||
-        Affordable(w.seat, w.bet, w.amount, b.BetChange, w.previousBuyVig, w.previousLayVig))
-        return true;
+    if (g.players.AllowNegBankroll[size_t(w.seat - 1)]) return true;
+    w.wrote.vig = true;
+    if (Affordable(w.seat, w.bet, w.amount, b.BetChange, w.previousBuyVig, w.previousLayVig)) return true;
 
     // Never more than was asked, even when a smaller vig frees money.
     b.BetChange = std::min(g.players.Bankroll[size_t(w.seat)] - b.TotalBetsUp[size_t(w.seat)], b.BetChange);
@@ -471,7 +481,7 @@ bool Covered(Work& w) {
         b.BetChange = std::max(b.BetChange - w.check, w.lowest);
     b.BetMaximum = w.amount + b.BetChange;
     SetText(w.limitNote);
-    if (g.autoplay.AutoAdjustBetAmounts[size_t(w.seat)] > 0) AdjustToPayoffs(w);
+    AdjustToPayoffs(w);
     if ((w.amount + b.BetChange).Raw() > 0 && w.amount + b.BetChange < b.BetMinimum) {
         SetMinimumText(w.bet);
         b.BetChange = w.lowest;
@@ -499,37 +509,239 @@ void ShowLimitNote(const Work& w) {
 }
 
 // The gate: the request through the rules, the limits, the adjustment, the
-// bankroll and the vig, then applied, each step in its turn.
-void Gate(int seat, int bet, Money requested) {
+// bankroll and the vig, then applied, each step in its turn. Returns which
+// of its states beyond the change and the limits it wrote.
+[[gnu::noinline]] GateWrote Gate(int seat, int bet, Money requested) {
     auto& b = g.bets;
     // Only the eight player seats bet, on bets 1..200: anything else changes nothing.
     if (seat < 1 || seat > 8 || bet < 1 || bet >= kBets) {
         b.BetChange = Money();
-        return;
+        return {};
     }
     b.BetChange = requested;
-    if (bet > kLastBet) return PlaceCheckStack(seat, bet);
+    if (bet > kLastBet) {
+        PlaceCheckStack(seat, bet);
+        return {};
+    }
 
     Work w = StartWork(seat, bet, requested);
     RoundToChecks(w);
-    if (!PassesRules(w)) return;
-    if (!WithinLimits(w)) return;
-    AdjustToPayoffs(w);
-    if (!Covered(w)) return;
-    ShowLimitNote(w);
-    Apply(seat, bet);
+    if (PassesRules(w) && WithinLimits(w)) {
+        AdjustToPayoffs(w);
+        if (Covered(w)) {
+            ShowLimitNote(w);
+            Apply(seat, bet);
+        }
+    }
+    return w.wrote;
 }
 
 }  // namespace
 
 bool IsContractNow(int bet) { return (bet == 43 && PointOn()) || (bet >= 19 && bet <= 24) || bet == 89; }
 
+namespace {
+
+// The re-checks of the decisions of a roll. In Hyper-Drive, where nothing is
+// shown, a bet that stays on the table is re-checked on every roll it wins
+// or loses, and a re-check that found it standing finds it standing again
+// while nothing it reads has changed. The key of everything the gate reads
+// for such a re-check is explicit:
+// - the table's settings (limits, vig and odds, checks, payoffs) and the
+//   seats' adjustment settings, compared whole with a copy as each pass over
+//   the decisions opens (nothing in the decisions writes them): a change
+//   starts a new epoch;
+// - the bet's own amount, its established amount and payoff entry, the flat
+//   bet under an odds bet, and what the point decides for it (whether it is
+//   a contract bet now, the entry its unit is taken from, the place whose
+//   odds multiple it takes), compared at each re-check;
+// - the bankroll covering the seat's bets, tested at each re-check.
+// Buy and Lay bets (their vig) and the line odds without a point (they take
+// the last odds multiple set) are always worked out.
+
+// The table's settings as they lie in BetState, from the limits to the last
+// payoff table, but for the payoff entries that change as the table plays:
+// the working entry (Payoffs[0]), written by every payment and read by no
+// re-check, and the line odds' (44 and 47), set anew for every point; each
+// bet's own entry is in its key instead.
+struct Run {
+    size_t from, bytes;
+};
+constexpr size_t PayoffAt(int bet) { return offsetof(BetState, Payoffs) + size_t(bet) * sizeof(PayoffEntry); }
+constexpr Run Between(size_t from, size_t to) { return {from, to - from}; }
+constexpr Run kSettingsRuns[] = {
+    Between(offsetof(BetState, MinPlacardBet), PayoffAt(0)),
+    Between(PayoffAt(1), PayoffAt(44)),
+    Between(PayoffAt(45), PayoffAt(47)),
+    Between(PayoffAt(48), offsetof(BetState, FirePayoffs) + sizeof(BetState::FirePayoffs)),
+};
+constexpr size_t SettingsBytes() {
+    size_t bytes = 0;
+    for (const Run& run : kSettingsRuns) bytes += run.bytes;
+    return bytes;
+}
+constexpr size_t kSettingsBytes = SettingsBytes();
+
+// The settings a re-check reads, copied whole.
+struct GateSettings {
+    std::array<unsigned char, kSettingsBytes> table;
+    PerSeat<int32_t> adjust, layBias, doBias, dontBias, placeBias;
+    std::array<Flag, 8> allowNeg;
+};
+
+// Copies the settings into `kept` (to == true) or compares them with it.
+bool CopyOrCompare(GateSettings& kept, bool copy) {
+    bool same = true;
+    unsigned char* into = kept.table.data();
+    for (const Run& run : kSettingsRuns) {
+        const unsigned char* from = reinterpret_cast<const unsigned char*>(&g.bets) + run.from;
+        if (copy) std::memcpy(into, from, run.bytes);
+        else same = same && std::memcmp(into, from, run.bytes) == 0;
+        into += run.bytes;
+    }
+    const auto& a = g.autoplay;
+    const auto field = [&](auto& keptField, const auto& now) {
+        if (copy) keptField = now;
+        else same = same && keptField == now;
+    };
+    field(kept.adjust, a.AutoAdjustBetAmounts);
+    field(kept.layBias, a.LayBias);
+    field(kept.doBias, a.DoBias);
+    field(kept.dontBias, a.DontBias);
+    field(kept.placeBias, a.PlaceBias);
+    field(kept.allowNeg, g.players.AllowNegBankroll);
+    return same;
+}
+
+GateSettings settingsAtPass;
+uint64_t settingsEpoch = 0;  // 0 until a pass first keeps the settings
+bool passInHyperDrive = false;
+
+// A re-check that left the bet standing, under the settings of `epoch`,
+// and the states the gate left.
+struct StandingRecheck {
+    uint64_t epoch = 0;  // 0: none kept
+    // The key: the bet's amounts and payoff, the flat bet under it (at
+    // flatAt, -1 for none), the point and what it decides for the bet.
+    Money amount, established, flat;
+    PayoffEntry pay;
+    int32_t flatAt = -1, point = 0;
+    struct ByPoint {
+        int32_t unitEntry, oddsPlace;
+        bool contract;
+        bool operator==(const ByPoint&) const = default;
+    } byPoint{};
+    // The states the gate left, and which of them it wrote.
+    Money minimum, maximum, multiple, adjustUp, adjustDown;
+    bool setsMultiple = false, setsAdjust = false, clearsVig = false, resetsWorking = false;
+};
+std::array<StandingRecheck, size_t(kSeats) * (kLastBet + 1)> standingRechecks;
+
+StandingRecheck::ByPoint ByPointNow(int bet, const MaxBetReads& reads) {
+    return {UnitEntry(bet), reads.place, IsContractNow(bet)};
+}
+bool SamePayoff(const PayoffEntry& a, const PayoffEntry& b) {
+    return a.Amount == b.Amount && a.Base == b.Base && a.Unit == b.Unit && a.Form == b.Form;
+}
+// The seat's bankroll covers its bets, as the bankroll step tests at no change.
+bool BankrollCovers(int seat) {
+    return g.players.AllowNegBankroll[size_t(seat - 1)] ||
+           g.bets.TotalBetsUp[size_t(seat)] <= g.players.Bankroll[size_t(seat)];
+}
+// Whether a re-check of the seat's bet may be kept or found kept now: in a
+// pass in Hyper-Drive (HyperDrive() when the pass opened), a player seat and
+// a bet on the table.
+bool StandingMayBeKept(int seat, int bet) {
+    return passInHyperDrive && unsigned(seat - 1) < 8u && unsigned(bet - 1) < unsigned(kLastBet);
+}
+
+// The kept re-check of the seat's bet if its key holds now. The parts of
+// the key that follow from the point are worked out only when it moved.
+StandingRecheck* StandingNow(int seat, int bet) {
+    if (!StandingMayBeKept(seat, bet)) return nullptr;
+    const auto& b = g.bets;  // read without marking the rows as written
+    const size_t at = size_t(BS(bet, seat));
+    StandingRecheck& k = standingRechecks[at];
+    if (k.epoch != settingsEpoch || b.BetAmount[at] != k.amount || b.EstablishedBets[at] != k.established ||
+        (k.flatAt >= 0 && b.BetAmount[size_t(k.flatAt)] != k.flat) || !SamePayoff(b.Payoffs[size_t(bet)], k.pay) ||
+        !BankrollCovers(seat))
+        return nullptr;
+    if (g.dice.Point != k.point) {
+        if (!(ByPointNow(bet, MaxBetReadsOf(seat, bet)) == k.byPoint)) return nullptr;
+        k.point = g.dice.Point;  // the same for the bet under this point too
+    }
+    return &k;
+}
+
+// The states the gate leaves for a re-check that finds the bet standing.
+void LeaveStanding(int seat, int bet, const StandingRecheck& k) {
+    auto& b = g.bets;
+    b.BetChange = Money();
+    b.BetMinimum = k.minimum;
+    b.BetMaximum = k.maximum;
+    if (k.setsMultiple) b.OddsMultiple = k.multiple;
+    if (k.setsAdjust) {
+        b.AdjustUp = k.adjustUp;
+        b.AdjustDown = k.adjustDown;
+    }
+    if (k.clearsVig) b.LastBuyVig = b.LastLayVig = Money();
+    if (k.resetsWorking) ResetBetWorking(seat, bet);
+    g.core.MsgInputValue = Money();
+}
+
+// Keeps the re-check the gate just worked out, when it left the bet
+// standing and its key says everything it read.
+void KeepIfStanding(int seat, int bet, GateWrote wrote) {
+    if (!StandingMayBeKept(seat, bet)) return;
+    const auto& b = g.bets;
+    const size_t at = size_t(BS(bet, seat));
+    const Money amount = std::as_const(b.BetAmount)[at];
+    const MaxBetReads reads = MaxBetReadsOf(seat, bet);
+    if (b.BetChange.Raw() != 0 || amount.Raw() < 0 || IsBuyBet(bet) || IsLayBet(bet) || reads.readsMultiple ||
+        !BankrollCovers(seat))
+        return;
+    StandingRecheck& k = standingRechecks[at];
+    k.epoch = settingsEpoch;
+    k.amount = amount;
+    k.established = std::as_const(b.EstablishedBets)[at];
+    k.flatAt = reads.flatAt;
+    k.flat = reads.flatAt < 0 ? Money() : std::as_const(b.BetAmount)[size_t(reads.flatAt)];
+    k.pay = b.Payoffs[size_t(bet)];
+    k.point = g.dice.Point;
+    k.byPoint = ByPointNow(bet, reads);
+    k.minimum = b.BetMinimum;
+    k.maximum = b.BetMaximum;
+    k.multiple = b.OddsMultiple;
+    k.adjustUp = b.AdjustUp;
+    k.adjustDown = b.AdjustDown;
+    k.setsMultiple = reads.setsMultiple;
+    k.setsAdjust = wrote.adjust;
+    k.clearsVig = wrote.vig;
+    k.resetsWorking = amount.Raw() == 0;  // Apply puts an empty bet's working state back
+}
+
+}  // namespace
+
+SettlementPass::SettlementPass() {
+    if (settingsEpoch == 0 || !CopyOrCompare(settingsAtPass, false)) {
+        CopyOrCompare(settingsAtPass, true);
+        ++settingsEpoch;
+    }
+    passInHyperDrive = HyperDrive();
+}
+SettlementPass::~SettlementPass() { passInHyperDrive = false; }
+
 void PlaceBet(int seat, int bet) {
     // Every close of the message box rewrites the inputs; the request stays
     // the caller's.
     const Money requested = g.core.MsgInputValue;
-    Gate(seat, bet, requested);
+    const bool recheck = requested.Raw() == 0;
+    if (recheck) {
+        if (const StandingRecheck* kept = StandingNow(seat, bet)) return LeaveStanding(seat, bet, *kept);
+    }
+    const GateWrote wrote = Gate(seat, bet, requested);
     g.core.MsgInputValue = requested;
+    if (recheck) KeepIfStanding(seat, bet, wrote);
 }
 
 void RecheckBet(int seat, int bet) {

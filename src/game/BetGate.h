@@ -18,3 +18,14 @@ void RecheckAndRaise(int seat, int bet, Money raise);
 // The bet may not go below its established amount right now: a Pass Line
 // while a point is on, a Come bet on a number, a 7 Point 7.
 bool IsContractNow(int bet);
+
+// While one lives (a pass over the decisions of a roll, in which nothing
+// writes the table's settings), a re-check in Hyper-Drive of a bet found
+// standing before, with nothing it reads changed, leaves the states it left
+// then without being worked out again (see BetGate.cpp).
+struct SettlementPass {
+    SettlementPass();
+    ~SettlementPass();
+    SettlementPass(const SettlementPass&) = delete;
+    SettlementPass& operator=(const SettlementPass&) = delete;
+};

@@ -340,6 +340,10 @@ Money LayOf(KeptOdds& k, Money q, Money r) {
     return k.lay;
 }
 
+// Whether an odds bet whose payoff ratio is q / r on the side worked on has
+// a payoff to take its maximum from.
+bool HasOddsPayoff(Money r) { return r.Raw() > 0; }
+
 // MaxBetAllowed of the seat's odds bet on the side that lays or not, over
 // the flat bet under it. Without a payoff (a divisor of 0 or less) the
 // table maximum stands instead.
@@ -347,7 +351,7 @@ template <bool kLays> Money SeatOddsMaximum(int seat, int bet) {
     auto& b = g.bets;
     const PayoffEntry& e = b.Payoffs[size_t(bet)];
     const Money q = kLays ? e.Base : e.Amount, r = kLays ? e.Amount : e.Base;
-    if (r.Raw() <= 0) return b.BetMaximum = TableMaximum();
+    if (!HasOddsPayoff(r)) return b.BetMaximum = TableMaximum();
     const Money flat = std::as_const(b.BetAmount)[size_t(kOddsBets[size_t(bet)].flatAt + seat)];
     KeptOdds* k = HoldingOdds(bet, flat, q, r);
     if (!k) k = WorkedOutOdds(bet, flat, q, r);
@@ -397,6 +401,20 @@ Money LimitOf(Limit kind, int seat, int bet) {
 }
 
 }  // namespace
+
+MaxBetReads MaxBetReadsOf(int seat, int bet) {
+    MaxBetReads reads;
+    if (bet < 0 || bet > kLastBet) return reads;
+    const Limit kind = kLimitKinds[size_t(bet)];
+    if (kind != Limit::DoOdds && kind != Limit::DontOdds) return reads;
+    const PayoffEntry& e = g.bets.Payoffs[size_t(bet)];
+    reads.flatAt = kOddsBets[size_t(bet)].flatAt + seat;
+    reads.setsMultiple = HasOddsPayoff(kind == Limit::DontOdds ? e.Amount : e.Base);
+    if (!reads.setsMultiple) return reads;
+    reads.place = OddsPlaceOf(bet).pointIndex;
+    reads.readsMultiple = reads.place < 0;
+    return reads;
+}
 
 Money MaxBetAllowed(int seat, int bet) {
     const Limit kind = bet >= 0 && bet <= kLastBet ? kLimitKinds[size_t(bet)] : Limit::Table;

@@ -636,6 +636,7 @@ void CompleteMultiRoll(BetDecisionPort& port) {
 
 // The multi-roll propositions the roll completed, in a pass of their own.
 [[gnu::noinline]] void DecideMultiRoll() {
+    const SettlementPass pass;  // the re-checks may find bets standing as on earlier rolls
     CompleteMultiRoll(Decisions());
 }
 
@@ -655,7 +656,8 @@ void CompleteMultiRoll(BetDecisionPort& port) {
         *kept = {{marked.words[0], marked.words[1]}, todo};
     }
     if (todo) {
-            BetDecisionPort& port = Decisions();
+        const SettlementPass pass;  // the re-checks may find bets standing as on earlier rolls
+        BetDecisionPort& port = Decisions();
         DecideRows(port, visit, total, onDice, todo);
         if (MultiRollCompleted()) CompleteMultiRoll(port);
         return;
