@@ -297,7 +297,9 @@ TEST_F(PathPolicyTest, SavingAFileOntoItselfThroughAnAliasKeepsIt) {
         p.Bettor = g.stats.SessionsLogPlayer = 1;
         p.SessionsLogPaths[1] = app + "ann.slg";
         g.rollfiles.DiceRollFilePath.clear();
-        if (c.caption == "Copy To Dice Roll File") ASSERT_TRUE(OpenDiceRollFile(c.file, 0));
+        if (c.caption == "Copy To Dice Roll File") {
+            ASSERT_TRUE(OpenDiceRollFile(c.file, 0));
+        }
         fp.messages.shown.clear();
         fp.messages.answers = {{kAnswerYes}};  // the overwrite question, when asked
         EXPECT_EQ(FileDialogAccept(c.caption, c.typed, app, ".txt"), c.accepted);
