@@ -100,13 +100,10 @@ void SetLineOddsPayoffs() {
     const int dontOdds = DontComeOddsEntry(g.dice.Point);
     const int comeOdds = ComeOddsEntry(g.dice.Point);
     if (dontOdds == 0) return;  // no point number: nothing to copy
-    const auto copy = [&](int to, int from) {
-        p[size_t(to)].Amount = p[size_t(from)].Amount;
-        p[size_t(to)].Form = p[size_t(from)].Form;
-        p[size_t(to)].Base = p[size_t(from)].Base;
-    };
-    copy(47, dontOdds);
-    copy(44, comeOdds);
+    // The unit goes with the payoff: the whole-payoff adjustment of the
+    // line odds works from it.
+    p[47] = p[size_t(dontOdds)];
+    p[44] = p[size_t(comeOdds)];
 }
 
 void ComputePayoffUnits() {

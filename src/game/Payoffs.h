@@ -10,7 +10,7 @@
 // point when one is on. Units are left as they are.
 void RestoreDefaultPayoffs();
 // Copies the Come Odds and Don't Come Odds of the point to the Pass Line
-// Odds (44) and Don't Pass Odds (47) entries, unit excepted.
+// Odds (44) and Don't Pass Odds (47) entries, with their units.
 void SetLineOddsPayoffs();
 // Fills the unit of Payoffs 1..91: the smallest bet paying a whole number
 // of smallest checks.

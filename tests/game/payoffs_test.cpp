@@ -41,8 +41,11 @@ TEST_F(PayoffsTest, DefaultTables) {
 }
 
 TEST_F(PayoffsTest, LineOddsFollowThePoint) {
-    const struct { int point; int comeA, comeB, dontA, dontB; } cases[] = {
-        {6, 6, 5, 5, 6}, {8, 6, 5, 5, 6}, {4, 2, 1, 1, 2}, {10, 2, 1, 1, 2}, {5, 3, 2, 2, 3}, {9, 3, 2, 2, 3},
+    // The units come with the payoffs, as the whole-payoff adjustment of
+    // the odds reads them.
+    const struct { int point; int comeA, comeB, dontA, dontB, comeUnit, dontUnit; } cases[] = {
+        {6, 6, 5, 5, 6, 5, 6}, {8, 6, 5, 5, 6, 5, 6}, {4, 2, 1, 1, 2, 1, 2}, {10, 2, 1, 1, 2, 1, 2},
+        {5, 3, 2, 2, 3, 2, 3}, {9, 3, 2, 2, 3, 2, 3},
     };
     for (const auto& c : cases) {
         g.dice.Point = c.point;
@@ -51,9 +54,10 @@ TEST_F(PayoffsTest, LineOddsFollowThePoint) {
         EXPECT_EQ(P(44).Base, c.comeB) << c.point;
         EXPECT_EQ(P(47).Amount, c.dontA) << c.point;
         EXPECT_EQ(P(47).Base, c.dontB) << c.point;
+        EXPECT_EQ(P(44).Unit, c.comeUnit) << c.point;
+        EXPECT_EQ(P(47).Unit, c.dontUnit) << c.point;
     }
-    // The unit is never copied; restoring with a point on copies again.
-    EXPECT_EQ(P(44).Unit, 1);
+    // Restoring with a point on copies again.
     g.dice.Point = 6;
     RestoreDefaultPayoffs();
     EXPECT_EQ(P(44).Amount, 6);
