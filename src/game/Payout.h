@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "core/Types.h"
 #include "game/Payoffs.h"
+#include "game/Vig.h"
 
 namespace payout_detail {
 
@@ -153,11 +154,47 @@ inline Money PayByEntry(int bet, int outcome, Money amount) {
     b.NetPayoff = check == 1 && exact.IsWhole() ? exact : check * WholeTimes(exact, check);
 }
 
+namespace payout_detail {
+
+// The vig a buy or lay bet keeps on the table while it stands, which its
+// loss takes with it: the seat's vig paid up front where it is charged on
+// all bets; 0 for every other bet. `rule` is the bet's entry of kPayRules.
+inline Money VigAtStake(int seat, PayRule rule, int bet) {
+    const auto& b = g.bets;
+    if (rule == PayRule::Lay) return b.LayVigAllBets ? b.LayVigUpFront[LayVigIndex(bet, seat)] : Money();
+    if (rule == PayRule::Buy) return b.BuyVigAllBets ? b.BuyVigUpFront[BuyVigIndex(bet, seat)] : Money();
+    return Money();
+}
+
+}  // namespace payout_detail
+
+// Sets the payoff of a decided bet from its exact payoff: ExactPayoff, and
+// NetPayoff rounded down to whole smallest checks but never taking more
+// than `wager`, the bet plus the vig it keeps on the table (rounding a loss
+// down to whole checks would otherwise take more than was ever put up).
+// Rounding down by a positive check only takes more, so an exact payoff
+// that takes the whole wager or more comes to minus the wager without a
+// division.
+[[gnu::always_inline]] inline void SetPayoffOfWager(Money exact, Money wager) {
+    auto& b = g.bets;
+    if (exact <= -wager && SmallestCheck() > 0) {
+        b.ExactPayoff = exact;
+        b.NetPayoff = -wager;
+        return;
+    }
+    SetPayoff(exact);
+    if (b.NetPayoff < -wager) b.NetPayoff = -wager;
+}
+
 // Outcome above 0 wins, 0 or below loses; for 7 Point 7 a win of 1 is a
 // come-out seven and 2 a seven right after the point. Sets Payoffs entry 0,
-// ExactPayoff and NetPayoff. Inline: every decided bet of every roll comes
+// ExactPayoff and NetPayoff, which never loses more than the amount and the
+// vig it keeps on the table. Inline: every decided bet of every roll comes
 // here.
 [[gnu::always_inline]] inline void ComputePayoff(int seat, int bet, int outcome, Money amount) {
-    SetPayoff(payout_detail::PaysByEntry(bet, outcome) ? payout_detail::PayByEntry(bet, outcome, amount)
-                                                       : payout_detail::PayByRule(seat, bet, outcome, amount));
+    using namespace payout_detail;
+    const PayRule rule = kPayRules[size_t(bet)];
+    const Money exact = PaysByEntry(rule, outcome) ? PayByEntry(rule, bet, outcome, amount)
+                                                   : PayByRule(seat, bet, outcome, amount);
+    SetPayoffOfWager(exact, amount + VigAtStake(seat, rule, bet));
 }

@@ -229,22 +229,6 @@ Money* VigUpFront(int seat, int bet) {
 
 namespace {
 
-// Sets the payoff of a decided bet from its exact payoff: ExactPayoff, and
-// NetPayoff rounded down to whole smallest checks but never taking more
-// than `wager`, the bet plus the vig it keeps on the table. Rounding down
-// by a positive check only takes more, so an exact payoff that takes the
-// whole wager or more comes to minus the wager without a division.
-[[gnu::always_inline]] inline void SetPayoffOfWager(Money exact, Money wager) {
-    auto& b = g.bets;
-    if (exact <= -wager && SmallestCheck() > 0) {
-        b.ExactPayoff = exact;
-        b.NetPayoff = -wager;
-        return;
-    }
-    SetPayoff(exact);
-    if (b.NetPayoff < -wager) b.NetPayoff = -wager;
-}
-
 // Moves the money of a decided bet whose payoff is set (SetPayoffOfWager),
 // with its statistics and streak, before anything that can fail (the log
 // file, sounds, the dialog). `wager` is the bet plus the vig it keeps on the
@@ -342,12 +326,8 @@ namespace {
     // Lay and Buy bets, and only they, keep a vig: their payout rule says so.
     using payout_detail::PayRule;
     const PayRule rule = payout_detail::kPayRules[size_t(bet)];
-    Money* vig = nullptr;
-    Money wager = amount;
-    if (rule == PayRule::Lay || rule == PayRule::Buy) {
-        vig = VigUpFront(seat, bet);
-        if (rule == PayRule::Lay ? g.bets.LayVigAllBets : g.bets.BuyVigAllBets) wager += *vig;
-    }
+    Money* vig = rule == PayRule::Lay || rule == PayRule::Buy ? VigUpFront(seat, bet) : nullptr;
+    const Money wager = amount + payout_detail::VigAtStake(seat, rule, bet);
     SetPayoffOfWager(exact, wager);
     const size_t at = size_t(BS(bet, seat));
     SettleSpot(seat, bet, amount, vig, MoveMoney(seat, bet, at, wager));

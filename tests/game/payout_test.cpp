@@ -103,11 +103,35 @@ TEST_F(PayoutVigTest, WorkingEntryAndRoundingToChecks) {
     ComputePayoff(1, 33, 1, 12);
     EXPECT_EQ(g.bets.ExactPayoff, 14);
     EXPECT_EQ(g.bets.NetPayoff, 10);
-    g.bets.FieldPayoffs[12].Amount = M("-1.5");  // a loss that is not whole checks grows
+    g.bets.FieldPayoffs[12].Amount = M("-1.5");  // a loss beyond the bet takes the bet
     g.dice.Die1 = 3; g.dice.Die2 = 4; g.dice.DiceTotal = 7;
     ComputePayoff(1, 49, 0, 3);
     EXPECT_EQ(g.bets.ExactPayoff, M("-4.5"));
-    EXPECT_EQ(g.bets.NetPayoff, -5);
+    EXPECT_EQ(g.bets.NetPayoff, -3);
+}
+
+// A loss that is not whole smallest checks grows to the next whole check,
+// but never past the bet and the vig it keeps on the table.
+TEST_F(PayoutVigTest, ALossNeverTakesMoreThanTheBetAndItsVig) {
+    const struct { const char* name; int bet; int amount; int fieldAmount, fieldBase; bool allBets; int exact, net; } cases[] = {
+        {"Place6Loses12", 33, 12, 0, 0, true, -12, -12},
+        {"FieldLosesHalfOf12", 49, 12, -1, 2, true, -6, -10},
+        {"Lay4Loses40WithItsVig", 1, 40, 0, 0, true, -41, -41},
+        {"Lay4Loses42WithoutVig", 1, 42, 0, 0, false, -42, -42},
+        {"Buy4Loses21WithItsVig", 37, 21, 0, 0, true, -22, -22},
+    };
+    for (const auto& c : cases) {
+        SetDefaultSettings();
+        g.bets.Denominations[1] = 5;
+        g.dice.Die1 = 3; g.dice.Die2 = 4; g.dice.DiceTotal = 7;
+        if (c.fieldBase != 0) g.bets.FieldPayoffs[12] = {Money(), c.fieldAmount, -1, c.fieldBase};
+        g.bets.BuyVigAllBets = g.bets.LayVigAllBets = ToFlag(c.allBets);
+        g.bets.LayVigUpFront[LayVigIndex(1, 2)] = 1;
+        g.bets.BuyVigUpFront[BuyVigIndex(37, 2)] = 1;
+        ComputePayoff(2, c.bet, 0, c.amount);
+        EXPECT_EQ(g.bets.ExactPayoff, c.exact) << c.name;
+        EXPECT_EQ(g.bets.NetPayoff, c.net) << c.name;
+    }
 }
 
 TEST_F(PayoutVigTest, EvenMoneyAtAnyScalePaysTheBetItselfAndAZeroEntryNothing) {
