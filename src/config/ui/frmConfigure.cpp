@@ -530,16 +530,32 @@ void frmConfigure::FocusChanged(QWidget* old, QWidget* now) {
     if (now == picVigorish && WorkOnComeOutOpen()) ToggleWorkOnComeOut(0);
 }
 
+// Sets a control with its handlers kept quiet: what it is set to was
+// already tried, or needs no trying.
+template <typename F>
+static void SetQuietly(F&& set) {
+    const bool was = g.config.SuppressControlEvents;
+    g.config.SuppressControlEvents = kOn;
+    set();
+    g.config.SuppressControlEvents = ToFlag(was);
+}
+
 void frmConfigure::VigPercentChange(bool buy) {
     QLineEdit* box = buy ? txtBuyVigPct : txtLayVigPct;
     ColorBox(box);
     if (g.config.SuppressControlEvents) return;
     Money& pct = buy ? g.bets.BuyVigPct : g.bets.LayVigPct;
-    const Money before = pct * 100;
+    const Money old = pct;
     pct = CurrencyConversionFunction(FromQt(box->text())) / 100;
     if (RecomputeUpFrontVig(buy)) return;
     WarnUpFrontVigUnaffordable(buy);
-    box->setText(Plain(before));  // runs this again under the old rate
+    // The old rate comes back with every seat's vig and total under it. The
+    // box is set back without trying it again: a seat already short under
+    // the old rate would refuse that too, and the two would go on refusing
+    // each other.
+    pct = old;
+    RecomputeUpFrontVig(buy);
+    SetQuietly([&] { box->setText(Plain(old * 100)); });
     box->selectAll();
 }
 
@@ -552,16 +568,20 @@ void frmConfigure::VigRoundClick(bool buy) {
     if (RecomputeUpFrontVig(buy)) return;
     WarnUpFrontVigUnaffordable(buy);
     round = before;
-    list->setCurrentIndex(before);
+    RecomputeUpFrontVig(buy);
+    SetQuietly([&] { list->setCurrentIndex(before); });
 }
 
 void frmConfigure::VigChargeClick(bool buy) {
     if (g.config.SuppressControlEvents) return;
     QRadioButton** opt = buy ? optBuyVig : optLayVig;
-    (buy ? g.bets.BuyVigAllBets : g.bets.LayVigAllBets) = ToFlag(opt[0]->isChecked());
+    Flag& allBets = buy ? g.bets.BuyVigAllBets : g.bets.LayVigAllBets;
+    allBets = ToFlag(opt[0]->isChecked());
     if (TotalAllSeats()) return;
     WarnUpFrontVigUnaffordable(buy);
-    opt[1]->setChecked(true);
+    allBets = kOff;
+    TotalAllSeats();
+    SetQuietly([&] { opt[1]->setChecked(true); });
 }
 
 // ---- Payoffs ------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -264,6 +265,39 @@ TEST_F(FrmConfigureTest, AnUnaffordableVigIsUndone) {
     Type(f.txtLayVigPct, "50");
     EXPECT_EQ(fp.messages.shown.size(), 1u);
     EXPECT_EQ(g.bets.LayVigPct, Money::FromRaw(5000));
+}
+
+// A seat already short of its bets under the old setting refuses the old
+// setting too: each refusal is told once and the old setting comes back.
+TEST_F(FrmConfigureTest, AVigChangeRefusedWhileASeatIsShortIsToldOnce) {
+    const struct { const char* name; void (*change)(frmConfigure&); } cases[] = {
+        {"percentage", [](frmConfigure& f) { Type(f.txtLayVigPct, "6"); }},
+        {"rounding", [](frmConfigure& f) { f.cmbRoundLayVig->setCurrentIndex(2); }},
+        {"charge", [](frmConfigure& f) { f.optLayVig[0]->click(); }},
+    };
+    for (const auto& c : cases) {
+        SetDefaultSettings();
+        fp.messages.shown.clear();
+        g.config.ConfigTab = kTabBets;
+        g.players.PlayerNames[1] = "Ann";
+        g.players.PlayerCount = 1;
+        g.players.Bankroll[1] = 30;
+        g.bets.BetAmount[size_t(BS(1, 1))] = 40;
+        if (std::string(c.name) == "charge") g.bets.LayVigAllBets = kOff;
+        RecomputeUpFrontVig(false);
+        const Money total = g.bets.TotalBetsUp[1];
+        frmConfigure f(nullptr);
+        f.show();
+        f.ToggleVigorish();
+        c.change(f);
+        EXPECT_EQ(fp.messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(f.txtLayVigPct->text(), "5") << c.name;
+        EXPECT_EQ(f.cmbRoundLayVig->currentIndex(), 0) << c.name;
+        EXPECT_TRUE(f.optLayVig[1]->isChecked() == (g.bets.LayVigAllBets == kOff)) << c.name;
+        EXPECT_EQ(g.bets.LayVigPct, Money::FromRaw(500)) << c.name;
+        EXPECT_EQ(g.bets.RoundLayVig, 0) << c.name;
+        EXPECT_EQ(g.bets.TotalBetsUp[1], total) << c.name;
+    }
 }
 
 TEST_F(FrmConfigureTest, ThePayoffCellIsReselectedAtTheNextOpening) {
