@@ -103,11 +103,15 @@ bool EnterRoll(int die1, int die2) {
 }
 
 void RandomRollDice(int& die1, int& die2) {
-    std::mt19937 gen(uint32_t(Clock().NowMs()));
-    std::uniform_real_distribution<double> u(0.0, 1.0);
-    const double u1 = u(gen), u2 = u(gen);
-    die1 = int(u1 * 6) + 1;
-    die2 = int(u2 * 6) + 1;
+    // One generator for the whole run, seeded from the clock at its first
+    // roll: seeding at every click gave clicks within one clock tick the
+    // same roll.
+    static std::mt19937 gen(uint32_t(Clock().NowMs()));
+    // A die from a draw in [0, 1): the draw's 32 bits times 6, in 64 bits,
+    // never reach 7.
+    const auto die = [] { return int((uint64_t(gen()) * 6) >> 32) + 1; };
+    die1 = die();
+    die2 = die();
 }
 
 int64_t EnterNextRollNumber(const std::string& typed, int64_t largeChange) {

@@ -23,8 +23,8 @@ void CloseRollFileCommand();
 // when the mark stands on a roll), then moves the mark on by one. False
 // when nothing was written (the stop question, no file open, a file fault).
 bool EnterRoll(int die1, int die2);
-// The "Ran&dom" button's dice: two uniform draws of a generator seeded
-// from the clock, die 1 from the first.
+// The "Ran&dom" button's dice: two uniform draws of one generator seeded
+// from the clock once, die 1 from the first.
 void RandomRollDice(int& die1, int& die2);
 
 // Enter in the next-roll box: the typed number (past the end: Total + 1;

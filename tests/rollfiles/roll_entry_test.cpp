@@ -1,4 +1,7 @@
 // The recorder keys, the roll entry pad, the next-roll box and rolls as text.
+#include <set>
+#include <utility>
+
 #include "autoplay/AutoRoll.h"
 #include "rollfiles/RollFileCommands.h"
 #include "rollfiles/RollFileFixture.h"
@@ -32,6 +35,19 @@ TEST_F(RollEntryTest, APadButtonWritesItsRollAtTheMarkByTheEntryMode) {
         EXPECT_EQ(g.rollfiles.RollSelectionEnd, c.next + 1);
         CloseDiceRollFile();
     }
+}
+
+// Clicks within one clock tick draw on from one generator: they do not
+// all give the same roll, and every die is 1 to 6.
+TEST_F(RollEntryTest, RandomRollsWithinOneClockTickDiffer) {
+    std::set<std::pair<int, int>> rolls;
+    for (int i = 0; i < 40; ++i) {
+        int d1 = 0, d2 = 0;
+        RandomRollDice(d1, d2);
+        ASSERT_TRUE(d1 >= 1 && d1 <= 6 && d2 >= 1 && d2 <= 6) << d1 << "-" << d2;
+        rolls.insert({d1, d2});
+    }
+    EXPECT_GT(rolls.size(), 1u);
 }
 
 TEST_F(RollEntryTest, WithoutAFileThePadAndTheRecorderRefuse) {
