@@ -23,6 +23,7 @@
 #include "game/Seats.h"
 #include "game/Payoffs.h"
 #include "game/RollStats.h"
+#include "game/Seats.h"
 #include "game/Stickman.h"
 #include "game/WorkingStates.h"
 #include "rollfiles/DiceRollFile.h"
@@ -642,6 +643,8 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     auto& rf = g.rollfiles;
     auto& c = g.core;
     auto& ab = g.autobet;
+    // A seat the file holds no player for keeps nothing of the game before.
+    for (int seat = 1; seat <= 8; ++seat) EmptyUnheldSeat(seat);
     g.dice.DiceTotal = g.dice.Die1 + g.dice.Die2;
     // The Fire bet pays by how many different points were made: one bit of
     // the stored mask for each of the six.

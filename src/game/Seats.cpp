@@ -56,6 +56,9 @@ struct SeatRow {
     int moveFirst, moveLast;
     int resetFirst, resetLast;
     int resetValue;
+    // The game file's table-wide records carry the row for every seat, a
+    // seat nobody holds too.
+    bool tableWide = false;
 };
 
 #define COL(member) [] { return Col(g.member); }
@@ -93,14 +96,14 @@ const SeatRow kSeatRecord[] = {
     {COL(stats.BetsWonStats),                  0,  0, kToEnd,   0, kToEnd,    0},
     {COL(stats.BetsLostStats),                 0,  0, kToEnd,   0, kToEnd,    0},
     {COL(stats.ComePointResults),              0,  0, kToEnd,   0, kToEnd,    0},
-    {COL(dice.RollEventCounts),                0,  0, kToEnd,   0, kToEnd,    0},
-    {COL(dice.ComeOutResults),                 0,  0, kToEnd,   0, kToEnd,    0},
-    {COL(dice.HandCount),                      0,  0, kToEnd,   0, kToEnd,    0},
-    {COL(dice.RollCount),                      0,  0, kToEnd,   0, kToEnd,    0},
-    {COL(dice.MostRollsInHand),                0,  0, kToEnd,   0, kToEnd,    0},
-    {COL(dice.MostComeOutRollsInHand),         0,  0, kToEnd,   0, kToEnd,    0},
-    {COL(dice.MostPassesInHand),               0,  0, kToEnd,   0, kToEnd,    0},
-    {COL(dice.MostMissesInHand),               0,  0, kToEnd,   0, kToEnd,    0},
+    {COL(dice.RollEventCounts),                0,  0, kToEnd,   0, kToEnd,    0, true},
+    {COL(dice.ComeOutResults),                 0,  0, kToEnd,   0, kToEnd,    0, true},
+    {COL(dice.HandCount),                      0,  0, kToEnd,   0, kToEnd,    0, true},
+    {COL(dice.RollCount),                      0,  0, kToEnd,   0, kToEnd,    0, true},
+    {COL(dice.MostRollsInHand),                0,  0, kToEnd,   0, kToEnd,    0, true},
+    {COL(dice.MostComeOutRollsInHand),         0,  0, kToEnd,   0, kToEnd,    0, true},
+    {COL(dice.MostPassesInHand),               0,  0, kToEnd,   0, kToEnd,    0, true},
+    {COL(dice.MostMissesInHand),               0,  0, kToEnd,   0, kToEnd,    0, true},
     {COL(stats.BankrollHistory),               0,  0, kToEnd,   0, kToEnd,    0},
     {COL(stats.BankrollAverageHistory),        0,  0, kToEnd,   0, kToEnd,    0},
     {COL(stats.GraphHighBankroll),             0,  0, 0,        0, 0,         0},
@@ -125,9 +128,9 @@ const SeatRow kSeatRecord[] = {
     {COL(autobet.ScriptModified),              0,  0, 0,        kNone, kNone, 0},  // cleared by ClearAutoBets
     {COL(autobet.AutoBetFilePaths),            0,  0, 0,        kNone, kNone, 0},
     {COL(autobet.ScriptOutputFiles),           0,  0, 0,        kNone, kNone, 0},
-    {COL(autobet.AllowReset),                  0,  0, 0,        0, 0,        -1},
-    {COL(autobet.AllowActivateFiles),          0,  0, 0,        0, 0,        -1},
-    {COL(autobet.AllowActForOthers),           0,  0, 0,        0, 0,         0},
+    {COL(autobet.AllowReset),                  0,  0, 0,        0, 0,        -1, true},
+    {COL(autobet.AllowActivateFiles),          0,  0, 0,        0, 0,        -1, true},
+    {COL(autobet.AllowActForOthers),           0,  0, 0,        0, 0,         0, true},
 };
 // clang-format on
 #undef COL
@@ -228,21 +231,38 @@ std::string DefaultSessionsLogPath(const std::string& playerName) {
     return PlayerSessionsLogPath(ToLower(playerName));
 }
 
-void ResetPlayerSeat(int seat) {
-    if (seat < 1 || seat > 8) return;
-    for (const SeatRow& r : kSeatRecord) ResetRow(r, seat);
+namespace {
+
+// The seat's record as a new seat's (the table-wide rows too when asked),
+// with its script slot, checkstack slots and the table's come-out defaults.
+void ClearSeatRecord(int seat, bool tableWideRows) {
+    for (const SeatRow& r : kSeatRecord)
+        if (tableWideRows || !r.tableWide) ResetRow(r, seat);
     ClearAutoBets(seat);
     for (int slot = 1; slot <= 4; ++slot) g.players.CheckStackSlots[size_t(slot)][size_t(seat)] = 100 + slot;
     SetCheckStackSpots(seat);
+    auto& b = g.bets;
+    for (int bet = 1; bet <= kLastBet; ++bet) b.WorkOnComeOut[size_t(BS(bet, seat))] = b.WorkOnComeOut[size_t(BS(bet, 0))];
+}
+
+}  // namespace
+
+void ResetPlayerSeat(int seat) {
+    if (seat < 1 || seat > 8) return;
+    ClearSeatRecord(seat, true);
     for (auto& chip : g.table.LooseChips)
         if (chip.seat == seat) chip.bet = 0;
     CompactLooseChips();
     auto& b = g.bets;
-    for (int bet = 1; bet <= kLastBet; ++bet) b.WorkOnComeOut[size_t(BS(bet, seat))] = b.WorkOnComeOut[size_t(BS(bet, 0))];
     ApplyWorkingDefaults();
     for (int bet = 1; bet <= kLastBet; ++bet)
         b.LoggedWorkingState[size_t(BS(bet, seat))] = b.BetWorkingState[size_t(BS(bet, seat))];
     BankrollMarksChanged();
+}
+
+void EmptyUnheldSeat(int seat) {
+    if (seat < 1 || seat > 8 || !g.players.PlayerNames[size_t(seat)].empty()) return;
+    ClearSeatRecord(seat, false);
 }
 
 void SetBeginningBankroll(int seat, Money amount) {

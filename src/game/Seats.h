@@ -22,6 +22,11 @@ std::string DefaultSessionsLogPath(const std::string& playerName);
 // Brings the seat's record to the state of a newly seated player; the
 // name, PlayerCount, the seat references and the status box stay.
 void ResetPlayerSeat(int seat);
+// A seat a game file opened without a player: everything a player's own
+// records hold (bets, bankroll figures, settings, script slot, checkstacks,
+// statistics) is a new seat's, so nothing of the game before stays on it;
+// the per-seat values of the table-wide records stay as read.
+void EmptyUnheldSeat(int seat);
 // Sets the seat's bankroll figures of the current hand and session (and of
 // all sessions as far as they allow) to the amount.
 void SetBeginningBankroll(int seat, Money amount);

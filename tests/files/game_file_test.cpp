@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <utility>
 
 #include "core/Globals.h"
 #include "files/GameFile.h"
@@ -440,6 +441,35 @@ TEST_F(GameFileTest, WhatTheFileDoesNotHoldIsWorkedOutFromItNotKeptFromTheGameBe
     EXPECT_EQ(g.bets.Payoffs[43].Unit, Money(10));
     EXPECT_EQ(g.bets.Payoffs[91].Unit, Money(5));
     EXPECT_EQ(g.dice.FirePointCount, 3);
+}
+
+// A seat the file holds no player for opens as a new seat would: the bets,
+// totals, scripts and bankroll of the game before do not stay on it.
+TEST_F(GameFileTest, ASeatWithoutAPlayerInTheFileOpensEmpty) {
+    Seat(2, "Ann", 250);
+    ASSERT_TRUE(SaveGameFile(app + "one.crp"));
+    Seat(5, "Dee", 400);
+    auto& b = g.bets;
+    b.BetAmount[size_t(BS(31, 5))] = 30;
+    b.TotalBetsUp[5] = 30;
+    b.LayVigUpFront[size_t(2 * kSeats + 5)] = 2;
+    g.players.InvestedBankroll[5] = 400;
+    g.autobet.ScriptActive[5] = kOn;
+    g.autobet.ScriptLines[5] = {"Bet $5 on the Pass Line"};
+    g.players.CheckStackSlots[1][5] = 150;
+    g.autoplay.HandleLosingBets[5] = 4;
+    ASSERT_EQ(OpenGame(app + "one.crp"), -1);
+    EXPECT_EQ(g.players.PlayerNames[2], "Ann");
+    EXPECT_TRUE(g.players.PlayerNames[5].empty());
+    EXPECT_EQ(std::as_const(b.BetAmount)[size_t(BS(31, 5))], Money());
+    EXPECT_EQ(b.TotalBetsUp[5], Money());
+    EXPECT_EQ(b.LayVigUpFront[size_t(2 * kSeats + 5)], Money());
+    EXPECT_EQ(g.players.Bankroll[5], Money());
+    EXPECT_EQ(g.players.InvestedBankroll[5], Money());
+    EXPECT_EQ(g.autobet.ScriptActive[5], kOff);
+    EXPECT_TRUE(g.autobet.ScriptLines[5].empty());
+    EXPECT_EQ(g.players.CheckStackSlots[1][5], 101);
+    EXPECT_EQ(g.autoplay.HandleLosingBets[5], 1);
 }
 
 TEST_F(GameFileTest, FilesInUseThatWentMissingAreReported) {
