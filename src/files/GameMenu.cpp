@@ -79,6 +79,17 @@ void CopyFileOver(const std::string& from, const std::string& to) {
     }
 }
 
+// Saves the game to the file just chosen in the dialog (GameFilePath).
+// When the save fails (its message told why), the game keeps `before` as
+// its file, since nothing was written to the new one, and the answer is
+// Cancel for whatever depended on the save.
+bool SaveToChosenFile(const std::string& before) {
+    if (SaveGameFile(g.files.GameFilePath)) return true;
+    g.files.GameFilePath = before;
+    g.core.MsgResult = kAnswerCancel;
+    return false;
+}
+
 bool EndsWithNoCase(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && EqualsNoCase(s.substr(s.size() - tail.size()), tail);
 }
@@ -155,11 +166,13 @@ void PromptToSaveSession() {
     if (Ask(std::string("Your current session has not been saved.") + kCR + kCR + "Do you want to save it now?",
             "Save Session", 105) != kAnswerYes)
         return;
-    if (g.files.GameFilePath.empty() &&
-        ShowFileDialog({"Session file", "", "Save Session File As", kSessionFilters, 0}) == kAnswerCancel)
+    const std::string before = g.files.GameFilePath;
+    if (before.empty() && ShowFileDialog({"Session file", "", "Save Session File As", kSessionFilters, 0}) == kAnswerCancel)
         return;
     const int answer = g.core.MsgResult;
-    SaveGameFile(g.files.GameFilePath);
+    // A save that failed was told by its own message; what was to replace
+    // or close the game stops, and the game keeps the file it had.
+    if (!SaveToChosenFile(before)) return;
     g.core.MsgResult = answer;
 }
 
@@ -217,9 +230,9 @@ void mnuSave_Click() {
 void mnuSaveAs_Click() {
     if (!RunSavePrompts(false)) return;
     gMenu->NoteTablePlace();
-    if (ShowFileDialog({"Session file", FileNameOf(g.files.GameFilePath), "Save Session File As", kSessionFilters, 0}) ==
-        kAnswerOK)
-        SaveGameFile(g.files.GameFilePath);
+    const std::string before = g.files.GameFilePath;
+    if (ShowFileDialog({"Session file", FileNameOf(before), "Save Session File As", kSessionFilters, 0}) == kAnswerOK)
+        SaveToChosenFile(before);
 }
 
 bool FileDialogAccept(const std::string& caption, const std::string& typedName, const std::string& folderShown,

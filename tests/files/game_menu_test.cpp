@@ -165,6 +165,38 @@ TEST_F(GameMenuTest, PromptsSaveWhatTheUserAgreesTo) {
     EXPECT_EQ(g.core.MsgResult, kAnswerCancel);
 }
 
+// A save that fails is told, stops what depended on it, and leaves the game
+// with the file it had: New does not go on, closing stays open, and Save As
+// does not take the name nothing was written to.
+TEST_F(GameMenuTest, AFailedSaveIsToldAndStopsWhatDependedOnIt) {
+    const std::string nowhere = app + "missing/evening";
+    g.files.GameModified = kOn;
+    fp.messages.answers = {{kAnswerYes}};
+    menu.typed = {nowhere};
+    mnuNew_Click();
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Save Session", "Unable to Save Game File"}));
+    EXPECT_TRUE(g.files.GameModified);  // New stopped before the new session
+    EXPECT_EQ(g.files.GameFilePath, "");
+
+    fp.messages.shown.clear();
+    fp.messages.answers = {{kAnswerYes}};
+    menu.typed = {nowhere};
+    EXPECT_FALSE(RunSavePrompts(true));  // closing the program stays open
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Save Session", "Unable to Save Game File"}));
+    EXPECT_EQ(g.files.GameFilePath, "");
+
+    menu.typed = {"first"};
+    mnuSaveAs_Click();
+    ASSERT_EQ(g.files.GameFilePath, app + "first.crp");
+    fp.messages.shown.clear();
+    g.files.GameModified = kOn;
+    menu.typed = {nowhere};
+    mnuSaveAs_Click();
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Unable to Save Game File"});
+    EXPECT_EQ(g.files.GameFilePath, app + "first.crp");  // the next Save goes where the game is
+    EXPECT_TRUE(g.files.GameModified);
+}
+
 TEST_F(GameMenuTest, SaveOpenAndNew) {
     g.players.PlayerNames[1] = "Al";
     g.players.SessionsLogPaths[1] = app + "Al.slg";
