@@ -13,6 +13,7 @@
 
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/TextHelpers.h"
 #include "platform/Text.h"
 
 QSizeF PrintablePageTwips() {
@@ -125,6 +126,17 @@ void PrintablePageTwips(double& width, double& height) {
     const QRectF page = printer.pageLayout().paintRectPoints();
     width = page.width() * 20;   // 20 twips to the point
     height = page.height() * 20;
+}
+
+bool PrintJob::Started(const char* where, int32_t help) const {
+    if (Ok()) return true;
+    ReportPrintFailure("Printer not available", 482, where, help);
+    return false;
+}
+
+void ReportPrintFailure(const std::string& what, int number, const char* where, int32_t help) {
+    SetLastError(what, number, where);
+    ShowMessage("An error has occurred which prevents printing.", "Error", 0x201, help);
 }
 
 void FinishPrintJob(PrintJob& job) {

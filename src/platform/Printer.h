@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSizeF>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     explicit PrintJob(const QString& documentName);
     ~PrintJob();
     bool Ok() const { return painter_ != nullptr; }
+    // Ok(), and when the job could not start, the last-error record names
+    // `where` and the user is told that printing failed (help topic `help`).
+    bool Started(const char* where, int32_t help = 0) const;
     bool ToPdf() const { return !pdfPath_.empty(); }
 
     void SetFont(const QString& face, double points, bool bold = false, bool italic = false);
@@ -57,6 +61,9 @@ private:
 // The printable width and height in twips of the page a job would print on,
 // without starting one (A4 when no printer is installed).
 void PrintablePageTwips(double& width, double& height);
+// A printout that could not be made: the last-error record takes the
+// fault and `where`, and the user is told that printing failed.
+void ReportPrintFailure(const std::string& what, int number, const char* where, int32_t help = 0);
 // Ends the job and, when it went to a PDF file, says where (title "Print").
 void FinishPrintJob(PrintJob& job);
 // The heading of the configuration printouts: "Rollwise" centred at 15

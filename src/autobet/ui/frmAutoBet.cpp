@@ -797,7 +797,7 @@ void frmAutoBet::mnuPrint_Click() {
     PrintJob job("Rollwise Auto-Bets");
     if (!job.Ok()) {
         SetBusyPointer(false);
-        SetLastError("Printer not available", 482, "Form Auto-Bet Menu Print");
+        ReportPrintFailure("Printer not available", 482, "Form Auto-Bet Menu Print", 600);
         return;
     }
     job.SetFont("Arial", 15);

@@ -34,7 +34,7 @@ void frmRollTotals::Print() {
     if (!ConfirmPrint()) return;
     BusyPointer busy;
     PrintJob job("Rollwise Roll Totals");
-    if (!job.Ok()) return;
+    if (!job.Started("Print Roll Totals")) return;
     const auto& s = g.stats;
     job.SetFont("Arial", 10);
     const double L = double(CLng(job.TextWidth("B 2000000  ")));
@@ -128,7 +128,7 @@ void frmRollFreqs::mnuPrint_Click() {
     BusyPointer busy;
     const int event = SelectedEvent();
     PrintJob job("Rollwise Roll Frequencies");
-    if (!job.Ok()) return;
+    if (!job.Started("Print Roll Frequencies")) return;
     PrintHeading(job, "Rollwise Roll Frequencies");
     job.NewLine();
     job.PrintLine("Roll Frequencies for " + cmbFreqNum->currentText());

@@ -71,7 +71,7 @@ void frmSessions::PrintHistogram() {
     const bool colour = g.table.PrintPositiveColor != 0;
     BusyPointer busy;
     PrintJob job("Rollwise Sessions Log");
-    if (!job.Ok()) return;
+    if (!job.Started("Print Histogram", kHelpSessions)) return;
     QPainter* p = job.Painter();
     const double left = LeftMargin(job);
     PrintHeading(job, Title(), "Sessions Log File:  " + LogFileName());
@@ -210,7 +210,7 @@ void frmSessions::PrintRawData() {
     }
     BusyPointer busy;
     PrintJob job("Rollwise Sessions Log");
-    if (!job.Ok()) return;
+    if (!job.Started("Print RawData", kHelpSessions)) return;
     const double x0 = LeftMargin(job);
     const IncludeBoxes include = Included();
     const size_t field = size_t(std::clamp(st.SessionsStat, 0, kSessionFields - 1));
@@ -258,7 +258,7 @@ void frmSessions::PrintRawData() {
         }
         if (page > 0) closeBlock();
     } catch (const FileFault& e) {
-        SetLastError(e.what(), e.number, "Print RawData");
+        ReportPrintFailure(e.what(), e.number, "Print RawData", kHelpSessions);
     }
     FinishPrintJob(job);
 }

@@ -63,7 +63,7 @@ void frmSummary::Print() {
     if (!ConfirmPrint()) return;
     BusyPointer busy;
     PrintJob job("Rollwise Summary");
-    if (!job.Ok()) return;
+    if (!job.Started("Print Summary")) return;
     const double unit = double(CLng(job.PageWidth() - 1000) / 6);
     auto pos = [&](double p) { return double(CLng(500 + p * unit)); };
     PrintHeading(job, "Rollwise Summary");
@@ -155,7 +155,7 @@ void frmBetResults::Print() {
     BusyPointer busy;
     const std::vector<int> bets = SelectedBets();
     PrintJob job("Rollwise Bet Results");
-    if (!job.Ok()) return;
+    if (!job.Started("Print Bet Results")) return;
     const double G = double(CLng((job.PageWidth() - 100) / 6));
     PrintHeading(job, "Rollwise Bet Results");
     const double lh = job.LineHeight();
@@ -239,7 +239,7 @@ void frmBetTrends::mnuPrint_Click() {
     BusyPointer busy;
     const int seat = cmbPlayer->currentIndex() >= 0 ? cmbPlayer->currentData().toInt() : 0;
     PrintJob job("Rollwise Bet Trends");
-    if (!job.Ok()) return;
+    if (!job.Started("Print Bet Trends")) return;
     PrintHeading(job, "Rollwise Bet Trends");
     job.NewLine();
     // With nobody at the table the page lists the bets without streaks.
@@ -276,7 +276,7 @@ void frmHands::Print() {
     if (!ConfirmPrint()) return;
     BusyPointer busy;
     PrintJob job("Rollwise Hands");
-    if (!job.Ok()) return;
+    if (!job.Started("Print Hands")) return;
     const double W = job.PageWidth(), M = 500;
     const double H = double(CLng(W) / 2), C = double(CLng(W - 1000) / 4);
     PrintHeading(job, "Rollwise Hands");

@@ -6,7 +6,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 
 #include "core/Colors.h"
 #include "core/Globals.h"
@@ -185,6 +187,28 @@ TEST_F(FrmSessionsTest, PrintoutsWithoutAPrinterGoToPdf) {
     w.mnuPrintHistogram->trigger();
     ASSERT_EQ(fp.messages.shown.size(), 2u);
     EXPECT_EQ(fp.messages.shown[0].text, "There are no sessions selected for printing.");
+}
+
+// A printout that cannot be made is told, and the last-error record says
+// where: here no printer is installed and the folder for the PDF files is
+// taken by a file.
+TEST_F(FrmSessionsTest, APrintoutThatCannotBeMadeIsTold) {
+    std::ofstream(folder.dir / "Printouts") << "not a folder";
+    frmSessions w;
+    w.show();
+    struct Case { QAction* command; std::deque<int> answers; const char* where; } cases[] = {
+        {w.mnuPrintHistogram, {kAnswerYes}, "Print Histogram"},
+        {w.mnuPrintRawData, {kAnswerYes}, "Print RawData"},
+    };
+    for (auto& c : cases) {
+        fp.messages.shown.clear();
+        for (int answer : c.answers) fp.messages.answers.push_back({answer, {}, {}, ""});
+        c.command->trigger();
+        ASSERT_FALSE(fp.messages.shown.empty()) << c.where;
+        EXPECT_EQ(fp.messages.shown.back().title, "Error") << c.where;
+        EXPECT_EQ(fp.messages.shown.back().text, "An error has occurred which prevents printing.") << c.where;
+        EXPECT_NE(g.core.LastErrorText.find(c.where), std::string::npos) << g.core.LastErrorText;
+    }
 }
 
 TEST_F(FrmSessionsTest, ADamagedLogIsReadAsFarAsItGoesOrShowsTheErrorBox) {
