@@ -15,8 +15,15 @@ constexpr int kSessionSpan = 2;
 
 int64_t SeatSessionRolls(int seat) { return g.dice.RollCount[size_t(SpanSeat(seat, kSessionSpan))]; }
 
-// Nothing older than point 1 belongs to a session shorter than a graph and one point.
-bool OlderPointsBelongToSession() { return SessionRollCount() >= kGraphWidth + 1; }
+// How many of the points kept before point 1 (from the oldest point down)
+// belong to the seat's session: point 0 holds the session roll of point 1,
+// so the session's rolls before it, a graph's worth at most. The rest are
+// left from an earlier session (the scroll plot moves them up one a roll)
+// or from before the seat was cleared.
+int OlderSessionPoints(int seat) {
+    const int64_t firstRoll = HistoryPoint(0, seat).Fix();
+    return int(std::clamp<int64_t>(firstRoll - 1, 0, kGraphWidth));
+}
 
 Color FigureColor(Money value) {
     const auto& t = g.table;
@@ -50,19 +57,22 @@ Money AverageBankroll(int seat, Flag fromNewest, int position, int count) {
     }
     if (position > kGraphWidth) position = kGraphWidth;
     int point = fromNewest == kOn && position != 0 ? position : position - 1;
-    const bool older = OlderPointsBelongToSession();
+    int older = OlderSessionPoints(seat);
     if (point < 1) {
-        if (!older) return Money();
+        if (older == 0) return Money();
         point = kOldestPoint;
+        --older;
     }
     Money sum;
     int summed = 0;
     while (summed < count) {
         sum += HistoryPoint(point, seat);
         ++summed;
-        if (point == 1) {
-            if (!older) break;
-            point = kOldestPoint;
+        if (point == 1 || point > kGraphWidth) {
+            // Into, or on among, the older points while they are the session's.
+            if (older == 0) break;
+            point = point == 1 ? kOldestPoint : point - 1;
+            --older;
         } else {
             --point;
         }

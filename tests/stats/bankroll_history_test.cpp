@@ -16,10 +16,14 @@ protected:
         // Every point holds its own number, so sums tell which points were read.
         for (int point = 1; point <= 1050; ++point) HistoryPoint(point, 1) = point;
     }
-    static void Session(int64_t rolls, int graphPoints) {
+    // A session of `rolls` whose graph holds `graphPoints`, point 1 the
+    // session roll `firstRoll` (by default the page plot's).
+    static void Session(int64_t rolls, int graphPoints, int64_t firstRoll = -1) {
         g.dice.RollEventCounts[size_t(EventIndex(18, 0))] = rolls;
         g.dice.RollCount[size_t(SpanSeat(1, 2))] = rolls;
         g.stats.GraphPoints = graphPoints;
+        if (firstRoll < 0) firstRoll = graphPoints == 0 ? 1 : (rolls - 1) / 525 * 525 + 1;
+        HistoryPoint(0, 1) = firstRoll;
     }
     FakePorts fp;
 };
@@ -33,6 +37,7 @@ TEST_F(BankrollHistoryTest, AverageWalksBackIntoTheOlderPoints) {
         Flag fromNewest;
         int position, count;
         Money expected;
+        int64_t firstRoll = -1;
     } cases[] = {
         {1000, 525, kOn, 525, 600, Money::Ratio(SumOf(1, 525), 525)},            // count above 525
         {100, 100, kOn, 100, 120, Money::Ratio(SumOf(1, 100), 100)},             // short session: points 100..1
@@ -41,9 +46,15 @@ TEST_F(BankrollHistoryTest, AverageWalksBackIntoTheOlderPoints) {
         {100, 100, kOff, 1, 5, Money()},
         {100, 100, kOff, 10, 3, Money::Ratio(9 + 8 + 7, 3)},                     // starts one point earlier
         {700, 175, kOn, 0, 2, Money::Ratio(1050 + 1049, 2)},
+        // The scroll plot 5 rolls after the graph first filled: 5 points of
+        // the session scrolled off; those before them are an older session's.
+        {530, 525, kOn, 3, 10, Money::Ratio(SumOf(1, 3) + SumOf(1046, 1050), 8), 6},
+        {530, 525, kOff, 1, 10, Money::Ratio(SumOf(1046, 1050), 5), 6},
+        // A seat cleared during the session has no points before point 1.
+        {700, 175, kOn, 175, 200, Money::Ratio(SumOf(1, 175), 175), 0},
     };
     for (const Case& c : cases) {
-        Session(c.rolls, c.points);
+        Session(c.rolls, c.points, c.firstRoll);
         EXPECT_EQ(AverageBankroll(1, c.fromNewest, c.position, c.count), c.expected)
             << c.rolls << " rolls, position " << c.position << ", count " << c.count;
     }
