@@ -33,19 +33,23 @@ void AtmTransaction(int seat, int deposit, Money amount) {
     const Money wagered = g.bets.TotalBetsUp[s];
     const bool configActive = SeatWindows().ConfigureWindowActive();
     Money allowed = amount;
-    std::string why, title;
+    std::string why, title = deposit ? "ATM Deposit" : "ATM Withdrawal";
 
-    if (!deposit) {
-        title = "ATM Withdrawal";
-        if (bankroll + amount > kBankrollLimit) {
+    // The limits are tested as amounts left to them, which no amount
+    // overflows; a negative amount would move money the other way past the
+    // tests of that way, so it moves nothing.
+    if (amount < Money()) {
+        allowed = Money();
+        why = "an ATM amount can't be negative.";
+    } else if (!deposit) {
+        if (amount > kBankrollLimit - bankroll) {
             allowed = kBankrollLimit - bankroll;
             why = "it would've caused " + name + "'s bankroll to exceed the max bank limit of " + Dollars(kBankrollLimit);
         }
         p.InvestedBankroll[s] += allowed;
         bankroll += allowed;
     } else {
-        title = "ATM Deposit";
-        if (bankroll - wagered - amount < Money() && !p.AllowNegBankroll[s - 1]) {
+        if (amount > bankroll - wagered && !p.AllowNegBankroll[s - 1]) {
             allowed = bankroll - wagered;
             const bool bets = wagered > Money();
             why = name + "'s " +
@@ -54,7 +58,7 @@ void AtmTransaction(int seat, int deposit, Money amount) {
                   "\r\rYou can deposit more by checking the box marked, \"Allow negative bankroll\"" +
                   (configActive ? "" : " on the Configuration screen") +
                   (bets ? ", and/or by reducing the amount currently wagered." : ".");
-        } else if (bankroll - amount < -kBankrollLimit) {
+        } else if (amount > bankroll + kBankrollLimit) {
             allowed = bankroll + kBankrollLimit;
             why = "it would've caused " + name + "'s bankroll to drop below the negative bank limit of " +
                   Dollars(-kBankrollLimit);

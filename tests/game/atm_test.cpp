@@ -31,6 +31,14 @@ TEST_F(AtmTest, ClippedTransactions) {
         {1, Money(-9999000), Money(), Money(5000), true, false, Money(999),
          "it would've caused Ann's bankroll to drop below the negative bank limit of $-9,999,999"},
         {0, Money(100), Money(), Money(50), false, false, Money(50), ""},
+        // A negative amount moves nothing either way; an amount beyond any
+        // bankroll is clipped to the limit like any other.
+        {0, Money(100), Money(), Money(-500), false, false, Money(), "an ATM amount can't be negative."},
+        {1, Money(100), Money(), Money(-500), true, false, Money(), "an ATM amount can't be negative."},
+        {0, Money(100), Money(), Money::FromRaw(INT64_MAX), false, false, Money(9999899),
+         "it would've caused Ann's bankroll to exceed the max bank limit of $9,999,999"},
+        {1, Money(100), Money(), Money::FromRaw(INT64_MAX), true, false, Money(10000099),
+         "it would've caused Ann's bankroll to drop below the negative bank limit of $-9,999,999"},
     };
     for (const auto& c : cases) {
         SetDefaultSettings();
