@@ -182,12 +182,21 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
         const size_t s = size_t(seat);
         switch (p.BankrollInitType[s - 1]) {
         case 0: SetBeginningBankroll(seat, p.BankrollInitAmount[s - 1]); break;
-        case 1:
-            g.core.MsgInputPreset[0] = PlainMoney(p.BankrollInitAmount[s - 1]);
-            ShowMessage("Enter " + p.PlayerNames[s] + "'s beginning bankroll:", "Beginning Bankroll", 0x61, 310);
+        case 1: {
+            // An amount beyond the bankroll limits is asked for again, as a
+            // buy-in is: no bankroll starts beyond them.
+            std::string text;
+            for (;;) {
+                g.core.MsgInputPreset[0] = PlainMoney(p.BankrollInitAmount[s - 1]);
+                text += "Enter " + p.PlayerNames[s] + "'s beginning bankroll:";
+                ShowMessage(text, "Beginning Bankroll", 0x61, 310);
+                text = BankrollLimitNote(g.core.MsgInputValue);
+                if (text.empty()) break;
+            }
             p.BankrollInitAmount[s - 1] = g.core.MsgInputValue;
             SetBeginningBankroll(seat, g.core.MsgInputValue);
             break;
+        }
         case 2: SetBeginningBankroll(seat, endingBankroll[s]); break;
         default: break;
         }

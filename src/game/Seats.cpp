@@ -260,6 +260,12 @@ void ResetPlayerSeat(int seat) {
     BankrollMarksChanged();
 }
 
+std::string BankrollLimitNote(Money bankroll) {
+    if (bankroll > kBankrollLimit) return "The maximum player bankroll is $9,999,999\r\r";
+    if (bankroll < -kBankrollLimit) return "The minimum player bankroll is -$9,999,999\r\r";
+    return "";
+}
+
 void EmptyUnheldSeat(int seat) {
     if (seat < 1 || seat > 8 || !g.players.PlayerNames[size_t(seat)].empty()) return;
     ClearSeatRecord(seat, false);
@@ -300,9 +306,8 @@ int AddPlayer(int seat) {
         text += "How much would " + name + " like to buy-in for?\r";
         if (ShowMessage(text, "Bankroll", 0xA00469, 180) == kAnswerCancel) return 0;
         buyIn = g.core.MsgInputValue;
-        if (buyIn > kBankrollLimit) text = "The maximum player bankroll is $9,999,999\r\r";
-        else if (buyIn < -kBankrollLimit) text = "The minimum player bankroll is -$9,999,999\r\r";
-        else break;
+        text = BankrollLimitNote(buyIn);
+        if (text.empty()) break;
     }
 
     auto& p = g.players;

@@ -27,6 +27,11 @@ void ResetPlayerSeat(int seat);
 // statistics) is a new seat's, so nothing of the game before stays on it;
 // the per-seat values of the table-wide records stay as read.
 void EmptyUnheldSeat(int seat);
+// "" for a bankroll within the limits either way, else the note that comes
+// before the question asked again: "The maximum player bankroll is
+// $9,999,999" or "The minimum player bankroll is -$9,999,999" and two
+// carriage returns.
+std::string BankrollLimitNote(Money bankroll);
 // Sets the seat's bankroll figures of the current hand and session (and of
 // all sessions as far as they allow) to the amount.
 void SetBeginningBankroll(int seat, Money amount);

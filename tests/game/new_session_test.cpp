@@ -105,6 +105,21 @@ TEST_F(NewSessionTest, BeginningBankrolls) {
     EXPECT_EQ(g.stats.GraphPoints, 0);
 }
 
+// A typed beginning bankroll beyond the limits either way is asked for
+// again with the note of the limit it broke, as a buy-in is.
+TEST_F(NewSessionTest, ATypedBeginningBankrollBeyondTheLimitsIsAskedAgain) {
+    Seat(3, "Cy", 300);
+    g.players.BankrollInitType[2] = 1;
+    fp.messages.shown.clear();
+    fp.messages.answers = {{kAnswerOK, Money(10000000)}, {kAnswerOK, Money(-10000000)}, {kAnswerOK, Money(9999999)}};
+    NewSession(0, 0, -1, 0);
+    ASSERT_EQ(fp.messages.shown.size(), 3u);
+    EXPECT_EQ(fp.messages.shown[1].text, "The maximum player bankroll is $9,999,999\r\rEnter Cy's beginning bankroll:");
+    EXPECT_EQ(fp.messages.shown[2].text, "The minimum player bankroll is -$9,999,999\r\rEnter Cy's beginning bankroll:");
+    EXPECT_EQ(g.players.Bankroll[3], Money(9999999));
+    EXPECT_EQ(g.players.BankrollInitAmount[2], Money(9999999));
+}
+
 TEST_F(NewSessionTest, SessionsLogsBackToTheDefault) {
     Seat(4, "Ann");
     const std::string defaultLog = g.core.AppFolder + "ann.slg";
