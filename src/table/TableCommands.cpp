@@ -79,7 +79,9 @@ bool RestoreView(int n) {
     auto& t = g.table;
     if (t.SavedViews[size_t(n)] < kMinViewWidth) return false;
     t.AutoSizeChecked = kOff;
-    t.ViewWidth = t.SavedViews[size_t(n)];
+    // A view from a game file may be wider than any view a user can make:
+    // it comes back within the widths, as a view entered does.
+    t.ViewWidth = CheckedViewWidth(t.SavedViews[size_t(n)]);
     t.ViewOriginX = t.SavedViews[size_t(n + 20)];
     t.ViewOriginY = t.SavedViews[size_t(n + 30)];
     SetViewAngle(t.SavedViews[size_t(n + 10)]);

@@ -37,6 +37,12 @@ TEST_F(TableCommandsTest, SavedViews) {
     EXPECT_DOUBLE_EQ(g.table.ViewSin, 1);
     EXPECT_EQ(g.table.AutoSizeChecked, kOff);
     EXPECT_EQ(fp.screens.tables, 1);
+
+    // A view wider than any the table makes, as a game file may hold,
+    // comes back at the widest.
+    g.table.SavedViews[4] = 90000;
+    ASSERT_TRUE(RestoreView(4));
+    EXPECT_EQ(g.table.ViewWidth, 5000);
 }
 
 TEST_F(TableCommandsTest, PropPanels) {
