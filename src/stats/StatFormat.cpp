@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/Numeric.h"
+#include "stats/BankrollScale.h"
 
 namespace {
 
@@ -87,4 +88,15 @@ bool LightValueBackground() { return g.table.FormsBg2Brightness >= 170; }
 Color FigureColor(Color blue, bool negative) {
     if (!LightValueBackground()) return g.table.FormsBg2TextColor;
     return negative ? g.table.NegativeAmountColor : blue;
+}
+
+Color PrintSignColor(std::string_view text) {
+    const double v = Val(text);
+    const auto& t = g.table;
+    return v < 0 ? PaletteColor(t.PrintNegativeColor) : v > 0 ? PaletteColor(t.PrintPositiveColor) : RGB(0, 0, 0);
+}
+
+Color PrintedFigureColor(Color onScreen, std::string_view text) {
+    if (g.table.PrintPositiveColor == 0) return RGB(0, 0, 0);
+    return LightValueBackground() ? onScreen : PrintSignColor(text);
 }

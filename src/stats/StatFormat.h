@@ -35,3 +35,12 @@ inline constexpr Color kFigureDarkBlue = RGB(0, 0, 192);
 // negative-amount colour; on a dark one they take the contrasting text colour.
 bool LightValueBackground();
 Color FigureColor(Color blue, bool negative = false);
+
+// The print colour of a figure by the number its text begins with: the
+// positive or negative print colour, black at 0.
+Color PrintSignColor(std::string_view text);
+// The colour a figure shown in `onScreen` prints in, dark on white paper:
+// black with colour printing off; with it on, the window's colour while the
+// window shows its figures on a light background, and otherwise, where the
+// window's colour is a dark scheme's light text, the print colour of its sign.
+Color PrintedFigureColor(Color onScreen, std::string_view text);

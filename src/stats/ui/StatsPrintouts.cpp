@@ -27,10 +27,7 @@ QColor Negative() { return PrintColor(g.table.PrintNegativeColor); }
 
 }  // namespace
 
-QColor SignColor(const QString& caption) {
-    const double v = Val(FromQt(caption));
-    return v < 0 ? Negative() : v > 0 ? Positive() : QColor(Qt::black);
-}
+QColor SignColor(const QString& caption) { return ToQColor(PrintSignColor(FromQt(caption))); }
 
 QColor PrintColor(int n) { return ToQColor(PaletteColor(n)); }
 
@@ -206,8 +203,10 @@ void frmBetResults::Print() {
     job.NewLine();
     // The grid.
     const double t4 = job.Y();
-    const bool colour = g.table.PrintPositiveColor != 0;
-    auto shade = [&](QLabel* l) { return colour ? l->palette().color(QPalette::WindowText) : QColor(Qt::black); };
+    auto shade = [](QLabel* l) {
+        const Color onScreen = FromQRgb(l->palette().color(QPalette::WindowText).rgb());
+        return ToQColor(PrintedFigureColor(onScreen, FromQt(l->text())));
+    };
     for (int row = 0; row < kBetResultsRows; ++row) {
         job.Line(6 * G, job.Y(), 0, job.Y());
         job.SetColor(Qt::black);
