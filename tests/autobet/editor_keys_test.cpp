@@ -48,6 +48,24 @@ TEST_F(EditorKeys, EditingAndCaretKeys) {
     }
 }
 
+// The caret stays in view: Shift+Up from the view's top row scrolls up one
+// row though the anchor stays below it, and Shift+Down past the bottom row
+// scrolls down.
+TEST_F(EditorKeys, TheCaretIsKeptInView) {
+    const struct { int top, line, key, scrolled; } cases[] = {{11, 11, 38, 10}, {11, 21, 40, 12}, {1, 5, 38, 1}};
+    TextLines lines;
+    for (int n = 1; n <= 30; ++n) lines.push_back("line " + std::to_string(n));
+    for (const auto& c : cases) {
+        Script(lines, {c.line, 0});
+        g.autobet.EditorVScroll = c.top;
+        EditorKeyDown(c.key, 1);
+        const int caret = g.autobet.SelEndY;
+        EXPECT_EQ(g.autobet.EditorVScroll, c.scrolled) << c.top << " " << c.line << " " << c.key;
+        EXPECT_GE(caret, g.autobet.EditorVScroll);
+        EXPECT_LE(caret, g.autobet.EditorVScroll + g.autobet.EditorVPage);
+    }
+}
+
 TEST_F(EditorKeys, TypingInsertsPrintableCharactersOnly) {
     auto& a = g.autobet;
     Script({"ab"}, {1, 1});

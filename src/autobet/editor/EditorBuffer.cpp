@@ -134,6 +134,9 @@ void ScrollinView() {
     int v = a.EditorVScroll, h = a.EditorHScroll;
     if (a.SelStartY < v || page == 1) v = a.SelStartY;
     if (v + page < a.SelEndY) v = a.SelEndY - page;
+    // The caret is always in view, also when it left the anchor's view
+    // upwards (Shift+Up from the top row).
+    if (a.SelEndY < v) v = a.SelEndY;
     if (a.SelStartX < h) h = a.SelStartX;
     if (a.SelEndX < h) h = a.SelEndX;
     if (a.SelEndX - h > a.EditorVisibleColumns) h = a.SelEndX - a.EditorVisibleColumns;
