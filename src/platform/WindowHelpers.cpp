@@ -167,3 +167,9 @@ bool FilterKey(QLineEdit* box, QKeyEvent* e, int decimals, int32_t allowMinus) {
     FilterNumericKey(f, key, decimals, allowMinus);
     return key != 0;
 }
+
+void MarkWindowOpen(int32_t& openFlag) {
+    if (openFlag == kOn) return;
+    openFlag = kOn;
+    g.files.GameModified = kOn;
+}

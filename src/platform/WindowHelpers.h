@@ -36,6 +36,10 @@ void FitFormToWorkArea(QWidget* window, int mode, QWidget* owner = nullptr, doub
 TwipsRect WorkAreaTwips(const QWidget* near = nullptr);
 // A window's outer place in twips.
 TwipsRect FrameTwips(const QWidget* window);
+// A window's load sets its open flag, which the game file keeps; the game
+// is marked modified only when the flag changed, so a window loaded again
+// while it is open (every refresh of all screens) changes nothing.
+void MarkWindowOpen(int32_t& openFlag);
 // Stores a window's outer place in its remembered fields (twips; width and
 // height only when given). Returns true when any of them changed.
 bool StoreWindowPlace(const QWidget* window, float& left, float& top, float* width = nullptr,

@@ -376,8 +376,7 @@ void frmAutoBet::Form_Load() {
         form_->setAutoFillBackground(true);
         form_->update();
     });
-    a.AutoBetWindowOpen = kOn;
-    g.files.GameModified = kOn;
+    MarkWindowOpen(a.AutoBetWindowOpen);
 }
 
 void frmAutoBet::FillPlayerList() {

@@ -135,8 +135,7 @@ frmHotKeys::frmHotKeys(QWidget* owner) : QMainWindow(owner) {
                       A().HotKeysWindowHeight);
     SetScrollRange();
     if (A().HotKeyFocusRow <= 0 || A().HotKeyFocusRow > A().HotKeyCount) A().HotKeyFocusRow = 1;
-    A().HotKeysWindowOpen = kOn;
-    g.files.GameModified = kOn;
+    MarkWindowOpen(A().HotKeysWindowOpen);
     RegisterScreen(ScreenId::HotKeys, this);
     LayOut();
 }

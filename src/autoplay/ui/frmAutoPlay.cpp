@@ -364,8 +364,7 @@ void frmAutoPlay::Form_Load() {
     step([&] { lstPlayer_MouseUp(); });
     step([&] { Colour(); });
     step([&] { Fill(); });
-    a.AutoPlayWindowOpen = kOn;
-    g.files.GameModified = kOn;
+    MarkWindowOpen(a.AutoPlayWindowOpen);
 }
 
 void frmAutoPlay::Colour() {

@@ -221,8 +221,7 @@ void frmCheckStacks::Form_Load() {
         lp.setColor(QPalette::WindowText, ToQColor(g.table.FormsBg1TextColor));
         l->setPalette(lp);
     }
-    p.CheckStacksWindowOpen = kOn;
-    g.files.GameModified = kOn;
+    MarkWindowOpen(p.CheckStacksWindowOpen);
     SelectCell(editing_, nameColumn_);
     picCheckStacks->update();
 }

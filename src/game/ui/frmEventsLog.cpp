@@ -158,8 +158,7 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner) {
     else
         resize(640, 420);
     mnuFontSize_Click(3);
-    p.EventsLogWindowOpen = kOn;
-    g.files.GameModified = kOn;
+    MarkWindowOpen(p.EventsLogWindowOpen);
     RegisterScreen(ScreenId::EventsLog, this);
 }
 

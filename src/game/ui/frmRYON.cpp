@@ -153,8 +153,7 @@ void frmRYON::Form_Load() {
     resize(240, 300);
     FitFormToWorkArea(this, 0, table_, t.DiceRollsWindowLeft, t.DiceRollsWindowTop, t.DiceRollsWindowWidth,
                       t.DiceRollsWindowHeight);
-    g.table.DiceRollsWindowOpen = kOn;
-    g.files.GameModified = kOn;
+    MarkWindowOpen(g.table.DiceRollsWindowOpen);
     Form_Resize();
 }
 

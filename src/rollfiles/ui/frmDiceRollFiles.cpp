@@ -416,8 +416,7 @@ void frmDiceRollFiles::Form_Load() {
     SetEditItems();  // the Edit shortcuts work by the states the menu last showed
     loading_ = false;
     mnuFontSize_Click(3);
-    r.RollFilesWindowOpen = kOn;
-    g.files.GameModified = kOn;
+    MarkWindowOpen(r.RollFilesWindowOpen);
     update();
 }
 

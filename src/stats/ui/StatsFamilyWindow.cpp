@@ -111,10 +111,7 @@ void StatsFamilyWindow::FillFamily(bool spanAfterList) {
     if (spanAfterList) SelectStoredSpan();
 }
 
-void StatsFamilyWindow::MarkOpen() {
-    *m_.open = kOn;
-    g.files.GameModified = kOn;
-}
+void StatsFamilyWindow::MarkOpen() { MarkWindowOpen(*m_.open); }
 
 void StatsFamilyWindow::SetSelectedPlayersLabel() {
     const int n = SelectedCount();

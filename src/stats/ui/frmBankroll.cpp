@@ -388,9 +388,8 @@ void frmBankroll::Form_Load() {
     SetBankrollGraphColors(st.GraphColor);
     ApplyColors();
     if (reload) LayOut();
-    st.BankrollWindowOpen = kOn;
+    MarkWindowOpen(st.BankrollWindowOpen);
     ResetBankrollGraph(-1);
-    g.files.GameModified = kOn;
     loaded_ = true;
 }
 

@@ -98,8 +98,7 @@ void frmBetTrends::Form_Load() {
     QPalette pal = surface_->palette();
     pal.setColor(QPalette::Window, ToQColor(g.table.TableColors[43]));
     surface_->setPalette(pal);
-    s.BetTrendsWindowOpen = kOn;
-    g.files.GameModified = kOn;
+    MarkWindowOpen(s.BetTrendsWindowOpen);
 }
 
 void frmBetTrends::DrawBetTrends() { picBetTrends->update(); }

@@ -125,8 +125,7 @@ void frmRollFreqs::Form_Load() {
     DrawGapNumbers(form, GapGridFor(client.width(), client.height(), form.TextHeight("A")), LabelFore(Label1));
     form.StorePicture();
     Form_Paint();
-    s.RollFreqsWindowOpen = kOn;
-    g.files.GameModified = kOn;
+    MarkWindowOpen(s.RollFreqsWindowOpen);
 }
 
 void frmRollFreqs::ShowRollFrequencies() {

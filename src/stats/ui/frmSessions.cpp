@@ -368,8 +368,7 @@ void frmSessions::Form_Load() {
     suppress_ = false;
     UpdateSessionsLog(true);
     Form_Resize();
-    st.SessionsWindowOpen = kOn;
-    g.files.GameModified = kOn;
+    MarkWindowOpen(st.SessionsWindowOpen);
 }
 
 void frmSessions::GetNumSessionsSetScrollBar() {

@@ -9,9 +9,12 @@
 #include "core/Globals.h"
 #include "game/BetGate.h"
 #include "game/BetStats.h"
+#include "stats/ui/frmBankroll.h"
 #include "stats/ui/frmBetResults.h"
 #include "stats/ui/frmBetTrends.h"
 #include "stats/ui/frmHands.h"
+#include "stats/ui/frmRollFreqs.h"
+#include "stats/ui/frmRollTotals.h"
 #include "stats/ui/frmSummary.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"
@@ -197,4 +200,26 @@ TEST_F(StatsWindowsTest, EachPrintoutWritesOnePageWithoutAPrinter) {
     const size_t asked = fp.messages.shown.size();
     hands.mnuPrint->trigger();   // a No prints nothing more
     EXPECT_EQ(fp.messages.shown.size(), asked + 1);
+}
+
+// Opening a window changes its stored open flag and so the game; loading
+// it again while it is open (a refresh of all screens) changes nothing, so
+// closing the program does not ask to save a game nobody changed.
+TEST_F(StatsWindowsTest, ReloadingAnOpenWindowLeavesTheGameUnmodified) {
+    frmSummary summary;
+    frmBetResults results;
+    frmHands hands;
+    frmBetTrends trends;
+    frmBankroll bankroll;
+    frmRollFreqs freqs;
+    frmRollTotals totals;
+    for (QWidget* w : std::initializer_list<QWidget*>{&summary, &results, &hands, &trends, &bankroll, &freqs, &totals})
+        w->show();
+    EXPECT_EQ(g.files.GameModified, kOn);
+    g.files.GameModified = kOff;
+    RefreshAllScreens();
+    EXPECT_EQ(g.files.GameModified, kOff);
+    for (QWidget* w : std::initializer_list<QWidget*>{&summary, &results, &hands, &trends, &bankroll, &freqs, &totals})
+        w->close();
+    EXPECT_EQ(g.files.GameModified, kOn);  // closing one is a change
 }
