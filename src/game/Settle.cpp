@@ -213,8 +213,10 @@ constexpr Handler kReturnedChoices[8] = {nullptr, TakeBetDown, ReportBetChange, 
 [[gnu::always_inline]] inline void SettleLost(int seat, Money* vig) {
     const int bet = g.bets.BetInSettlement;
     const int32_t choice = g.autoplay.HandleLosingBets[size_t(seat)];
-    if (choice == 0 && !g.autoplay.HyperDriveActive && std::as_const(g.bets).PrevBetAmount[size_t(BS(bet, seat))] > 0)
-        FillLostBetLines(seat);
+    // Every showing of the dialog has the lines of its own bet, also a bet
+    // made since the dice were rolled: without them it showed the rows of
+    // the showing before.
+    if (choice == 0 && !g.autoplay.HyperDriveActive) FillLostBetLines(seat);
     ReleaseVig(seat, bet, vig, false);
     Handle(seat, choice, kLostChoices, SettleKind::Lost);
 }

@@ -185,3 +185,32 @@ TEST_F(SettleDialogTest, OperatorAndUnitButtonsStep) {
     EXPECT_EQ(UnitsCaption(3, kPlace6), "$30 Units");
     EXPECT_EQ(MathOperatorCaption(2), "x");
 }
+
+// A showing with fewer lines than the one before shows only its own: the
+// rows below its last line are hidden and out of use, and a bet made since
+// the dice were rolled has its own lines too.
+TEST_F(SettleDialogTest, AShowingWithFewerLinesHidesTheRowsBelowIt) {
+    g.dice.DiceTotal = 7;
+    g.autoplay.HandleLosingBets[1] = 0;
+    g.autoplay.HandleLosingBets[2] = 0;
+    Bet(1, kBuy4, 20, 1);
+    ResolveBet(1, -1, kBuy4);
+    Bet(2, kPlace6, 12);
+    ResolveBet(3, -1, kPlace6);
+    // A bet made on this roll, lost: no lines of its own.
+    Bet(2, kPlace5, 10);
+    g.bets.PrevBetAmount[size_t(BS(kPlace5, 2))] = 0;
+    ResolveBet(3, -1, kPlace5);
+    ASSERT_EQ(dialog.shown.size(), 3u);
+    for (size_t k = 1; k < 3; ++k) {
+        const SettleDialogState& d = dialog.shown[k];
+        for (int r = 3; r < kSettleRows; ++r) {
+            EXPECT_FALSE(d.lines[size_t(r)].visible) << k << " row " << r;
+            EXPECT_FALSE(d.lines[size_t(r)].last) << k << " row " << r;
+        }
+    }
+    EXPECT_EQ(dialog.shown[2].caption, "Bob lost");
+    ExpectRows(dialog.shown[2], {{"Place 5 bet:", "$10", false},
+                                 {"Loss at -1 to 1:", "$-10", true},
+                                 {"Remainder: ", "$0", false}});
+}
