@@ -136,8 +136,10 @@ bool PrintJob::Started(const char* where, int32_t help) const {
 
 void ReportPrintFailure(const std::string& what, int number, const char* where, int32_t help) {
     SetLastError(what, number, where);
-    ShowMessage("An error has occurred which prevents printing.", "Error", 0x201, help);
+    TellPrintFailure(help);
 }
+
+void TellPrintFailure(int32_t help) { ShowMessage("An error has occurred which prevents printing.", "Error", 0x201, help); }
 
 void FinishPrintJob(PrintJob& job) {
     const std::string pdf = job.End();

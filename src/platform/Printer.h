@@ -64,6 +64,8 @@ void PrintablePageTwips(double& width, double& height);
 // A printout that could not be made: the last-error record takes the
 // fault and `where`, and the user is told that printing failed.
 void ReportPrintFailure(const std::string& what, int number, const char* where, int32_t help = 0);
+// Tells the user that printing failed, the fault already recorded.
+void TellPrintFailure(int32_t help = 0);
 // Ends the job and, when it went to a PDF file, says where (title "Print").
 void FinishPrintJob(PrintJob& job);
 // The heading of the configuration printouts: "Rollwise" centred at 15

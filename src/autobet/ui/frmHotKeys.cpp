@@ -459,7 +459,7 @@ void frmHotKeys::mnuSelectAll_Click() {
 void frmHotKeys::mnuPrint_Click() {
     if (!ConfirmPrint()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    TrapStep("Form Hot-Key Menu Print", 5, [] {
+    const bool printed = TrapStep("Form Hot-Key Menu Print", 5, [] {
         PrintJob job("Hot-Keys");
         if (!job.Ok()) throw std::runtime_error("Printer error");
         job.SetFont("Arial", 10);
@@ -477,6 +477,7 @@ void frmHotKeys::mnuPrint_Click() {
         FinishPrintJob(job);
     });
     QApplication::restoreOverrideCursor();
+    if (!printed) TellPrintFailure(kHelpHotKeys);
 }
 
 void frmHotKeys::Form_Deactivate() {

@@ -95,5 +95,5 @@ void PrintProbabilityGrid(const std::string& rollsOutOf) {
     PrintJob job("Rollwise probabilities");
     if (job.Ok()) PrintProbabilityPage(job, rollsOutOf);
     QApplication::restoreOverrideCursor();
-    if (job.Ok()) FinishPrintJob(job);
+    if (job.Started("Print Probabilities")) FinishPrintJob(job);
 }

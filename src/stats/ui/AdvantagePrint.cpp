@@ -140,7 +140,7 @@ void PrintAdvantageOrPayoffs() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     {
         PrintJob job("Rollwise");
-        if (job.Ok()) {
+        if (job.Started("Print Advantage")) {
             Heading(job);
             if (g.config.ConfigTab == kPayoffsTab) PrintPayoffReport(job);
             else PrintAdvantageReport(job);
