@@ -283,11 +283,14 @@ TEST_F(CompilerTest, CheckstackGroupsCarryTheirPlayer) {
     EXPECT_EQ(TokenText(t[6 + 3 * 99]), "V199");
 }
 
-TEST_F(CompilerTest, LongStatementsGrowTheWorkArray) {
+TEST_F(CompilerTest, LongStatementsGrowTheDryRunsOwnWorkArray) {
     std::string line = "show message 1";
     for (int i = 0; i < 200; ++i) line += " + 1";
     EXPECT_EQ(Compile({line}).startLine, 0) << g.core.MsgText;
-    EXPECT_GE(g.autobet.WorkElements.size(), 402u);
+    line += " +";
+    EXPECT_EQ(Compile({line}).startLine, 1) << "the fault past element 400 is found";
+    EXPECT_EQ(g.core.MsgText, "Improper use of arithmetic operator.");
+    EXPECT_EQ(g.autobet.WorkElements.size(), 201u) << "the interpreter's array is not the compiler's";
 }
 
 TEST_F(CompilerTest, EveryStageDiscardsThePreviousSeat) {
