@@ -34,6 +34,7 @@ TEST_F(CompilerTest, CompiledScripts) {
         {{"cs2 = won last hand total player3 place6"}, "@1 |1.0 v102 P1 = V33 P3 H2 X2 Y22 |2.0"},
         {{"cs2 = # points 6 passed + shooter + player3"}, "@1 |1.0 v102 P1 = V4606 P0 H3 X7 Y6 + V3200 + 3 |2.0"},
         {{"cs2 = place6 expected value"}, "@1 |1.0 v102 P1 = V33 P1 H3 X5 Y32 |2.0"},
+        {{"rolls per hour = 100"}, "@1 |1.0 v3603 = 100 |2.0"},
         {{"if all(field, passline) > 10 then", "endif"},
          "@1 |1.0 if |1.2 I3 (>1 V49 P1 H3 X1 Y34 , V43 P1 H3 X1 Y34 )>1 _ > 10 |1.29 then>25 |2.0 endif |3.0"},
     };
