@@ -207,6 +207,34 @@ TEST_F(CompilerTest, StatementsThatPassTheDryRun) {
     }
 }
 
+// Statements that pass alone pass beside each other, whether a colon ends
+// the first on its line or joins the two on one. Without the colon the two
+// lines are one statement, as a line break writes no statement end, and
+// that statement is refused.
+TEST_F(CompilerTest, StatementsThatPassAlonePassTogether) {
+    const std::vector<std::string> statements = {
+        "bet 10 on passline", "bet 6 on place6", "cs1 = 5", "cs2 = cs1 + 1", "take down place bets",
+        "show message \"hi\"", "add 5 to cs1", "subtract 1 from cs2", "swap cs1, cs2", "call off place6",
+        "buy the place bet on place8", "pass the dice", "csn1 = \"x\" & csn2", "bet 5 on all(place6, place8)",
+        "round to the nearest 5 on cs1", "autotake full odds = true", "cs1 = highest(place bets)",
+        "rolls per hour = 100", "bet 5 on field player2", "start new session",
+    };
+    for (const std::string& a : statements) {
+        ASSERT_EQ(Compile({a}).startLine, 0) << a << ": " << g.core.MsgText;
+        for (const std::string& b : statements) {
+            if (a == b) continue;
+            EXPECT_EQ(Compile({a + " : " + b}).startLine, 0) << a << " : " << b << ": " << g.core.MsgText;
+            EXPECT_EQ(Compile({a + " :", b}).startLine, 0) << a << " / " << b << ": " << g.core.MsgText;
+        }
+    }
+    ExpectFaults(*this, {
+        {{"bet 10 on passline", "bet 6 on place6"}, {1, 3, 0, 0}, "Improper assignment or expression."},
+        {{"cs1 = 5", "cs2 = 6"}, {1, 3, 0, 0}, "Ambiguous variable references"},
+    });
+    EXPECT_EQ(Compile({"bet 10 on passline", "if 1 = 1 then", "bet 6 on place6", "endif"}).startLine, 0)
+        << "a keyword ends the statement before it";
+}
+
 TEST_F(CompilerTest, DryRunOfExpressions) {
     ExpectFaults(*this, {
         {{"show message 5 +"}, {1, 2, 0, 0}, "Improper use of arithmetic operator."},
