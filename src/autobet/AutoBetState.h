@@ -22,6 +22,8 @@ struct AutoBetState {
     Flag AutoBetRunning = kOff;   // a script is running
     int32_t ScriptPlayer = 0;     // seat whose script runs
     Flag ScriptsCompiled = kOff;  // the linked program matches the scripts and players
+    Flag CompileInProgress = kOff;  // a compile or link is under way: nothing may start another
+    Flag ProgramInUse = kOff;     // a run has not yet returned, interrupted or not: its program stays as it is
     Flag InitializingRun = kOff;  // a one-cycle initialising run of the scripts is under way
     int32_t AutoBetEditorPlayer = 0;  // seat whose script the editor shows
     PerSeat<int32_t> ScriptActive{};  // the seat's script is active; element 0 any seat's

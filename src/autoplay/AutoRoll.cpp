@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "autobet/compiler/Compile.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
@@ -97,7 +98,8 @@ void ToggleAutoRoll() {
         if (AskToInterruptScript()) g.autobet.AutoBetRunning = kOff;
         return;
     }
-    if (g.dice.RollInProgress) return;
+    // No run starts inside a roll, a compile or a script run not yet returned.
+    if (g.dice.RollInProgress || ProgramBusy()) return;
 
     a.AutoRollActive = kOn;
     if (a.Throttle != 12) {

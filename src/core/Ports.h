@@ -40,6 +40,10 @@ struct ClockPort {
 struct EventPort {
     virtual ~EventPort() = default;
     virtual void DoEvents() = 0;
+    // Yields to the events that cannot start work of their own (painting,
+    // timers, the window system's close request); keys and clicks wait for
+    // the next full yield.
+    virtual void DoEventsExceptInput() { DoEvents(); }
 };
 
 // The help topics. The help file is not shipped; the windows say so.

@@ -497,6 +497,9 @@ ScriptPort* SetScriptPort(ScriptPort* port) {
 }
 
 void RollDice() {
+    // Asked for through the yield of a compile or of a script run that has
+    // not yet returned, the roll would link or run the scripts inside them.
+    if (ProgramBusy()) return;
     ApplyRngFallback();
     if (g.table.EnterBetVisible) {
         g.core.MsgText.clear();

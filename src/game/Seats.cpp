@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "autobet/ScriptSlots.h"
+#include "autobet/compiler/PhraseTable.h"
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
@@ -186,6 +187,26 @@ std::string DuplicateNameText(const std::string& shownName) {
     return "A player named " + shownName + " is already at the table.\r\rPlease enter a different name.\r\r";
 }
 
+// A script reads the seated names in seat order, each wherever its words
+// stand: when one name holds the other's words, a shorter name seated
+// first takes its words out of the longer one, which can then never be
+// referenced. The refusal text when `name` and another seated name (seat
+// `except` aside) are so placed; "" when none is.
+std::string SharedWordsText(const std::string& name, int except) {
+    const std::string words = PlayerNamePhrase(name);
+    for (int s = 1; s <= 8; ++s) {
+        if (s == except || NameOf(s).empty()) continue;
+        const std::string other = PlayerNamePhrase(NameOf(s));
+        const char* how = words.find(other) != std::string::npos   ? "\" contains the name of "
+                          : other.find(words) != std::string::npos ? "\" is part of the name of "
+                                                                    : nullptr;
+        if (how)
+            return "Unfortunately, \"" + name + how + NameOf(s) +
+                   ", who is already at the table, and therefore can't be used as a player's name.\r\r";
+    }
+    return "";
+}
+
 // Asks for a name until one is free and allowed; "" when the user gave up.
 // `except` is the seat whose own name may be kept (0 when adding).
 std::string AskPlayerName(int seat, int except, const std::string& question, const std::string& title,
@@ -202,6 +223,11 @@ std::string AskPlayerName(int seat, int except, const std::string& question, con
         // must still be refused, or a seat would be in use without a name.
         if (same || name.empty()) {
             text = DuplicateNameText(same ? NameOf(same) : name);
+            style = 0x249;
+            continue;
+        }
+        if (const std::string shared = SharedWordsText(name, except); !shared.empty()) {
+            text = shared;
             style = 0x249;
             continue;
         }

@@ -3,3 +3,4 @@
 #include <QCoreApplication>
 
 void QtEventPort::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtEventPort::DoEventsExceptInput() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

@@ -5,4 +5,5 @@
 class QtEventPort final : public EventPort {
 public:
     void DoEvents() override;
+    void DoEventsExceptInput() override;
 };

@@ -34,6 +34,7 @@ TEST_F(CompilerTest, CompiledScripts) {
         {{"cs2 = won last hand total player3 place6"}, "@1 |1.0 v102 P1 = V33 P3 H2 X2 Y22 |2.0"},
         {{"cs2 = # points 6 passed + shooter + player3"}, "@1 |1.0 v102 P1 = V4606 P0 H3 X7 Y6 + V3200 + 3 |2.0"},
         {{"cs2 = place6 expected value"}, "@1 |1.0 v102 P1 = V33 P1 H3 X5 Y32 |2.0"},
+        {{"rolls per hour = 100"}, "@1 |1.0 v3603 = 100 |2.0"},
         {{"if all(field, passline) > 10 then", "endif"},
          "@1 |1.0 if |1.2 I3 (>1 V49 P1 H3 X1 Y34 , V43 P1 H3 X1 Y34 )>1 _ > 10 |1.29 then>25 |2.0 endif |3.0"},
     };
@@ -206,6 +207,34 @@ TEST_F(CompilerTest, StatementsThatPassTheDryRun) {
     }
 }
 
+// Statements that pass alone pass beside each other, whether a colon ends
+// the first on its line or joins the two on one. Without the colon the two
+// lines are one statement, as a line break writes no statement end, and
+// that statement is refused.
+TEST_F(CompilerTest, StatementsThatPassAlonePassTogether) {
+    const std::vector<std::string> statements = {
+        "bet 10 on passline", "bet 6 on place6", "cs1 = 5", "cs2 = cs1 + 1", "take down place bets",
+        "show message \"hi\"", "add 5 to cs1", "subtract 1 from cs2", "swap cs1, cs2", "call off place6",
+        "buy the place bet on place8", "pass the dice", "csn1 = \"x\" & csn2", "bet 5 on all(place6, place8)",
+        "round to the nearest 5 on cs1", "autotake full odds = true", "cs1 = highest(place bets)",
+        "rolls per hour = 100", "bet 5 on field player2", "start new session",
+    };
+    for (const std::string& a : statements) {
+        ASSERT_EQ(Compile({a}).startLine, 0) << a << ": " << g.core.MsgText;
+        for (const std::string& b : statements) {
+            if (a == b) continue;
+            EXPECT_EQ(Compile({a + " : " + b}).startLine, 0) << a << " : " << b << ": " << g.core.MsgText;
+            EXPECT_EQ(Compile({a + " :", b}).startLine, 0) << a << " / " << b << ": " << g.core.MsgText;
+        }
+    }
+    ExpectFaults(*this, {
+        {{"bet 10 on passline", "bet 6 on place6"}, {1, 3, 0, 0}, "Improper assignment or expression."},
+        {{"cs1 = 5", "cs2 = 6"}, {1, 3, 0, 0}, "Ambiguous variable references"},
+    });
+    EXPECT_EQ(Compile({"bet 10 on passline", "if 1 = 1 then", "bet 6 on place6", "endif"}).startLine, 0)
+        << "a keyword ends the statement before it";
+}
+
 TEST_F(CompilerTest, DryRunOfExpressions) {
     ExpectFaults(*this, {
         {{"show message 5 +"}, {1, 2, 0, 0}, "Improper use of arithmetic operator."},
@@ -283,11 +312,14 @@ TEST_F(CompilerTest, CheckstackGroupsCarryTheirPlayer) {
     EXPECT_EQ(TokenText(t[6 + 3 * 99]), "V199");
 }
 
-TEST_F(CompilerTest, LongStatementsGrowTheWorkArray) {
+TEST_F(CompilerTest, LongStatementsGrowTheDryRunsOwnWorkArray) {
     std::string line = "show message 1";
     for (int i = 0; i < 200; ++i) line += " + 1";
     EXPECT_EQ(Compile({line}).startLine, 0) << g.core.MsgText;
-    EXPECT_GE(g.autobet.WorkElements.size(), 402u);
+    line += " +";
+    EXPECT_EQ(Compile({line}).startLine, 1) << "the fault past element 400 is found";
+    EXPECT_EQ(g.core.MsgText, "Improper use of arithmetic operator.");
+    EXPECT_EQ(g.autobet.WorkElements.size(), 201u) << "the interpreter's array is not the compiler's";
 }
 
 TEST_F(CompilerTest, EveryStageDiscardsThePreviousSeat) {

@@ -87,7 +87,8 @@ TEST_F(TokenizerTest, StringLiteralsAndComments) {
 
 TEST_F(TokenizerTest, SeatedPlayersReadAsTheirSeat) {
     g.players.PlayerNames[3] = "Joe";
-    EXPECT_EQ(Tokens({"bankroll of JOE"}), "@1 |1.0 V1301 * P3 |2.0");
+    g.players.PlayerNames[5] = "Jo  Lee";
+    EXPECT_EQ(Tokens({"bankroll of JOE + bankroll of jo   lee"}), "@1 |1.0 V1301 * P3 + V1301 * P5 |2.0");
 }
 
 struct Fault {
@@ -140,7 +141,19 @@ TEST_F(TokenizerTest, PlayerNameCheck) {
                       "therefore can't be used as a player's name.\r\r"},
         {"Big Joe", "Unfortunately, \"Big Joe\" contains a word, phrase, or symbol used in auto-betting and "
                     "therefore can't be used as a player's name.\r\r"},
+        {"A", "Unfortunately, \"A\" is passed over in auto-betting and therefore can't be used as a player's "
+              "name.\r\r"},
+        {"The", "Unfortunately, \"The\" is passed over in auto-betting and therefore can't be used as a player's "
+                "name.\r\r"},
+        {"the  A", "Unfortunately, \"the  A\" is passed over in auto-betting and therefore can't be used as a "
+                   "player's name.\r\r"},
+        {"O'Brien", "Unfortunately, \"O'Brien\" contains a quotation mark or an apostrophe, which begin a text or a "
+                    "comment in auto-betting, and therefore can't be used as a player's name.\r\r"},
+        {"Al \"Ace\"", "Unfortunately, \"Al \"Ace\"\" contains a quotation mark or an apostrophe, which begin a text "
+                       "or a comment in auto-betting, and therefore can't be used as a player's name.\r\r"},
         {"Joe", ""},
+        {"The Rock", ""},
+        {"Anna", ""},
     };
     for (const auto& c : cases) {
         g.core.MsgText.clear();

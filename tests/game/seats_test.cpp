@@ -40,11 +40,20 @@ TEST_F(SeatsTest, AddingSeatsTrimmedNameAndFirstShooter) {
 
 TEST_F(SeatsTest, RefusedNamesAskAgain) {
     Seat(3, "Ann");
+    Seat(6, "Jo  Lee");
     const struct { const char* typed; const char* refusal; } cases[] = {
         {"ann", "A player named Ann is already at the table.\r\rPlease enter a different name.\r\r"},
         {"   ", "A player named  is already at the table.\r\rPlease enter a different name.\r\r"},
         {"42", "Unfortunately, a player's name can't be all numeric because it would cause confusion in "
                "auto-betting.\r\r"},
+        {"Ann Marie", "Unfortunately, \"Ann Marie\" contains the name of Ann, who is already at the table, and "
+                      "therefore can't be used as a player's name.\r\r"},
+        {"jo", "Unfortunately, \"jo\" is part of the name of Jo  Lee, who is already at the table, and therefore "
+               "can't be used as a player's name.\r\r"},
+        {"LEE", "Unfortunately, \"LEE\" is part of the name of Jo  Lee, who is already at the table, and therefore "
+                "can't be used as a player's name.\r\r"},
+        {"The", "Unfortunately, \"The\" is passed over in auto-betting and therefore can't be used as a player's "
+                "name.\r\r"},
     };
     for (const auto& c : cases) {
         fp.messages.shown.clear();
@@ -54,8 +63,18 @@ TEST_F(SeatsTest, RefusedNamesAskAgain) {
         EXPECT_EQ(fp.messages.shown[2].text, std::string(c.refusal) + "What's the new player's name?\r") << c.typed;
         EXPECT_EQ(fp.messages.shown[2].style, 0x249) << c.typed;
         EXPECT_TRUE(g.players.PlayerNames[5].empty());
-        EXPECT_EQ(g.players.PlayerCount, 1);
+        EXPECT_EQ(g.players.PlayerCount, 2);
     }
+    // Every answer is tested again in full: a duplicate after a reserved word.
+    fp.messages.shown.clear();
+    fp.messages.answers = {{kAnswerYes}, {kAnswerOK, {}, {}, "A"}, {kAnswerOK, {}, {}, "ANN"}, {kAnswerCancel}};
+    EXPECT_EQ(AddPlayer(5), 0);
+    ASSERT_EQ(fp.messages.shown.size(), 4u);
+    EXPECT_EQ(fp.messages.shown[3].text, "A player named Ann is already at the table.\r\rPlease enter a different "
+                                         "name.\r\rWhat's the new player's name?\r");
+    // Names that share letters but not whole words may sit together.
+    Seat(5, "Joann");
+    EXPECT_EQ(g.players.PlayerNames[5], "Joann");
 }
 
 TEST_F(SeatsTest, BuyInLimits) {
@@ -250,7 +269,7 @@ TEST_F(SeatsTest, Renaming) {
 }
 
 TEST_F(SeatsTest, BlankRenameRefusedWithEverySeatTaken) {
-    const char* names[] = {"A", "B", "C", "D", "E", "F", "G", "H"};
+    const char* names[] = {"J", "B", "C", "D", "E", "F", "G", "H"};
     for (int s = 1; s <= 8; ++s) Seat(s, names[s - 1]);
     g.players.Bettor = 3;
     fp.messages.answers = {{kAnswerOK, {}, {}, "   "}, {kAnswerCancel}};

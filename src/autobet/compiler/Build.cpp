@@ -253,6 +253,23 @@ void CheckName(std::string& name) {
             return;
         }
     }
+    // A script loses its quotes' and apostrophes' meaning to such a name:
+    // the name's row would never be met, the rest of the line being a text
+    // or a comment.
+    if (name.find_first_of("\"'") != std::string::npos) {
+        refuse("Unfortunately, \"" + name +
+               "\" contains a quotation mark or an apostrophe, which begin a text or a comment in auto-betting, and "
+               "therefore can't be used as a player's name.");
+        return;
+    }
+    // "the" and "a" are dropped from a script after its phrases are read; a
+    // player named by them alone would stand in for every one of them.
+    std::string rest = padded;
+    DeleteWhileFound(rest, " the ", " ");
+    DeleteWhileFound(rest, " a ", " ");
+    if (rest.find_first_not_of(' ') == std::string::npos)
+        refuse("Unfortunately, \"" + name + "\" is passed over in auto-betting and therefore can't be used as a "
+               "player's name.");
 }
 
 }  // namespace

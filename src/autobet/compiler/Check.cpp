@@ -21,10 +21,11 @@ const std::string kQualifierFormat =
 
 bool Operand(const AutoBetToken& t) { return tk::IsOperand(t.kind); }
 
-// One statement in WorkElements at 1..WorkCount, reduced in place.
+// One statement at 1..count of the dry run's own work array, reduced in
+// place.
 class DryRun {
 public:
-    DryRun() : w_(g.autobet.WorkElements), n_(g.autobet.WorkCount) {}
+    DryRun(TokenArray& w, int32_t& count) : w_(w), n_(count) {}
 
     void Statement(bool& condition, int& marker) {
         const int32_t first = w_[1].kind;
@@ -467,20 +468,23 @@ void CompileCheck(int, CompileSpan& span) {
     int32_t startLine = 0, startColumn = 0, statementLine = 0, statementColumn = 0;
     bool condition = false;
     int marker = 0;
+    // Its own work array, not the interpreter's: a run interrupted during
+    // a yield may still be working in that one.
+    TokenArray w(201);
+    int32_t count = 0;
     try {
-        a.WorkElements.assign(201, AutoBetToken{});
         size_t i = 1;
         for (;;) {
-            a.WorkCount = 0;
+            count = 0;
             while (i < t.size() && !tk::IsEnd(t[i].kind)) {
-                if (size_t(a.WorkCount + 1) >= a.WorkElements.size()) a.WorkElements.resize(a.WorkElements.size() + 100);
-                a.WorkElements[size_t(++a.WorkCount)] = t[i++];
+                if (size_t(count + 1) >= w.size()) w.resize(w.size() + 100);
+                w[size_t(++count)] = t[i++];
             }
-            if (a.WorkCount > 0 && i < t.size()) {
+            if (count > 0 && i < t.size()) {
                 statementLine = EndLine(t[i]);
                 statementColumn = EndColumn(t[i]);
                 try {
-                    DryRun().Statement(condition, marker);
+                    DryRun(w, count).Statement(condition, marker);
                 } catch (const CheckFault& f) {
                     SetCompileMessage(f.text);
                     span.startLine = startLine;
@@ -490,7 +494,9 @@ void CompileCheck(int, CompileSpan& span) {
                     return;
                 }
             }
-            Events().DoEvents();
+            // Only what cannot compile or run scripts itself; keys and clicks
+            // wait until the compile has ended.
+            Events().DoEventsExceptInput();
             if (i + 1 >= t.size()) return;
             startLine = statementLine;
             startColumn = statementColumn;

@@ -34,14 +34,19 @@ const Stage kStages[] = {
     CompileCheck,
 };
 
-}  // namespace
+// Marks a compile or link under way for as long as it lasts.
+struct CompileUnderWay {
+    CompileUnderWay() { g.autobet.CompileInProgress = kOn; }
+    ~CompileUnderWay() { g.autobet.CompileInProgress = kOff; }
+};
 
-void CompileAutobets(int seat, CompileSpan& span) {
+// The seven stages over one slot. The interpreter's work array and GOSUB
+// stack are not touched: a run interrupted but not yet returned still
+// works in them, and a run sets them up itself.
+void CompileSlot(int seat, CompileSpan& span) {
     auto& a = g.autobet;
     a.ScriptTokens.assign(1, AutoBetToken{});
     a.ScriptStrings.assign(1, AutoBetStringEntry{});
-    a.WorkElements.assign(201, AutoBetToken{});
-    a.GosubStack.assign(21, 0);
     try {
         for (Stage stage : kStages) {
             stage(seat, span);
@@ -52,8 +57,34 @@ void CompileAutobets(int seat, CompileSpan& span) {
     }
 }
 
+// A compiled script that holds nothing but its seat header and statement
+// ends (blank lines and comments only): it has nothing to run.
+bool HoldsNoStatement(const TokenArray& script) {
+    for (size_t j = 2; j < script.size(); ++j)
+        if (!tk::IsEnd(script[j].kind)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool CompilerBusy() { return g.autobet.CompileInProgress == kOn; }
+bool ProgramBusy() { return CompilerBusy() || g.autobet.ProgramInUse == kOn; }
+
+void CompileAutobets(int seat, CompileSpan& span) {
+    if (CompilerBusy()) {
+        g.core.MsgText = "Another auto-bet script is being compiled. Please try again when it has finished.";
+        g.core.MsgHelpContext = 0;
+        span.startLine = 1;
+        return;
+    }
+    const CompileUnderWay underWay;
+    CompileSlot(seat, span);
+}
+
 void CompileALLAutobets() {
     auto& a = g.autobet;
+    if (ProgramBusy()) return;
+    const CompileUnderWay underWay;
     try {
         a.ScriptsCompiled = kOff;
         StoreEditorScript();  // what the open editor shows is what is compiled
@@ -62,7 +93,7 @@ void CompileALLAutobets() {
         for (int seat = 1; seat <= 8; ++seat) {
             if (!a.ScriptActive[size_t(seat)]) continue;
             CompileSpan span;
-            CompileAutobets(seat, span);
+            CompileSlot(seat, span);
             if (span.startLine > 0) {
                 const std::string& name = g.players.PlayerNames[size_t(seat)];
                 ShowMessage(name + "'s auto-bet script contains an error which must be corrected before you can run it."
@@ -74,7 +105,8 @@ void CompileALLAutobets() {
             const TokenArray& script = a.ScriptTokens;
             const StringTable& strings = a.ScriptStrings;
             const int n = int(script.size()) - 1, m = int(strings.size()) - 1;
-            if (n <= 0) continue;
+            // An empty script would only show the run's banner and pause.
+            if (n <= 0 || HoldsNoStatement(script)) continue;
             const double tokenBase = double(a.ProgramTokens.size() - 1);
             const double stringBase = double(a.ProgramStrings.size() - 1);
             for (int j = 1; j <= m; ++j) {

@@ -13,7 +13,8 @@ struct ConvertFault {
 
 bool SettableVariable(int v) {
     if ((v >= 100 && v <= 199) || (v >= 800 && v <= 999)) return true;
-    static const int kSettable[] = {603, 670, 671, 700, 701, 702, 703, 704, 1300, 1301, 3655, 3672, 3691};
+    // 3603 is "rolls per hour", which the interpreter sets.
+    static const int kSettable[] = {603, 670, 671, 700, 701, 702, 703, 704, 1300, 1301, 3603, 3655, 3672, 3691};
     for (int s : kSettable)
         if (s == v) return true;
     return false;

@@ -486,13 +486,21 @@ const std::vector<PhraseRow>& FixedPhraseRows() {
 
 }  // namespace
 
+std::string PlayerNamePhrase(const std::string& name) {
+    std::string phrase = " ";
+    for (char c : ToLower(name))
+        if (c != ' ' || phrase.back() != ' ') phrase += c;
+    if (phrase.back() != ' ') phrase += ' ';
+    return phrase;
+}
+
 std::vector<PhraseRow> BuildPhraseTable(bool withPlayers) {
     std::vector<PhraseRow> rows = FixedPhraseRows();
     if (withPlayers) {
         for (int s = 1; s <= 8; ++s) {
             const std::string& name = g.players.PlayerNames[size_t(s)];
             if (name.empty()) continue;
-            std::string phrase = " " + ToLower(name) + " ";
+            std::string phrase = PlayerNamePhrase(name);
             const uint32_t pair = CharacterPair(phrase);
             rows.push_back({std::move(phrase), " P" + std::to_string(s) + " ", pair});
         }

@@ -24,5 +24,9 @@ inline constexpr int kPhraseRowsMax = 1000;  // rows 1..1000 may be used
 // seated player follows the fixed rows, turning the name into its seat.
 std::vector<PhraseRow> BuildPhraseTable(bool withPlayers);
 
+// The phrase a seated player's name is read by: its words lower-cased with
+// one blank between them, as a prepared line holds them, and one at each end.
+std::string PlayerNamePhrase(const std::string& name);
+
 // A code that the position copy keeps: " L" with a keyword number or the colon.
 bool IsKeywordCode(const std::string& code);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "autobet/ScriptSlots.h"
+#include "autobet/compiler/Compile.h"
 #include "autobet/files/OpenAutoBets.h"
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/editor/EditorPort.h"
@@ -30,6 +31,9 @@ bool SeatShown() { return Shown() >= 1 && Shown() <= 8; }
 
 // Stops a running script (and a run of rolls) after a Yes.
 bool AskToInterrupt(const std::string& text) {
+    // An edit arriving through a compile's yield waits for no compile: the
+    // program it links would no longer be the script shown.
+    if (CompilerBusy()) return false;
     if (!A().AutoBetRunning) return true;
     if (ShowMessage(text, "Auto-Bet Active", kYesNoQuestionNo, 640) != kAnswerYes) return false;
     A().AutoBetRunning = kOff;

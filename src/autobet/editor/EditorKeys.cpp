@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "autobet/compiler/Compile.h"
 #include "autobet/compiler/Normalize.h"
 #include "autobet/editor/EditCommands.h"
 #include "autobet/editor/EditorBuffer.h"
@@ -149,7 +150,7 @@ bool WordCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 
 void EditorKeyDown(int keyCode, int shift) {
     auto& a = A();
-    if (NoSeat()) return;
+    if (CompilerBusy() || NoSeat()) return;  // no edit while a compile reads the script
     KeepSelectionInBuffer();
     const bool withShift = shift & kShift, withCtrl = shift & kCtrl;
     switch (keyCode) {
@@ -236,7 +237,7 @@ void EditorKeyDown(int keyCode, int shift) {
 
 void EditorKeyPress(int charCode) {
     auto& a = A();
-    if (NoSeat()) return;
+    if (CompilerBusy() || NoSeat()) return;
     if (charCode < 32 || charCode > 122) return;
     KeepSelectionInBuffer();
     if (!SelectionEmpty()) mnuDelete_Click();

@@ -215,6 +215,7 @@ std::string FaultTitle() {
 
 void CheckScript() {
     auto& a = A();
+    if (CompilerBusy()) return;  // pressed during a compile's yield: that compile goes on alone
     EditorWindow().PanelReset();
     const int seat = a.AutoBetEditorPlayer;
     if (seat < 1 || seat > 8) return;
@@ -224,7 +225,8 @@ void CheckScript() {
                     "Auto-Bet", 1, 556);
         return;
     }
-    // The compiler works in the arrays a running script uses.
+    // Not while a script runs; once interrupted, the compile leaves the
+    // stopping run's arrays alone.
     if (a.AutoBetRunning && !AskToInterruptAutoBetting()) return;
     CompileSpan span;
     TrapStep("cmdCheckScript", 9, [&] {

@@ -55,7 +55,9 @@ void CompileAndRun() {
 
 bool RunHotKey(int keyCode) {
     auto& running = g.table.HotKeyRunning;
-    if (running == kOn || keyCode < 'A' || keyCode > 255) return false;
+    // Its script replaces the program: not inside a compile, a link or a
+    // run that has not yet returned.
+    if (running == kOn || ProgramBusy() || keyCode < 'A' || keyCode > 255) return false;
     const int row = HotKeyRowOf(char(keyCode));
     if (row == 0) return false;
     running = kOn;

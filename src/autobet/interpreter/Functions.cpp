@@ -212,6 +212,7 @@ int Evaluate(int code, int p, Result r) {
             }
             const int k = ToInt32(n);
             if (code == 811 && k > 255) throw RunFault("Invalid procedure call or argument", 5);
+            if (code == 812) CheckTextLength(size_t(k));  // before the blanks are made
             r.Text(code == 811 ? std::string(1, char(k)) : std::string(size_t(k), ' '));
             return 1;
         }

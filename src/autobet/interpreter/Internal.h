@@ -16,6 +16,20 @@ struct RunFault : std::runtime_error {
     RunFault(const std::string& what, int n) : std::runtime_error(what), number(n) {}
 };
 
+// A script past a bound on the memory it may take: the whole run stops,
+// not only the statement, with the text of a trapped fault. It is no
+// std::exception, so the routines' own traps, which abandon a statement
+// and let the run go on, let it pass.
+struct RunLimit {
+    const char* description;
+    int number;
+    const char* reason;  // what the user is told happened
+};
+constexpr int32_t kMostOpenGosubs = 10000;  // GOSUBs not yet returned from
+constexpr size_t kLongestText = 65535;      // characters of one text value
+// Raises RunLimit for a text value longer than kLongestText.
+void CheckTextLength(size_t length);
+
 // Records a trapped fault as the last error of `routine` and sets code 10000.
 void TrapRunFault(const char* routine, const std::exception& e);
 // The last-error text of a fault: description, ", Error #", number, CR,
@@ -28,7 +42,8 @@ double NumberOf(int32_t kind, double value);
 int32_t ToInt32(double v);
 class Money;
 Money ToMoney(double v);
-// Appends a text to ProgramStrings for the rest of the run; its index.
+// Appends a text to ProgramStrings for the rest of the statement; its
+// index. A text longer than kLongestText raises RunLimit.
 int AppendRunString(const std::string& text);
 
 // Operators (the left operand's kind decides how "=" compares).

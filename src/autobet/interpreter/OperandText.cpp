@@ -61,7 +61,13 @@ Money ToMoney(double v) {
     return Money::FromDouble(v);
 }
 
+void CheckTextLength(size_t length) {
+    if (length > kLongestText)
+        throw RunLimit{"Out of string space", 14, "A text would have grown longer than 65,535 characters."};
+}
+
 int AppendRunString(const std::string& text) {
+    CheckTextLength(text.size());
     g.autobet.ProgramStrings.push_back(AutoBetStringEntry{text, 0});
     return int(g.autobet.ProgramStrings.size()) - 1;
 }

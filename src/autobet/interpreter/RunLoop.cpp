@@ -1,14 +1,17 @@
 // The run of the linked program: statement by statement, the control words
 // moving the program counter, every other statement reduced and taken as
 // a condition or an action, with the single-step trace.
+#include <algorithm>
 #include <cmath>
 
+#include "autobet/compiler/Compile.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/editor/EditorPort.h"
 #include "autobet/editor/EditorSeats.h"
 #include "autobet/interpreter/StepDisplay.h"
+#include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
@@ -140,6 +143,9 @@ void ProcessStatement() {
         case tk::Gosub: {
             auto& stack = a.GosubStack;
             if (stack.empty()) stack.assign(21, 0);
+            if (stack[0] >= kMostOpenGosubs)
+                throw RunLimit{"Out of stack space", 28, "More than 10,000 subroutines were entered with GOSUB and "
+                                                         "not yet left with RETURN."};
             ++stack[0];
             if (size_t(stack[0]) >= stack.size()) stack.resize(stack.size() + 20, 0);
             stack[size_t(stack[0])] = a.ProgramCounter;
@@ -185,6 +191,7 @@ void Gather() {
 void EndRun(size_t strings) {
     auto& a = g.autobet;
     if (a.ProgramStrings.size() > strings) a.ProgramStrings.resize(strings);
+    a.GosubStack[0] = 0;
     a.AutoBetRunning = kOff;
     if (g.autoplay.HyperDriveActive) return;
     if (a.ShowSteps) {
@@ -200,6 +207,38 @@ void EndRun(size_t strings) {
     a.AutoBetRunning = kOff;
     Screens().RefreshLayout();
 }
+
+// The line at which the statement being run starts: that of the statement
+// end before it.
+int StatementLine() {
+    const TokenArray& p = g.autobet.ProgramTokens;
+    for (int s = std::min(g.autobet.ProgramCounter, int(p.size())) - 1; s >= 1; --s)
+        if (tk::IsEnd(p[size_t(s)].kind)) return p[size_t(s)].kind - tk::StatementEnd;
+    return 1;
+}
+
+// A run stopped at a bound on its memory. The user is told which script
+// and line, and auto-roll stops: every roll would stop the run the same way.
+void StopAtLimit(const RunLimit& limit) {
+    auto& a = g.autobet;
+    g.core.LastErrorText = RunFaultText("Run auto-bet", RunFault(limit.description, limit.number));
+    a.RunErrorCode = 10000;
+    const std::string whose = g.table.HotKeyRunning == kOn || a.ScriptPlayer < 1 || a.ScriptPlayer > 8
+                                  ? std::string("The hot-key's auto-bet script")
+                                  : g.players.PlayerNames[size_t(a.ScriptPlayer)] + "'s auto-bet script";
+    const std::string text =
+        whose + " was stopped in line " + std::to_string(StatementLine()) + ".\r\r" + limit.reason;
+    if (g.autoplay.HyperDriveActive) g.autoplay.HyperDriveStopReason = text;
+    else ShowMessage(text, "Auto-Bet", 513, 0);
+    if (g.autoplay.AutoRollActive) ToggleAutoRoll();
+    ReportRunError();
+}
+
+// A run of the program, from its start until it has returned.
+struct ProgramRun {
+    ProgramRun() { g.autobet.ProgramInUse = kOn; }
+    ~ProgramRun() { g.autobet.ProgramInUse = kOff; }
+};
 
 }  // namespace
 
@@ -268,8 +307,11 @@ void SelectStatement(int end) {
 void RunAutoBet() {
     auto& a = g.autobet;
     // One run at a time: a second one started from inside a run (through a
-    // yield) would overwrite the statement being worked on.
-    if (a.AutoBetRunning == kOn) return;
+    // yield), even one interrupted but not yet returned, would overwrite the
+    // statement being worked on; and none inside a compile or link. An empty
+    // program (no seat with a statement) is not run at all.
+    if (a.AutoBetRunning == kOn || ProgramBusy() || a.ProgramTokens.size() <= 1) return;
+    const ProgramRun run;
     if (a.GosubStack.empty()) a.GosubStack.assign(21, 0);
     if (a.WorkElements.empty()) a.WorkElements.assign(201, AutoBetToken{});
     a.GosubStack[0] = 0;
@@ -283,10 +325,16 @@ void RunAutoBet() {
     try {
         while (a.ProgramCounter < int(a.ProgramTokens.size())) {
             try {
+                // The texts the statement before made are referred to by
+                // nothing now: a loop keeps the table at its size.
+                if (a.ProgramStrings.size() > strings) a.ProgramStrings.resize(strings);
                 Gather();
                 if (a.WorkCount > 0) ProcessStatement();
             } catch (const RunEnded&) {
                 throw;
+            } catch (const RunLimit& limit) {
+                StopAtLimit(limit);
+                throw RunEnded{};
             } catch (const std::exception& e) {
                 g.core.LastErrorText = RunFaultText("Run auto-bet", e);
                 a.RunErrorCode = 10000;

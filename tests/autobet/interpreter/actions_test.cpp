@@ -143,8 +143,8 @@ TEST_F(ActionsTest, AutoDownPlaceBetsTakesThemDownAtOnce) {
 }
 
 TEST_F(ActionsTest, TableSettingsAndTheirLimits) {
-    // Settings the compiler lets a script set are run; the others are set
-    // the way an assignment hands them on.
+    // The limits, set the way an assignment hands a value on; then the
+    // settings as scripts write them.
     const auto set = [](int code, double value, int32_t replace = -1) {
         g.autobet.RunErrorCode = 0;
         int position = 1;
@@ -160,12 +160,14 @@ TEST_F(ActionsTest, TableSettingsAndTheirLimits) {
     EXPECT_EQ(g.config.RollsPerHour, 5);
     const std::pair<const char*, int> cases[] = {
         {"rng = 8.4", 0}, {"rng = 8.5", 910}, {"rng = 0.2", 910}, {"comp rate = -0.1", 912}, {"bankroll = 500", 0},
+        {"rolls per hour = 250", 0}, {"rolls per hour = 0", 900},
     };
     for (const auto& [line, error] : cases) {
         Run({line});
         EXPECT_EQ(g.autobet.RunErrorCode, error) << line;
     }
     EXPECT_EQ(g.dice.RngChoice, 7);
+    EXPECT_EQ(g.config.RollsPerHour, 250);
     Run({"comp rate = 0.35"});
     EXPECT_EQ(g.config.CompRate, 35);
     EXPECT_EQ(g.players.Bankroll[1], 500);

@@ -13,12 +13,15 @@
 #include <QTest>
 #include <filesystem>
 
+#include "autobet/compiler/Compile.h"
 #include "autobet/editor/EditorSeats.h"
 #include "autobet/editor/FindReplace.h"
 #include "autobet/ui/frmAutoBet.h"
 #include "autobet/ui/frmFindReplace.h"
 #include "support/TempAppFolder.h"
 #include "core/Globals.h"
+#include "core/Ports.h"
+#include "platform/QtPorts.h"
 #include "support/FakePorts.h"
 
 namespace {
@@ -80,6 +83,23 @@ TEST_F(AutoBetWindowTest, OpensOnTheFirstSeatWithItsScriptAndPickers) {
     EXPECT_EQ(g.autobet.ScriptLines[2].size(), 3u);  // stored on the switch
     EXPECT_EQ(g.autobet.EditorFontSize, 9);
     EXPECT_TRUE(win->mnuFontSizeItem[1]->isChecked());
+}
+
+TEST_F(AutoBetWindowTest, AKeyReachingTheEditorInsideALinksDryRunLeavesTheScriptAsLinked) {
+    QtEventPort events;
+    ports().events = &events;
+    Open();
+    g.autobet.ScriptActive[2] = g.autobet.ScriptActive[0] = kOn;
+    win->picLoggedBets->setFocus();
+    QApplication::processEvents();
+    QApplication::postEvent(win->picLoggedBets, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+    CompileALLAutobets();  // its dry run yields, and the posted key is delivered there
+    EXPECT_EQ(g.autobet.ScriptsCompiled, kOn);
+    EXPECT_EQ(Buffer()[0], "if 1 = 1 then") << "no edit while the script is compiled";
+    QTest::keyClick(win->picLoggedBets, Qt::Key_X);
+    EXPECT_EQ(Buffer()[0], "xif 1 = 1 then") << "after the link the editor takes keys again";
+    EXPECT_EQ(g.autobet.ScriptsCompiled, kOff);
+    ports().events = nullptr;
 }
 
 TEST_F(AutoBetWindowTest, KeywordsTurnBlueOnceTheCaretLeavesTheLine) {
