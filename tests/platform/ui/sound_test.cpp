@@ -49,6 +49,22 @@ TEST(SoundTest, WaveFilesPlayAndEnd) {
     sound.Play(wave, true);   // returns when the sound has ended (at once without a device)
     sound.Play(wave, false);
     sound.Play(wave, false);  // cuts off the one before
+    sound.PlayLooping(wave);  // until the next sound or Stop
+    sound.Play(wave, true);
+    sound.PlayLooping(wave);
+    sound.Stop();
+}
+
+TEST(SoundTest, TheVolumeIsKeptForTheRunWithOrWithoutADevice) {
+    QTemporaryDir dir;
+    const std::string wave = WriteWave(dir, 20);
+    QtSoundPort sound;
+    EXPECT_EQ(sound.Volume(), 0xFFFFFFFFu) << "full at start";
+    sound.SetVolume(0x40004000u);
+    EXPECT_EQ(sound.Volume(), 0x40004000u);
+    sound.Play(wave, false);
+    sound.SetVolume(0);  // while a sound plays
+    EXPECT_EQ(sound.Volume(), 0u);
     sound.Stop();
 }
 
