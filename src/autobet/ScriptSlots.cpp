@@ -27,6 +27,20 @@ void ClearAutoBets(int slot) {
     if (slot >= 1 && slot == a.AutoBetEditorPlayer) EditorShowsEmptyScript();
 }
 
+bool ScriptIsEmpty(int slot) {
+    if (slot < 0 || slot >= kSeats) return true;
+    for (const std::string& line : g.autobet.ScriptLines[size_t(slot)])
+        if (line.find_first_not_of(' ') != std::string::npos) return false;
+    return true;
+}
+
+void UpdateAnyScriptActive() {
+    auto& a = g.autobet;
+    a.ScriptActive[0] = kOff;
+    for (int seat = 1; seat <= 8; ++seat)
+        if (a.ScriptActive[size_t(seat)]) a.ScriptActive[0] = kOn;
+}
+
 bool SaveAutoBets(int slot) {
     if (slot < 1 || slot > 8) return false;  // only a seat's script is saved
     auto& a = g.autobet;

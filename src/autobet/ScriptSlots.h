@@ -17,3 +17,8 @@ bool SaveAutoBets(int slot);
 // folder and renames it over `path`; false (the old file kept and the last
 // error recorded) when that fails.
 bool WriteScriptTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+// True when the slot's script has no line with anything but spaces.
+bool ScriptIsEmpty(int slot);
+// ScriptActive(0), "any seat's script is active", after seats' flags changed.
+void UpdateAnyScriptActive();

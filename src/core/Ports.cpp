@@ -21,6 +21,7 @@ struct SilentMessages final : MessagePort {
 };
 struct SilentSound final : SoundPort {
     void Play(const std::string&, bool) override {}
+    void PlayLooping(const std::string&) override {}
     void Stop() override {}
 };
 struct SteadyClock final : ClockPort {

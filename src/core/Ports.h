@@ -27,7 +27,18 @@ struct SoundPort {
     // Stops any sound playing, then plays the wave file (silently nothing
     // when it does not exist). Synchronous plays return when it has ended.
     virtual void Play(const std::string& path, bool synchronous) = 0;
+    // Stops any sound playing, then plays the file over and over until the
+    // next sound or Stop.
+    virtual void PlayLooping(const std::string& path) = 0;
     virtual void Stop() = 0;
+    // The level of all the program's own sound output as a volume word:
+    // the left channel's level (0 to 65535) in the low 16 bits, the right
+    // channel's in the high 16 bits. It lasts for the run; full at start.
+    uint32_t Volume() const { return volume_; }
+    virtual void SetVolume(uint32_t word) { volume_ = word; }
+
+protected:
+    uint32_t volume_ = 0xFFFFFFFFu;
 };
 
 struct ClockPort {

@@ -19,6 +19,13 @@ struct FileState {
     std::string FileDialogKind;         // kind of file the dialog is open for ("Session file", ...)
     std::string FileDialogInitialName;  // name proposed in its file-name box
     std::string FileDialogPath;         // full path its OK accepted last
+    // The windows of the default game file read last, waiting for the table
+    // window to be shown: the table window's state (0 normal, 1 minimised,
+    // 2 maximised) and the secondary windows' open flags, in the order of
+    // GameWindow.
+    Flag WindowsToRestore = kOff;
+    int32_t RestoreTableState = 0;
+    std::array<Flag, 16> RestoreWindowOpen{};
     // Game-file records 2..423 and each seat's block as last read: the
     // slots of settings this program does not keep go back out unchanged.
     std::vector<std::array<uint8_t, 256>> ReservedHead;

@@ -27,12 +27,15 @@
 #include "game/Stickman.h"
 #include "game/WorkingStates.h"
 #include "rollfiles/DiceRollFile.h"
+#include "stats/BankrollScale.h"
 #include "table/CheckArt.h"
 #include "table/ChipSpots.h"
 #include "table/ChipStacks.h"
 #include "table/TableView.h"
 
 namespace {
+
+using S = RecordStream;
 
 GameFilePort gSilentPort;
 GameFilePort* gPort = &gSilentPort;
@@ -46,15 +49,78 @@ constexpr int64_t kStopBox = 513;
 struct FileRefs {
     std::string header;
     TableWindowPlace table;
-    int32_t rollPadOpen = 0, bankrollOpen = 0, tablePadOpen = 0, autoBetOpen = 0, autoPlayOpen = 0, rollFilesOpen = 0;
-    int32_t hotKeysOpen = 0;
-    int32_t rollTotalsOpen = 0, rollFreqsOpen = 0, sessionsOpen = 0;
+    std::array<int32_t, kGameWindows> open{};  // the secondary windows' open flags, by GameWindow
     std::string rollPath, rollStamp, probPath, probStamp, logPath, logStamp;
     std::array<std::string, kSeats> betStamp{};
 };
 
-using S = RecordStream;
+// A secondary window's entry in the window table and where records 2 and 3
+// keep it: the open flag in `slot`, then Top, Left and, for a sizable
+// window, Height and Width.
+struct WindowEntry {
+    GameWindow window;
+    int record, slot;
+    Flag* open;
+    float *top, *left, *height = nullptr, *width = nullptr;
+};
+
+// The window table, in the order the windows are reopened.
+std::array<WindowEntry, kGameWindows> WindowTable(Globals& G) {
+    auto& st = G.stats;
+    auto& p = G.players;
+    auto& t = G.table;
+    auto& ab = G.autobet;
+    auto& rf = G.rollfiles;
+    auto& ap = G.autoplay;
+    using W = GameWindow;
+    return {{
+        {W::RollFiles, 2, 5, &rf.RollFilesWindowOpen, &rf.RollFilesWindowTop, &rf.RollFilesWindowLeft,
+         &rf.RollFilesWindowHeight, &rf.RollFilesWindowWidth},
+        {W::AutoPlay, 2, 10, &ap.AutoPlayWindowOpen, &ap.AutoPlayWindowTop, &ap.AutoPlayWindowLeft},
+        {W::AutoBet, 2, 15, &ab.AutoBetWindowOpen, &ab.AutoBetWindowTop, &ab.AutoBetWindowLeft, &ab.AutoBetWindowHeight,
+         &ab.AutoBetWindowWidth},
+        {W::DiceRolls, 2, 20, &t.DiceRollsWindowOpen, &t.DiceRollsWindowTop, &t.DiceRollsWindowLeft,
+         &t.DiceRollsWindowHeight, &t.DiceRollsWindowWidth},
+        {W::Sessions, 3, 0, &st.SessionsWindowOpen, &st.SessionsWindowTop, &st.SessionsWindowLeft,
+         &st.SessionsWindowHeight, &st.SessionsWindowWidth},
+        {W::EventsLog, 3, 5, &p.EventsLogWindowOpen, &p.EventsLogWindowTop, &p.EventsLogWindowLeft,
+         &p.EventsLogWindowHeight, &p.EventsLogWindowWidth},
+        {W::Summary, 3, 10, &st.SummaryWindowOpen, &st.SummaryWindowTop, &st.SummaryWindowLeft},
+        {W::Bankroll, 3, 15, &st.BankrollWindowOpen, &st.BankrollWindowTop, &st.BankrollWindowLeft,
+         &st.BankrollWindowHeight, &st.BankrollWindowWidth},
+        {W::RollTotals, 3, 20, &st.RollTotalsWindowOpen, &st.RollTotalsWindowTop, &st.RollTotalsWindowLeft,
+         &st.RollTotalsWindowHeight, &st.RollTotalsWindowWidth},
+        {W::RollFreqs, 3, 26, &st.RollFreqsWindowOpen, &st.RollFreqsWindowTop, &st.RollFreqsWindowLeft},
+        {W::BetResults, 3, 31, &st.BetResultsWindowOpen, &st.BetResultsWindowTop, &st.BetResultsWindowLeft},
+        {W::BetTrends, 3, 36, &st.BetTrendsWindowOpen, &st.BetTrendsWindowTop, &st.BetTrendsWindowLeft,
+         &st.BetTrendsWindowHeight, &st.BetTrendsWindowWidth},
+        {W::CheckStacks, 3, 41, &p.CheckStacksWindowOpen, &p.CheckStacksWindowTop, &p.CheckStacksWindowLeft,
+         &p.CheckStacksWindowHeight, &p.CheckStacksWindowWidth},
+        {W::Hands, 3, 46, &st.HandsWindowOpen, &st.HandsWindowTop, &st.HandsWindowLeft},
+        {W::HotKeys, 3, 51, &ab.HotKeysWindowOpen, &ab.HotKeysWindowTop, &ab.HotKeysWindowLeft,
+         &ab.HotKeysWindowHeight, &ab.HotKeysWindowWidth},
+        {W::Move, 3, 61, &t.MoveWindowOpen, &t.MoveWindowTop, &t.MoveWindowLeft},
+    }};
+}
+
+// The windows of one record: open flag, Top, Left, then Height and Width.
+void WindowSlots(S& s, Globals& G, FileRefs& f, int record) {
+    for (const WindowEntry& e : WindowTable(G)) {
+        if (e.record != record) continue;
+        s.FlagSingle(e.slot, f.open[size_t(e.window)]);
+        s.Single(e.slot + 1, *e.top);
+        s.Single(e.slot + 2, *e.left);
+        if (e.height) s.Single(e.slot + 3, *e.height);
+        if (e.width) s.Single(e.slot + 4, *e.width);
+    }
+}
+
 using Strip = RecordStream::Strip;
+
+// The windows' names, by GameWindow.
+constexpr const char* kWindowNames[kGameWindows] = {
+    "frmDiceRollFiles", "frmAutoPlay", "frmAutoBet", "frmRYON", "frmSessions", "frmEventsLog", "frmSummary", "frmBankroll",
+    "frmRollTotals", "frmRollFreqs", "frmBetResults", "frmBetTrends", "frmCheckStacks", "frmHands", "frmHotKeys", "frmMove"};
 
 [[noreturn]] void OutOfRange(const std::string& what) { throw FileFault("Subscript out of range (" + what + ")", 9); }
 
@@ -71,19 +137,7 @@ void WindowRecords(S& s, Globals& G, FileRefs& f) {
         s.Single(2, f.table.left);
         s.Single(3, f.table.height);
         s.Single(4, f.table.width);
-        s.FlagSingle(10, f.autoPlayOpen);
-        s.Single(11, G.autoplay.AutoPlayWindowTop);
-        s.Single(12, G.autoplay.AutoPlayWindowLeft);
-        s.FlagSingle(15, f.autoBetOpen);
-        s.Single(16, G.autobet.AutoBetWindowTop);
-        s.Single(17, G.autobet.AutoBetWindowLeft);
-        s.Single(18, G.autobet.AutoBetWindowHeight);
-        s.Single(19, G.autobet.AutoBetWindowWidth);
-        s.FlagSingle(20, f.rollPadOpen);
-        s.Single(21, t.DiceRollsWindowTop);
-        s.Single(22, t.DiceRollsWindowLeft);
-        s.Single(23, t.DiceRollsWindowHeight);
-        s.Single(24, t.DiceRollsWindowWidth);
+        WindowSlots(s, G, f, 2);
         for (int seat = 1; seat <= 8; ++seat) {
             float left = float(t.StatusBoxLeft[size_t(seat)] * tx), top = float(t.StatusBoxTop[size_t(seat)] * ty);
             s.Single(29 + seat, left);
@@ -95,34 +149,13 @@ void WindowRecords(S& s, Globals& G, FileRefs& f) {
         }
     });
     s.One([&] {
-        s.FlagSingle(0, f.sessionsOpen);
-        s.Single(1, G.stats.SessionsWindowTop);
-        s.Single(2, G.stats.SessionsWindowLeft);
-        s.Single(3, G.stats.SessionsWindowHeight);
-        s.Single(4, G.stats.SessionsWindowWidth);
-        s.FlagSingle(15, f.bankrollOpen);
-        s.FlagSingle(51, f.hotKeysOpen);
-        s.Single(52, G.autobet.HotKeysWindowTop);
-        s.Single(53, G.autobet.HotKeysWindowLeft);
-        s.Single(54, G.autobet.HotKeysWindowHeight);
-        s.Single(55, G.autobet.HotKeysWindowWidth);
-        s.FlagSingle(20, f.rollTotalsOpen);
-        s.Single(21, G.stats.RollTotalsWindowTop);
-        s.Single(22, G.stats.RollTotalsWindowLeft);
-        s.Single(23, G.stats.RollTotalsWindowHeight);
-        s.Single(24, G.stats.RollTotalsWindowWidth);
+        WindowSlots(s, G, f, 3);
         s.Single(25, G.stats.RollTotalsSplit);
-        s.FlagSingle(26, f.rollFreqsOpen);
-        s.Single(27, G.stats.RollFreqsWindowTop);
-        s.Single(28, G.stats.RollFreqsWindowLeft);
         s.Single(56, G.files.FileDialogTop);
         s.Single(57, G.files.FileDialogLeft);
         s.Single(58, G.files.FileDialogHeight);
         s.Single(59, G.files.FileDialogWidth);
         s.LongSingle(60, G.files.FileDialogFolderWidth);
-        s.FlagSingle(61, f.tablePadOpen);
-        s.Single(62, t.MoveWindowTop);
-        s.Single(63, t.MoveWindowLeft);
     });
     s.One([&] {
         for (int v = 0; v <= 9; ++v)
@@ -190,6 +223,7 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.Long(27, ab.AutoBetEditorPlayer);
         s.Long(28, st.SessionsLogPlayer);
         s.Long(29, st.HandsPlayerMask);
+        s.Long(30, st.BetTrendsPlayer);
         s.Long(31, d.AllSmallTallMask);
         s.Long(32, d.RollsWithoutSeven);
     });
@@ -216,6 +250,9 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.Long(0, p.RecordEvents);
         s.Long(1, p.ClearLogOnNewSession);
         s.Long(2, p.ScrollNewRollsToTop);
+        s.Long(3, p.EventsLogFontSize);
+        s.Long(4, p.EventsLogFontBold);
+        s.Long(5, p.EventsLogFontItalic);
         s.Long(6, p.RecordBetsWon);
         s.Long(7, p.RecordBetsLost);
         s.Long(8, p.RecordBetChanges);
@@ -226,6 +263,7 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.Long(13, p.RecordRolls);
     });
     s.One([&] {  // 16: options
+        s.LongCur(0, cf.ConfigTab);
         s.LongCur(1, b.SelectedCheck);
         s.LongCur(2, t.CheckStyle);
         s.LongCur(3, t.DiceStyle);
@@ -244,6 +282,7 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
             s.LongCur(13 + w, mask);
             cf.CompBets[size_t(w)] = uint32_t(mask);
         }
+        s.LongCur(17, cf.BaseComps);
         s.LongCur(18, cf.CompsUseTrueProbs);
         s.Cur(19, cf.CompRate);
         s.LongCur(20, c.NoticeFlags);
@@ -286,7 +325,11 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.Cur(22, b.MaxFireBet);
         s.LongCur(23, cf.ReturnAbandonedBets);
     });
-    s.One([&] {  // 18: check denominations
+    s.One([&] {  // 18: advantage and payoff table options, check denominations
+        s.LongCur(0, st.IncludeZeroOutcomes);
+        s.LongCur(1, st.ShowMiscData);
+        s.LongCur(2, cf.AdvantageScroll);
+        s.LongCur(3, cf.PayoffsScroll);
         for (int i = 1; i <= 5; ++i) s.Cur(3 + i, b.Denominations[size_t(i)]);
     });
 
@@ -338,13 +381,14 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.Long(10, d.ComeOutRollsThisHand);
         s.Long(11, d.PassesThisHand);
         s.Long(12, d.MissesThisHand);
+        s.Long(13, st.HandsShowPercent);
         s.Long(14, st.HandsSpan);
         s.Long(15, st.SummarySpan);
         s.Long(16, st.HideProbabilityBars);
         for (int i = 0; i < 6; ++i) s.Long(17 + i, st.RollTotalsBarColors[size_t(i)]);
         s.Long(23, st.RollTotalsAreaHeight);
     });
-    s.One([] {});  // 418: the bet results selection
+    s.One([&] { s.Text(0, 256, st.BetResultsSelection, Strip::None); });  // 418: the bet results selection
     s.One([&] {    // 419: table window menus, status boxes, roll file, graph
         s.Long(0, t.AutoSizeChecked);
         s.Long(1, t.EnterBetVisible);
@@ -352,6 +396,9 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.Long(4, t.EnterBetTag);
         s.Long(5, t.PropPanel);
         s.Long(6, t.StatusBoxPlacement);
+        s.Long(7, p.CheckStacksDisplayZero);
+        s.Long(8, p.CheckStacksScroll);
+        s.Long(9, p.CheckStacksFontSize);
         s.Long(10, st.RollFreqsNumber);
         s.Long(11, st.SessionsDisplayFlags);
         s.Long(12, st.SessionsStat);
@@ -367,6 +414,8 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.Long(23, rf.LastRollNumber);
         s.Long(24, st.GraphPoints);
         s.Long(25, st.BankrollAutoPrint);
+        s.Long(26, st.DisplayRefLines);
+        s.Long(27, st.GraphColor);
         s.Long(28, st.GraphPlotType);
         s.Long(29, st.GraphAdjustType);
         s.Long(30, st.GraphStyle);
@@ -374,6 +423,8 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.Long(32, st.DisplayAverage);
         s.Long(33, st.BankrollAverageRolls);
         s.Long(34, ap.Throttle);
+        s.Long(35, p.CheckStacksFontItalic);
+        s.Long(36, p.CheckStacksFontBold);
         s.Long(38, t.StatusBoxSize);
         for (int i = 0; i < 6; ++i) s.Long(39 + i, rf.RyonButtonColors[size_t(i)]);
     });
@@ -567,7 +618,8 @@ void CheckReadGame(Globals& G) {
     for (auto [v, what] : {std::pair{p.Bettor, "Bettor"}, {p.Shooter, "Shooter"}, {p.LastShooter, "LastShooter"},
                            {p.HandStarter, "HandStarter"}, {p.CheckStacksPlayer, "CheckStacksPlayer"},
                            {G.config.ConfigurePlayer, "ConfigurePlayer"}, {G.stats.BankrollGraphPlayer, "BankrollGraphPlayer"},
-                           {G.autobet.AutoBetEditorPlayer, "AutoBetEditorPlayer"}, {G.stats.SessionsLogPlayer, "SessionsLogPlayer"}})
+                           {G.autobet.AutoBetEditorPlayer, "AutoBetEditorPlayer"}, {G.stats.SessionsLogPlayer, "SessionsLogPlayer"},
+                           {G.stats.BetTrendsPlayer, "BetTrendsPlayer"}})
         CheckSeatIndex(v, what);
     for (int v : {d.Point, d.PointBeforeRoll, d.PointBeforeLastRoll})
         if (!InList(v, {0, 4, 5, 6, 8, 9, 10})) OutOfRange("Point");
@@ -610,13 +662,17 @@ void CheckReadGame(Globals& G) {
     if (t.SpotlightLevel < 0 || t.SpotlightLevel > 3) t.SpotlightLevel = 1;
     for (int32_t& x : t.TableTextures)
         if (x < 0 || x > 15) x = 0;
-    auto sound = [](int32_t& v, const std::vector<std::string>& list) {
-        if (v < 0 || v > int32_t(list.size()) - 1) v = 0;
+    // A sound choice names an entry of its list, or past the last entry
+    // "< random >" (the dice, check and win lists with more than one entry).
+    auto sound = [](int32_t& v, const std::vector<std::string>& list, bool random) {
+        const int32_t n = int32_t(list.size()) - 1;
+        if (v < 0 || v > n + (random && n > 1 ? 1 : 0)) v = 0;
     };
-    sound(d.StickPersonVoice, d.StickPersonVoices);
-    sound(d.DiceSound, d.DiceSounds);
-    sound(d.CheckSound, d.CheckSounds);
-    sound(d.WinSound, d.WinSounds);
+    sound(d.StickPersonVoice, d.StickPersonVoices, false);
+    sound(d.DiceSound, d.DiceSounds, true);
+    sound(d.CheckSound, d.CheckSounds, true);
+    sound(d.WinSound, d.WinSounds, true);
+    if (G.config.BaseComps < 0 || G.config.BaseComps > 2) G.config.BaseComps = 0;
     if (b.BarDont != 2 && b.BarDont != 12) b.BarDont = 12;
     if (b.BetNeededToShoot < 0 || b.BetNeededToShoot > 2) b.BetNeededToShoot = 1;
     if (b.RoundBuyVig < 0 || b.RoundBuyVig > 2) b.RoundBuyVig = 0;
@@ -625,6 +681,19 @@ void CheckReadGame(Globals& G) {
     for (int seat = 1; seat <= 8; ++seat)
         if (p.BankrollInitType[size_t(seat - 1)] < 0 || p.BankrollInitType[size_t(seat - 1)] > 2)
             p.BankrollInitType[size_t(seat - 1)] = 0;
+    // The screens' options: flags are true or false, font sizes ones the
+    // windows can show, scroll positions not before the first row.
+    auto& st = G.stats;
+    for (Flag* fl : {&p.EventsLogFontBold, &p.EventsLogFontItalic, &p.CheckStacksDisplayZero, &p.CheckStacksFontBold,
+                     &p.CheckStacksFontItalic, &st.IncludeZeroOutcomes, &st.ShowMiscData, &st.HandsShowPercent,
+                     &st.DisplayRefLines})
+        *fl = ToFlag(*fl != 0);
+    if (p.EventsLogFontSize < 0 || p.EventsLogFontSize > 200) p.EventsLogFontSize = 0;
+    if (p.CheckStacksFontSize < 6 || p.CheckStacksFontSize > 12) p.CheckStacksFontSize = 9;
+    for (int32_t* row : {&p.CheckStacksScroll, &G.config.AdvantageScroll, &G.config.PayoffsScroll})
+        if (*row < 0) *row = 0;
+    if (G.config.ConfigTab < 0 || G.config.ConfigTab > 9) G.config.ConfigTab = 0;
+    if (st.GraphColor < 0 || st.GraphColor > 9) st.GraphColor = 0;
 }
 
 std::string Escaped(const std::string& path) { return EscapeAmpersands(path); }
@@ -654,6 +723,7 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     BankrollMarksChanged();
     SetViewAngle(g.table.ViewAngle);
     UpdateViewScales();
+    SetBankrollGraphColors(g.stats.GraphColor);  // the graph's colours follow its scheme
 
     // The dice roll file.
     bool resetRolls = false;
@@ -774,6 +844,8 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
         // The next output command appends to this file without the script
         // opening it again: one outside the program folder is not kept.
         if (StoredPathWritable(StoredFile::ScriptOutput, output)) ab.ScriptOutputFiles[size_t(seat)] = output;
+        // An empty script (never saved, or its file gone) runs nothing.
+        if (ScriptIsEmpty(seat)) ab.ScriptActive[size_t(seat)] = kOff;
         std::string& log = p.SessionsLogPaths[size_t(seat)];
         const std::string byName = PlayerSessionsLogPath(name);
         if (FileExists(log) && !StoredPathWritable(StoredFile::SessionsLog, log)) {
@@ -802,6 +874,7 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
             if (row <= 10 && (ap.HandleModifierUnits[i] < 0 || ap.HandleModifierUnits[i] > 6)) ap.HandleModifierUnits[i] = Money();
         }
     }
+    UpdateAnyScriptActive();
     if (p.PlayerCount > 0) {
         ApplyWorkingDefaults();
         for (int seat = 1; seat <= 8; ++seat)
@@ -825,19 +898,16 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
         t.TableWindowLeft = f.table.left;
         t.TableWindowHeight = f.table.height;
         t.TableWindowWidth = f.table.width;
-        gPort->PlaceTableWindow(f.table);
-        gPort->RestoreOpenWindows(f.rollPadOpen != 0, f.bankrollOpen != 0, f.tablePadOpen != 0, f.rollFilesOpen != 0);
-        gPort->RestoreRollStatsWindows(f.rollTotalsOpen != 0, f.rollFreqsOpen != 0);
-        gPort->RestoreSessionsWindow(f.sessionsOpen != 0);
+        g.files.WindowsToRestore = kOn;
+        g.files.RestoreTableState = f.table.state;
+        for (int w = 0; w < kGameWindows; ++w) g.files.RestoreWindowOpen[size_t(w)] = ToFlag(f.open[size_t(w)] != 0);
+        RestoreGameWindows();
     }
 
     ab.ScriptsCompiled = kOff;
     SetMidwaySpots();
     Screens().DrawTable();
     Screens().RefreshAllScreens();
-    gPort->ShowScriptEditor(f.autoBetOpen != 0);
-    gPort->ShowHotKeysWindow(f.hotKeysOpen != 0);
-    gPort->ShowAutoPlayWindow(f.autoPlayOpen != 0);
     g.files.GameModified = kOff;
     gPort->GameChanged();
 }
@@ -847,16 +917,7 @@ FileRefs CurrentRefs() {
     FileRefs f;
     f.header = kGameFileHeader;
     f.table = gPort->CurrentTablePlace();
-    f.rollPadOpen = g.table.DiceRollsWindowOpen;
-    f.rollFilesOpen = g.rollfiles.RollFilesWindowOpen;
-    f.bankrollOpen = g.stats.BankrollWindowOpen;
-    f.rollTotalsOpen = g.stats.RollTotalsWindowOpen;
-    f.rollFreqsOpen = g.stats.RollFreqsWindowOpen;
-    f.sessionsOpen = g.stats.SessionsWindowOpen;
-    f.autoBetOpen = g.autobet.AutoBetWindowOpen;
-    f.hotKeysOpen = g.autobet.HotKeysWindowOpen;
-    f.autoPlayOpen = g.autoplay.AutoPlayWindowOpen;
-    f.tablePadOpen = g.table.MoveWindowOpen;
+    for (const WindowEntry& e : WindowTable(g)) f.open[size_t(e.window)] = *e.open;
     f.rollPath = g.rollfiles.DiceRollFilePath;
     if (!f.rollPath.empty()) f.rollStamp = FileStamp(f.rollPath);
     if (FileExists(g.players.EventsLogPath)) {
@@ -991,9 +1052,29 @@ int32_t OpenGame(const std::string& pathGiven) {
     return -1;
 }
 
-bool GameFileHadAutoPlayOpen() {
-    const auto& head = g.files.ReservedHead;
-    return head.size() > 1 && GetSingle(head[1], 10) != 0;   // record 2, the Auto-Play window's open flag
+const char* GameWindowName(GameWindow w) { return kWindowNames[size_t(w)]; }
+
+Flag& WindowOpenFlag(GameWindow w) { return *WindowTable(g)[size_t(w)].open; }
+
+void RestoreGameWindows() {
+    auto& files = g.files;
+    if (!files.WindowsToRestore || gPort == &gSilentPort) return;  // no windows yet
+    files.WindowsToRestore = kOff;
+    const auto& t = g.table;
+    gPort->PlaceTableWindow({files.RestoreTableState, t.TableWindowTop, t.TableWindowLeft, t.TableWindowHeight,
+                             t.TableWindowWidth});
+    std::string failed;
+    for (const WindowEntry& e : WindowTable(g)) {
+        const bool open = files.RestoreWindowOpen[size_t(e.window)] != 0;
+        gPort->RestoreWindow(e.window, open);
+        // A window sets its open flag as it loads: one that did not is
+        // closed again rather than left half made.
+        if (open && !*e.open) {
+            gPort->RestoreWindow(e.window, false);
+            failed += std::string(failed.empty() ? "" : ", ") + GameWindowName(e.window);
+        }
+    }
+    if (!failed.empty()) SetLastError("Windows that could not be reopened: " + failed, 0, "Restore Game Windows");
 }
 
 void OpenStartupGameFile(const std::string& commandLine) {

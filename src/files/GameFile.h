@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Types.h"
+
 inline constexpr char kGameFileHeader[] = "Rollwise Zyn Game File, Data Format 2.0b";
 inline constexpr int kGameHeadRecords = 423;  // records before the first seat block
 inline constexpr int kSeatBlockRecords = 466;
@@ -17,6 +19,17 @@ struct TableWindowPlace {
     float top = 0, left = 0, height = 0, width = 0;
 };
 
+// The secondary windows whose places and open flags the game file keeps,
+// in the order a default game file reopens them.
+enum class GameWindow {
+    RollFiles, AutoPlay, AutoBet, DiceRolls, Sessions, EventsLog, Summary, Bankroll, RollTotals, RollFreqs,
+    BetResults, BetTrends, CheckStacks, Hands, HotKeys, Move,
+    Count
+};
+inline constexpr int kGameWindows = int(GameWindow::Count);
+// The window's name ("frmDiceRollFiles", ...).
+const char* GameWindowName(GameWindow w);
+
 // What the game file needs of the windows. The silent default keeps
 // everything in the engine's state.
 struct GameFilePort {
@@ -25,18 +38,9 @@ struct GameFilePort {
     virtual TableWindowPlace CurrentTablePlace();
     // Puts the table window where a default game file left it.
     virtual void PlaceTableWindow(const TableWindowPlace&) {}
-    // Opens or closes the secondary windows by the open flags a default
-    // game file stored (the roll pad, the bankroll graph, the table pad).
-    virtual void RestoreOpenWindows(bool rollPad, bool bankrollGraph, bool tablePad, bool rollFiles) {}
-    // The same for the Roll Totals and Roll Frequencies windows.
-    virtual void RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) {}
-    virtual void RestoreSessionsWindow(bool open) {}
-    // Shows the script editor when the game was saved with it open, else closes it.
-    virtual void ShowScriptEditor(bool open) {}
-    // The same for the hot-key window.
-    virtual void ShowHotKeysWindow(bool open) {}
-    // Likewise the Auto-Play window.
-    virtual void ShowAutoPlayWindow(bool open) {}
+    // Shows a secondary window without waiting (it takes its place from the
+    // window table as it loads), or closes it when it is open.
+    virtual void RestoreWindow(GameWindow, bool open) {}
     // The game was opened, saved or begun anew: the caption, the menu
     // checks, the bet entry box and the status boxes follow the state.
     virtual void GameChanged() {}
@@ -66,7 +70,15 @@ int32_t OpenGame(const std::string& path);
 // Start-up: the game file named on the command line, else "default.crp"
 // in the program folder, else a new game on the defaults.
 void OpenStartupGameFile(const std::string& commandLine);
-// Whether the game file read last was saved with the Auto-Play window open:
-// the start-up game is read before the table window exists, which then
-// opens the window itself.
-bool GameFileHadAutoPlayOpen();
+
+// The open flag of a secondary window in the window table: set while the
+// window is loaded.
+Flag& WindowOpenFlag(GameWindow w);
+
+// Puts the table window where the default game file read last left it and
+// reopens the secondary windows that were open when it was saved, in their
+// order (closing the others). The start-up game is read before the table
+// window exists: the restoring then waits until the windows' port is set,
+// which calls this. A window that does not open is closed again and named
+// in the last-error text. Does nothing when nothing waits.
+void RestoreGameWindows();

@@ -499,11 +499,8 @@ void CashOutBettor() {
 
     AppendSessionToLog(seat);
     ResetPlayerSeat(seat);
-    auto& a = g.autobet;
-    a.ScriptActive[0] = kOff;
-    for (int s = 1; s <= 8; ++s)
-        if (a.ScriptActive[size_t(s)]) a.ScriptActive[0] = kOn;
-    a.ScriptsCompiled = kOff;
+    UpdateAnyScriptActive();
+    g.autobet.ScriptsCompiled = kOff;
     p.PlayerNames[size_t(seat)].clear();
     --p.PlayerCount;
     if (p.Shooter == seat) {

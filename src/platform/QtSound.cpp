@@ -1,5 +1,6 @@
 #include "platform/QtSound.h"
 
+#include <QAudio>
 #include <QAudioDevice>
 #include <QEventLoop>
 #include <QFile>
@@ -40,15 +41,34 @@ void QtSoundPort::Stop() {
     if (effect_) effect_->stop();
 }
 
-void QtSoundPort::Play(const std::string& path, bool synchronous) {
+float QtSoundPort::Level() const {
+    const double mean = (double(volume_ & 0xFFFFu) + double(volume_ >> 16)) / 2 / 65535.0;
+    return QAudio::convertVolume(float(mean), QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+}
+
+void QtSoundPort::SetVolume(uint32_t word) {
+    SoundPort::SetVolume(word);
+    if (effect_) effect_->setVolume(Level());
+}
+
+bool QtSoundPort::Start(const std::string& path, int loops) {
     Stop();
-    if (path.empty() || !QFileInfo(ToQt(path)).isFile()) return;
-    if (QMediaDevices::audioOutputs().isEmpty()) return;
-    const long long length = WaveDurationMs(path);
-    if (length < 0) return;
+    if (path.empty() || !QFileInfo(ToQt(path)).isFile()) return false;
+    if (QMediaDevices::audioOutputs().isEmpty()) return false;
+    if (WaveDurationMs(path) < 0) return false;
     if (!effect_) effect_ = std::make_unique<QSoundEffect>();
     effect_->setSource(QUrl::fromLocalFile(ToQt(path)));
+    effect_->setLoopCount(loops == 0 ? int(QSoundEffect::Infinite) : loops);
+    effect_->setVolume(Level());
     effect_->play();
+    return true;
+}
+
+void QtSoundPort::PlayLooping(const std::string& path) { Start(path, 0); }
+
+void QtSoundPort::Play(const std::string& path, bool synchronous) {
+    if (!Start(path, 1)) return;
+    const long long length = WaveDurationMs(path);
     if (!synchronous) return;
 
     QEventLoop wait;

@@ -16,9 +16,18 @@ public:
     // returns when the sound has ended; meanwhile only non-input events
     // are handled, so no click or key reaches the windows.
     void Play(const std::string& path, bool synchronous) override;
+    void PlayLooping(const std::string& path) override;
     void Stop() override;
+    // Sets the level of the program's sound from the volume word: the two
+    // channels' mean, on the ear's scale.
+    void SetVolume(uint32_t word) override;
 
 private:
+    // Starts the file (`loops` times, 0 for ever); false when there is
+    // nothing to play.
+    bool Start(const std::string& path, int loops);
+    float Level() const;
+
     std::unique_ptr<QSoundEffect> effect_;
 };
 

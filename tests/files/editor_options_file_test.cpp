@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "files/GameFile.h"
+#include "support/FakeGameWindows.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"
 
@@ -10,11 +11,7 @@ namespace {
 TEST(EditorOptionsFile, TheDefaultGameKeepsTheEditorsOptionsPlaceAndOpenWindow) {
     FakePorts fp;
     TempAppFolder folder("editor-options");
-    struct Windows final : GameFilePort {
-        std::vector<bool> editor;
-        void ShowScriptEditor(bool open) override { editor.push_back(open); }
-    } windows;
-    SetGameFilePort(&windows);
+    FakeGameWindows windows;
     SetDefaultSettings();
     auto& a = g.autobet;
     a.ShowSteps = a.ShowLineNumbers = a.EditorFontItalic = a.EditorFontBold = kOn;
@@ -28,6 +25,7 @@ TEST(EditorOptionsFile, TheDefaultGameKeepsTheEditorsOptionsPlaceAndOpenWindow) 
     const std::string path = g.core.AppFolder + "default.crp";
     ASSERT_TRUE(SaveGameFile(path));
     SetDefaultSettings();
+    a.AutoBetWindowOpen = kOff;  // a new start: no window is open yet
     ASSERT_EQ(OpenGame(path), -1);
     EXPECT_EQ(a.ShowSteps, kOn);
     EXPECT_EQ(a.ShowLineNumbers, kOn);
@@ -37,8 +35,7 @@ TEST(EditorOptionsFile, TheDefaultGameKeepsTheEditorsOptionsPlaceAndOpenWindow) 
     EXPECT_EQ(a.EditorFontSize, 12);
     EXPECT_EQ(a.AutoBetWindowLeft, 300);
     EXPECT_EQ(a.AutoBetWindowHeight, 6000);
-    EXPECT_EQ(windows.editor, std::vector<bool>{true});
-    SetGameFilePort(nullptr);
+    EXPECT_EQ(windows.Opened(), std::vector<GameWindow>{GameWindow::AutoBet});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include "files/GameFile.h"
 #include "files/ProbabilityFile.h"
 #include "files/Records.h"
+#include "support/FakeGameWindows.h"
 #include "support/FakePorts.h"
 #include "support/FreshChoices.h"
 
@@ -84,7 +86,6 @@ struct GameFileTest : testing::Test {
         g.rollfiles.RollHighlight[size_t(3 + 7 * 4)] = kOn;
         g.rollfiles.RollListFontSize = 11;
         g.rollfiles.RollPrintFontSize = 8;
-        g.rollfiles.RollFilesWindowLeft = 1500;
         g.stats.BankrollHistory[size_t(1050 * kSeats + 7)] = 777;
         g.autoplay.HandleModifierAmount[size_t(2 + 9 * 7)] = 3;
         for (int n = 0; n < 26; ++n) g.table.LooseChips.push_back({2, 43, 1 + n % 5, 100 + n, 160});
@@ -140,38 +141,36 @@ TEST_F(GameFileTest, AGameReadBackWritesTheSameFile) {
     EXPECT_EQ(g.rollfiles.RollListFontSize + g.rollfiles.RollPrintFontSize, 19);
     EXPECT_EQ(g.files.GameFilePath, app + "busy.crp");
     ASSERT_TRUE(SaveGameFile(app + "busy.crp"));
-    EXPECT_EQ(Bytes(app + "busy.crp"), first);
+    const std::string second = Bytes(app + "busy.crp");
+    ASSERT_EQ(second.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i)
+        if (first[i] != second[i]) {
+            ADD_FAILURE() << "record " << 1 + i / 256 << " differs at byte " << i % 256;
+            break;
+        }
 }
 
-TEST_F(GameFileTest, SlotsOfSettingsNotKeptHereSurviveOpenAndSave) {
+TEST_F(GameFileTest, UnusedSlotsGoBackOutAsTheFileHadThem) {
     ASSERT_TRUE(SaveGameFile(app + "g.crp"));
     auto records = Load(app + "g.crp");
-    PutCurrency(records[15], 0, 3 * 10000);      // the configuration tab last shown
-    PutSingle(records[2], 0, -1.0f);             // the sessions window was open
-    PutText(records[417], 0, 256, "  selection  ");  // the bet results selection
+    PutCurrency(records[15], 31, 3 * 10000);  // after RollsOutOfN
+    PutLong(records[10], 33, -5);             // after RollsWithoutSeven
+    PutLong(records[416], 0, 77);             // before the roll totals display
     Store(app + "g.crp", records);
     ASSERT_EQ(OpenGame(app + "g.crp"), -1);
     SetDefaultSettings();  // a new start keeps nothing
     ASSERT_TRUE(SaveGameFile(app + "h.crp"));
-    EXPECT_EQ(GetCurrency(Load(app + "h.crp")[15], 0), 0);
+    EXPECT_EQ(GetCurrency(Load(app + "h.crp")[15], 31), 0);
     ASSERT_EQ(OpenGame(app + "g.crp"), -1);
     ASSERT_TRUE(SaveGameFile(app + "h.crp"));
     const auto again = Load(app + "h.crp");
-    EXPECT_EQ(GetCurrency(again[15], 0), 3 * 10000);
-    EXPECT_EQ(GetText(again[417], 0, 256), GetText(records[417], 0, 256));
+    EXPECT_EQ(GetCurrency(again[15], 31), 3 * 10000);
+    EXPECT_EQ(GetLong(again[10], 33), -5);
+    EXPECT_EQ(GetLong(again[416], 0), 77);
 }
 
 TEST_F(GameFileTest, RollScreensKeepTheirSettingsAndTheDefaultFileTheirPlacesAndOpenWindows) {
-    struct Windows final : GameFilePort {
-        int calls = 0;
-        bool totals = false, freqs = true;
-        void RestoreRollStatsWindows(bool t, bool f) override {
-            ++calls;
-            totals = t;
-            freqs = f;
-        }
-    } windows;
-    SetGameFilePort(&windows);
+    FakeGameWindows windows;
     auto& s = g.stats;
     s.RollTotalsDisplay = 2;
     s.RollTotalsHScroll = 30;
@@ -200,21 +199,15 @@ TEST_F(GameFileTest, RollScreensKeepTheirSettingsAndTheDefaultFileTheirPlacesAnd
         if (std::string(name) == "other.crp") { EXPECT_EQ(s.RollTotalsWindowTop, 0) << "another file keeps the places"; }
     }
     // Only the default file puts the windows back where they were.
-    EXPECT_EQ(windows.calls, 1);
-    EXPECT_TRUE(windows.totals);
-    EXPECT_FALSE(windows.freqs);
+    EXPECT_EQ(windows.Opened(), std::vector<GameWindow>{GameWindow::RollTotals});
+    EXPECT_EQ(windows.calls.size(), size_t(kGameWindows));
     EXPECT_EQ(s.RollTotalsWindowTop, 300);
     EXPECT_EQ(s.RollTotalsWindowWidth, 11000);
     EXPECT_EQ(s.RollFreqsWindowLeft, 900);
-    SetGameFilePort(nullptr);
 }
 
 TEST_F(GameFileTest, TheSessionsWindowKeepsItsStatisticAndTheDefaultFileItsPlace) {
-    struct Windows final : GameFilePort {
-        std::vector<bool> sessions;
-        void RestoreSessionsWindow(bool open) override { sessions.push_back(open); }
-    } windows;
-    SetGameFilePort(&windows);
+    FakeGameWindows windows;
     auto& s = g.stats;
     s.SessionsStat = 9;
     s.SessionsWindowOpen = kOn;
@@ -228,12 +221,36 @@ TEST_F(GameFileTest, TheSessionsWindowKeepsItsStatisticAndTheDefaultFileItsPlace
     ASSERT_EQ(OpenGame(app + "other.crp"), -1);
     EXPECT_EQ(s.SessionsStat, 9);
     EXPECT_EQ(s.SessionsWindowTop, 0) << "another file keeps the place";
-    EXPECT_TRUE(windows.sessions.empty());
+    EXPECT_TRUE(windows.calls.empty());
     ASSERT_EQ(OpenGame(app + "default.crp"), -1);
     EXPECT_EQ(s.SessionsWindowLeft, 240);
     EXPECT_EQ(s.SessionsWindowWidth, 9900);
-    EXPECT_EQ(windows.sessions, std::vector<bool>{true});
-    SetGameFilePort(nullptr);
+    EXPECT_EQ(windows.Opened(), std::vector<GameWindow>{GameWindow::Sessions});
+}
+
+// The default game file reopens the windows that were open, in their
+// order; one that does not open is closed again and named in the last
+// error, and the others still open.
+TEST_F(GameFileTest, TheDefaultGameReopensItsWindowsInOrderAndNotesOneThatDoesNotOpen) {
+    for (GameWindow w : {GameWindow::Move, GameWindow::EventsLog, GameWindow::RollFiles, GameWindow::Hands,
+                         GameWindow::CheckStacks, GameWindow::Bankroll})
+        WindowOpenFlag(w) = kOn;
+    g.players.EventsLogWindowLeft = 2100;
+    g.players.CheckStacksWindowWidth = 7300;
+    ASSERT_TRUE(SaveGameFile(app + "default.crp"));
+    SetDefaultSettings();
+    FakeGameWindows windows;
+    windows.refuse = {GameWindow::CheckStacks};
+    ASSERT_EQ(OpenGame(app + "default.crp"), -1);
+    EXPECT_EQ(windows.Opened(), (std::vector<GameWindow>{GameWindow::RollFiles, GameWindow::EventsLog, GameWindow::Bankroll,
+                                                         GameWindow::CheckStacks, GameWindow::Hands, GameWindow::Move}));
+    EXPECT_EQ(g.players.EventsLogWindowLeft, 2100);
+    EXPECT_EQ(g.players.CheckStacksWindowWidth, 7300);
+    EXPECT_EQ(WindowOpenFlag(GameWindow::CheckStacks), kOff);
+    EXPECT_EQ(WindowOpenFlag(GameWindow::Hands), kOn);
+    const auto closedAgain = std::find(windows.calls.begin(), windows.calls.end(), std::pair{GameWindow::CheckStacks, false});
+    EXPECT_NE(closedAgain, windows.calls.end()) << "what the window left is closed";
+    EXPECT_NE(g.core.LastErrorText.find("frmCheckStacks"), std::string::npos) << g.core.LastErrorText;
 }
 
 TEST_F(GameFileTest, DamagedFilesAreRefusedWholeAndTheGameStays) {
@@ -609,7 +626,17 @@ TEST_F(GameFileTest, TheShutdownWritesTheDefaultGameThatTheNextStartReads) {
     OpenStartupGameFile("");
     EXPECT_EQ(g.autoplay.AutoPlayWindowLeft, 345);
     EXPECT_EQ(g.autoplay.AutoPlayWindowTop, 1200);
-    EXPECT_TRUE(GameFileHadAutoPlayOpen());
+    // The start-up game is read before the table window is shown: its
+    // windows wait for the window port and open then, once.
+    EXPECT_EQ(g.autoplay.AutoPlayWindowOpen, kOff);
+    {
+        FakeGameWindows windows;
+        RestoreGameWindows();
+        EXPECT_EQ(windows.Opened(), std::vector<GameWindow>{GameWindow::AutoPlay});
+        EXPECT_EQ(windows.placed.size(), 1u);
+        RestoreGameWindows();
+        EXPECT_EQ(windows.calls.size(), size_t(kGameWindows)) << "restored once";
+    }
     EXPECT_EQ(g.players.PlayerNames[4], "Gil");
     EXPECT_EQ(g.bets.BetAmount[size_t(BS(49, 4))], Money(5));
     EXPECT_EQ(g.files.GameFilePath, "");

@@ -110,6 +110,8 @@ TEST_F(AtmTest, BankrollLimits) {
     EXPECT_EQ(windows.checksDrawn, 1000);
     ASSERT_EQ(fp.sound.played.size(), 1u);
     EXPECT_EQ(fp.sound.played[0].path, g.core.AppFolder + "Chips.win");
+    EXPECT_TRUE(fp.sound.played[0].looping) << "the win sound loops until the box closes";
+    EXPECT_GE(fp.sound.stops, 2) << "stopped before it starts and when the box closes";
     EXPECT_EQ(g.players.Bankroll[2], Money(10000000)) << "the bankroll is left alone";
 }
 

@@ -39,10 +39,11 @@ struct FakeMessages final : MessagePort {
 };
 
 struct FakeSound final : SoundPort {
-    struct Played { std::string path; bool synchronous; };
+    struct Played { std::string path; bool synchronous; bool looping = false; };
     std::vector<Played> played;
     int stops = 0;
     void Play(const std::string& path, bool synchronous) override { played.push_back({path, synchronous}); }
+    void PlayLooping(const std::string& path) override { played.push_back({path, false, true}); }
     void Stop() override { ++stops; }
 };
 

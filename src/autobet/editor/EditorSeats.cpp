@@ -6,6 +6,7 @@
 #include "autobet/editor/EditCommands.h"
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/editor/EditorPort.h"
+#include "autobet/ScriptSlots.h"
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
@@ -20,13 +21,6 @@ OfferInitialiseFn gOffer = nullptr;
 auto& A() { return g.autobet; }
 
 bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
-
-void UpdateAnyActive() {
-    auto& a = A();
-    a.ScriptActive[0] = kOff;
-    for (int seat = 1; seat <= 8; ++seat)
-        if (a.ScriptActive[size_t(seat)] == kOn) a.ScriptActive[0] = kOn;
-}
 
 bool InterruptToActivate(const char* verb) {
     if (!A().AutoBetRunning) return true;
@@ -98,7 +92,7 @@ void SetShownScriptActive(bool active) {
     EditorWindow().PanelReset();
     a.ScriptActive[size_t(seat)] = ToFlag(active);
     EditorWindow().ShowActiveBox(active);
-    UpdateAnyActive();
+    UpdateAnyScriptActive();
     g.files.GameModified = kOn;
     if (a.AutoBetWindowOpen == kOn && active && gOffer) gOffer(seat);
     a.ScriptsCompiled = kOff;

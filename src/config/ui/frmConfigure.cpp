@@ -1142,7 +1142,12 @@ void frmConfigure::BuildSound() {
     vsbVolume->setInvertedAppearance(true);  // 255 at the top
     vsbVolume->setSingleStep(10);
     vsbVolume->setPageStep(50);
-    connect(vsbVolume, &QScrollBar::valueChanged, this, [this](int v) { volumeLevel_ = v * 256 + v; });
+    // The slider sets the level of the program's own sound output, both
+    // channels alike.
+    connect(vsbVolume, &QScrollBar::valueChanged, this, [this](int v) {
+        volumeLevel_ = v * 256 + v;
+        Sound().SetVolume(uint32_t(volumeLevel_) | uint32_t(volumeLevel_) << 16);
+    });
     Label(page, "max", 462, 36, 40, 18, Qt::AlignCenter);
     Label(page, "min", 462, 244, 40, 18, Qt::AlignCenter);
     lblVolume = Label(page, "V\no\nl\nu\nm\ne", 494, 56, 16, 100, Qt::AlignCenter);
@@ -1252,11 +1257,16 @@ void frmConfigure::Form_Load() {
     TrapStep("Form Configure Form_Load", 2, [&] { probability_->LoadSettings(); });
     TrapStep("Form Configure Form_Load", 5, [&] {
         // Sound page.
-        vsbVolume->setValue(255);
+        volumeLevel_ = int(Sound().Volume() & 0xFFFFu);
+        vsbVolume->setValue(volumeLevel_ / 256);
         chkAutoBetSounds->setChecked(g.dice.DisableAutoBetSounds == kOn);
         chkDisableAllSound->setChecked(g.dice.DisableAllSound == kOn);
         chkDisableAllSound_Click();
+        // Filling a list moves its selection; the setting is the one that
+        // stays, so the window's opening changes no sound choice.
         auto fill = [](QComboBox* list, const std::vector<std::string>& names, bool files, int32_t& setting) {
+            const int32_t chosen = setting;
+            const QSignalBlocker quiet(list);
             list->clear();
             list->addItem("< none >");
             const int n = names.empty() ? 0 : int(Val(names[0]));
@@ -1266,7 +1276,7 @@ void frmConfigure::Form_Load() {
                 list->addItem(ToQt(name));
             }
             if (files && n > 1) list->addItem("< random >");
-            if (setting < 0 || setting >= list->count()) setting = 0;
+            setting = chosen < 0 || chosen >= list->count() ? 0 : chosen;
             list->setCurrentIndex(setting);
         };
         fill(cmbStickPerson, g.dice.StickPersonVoices, false, g.dice.StickPersonVoice);

@@ -11,7 +11,6 @@
 #include "game/ui/frmNew.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
-#include "stats/ui/StatsFamilyWindow.h"
 #include "table/TableCommands.h"
 #include "table/ui/frmCrapTable.h"
 
@@ -31,8 +30,8 @@ TableGameFileWindows::TableGameFileWindows(frmCrapTable* table) : table_(table) 
         }
     if (!g.files.ReservedHead.empty()) {  // a game file was read before the window opened
         GameChanged();
-        // Once the table window is up, so that the Auto-Play window opens over it.
-        if (GameFileHadAutoPlayOpen()) QTimer::singleShot(0, table_, [this] { ShowAutoPlayWindow(true); });
+        // Once the table window is up, so that the windows open over it.
+        QTimer::singleShot(0, table_, [] { RestoreGameWindows(); });
     }
 }
 
@@ -62,38 +61,21 @@ void TableGameFileWindows::PlaceTableWindow(const TableWindowPlace& p) {
     if (p.width > 0 && p.height > 0) FitFormToWorkArea(table_, 0, nullptr, p.left, p.top, p.width, p.height);
 }
 
-void TableGameFileWindows::RestoreOpenWindows(bool rollPad, bool, bool tablePad, bool rollFiles) {
-    // The pads open and close through their own menu items, which keep the
-    // items' checks and the open flags right.
-    if (QAction* pad = table_->Item("mnuRollYourOwnNumbers"); pad && rollPad != (g.table.DiceRollsWindowOpen != 0))
-        pad->trigger();
-    if (QAction* move = table_->Item("mnuTableMove"); move && tablePad != (g.table.MoveWindowOpen != 0)) move->trigger();
-    // The dice roll files window opens through its menu item, or closes.
-    if (rollFiles && !g.rollfiles.RollFilesWindowOpen) {
-        if (QAction* files = table_->Item("mnuDiceRollFiles")) files->trigger();
-    } else if (!rollFiles && g.rollfiles.RollFilesWindowOpen) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "frmDiceRollFiles") w->close();
+void TableGameFileWindows::RestoreWindow(GameWindow window, bool open) {
+    // Each window opens through its menu item, as the user opens it; the
+    // items of the two pads open and close them.
+    static constexpr const char* items[kGameWindows] = {
+        "mnuDiceRollFiles", "mnuAutoPlay", "mnuAutoBet", "mnuRollYourOwnNumbers", "mnuSessionsLog", "mnuEventsLog",
+        "mnuSummary", "mnuBankroll", "mnuRollTotals", "mnuRollFreqs", "mnuBetResults", "mnuBetTrends",
+        "mnuCheckStacks", "mnuHands", "mnuHotKeys", "mnuTableMove"};
+    const bool isOpen = WindowOpenFlag(window) != 0;
+    if (open) {
+        if (QAction* item = table_->Item(items[size_t(window)]); item && !isOpen) item->trigger();
+        return;
     }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == GameWindowName(window) && w->isVisible()) w->close();
 }
-
-void TableGameFileWindows::RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) {
-    RestoreStatisticsWindows({{ScreenId::RollTotals, rollTotals}, {ScreenId::RollFreqs, rollFreqs}});
-}
-
-void TableGameFileWindows::RestoreSessionsWindow(bool open) { RestoreStatisticsWindows({{ScreenId::Sessions, open}}); }
-
-void TableGameFileWindows::RestoreStatisticsWindows(std::initializer_list<std::pair<ScreenId, bool>> windows) {
-    for (auto [id, open] : windows) {
-        QMainWindow* w = StatisticsWindow(id);
-        if (open && !w) ShowStatisticsWindow(id, table_, false);
-        else if (!open && w) w->close();
-    }
-}
-
-void TableGameFileWindows::ShowScriptEditor(bool open) { table_->ShowScriptEditor(open); }
-void TableGameFileWindows::ShowHotKeysWindow(bool open) { table_->ShowHotKeysWindow(open); }
-void TableGameFileWindows::ShowAutoPlayWindow(bool open) { table_->ShowAutoPlayWindow(open); }
 
 void TableGameFileWindows::GameChanged() {
     const auto& t = g.table;

@@ -3,10 +3,6 @@
 #pragma once
 #include "files/GameFile.h"
 #include "files/GameMenu.h"
-#include "table/ScreenRefresh.h"
-
-#include <initializer_list>
-#include <utility>
 
 class frmCrapTable;
 
@@ -20,12 +16,7 @@ public:
 
     TableWindowPlace CurrentTablePlace() override;
     void PlaceTableWindow(const TableWindowPlace& place) override;
-    void RestoreOpenWindows(bool rollPad, bool bankrollGraph, bool tablePad, bool rollFiles) override;
-    void RestoreRollStatsWindows(bool rollTotals, bool rollFreqs) override;
-    void RestoreSessionsWindow(bool open) override;
-    void ShowScriptEditor(bool open) override;
-    void ShowHotKeysWindow(bool open) override;
-    void ShowAutoPlayWindow(bool open) override;
+    void RestoreWindow(GameWindow window, bool open) override;
     void GameChanged() override;
     void FitNewGame() override;
 
@@ -35,7 +26,5 @@ public:
     void FocusEntryBox() override;
 
 private:
-    // Opens each statistics window that is to be open and closes the others.
-    void RestoreStatisticsWindows(std::initializer_list<std::pair<ScreenId, bool>> windows);
     frmCrapTable* table_;
 };

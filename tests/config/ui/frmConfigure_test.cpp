@@ -315,3 +315,45 @@ TEST_F(FrmConfigureTest, ThePayoffCellIsReselectedAtTheNextOpening) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sound tab opens on the choices made before, and its slider sets the
+// level of the program's own sound for both channels.
+TEST_F(FrmConfigureTest, TheSoundTabKeepsTheChoicesAndSetsTheVolume) {
+    auto& d = g.dice;
+    d.StickPersonVoices = {"1", "Stickman"};
+    d.DiceSounds = {"3", "hard.dce", "soft.dce", "thud.dce"};
+    d.CheckSounds = {"2", "Clack.chp", "Stack.chp"};
+    d.WinSounds = {"2", "Bell.win", "Chips.win"};
+    d.StickPersonVoice = 1;
+    d.DiceSound = 4;  // < random >
+    d.CheckSound = 2;
+    d.WinSound = 2;
+    fp.sound.SetVolume(0x40404040u);
+    g.config.ConfigTab = kTabSound;
+    {
+        frmConfigure f(nullptr);
+        f.show();
+        EXPECT_EQ(d.StickPersonVoice, 1);
+        EXPECT_EQ(d.DiceSound, 4);
+        EXPECT_EQ(d.CheckSound, 2);
+        EXPECT_EQ(d.WinSound, 2);
+        EXPECT_EQ(f.cmbDiceSound->currentText(), "< random >");
+        EXPECT_EQ(f.cmbWinSound->currentText(), "Chips");
+        EXPECT_EQ(f.vsbVolume->value(), 0x40) << "the slider shows the level in use";
+        for (auto [v, word] : {std::pair{255, 0xFFFFFFFFu}, {1, 0x01010101u}, {0, 0u}, {128, 0x80808080u}}) {
+            f.vsbVolume->setValue(v);
+            EXPECT_EQ(fp.sound.Volume(), word) << v;
+        }
+        f.cmbCheckSound->setCurrentIndex(1);
+        EXPECT_EQ(d.CheckSound, 1) << "a choice made in the list is stored";
+        f.close();
+    }
+    frmConfigure again(nullptr);
+    EXPECT_EQ(again.vsbVolume->value(), 128) << "the level lasts for the run";
+    EXPECT_EQ(d.CheckSound, 1);
+    EXPECT_EQ(d.DiceSound, 4);
+}
+
+}  // namespace

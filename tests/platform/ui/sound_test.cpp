@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "core/Globals.h"
+#include "core/Tables.h"
 #include "platform/QtSound.h"
 #include "platform/Text.h"
 
@@ -49,7 +52,56 @@ TEST(SoundTest, WaveFilesPlayAndEnd) {
     sound.Play(wave, true);   // returns when the sound has ended (at once without a device)
     sound.Play(wave, false);
     sound.Play(wave, false);  // cuts off the one before
+    sound.PlayLooping(wave);  // until the next sound or Stop
+    sound.Play(wave, true);
+    sound.PlayLooping(wave);
     sound.Stop();
+}
+
+TEST(SoundTest, TheVolumeIsKeptForTheRunWithOrWithoutADevice) {
+    QTemporaryDir dir;
+    const std::string wave = WriteWave(dir, 20);
+    QtSoundPort sound;
+    EXPECT_EQ(sound.Volume(), 0xFFFFFFFFu) << "full at start";
+    sound.SetVolume(0x40004000u);
+    EXPECT_EQ(sound.Volume(), 0x40004000u);
+    sound.Play(wave, false);
+    sound.SetVolume(0);  // while a sound plays
+    EXPECT_EQ(sound.Volume(), 0u);
+    sound.Stop();
+}
+
+}  // namespace
+
+namespace {
+
+// The sound sets the program ships lie beside it after the build: the
+// stickman's eighteen calls, "soft.dce" and the other dice sounds, the
+// checks and "Chips.win", each a wave file that plays, the whole set small;
+// a new game picks them as its defaults.
+TEST(SoundTest, TheShippedSoundSetsLieBesideTheProgramAndAreTheDefaults) {
+    const std::string folder = std::string(ROLLWISE_PROGRAM_FOLDER) + "/";
+    long long bytes = 0;
+    std::vector<std::string> files;
+    for (const char* ext : {".stk", ".dce", ".chp", ".win"})
+        for (const std::string& name : ListFolder(folder, ext)) files.push_back(name);
+    for (const std::string& name : files) {
+        EXPECT_GT(WaveDurationMs(folder + name), 0) << name;
+        bytes += QFileInfo(ToQt(folder + name)).size();
+    }
+    EXPECT_LT(bytes, 2LL << 20);
+    for (int n = 1; n <= 18; ++n) {
+        const QString call = QString("Stickman%1.stk").arg(n, 2, 10, QChar('0'));
+        EXPECT_TRUE(QFileInfo(ToQt(folder) + call).isFile()) << call.toStdString();
+    }
+    SetDefaultSettings();
+    BuildSoundLists(folder);
+    const auto& d = g.dice;
+    ASSERT_GE(d.StickPersonVoices.size(), 2u);
+    EXPECT_EQ(d.StickPersonVoices[size_t(d.StickPersonVoice)], "Stickman");
+    EXPECT_EQ(d.DiceSounds[size_t(d.DiceSound)], "soft.dce");
+    ASSERT_GT(d.CheckSound, 0);
+    EXPECT_EQ(d.WinSounds[size_t(d.WinSound)], "Chips.win");
 }
 
 }  // namespace
