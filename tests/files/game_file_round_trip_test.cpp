@@ -180,10 +180,13 @@ Table SlotTable() {
         t.Packed(S, 173 + 94 * array, 3000, 32, K::Cur, [=](int v) { return 17.0 + v + array; });
     t.Packed(S, 455, 30, 32, K::Cur, [](int v) { return 30000.0 + v; });
     t.Range(S, 456, 1, 6, K::Cur, 50000, 10000);
-    for (int array = 0; array < 4; ++array) {
-        t.Range(S, 457 + 2 * array, 0, 31, K::Cur, 1000000.0 * (array + 1), 10000);
-        t.Range(S, 458 + 2 * array, 0, 12, K::Cur, 2000000.0 * (array + 1), 10000);
-    }
+    // The bankroll arrays hold every seat and span in each seat block; a seat
+    // the file holds no player for opens empty, so only the two players'
+    // entries (seats 3 and 6 of each span) are changed.
+    for (int array = 0; array < 4; ++array)
+        for (int i = 0; i < 45; ++i)
+            if (i % kSeats == 3 || i % kSeats == 6)
+                t.Value(S, 457 + 2 * array + i / 32, i % 32, K::Cur, 1000000.0 * (array + 1) + 10000.0 * i);
     t.Range(S, 465, 0, 2, K::Cur, 10000, 10000);     // operators 1 to 3
     t.Whole(S, 465, 3, 2);
     t.Range(S, 465, 4, 11, K::Cur, 30000, 10000);    // amounts
@@ -265,7 +268,9 @@ TEST(GameFileRoundTrip, EverySlotOfEveryRecordComesBack) {
         const double old = Get(fresh[at], *s);
         const double truth = s->kind == Kind::Cur ? -10000 : -1;  // -1, as money in a money slot
         const double v = s->toggle ? (old == 0 ? truth : 0) : s->value;
-        if (s->kind != Kind::Text) EXPECT_NE(old, v) << "record " << at + 1 << " slot " << s->slot << " is not changed";
+        if (s->kind != Kind::Text) {
+            EXPECT_NE(old, v) << "record " << at + 1 << " slot " << s->slot << " is not changed";
+        }
         Put(changed[at], *s, v);
         want.push_back(v);
     }
