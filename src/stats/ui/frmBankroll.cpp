@@ -243,9 +243,9 @@ frmBankroll::frmBankroll(QWidget* owner) : QMainWindow(owner) {
 
     connect(cmbPlayer, &QComboBox::activated, this, &frmBankroll::PlayerChosen);
     connect(cmdHyperDriveActive, &QPushButton::clicked, this, [] { ToggleAutoRoll(); });
-    connect(hsbThrottle, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(hsbThrottle, &QScrollBar::valueChanged, this, [this] {
         if (!loaded_) return;
-        SetThrottle(v);
+        SetThrottle(ThrottleOf(hsbThrottle));
         g.files.GameModified = kOn;
     });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { RefLineChanged(1, QApplication::keyboardModifiers()); });
@@ -255,9 +255,8 @@ frmBankroll::frmBankroll(QWidget* owner) : QMainWindow(owner) {
 
     const auto& st = g.stats;
     resize(640, 449);  // 9600 x 6732 twips
-    if (st.BankrollWindowWidth > 0 && st.BankrollWindowHeight > 0)
-        FitFormToWorkArea(this, 0, owner, st.BankrollWindowLeft, st.BankrollWindowTop, st.BankrollWindowWidth,
-                          st.BankrollWindowHeight);
+    FitFormToWorkArea(this, 0, owner, st.BankrollWindowLeft, st.BankrollWindowTop, st.BankrollWindowWidth,
+                      st.BankrollWindowHeight);
     previousPort_ = SetBankrollGraphPort(this);
     RegisterScreen(ScreenId::Bankroll, this);
     Form_Load();
@@ -383,7 +382,7 @@ void frmBankroll::Form_Load() {
     auto& throttle = g.autoplay.Throttle;
     if (throttle < 0 || throttle > 12) throttle = 0;
     loaded_ = true;  // a bar that moves now runs its change as the user's
-    hsbThrottle->setValue(throttle);
+    ShowThrottle(hsbThrottle, throttle);
     loaded_ = false;
     SetBankrollGraphColors(st.GraphColor);
     ApplyColors();

@@ -13,6 +13,7 @@
 #include "platform/QtSurface.h"
 #include "stats/BankrollHistory.h"
 #include "stats/ui/frmBankroll.h"
+#include "autoplay/ui/RunDisplayHub.h"
 #include "support/FakePorts.h"
 
 namespace {
@@ -148,7 +149,7 @@ TEST_F(BankrollWindowTest, ThrottleBarSetsTheRunKind) {
     Open();
     EXPECT_EQ(g.autoplay.Throttle, 0);
     EXPECT_EQ(win->cmdHyperDriveActive->text(), "Start &Hyper-Drive");
-    win->hsbThrottle->setValue(12);
+    ShowThrottle(win->hsbThrottle, 12);
     EXPECT_EQ(g.autoplay.Throttle, 12);
     EXPECT_EQ(win->cmdHyperDriveActive->text(), "Start &Auto-Roll");
 }
