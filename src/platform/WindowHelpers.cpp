@@ -1,7 +1,10 @@
 #include "platform/WindowHelpers.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMargins>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -14,35 +17,47 @@
 #include "core/TextHelpers.h"
 #include "platform/Text.h"
 
-bool FitFormRect(int mode, const TwipsRect& work, double F, const TwipsRect& current, const TwipsRect& owner,
-                 TwipsRect& r) {
+bool FitFormRect(int mode, const TwipsRect& work, const FrameExtra& frame, const TwipsRect& current,
+                 const TwipsRect& owner, const TwipsRect& cascade, TwipsRect& r, bool* cascaded) {
     if (mode < 0 || mode > 3) return false;
-    if (r.width < 960 || r.height < F) {
+    const bool sizeUsable = r.width >= 960 && r.height > 0;
+    if (!sizeUsable) {
         r.width = std::max(current.width, 960.0);
-        r.height = std::max(current.height, F);
-        r.left = r.top = 0;
+        r.height = std::max(current.height, 1.0);
     }
+    const bool placed = sizeUsable && !(r.left == 0 && r.top == 0);
+    if (cascaded) *cascaded = false;
+    const double W = r.width + frame.width, H = r.height + frame.height;
+    const double right = work.left + work.width, bottom = work.top + work.height;
     switch (mode) {
     case 0:
+        if (!placed) {
+            // Never placed: the next cascade spot, the whole window on the screen
+            // where it fits and its top-left corner on it where it does not.
+            r.left = std::max(std::min(cascade.left, right - W), work.left);
+            r.top = std::max(std::min(cascade.top, bottom - H), work.top);
+            if (cascaded) *cascaded = true;
+            break;
+        }
         if (r.top < work.top) r.top = work.top;
-        if (r.top > work.top + work.height - F) r.top = work.top + work.height - F;
-        if (r.left + r.width - 400 < work.left) r.left = work.left - r.width + 400;
-        if (r.left > work.left + work.width - 400) r.left = work.left + work.width - 400;
+        if (r.top > bottom - frame.top) r.top = bottom - frame.top;  // the title bar stays on the screen
+        if (r.left + W - 400 < work.left) r.left = work.left - W + 400;
+        if (r.left > right - 400) r.left = right - 400;
         break;
     case 1:
-        r.left = (work.width - r.width) / 2 + work.left;
-        r.top = (work.height - r.height) / 2 + work.top;
+        r.left = (work.width - W) / 2 + work.left;
+        r.top = (work.height - H) / 2 + work.top;
         break;
     case 2:
-        r.top = (owner.height - r.height) / 2 + owner.top;
-        r.left = (owner.width - r.width) / 2 + owner.left;
-        if (r.left + r.width > work.left + work.width) r.left = work.left + work.width - r.width;
+        r.top = (owner.height - H) / 2 + owner.top;
+        r.left = (owner.width - W) / 2 + owner.left;
+        if (r.left + W > right) r.left = right - W;
         if (r.left < work.left) r.left = work.left;
-        if (r.top + r.height > work.top + work.height) r.top = work.top + work.height - r.height;
+        if (r.top + H > bottom) r.top = bottom - H;
         if (r.top < work.top) r.top = work.top;
         break;
     case 3:
-        r = work;
+        r = {work.left, work.top, work.width - frame.width, work.height - frame.height};
         break;
     }
     return true;
@@ -62,8 +77,15 @@ TwipsRect FrameTwips(const QWidget* w) {
     return {f.left() * P, f.top() * Q, f.width() * P, f.height() * Q};
 }
 
+TwipsRect WindowPlaceTwips(const QWidget* w) {
+    // pos() of a window is its outer corner, the one move() sets; size() is
+    // the inner size, the one resize() sets.
+    const double P = g.core.TwipsPerPixelX, Q = g.core.TwipsPerPixelY;
+    return {w->pos().x() * P, w->pos().y() * Q, w->width() * P, w->height() * Q};
+}
+
 bool StoreWindowPlace(const QWidget* window, float& left, float& top, float* width, float* height) {
-    const TwipsRect r = FrameTwips(window);
+    const TwipsRect r = WindowPlaceTwips(window);
     bool changed = false;
     auto keep = [&changed](float& field, double value) {
         if (float(value) != field) changed = true;
@@ -76,18 +98,89 @@ bool StoreWindowPlace(const QWidget* window, float& left, float& top, float* wid
     return changed;
 }
 
+namespace {
+
+int cascadeCount = 0;
+constexpr int kCascadeSpots = 8;
+
+QMargins MeasuredFrame(const QWidget* w) {
+    const QRect f = w->frameGeometry(), i = w->geometry();
+    return {i.left() - f.left(), i.top() - f.top(), f.right() - i.right(), f.bottom() - i.bottom()};
+}
+
+// The frame the window system draws round `w`: measured once it is shown,
+// before that the frame of another shown window, else a usual title bar
+// and border. Only the checks against the work area use it, never the
+// stored place, so an estimate does not make a window creep.
+QMargins FrameOf(const QWidget* w) {
+    if (w->isVisible() && !MeasuredFrame(w).isNull()) return MeasuredFrame(w);
+    for (const QWidget* t : QApplication::topLevelWidgets())
+        if (t != w && t->isVisible() && !t->isMinimized() && !MeasuredFrame(t).isNull()) return MeasuredFrame(t);
+    return {4, 28, 4, 4};
+}
+
+// The table window, when it is shown and is not `w` itself.
+const QWidget* TableWindowFor(const QWidget* w) {
+    for (const QWidget* t : QApplication::topLevelWidgets())
+        if (t != w && t->objectName() == "frmCrapTable" && t->isVisible() && !t->isMinimized()) return t;
+    return nullptr;
+}
+
+// The top-left corner of the table's client area (below its menu bar), in
+// screen pixels.
+QPoint ClientCorner(const QWidget* table) {
+    const auto* main = qobject_cast<const QMainWindow*>(table);
+    const QWidget* client = main && main->centralWidget() ? main->centralWidget() : table;
+    return client->mapToGlobal(QPoint(0, 0));
+}
+
+// The outer corner of the next cascaded window: inside the table's client
+// area, one title bar further for each window placed so; the work area's
+// corner when the table is not shown.
+TwipsRect CascadeSpot(const QWidget* w, const QMargins& frame) {
+    const double P = g.core.TwipsPerPixelX, Q = g.core.TwipsPerPixelY;
+    QPoint base = w->screen() ? w->screen()->availableGeometry().topLeft() : QPoint(0, 0);
+    if (const QWidget* table = TableWindowFor(w)) base = ClientCorner(table);
+    const int step = std::max(frame.top(), 20);
+    const int k = cascadeCount % kCascadeSpots;
+    return {(base.x() + 8 + k * step) * P, (base.y() + 8 + k * step) * Q, 0, 0};
+}
+
+}  // namespace
+
+void ResetCascade() { cascadeCount = 0; }
+
 void FitFormToWorkArea(QWidget* window, int mode, QWidget* owner, double left, double top, double width,
                        double height) {
     if (!window || window->isMinimized() || window->isMaximized()) return;
     const double P = g.core.TwipsPerPixelX, Q = g.core.TwipsPerPixelY;
-    const QRect outer = window->frameGeometry();
-    const int frameW = outer.width() - window->width(), frameH = outer.height() - window->height();
-    const double F = double(CLng(frameH * Q));
+    const QMargins m = FrameOf(window);
+    const FrameExtra frame{double(CLng((m.left() + m.right()) * P)), double(CLng((m.top() + m.bottom()) * Q)),
+                           double(CLng(m.top() * Q))};
+    const TwipsRect own = WindowPlaceTwips(window);
+    if (width == 0 && height == 0) {
+        width = own.width;
+        height = own.height;
+    }
     TwipsRect r{left, top, width, height};
     const TwipsRect ownerRect = owner ? FrameTwips(owner) : TwipsRect{};
-    if (!FitFormRect(mode, WorkAreaTwips(owner ? owner : window), F, FrameTwips(window), ownerRect, r)) return;
+    bool cascaded = false;
+    if (!FitFormRect(mode, WorkAreaTwips(owner ? owner : window), frame, own, ownerRect, CascadeSpot(window, m), r,
+                     &cascaded))
+        return;
+    if (cascaded) ++cascadeCount;
+    // A remembered corner on the table's title or menu bar (the designed
+    // places lie just below the bar of a table at the screen's corner, where
+    // a window manager's larger frame puts the bar itself) comes down to the
+    // table's client area, so the window never covers the table's menus.
+    if (mode == 0 && !cascaded)
+        if (const QWidget* table = TableWindowFor(window)) {
+            const QRect outer = table->frameGeometry();
+            const int clientTop = ClientCorner(table).y(), x = int(CLng(r.left / P)), y = int(CLng(r.top / Q));
+            if (y >= outer.top() && y < clientTop && x >= outer.left() && x <= outer.right()) r.top = clientTop * Q;
+        }
     window->move(int(CLng(r.left / P)), int(CLng(r.top / Q)));
-    window->resize(std::max(1, int(CLng(r.width / P)) - frameW), std::max(1, int(CLng(r.height / Q)) - frameH));
+    window->resize(std::max(1, int(CLng(r.width / P))), std::max(1, int(CLng(r.height / Q))));
 }
 
 namespace {

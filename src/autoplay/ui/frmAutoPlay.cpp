@@ -319,8 +319,7 @@ void frmAutoPlay::Form_Load() {
     auto& a = g.autoplay;
     auto step = [](auto&& f) { TrapStep(kWhere, 0, f); };
     step([&] {
-        const TwipsRect own = FrameTwips(this);
-        FitFormToWorkArea(this, 0, nullptr, a.AutoPlayWindowLeft, a.AutoPlayWindowTop, own.width, own.height);
+        FitFormToWorkArea(this, 0, nullptr, a.AutoPlayWindowLeft, a.AutoPlayWindowTop);
     });
     if (a.AutoPlayWindowOpen != kOn) {
         step([&] { lstWorkOnComeOut->setFixedHeight(cmdYes->y() - lstWorkOnComeOut->y() - 10); });

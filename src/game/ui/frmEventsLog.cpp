@@ -152,11 +152,9 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner) {
     setPalette(pal);
     setAutoFillBackground(true);
     SetCaption();
-    if (p.EventsLogWindowWidth > 0 && p.EventsLogWindowHeight > 0)
-        FitFormToWorkArea(this, 0, owner, p.EventsLogWindowLeft, p.EventsLogWindowTop, p.EventsLogWindowWidth,
-                          p.EventsLogWindowHeight);
-    else
-        resize(640, 420);
+    if (p.EventsLogWindowWidth <= 0 || p.EventsLogWindowHeight <= 0) resize(640, 420);
+    FitFormToWorkArea(this, 0, owner, p.EventsLogWindowLeft, p.EventsLogWindowTop, p.EventsLogWindowWidth,
+                      p.EventsLogWindowHeight);
     mnuFontSize_Click(3);
     MarkWindowOpen(p.EventsLogWindowOpen);
     RegisterScreen(ScreenId::EventsLog, this);

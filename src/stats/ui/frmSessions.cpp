@@ -857,7 +857,7 @@ void frmSessions::BoxKey(SessionsBox* box, QKeyEvent* e, bool& refuse) {
 void frmSessions::Form_Deactivate() {
     if (isMinimized()) return;
     auto& st = g.stats;
-    const TwipsRect place = FrameTwips(this);
+    const TwipsRect place = WindowPlaceTwips(this);
     if (float(place.top) != st.SessionsWindowTop || float(place.left) != st.SessionsWindowLeft)
         g.files.GameModified = kOn;
     StoreWindowPlace(this, st.SessionsWindowLeft, st.SessionsWindowTop, &st.SessionsWindowWidth,
