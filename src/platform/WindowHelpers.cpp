@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -241,6 +243,27 @@ int FitFontSize(const QString& text, int width, QFont face) {
     } while (measured > width && size != 6);
     return size;
 }
+
+namespace {
+
+struct WheelToBar final : QObject {
+    WheelToBar(QWidget* area, QScrollBar* bar) : QObject(area), bar_(bar) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Wheel || !bar_ || !bar_->isVisible() || !bar_->isEnabled() || busy_) return false;
+        // The bar's own wheel handling; an event the bar leaves at its end
+        // comes back to the area, where it then stops.
+        busy_ = true;
+        QApplication::sendEvent(bar_, e);
+        busy_ = false;
+        return true;
+    }
+    QPointer<QScrollBar> bar_;
+    bool busy_ = false;
+};
+
+}  // namespace
+
+void ScrollWithWheel(QWidget* area, QScrollBar* bar) { area->installEventFilter(new WheelToBar(area, bar)); }
 
 std::vector<int> SelectedItemData(const QListWidget* list) {
     std::vector<int> data;

@@ -13,6 +13,7 @@ class QKeyEvent;
 class QListWidget;
 class QLineEdit;
 class QPainter;
+class QScrollBar;
 class QWidget;
 
 struct TwipsRect {
@@ -88,6 +89,10 @@ int FitFontSize(const QString& text, int width, QFont face);
 
 // The windows' Arial at a point size, bold unless asked otherwise.
 QFont ArialFont(double points, bool bold = true);
+
+// The wheel turned over `area` (a list or table drawn by hand beside its own
+// scroll bar) scrolls `bar` as it would over the bar itself.
+void ScrollWithWheel(QWidget* area, QScrollBar* bar);
 
 // The whole-number item data of a list's selected entries, in list order.
 std::vector<int> SelectedItemData(const QListWidget* list);

@@ -80,6 +80,7 @@ frmCheckStacks::frmCheckStacks(QWidget* owner) : QMainWindow(owner) {
         PlaceEditor();
         picCheckStacks->update();
     });
+    ScrollWithWheel(picCheckStacks, VScroll1);
 
     picSetStacks = new QFrame(central);
     picSetStacks->setObjectName("picSetStacks");
