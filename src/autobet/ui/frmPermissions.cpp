@@ -55,7 +55,7 @@ frmPermissions::frmPermissions(QWidget* owner) : QDialog(owner) {
             });
         }
     }
-    setFixedSize(Px(kFormWidth), Px(kFormHeight) - 24);
+    setFixedSize(Px(kFormWidth), Px(kFormHeight));  // the designed inner size
     Form_Load();
 }
 

@@ -417,8 +417,10 @@ void frmBankroll::SetRefLineControlsVisible(bool on) {
 void frmBankroll::LayOut() {
     const int m = kMargin;
     const int W = std::max(width(), m * 2 + kBoxWidth * 2 + 180 + kLeftColumn);
-    const int H = height() - (menuBar()->isVisible() ? menuBar()->height() : 0);
-    const int top = menuBar()->isVisible() ? menuBar()->height() : 0;
+    // The menu bar's height as it will be shown: before the first showing the
+    // bar is not visible yet and has not been laid out.
+    const int top = menuBar()->isVisibleTo(this) ? menuBar()->sizeHint().height() : 0;
+    const int H = height() - top;
     const int labelH = fontMetrics().height();
     // Top row.
     cmdScale->setGeometry(m, top + m, 96, 24);
@@ -566,6 +568,7 @@ void frmBankroll::DrawBankrollGraph() {
     st.RefLine1Point = HScroll1->value();
     st.RefLine2Point = HScroll2->value();
     DrawStrokes(BuildBankrollGraph(size.width(), size.height()));
+    drawnPoints_ = st.GraphPoints;
     if (st.DisplayRefLines) ShowRefLineLabels();
     picBankrollGraph->update();
 }
@@ -597,7 +600,12 @@ void frmBankroll::PlotBankrollGraphPoint() {
         return;
     case NewestPoint::Draw:
         ShowFigures();
+        // Only the roll just made can be added on its own: after several (a
+        // Hyper-Drive run updates the screens a few times a second) the whole
+        // graph is drawn again.
+        if (g.stats.GraphPoints != drawnPoints_ + 1) return DrawBankrollGraph();
         DrawStrokes(NewestPointStrokes());
+        drawnPoints_ = g.stats.GraphPoints;
         picBankrollGraph->update();
         return;
     }

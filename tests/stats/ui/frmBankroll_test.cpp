@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -98,6 +99,33 @@ TEST_F(BankrollWindowTest, RollsDrawTheBankrollLine) {
     EXPECT_EQ(img.pixelColor(PointX(40), MoneyY(1200)), ToQColor(g.stats.GraphLineColor));
     // Auto-shift keeps the bankroll on the graph.
     EXPECT_GE(g.stats.GraphTop, Money(1200));
+}
+
+// Screens are updated a few times a second in Hyper-Drive: an update after
+// many rolls draws the whole graph, not the newest point alone.
+TEST_F(BankrollWindowTest, AnUpdateAfterManyRollsDrawsTheWholeGraph) {
+    g.stats.BankrollGraphPlayer = 1;
+    g.stats.GraphStyle = 0;
+    Open();
+    frmBankroll* shown = win;
+    win = nullptr;  // the rolls below update nothing
+    Roll(40, 5);
+    win = shown;
+    win->Update();
+    const QImage& img = win->GraphImage();
+    for (int point : {10, 20, 39})
+        EXPECT_EQ(img.pixelColor(PointX(point), MoneyY(Money(1000 + 5 * point))), ToQColor(g.stats.GraphLineColor))
+            << point;
+}
+
+// At its first opening the top panel lies below the menu bar.
+TEST_F(BankrollWindowTest, TheFirstOpeningLaysOutBelowTheMenuBar) {
+    win = new frmBankroll(nullptr);
+    win->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    const int barBottom = win->menuBar()->geometry().bottom();
+    for (QWidget* w : {win->picRolls, win->picBankroll, static_cast<QWidget*>(win->cmdHyperDriveActive)})
+        EXPECT_GT(w->y(), barBottom) << w->objectName().toStdString();
 }
 
 TEST_F(BankrollWindowTest, ReferenceLinesShowWithTheirMenuItem) {
