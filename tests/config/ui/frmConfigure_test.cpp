@@ -241,6 +241,13 @@ TEST_F(FrmConfigureTest, BankrollFiguresOfTheChosenPlayer) {
     EXPECT_EQ(f.lblNet->text(), "-250.00");
     EXPECT_EQ(f.lblCurrentBankroll->text(), "750.00");
     EXPECT_EQ(f.lblWonLost->text(), "Lost:");
+    // "#,#.00##;-#,#.00##;0.00": an even net shows 0.00, a fraction no leading zero.
+    struct { int64_t raw; const char* shown; } nets[] = {{0, "0.00"}, {5000, ".50"}, {-12345, "-1.2345"}};
+    for (const auto& n : nets) {
+        g.players.Bankroll[6] = Money(1000) + Money::FromRaw(n.raw);
+        f.cmbPlayer->activated(f.cmbPlayer->currentIndex());
+        EXPECT_EQ(f.lblNet->text(), n.shown) << n.raw;
+    }
 }
 
 TEST_F(FrmConfigureTest, AnUnaffordableVigIsUndone) {
