@@ -1,6 +1,8 @@
 #include "platform/WindowHelpers.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMainWindow>
@@ -14,6 +16,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "core/Colors.h"
 #include "core/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
@@ -262,6 +265,15 @@ struct WheelToBar final : QObject {
 };
 
 }  // namespace
+
+void KeepTickVisible(QWidget* w) {
+    if (!qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w)) return;
+    QPalette p = w->palette();
+    const QColor box = p.color(QPalette::Base);
+    const Color tick = ContrastTextColor(RGB(box.red(), box.green(), box.blue()));
+    p.setColor(QPalette::Text, QColor(RedOf(tick), GreenOf(tick), BlueOf(tick)));
+    w->setPalette(p);
+}
 
 void ScrollWithWheel(QWidget* area, QScrollBar* bar) { area->installEventFilter(new WheelToBar(area, bar)); }
 

@@ -94,5 +94,10 @@ QFont ArialFont(double points, bool bold = true);
 // scroll bar) scrolls `bar` as it would over the bar itself.
 void ScrollWithWheel(QWidget* area, QScrollBar* bar);
 
+// A check box's or option button's tick takes the text colour that
+// contrasts with its box (ContrastTextColor), whatever colour its caption
+// takes from the window's scheme; other widgets are left as they are.
+void KeepTickVisible(QWidget* w);
+
 // The whole-number item data of a list's selected entries, in list order.
 std::vector<int> SelectedItemData(const QListWidget* list);

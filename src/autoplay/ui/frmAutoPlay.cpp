@@ -55,6 +55,7 @@ void SetFore(QWidget* w, Color c) {
     SetRole(w, QPalette::WindowText, c);
     SetRole(w, QPalette::ButtonText, c);
     SetRole(w, QPalette::Text, c);
+    KeepTickVisible(w);
 }
 Color RoleColor(const QWidget* w, QPalette::ColorRole role) {
     const QColor c = w->palette().color(role);

@@ -14,7 +14,9 @@
 #include "config/ConfigOptions.h"
 #include "config/PayoffTables.h"
 #include "config/ui/frmConfigure.h"
+#include "core/Colors.h"
 #include "core/Globals.h"
+#include "platform/QtSurface.h"
 #include "support/FakePorts.h"
 
 namespace {
@@ -319,6 +321,29 @@ TEST_F(FrmConfigureTest, ThePayoffCellIsReselectedAtTheNextOpening) {
     frmConfigure again(nullptr);
     EXPECT_EQ(again.txtPayoffs->property("tag").toInt(), 3);
     EXPECT_EQ(again.txtPayoffs->text(), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// Under a dark scheme the captions turn light, but every tick keeps the
+// colour that shows on its box.
+TEST_F(FrmConfigureTest, TicksShowUnderADarkScheme) {
+    g.table.TableColors[43] = RGB(20, 20, 60);
+    g.table.TableColors[44] = RGB(10, 10, 10);
+    g.table.FormsBg1TextColor = g.table.FormsBg2TextColor = RGB(255, 255, 255);
+    frmConfigure f(nullptr);
+    f.show();
+    int boxes = 0;
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b)) continue;
+        ++boxes;
+        const QColor base = b->palette().color(QPalette::Base), tick = b->palette().color(QPalette::Text);
+        EXPECT_EQ(tick, ToQColor(ContrastTextColor(RGB(base.red(), base.green(), base.blue()))))
+            << b->objectName().toStdString();
+    }
+    EXPECT_GT(boxes, 10);
 }
 
 }  // namespace
