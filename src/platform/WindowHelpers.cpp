@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QVariant>
 #include <QScrollBar>
 #include <QScreen>
 #include <QWidget>
@@ -151,6 +152,37 @@ TwipsRect CascadeSpot(const QWidget* w, const QMargins& frame) {
     return {(base.x() + 8 + k * step) * P, (base.y() + 8 + k * step) * Q, 0, 0};
 }
 
+// Puts a window's outer corner where it was asked for once the window
+// system has framed it. A window placed before it is shown may be framed
+// round the asked corner instead of at it (the window manager then keeps the
+// inside where the frame should be); the first event after the frame is
+// known moves it back, once, and the helper goes.
+constexpr const char* kPendingCorner = "rollwisePendingCorner";
+
+struct CornerAfterFraming final : QObject {
+    CornerAfterFraming(QWidget* w, QPoint c) : QObject(w), corner(c) { w->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* w = static_cast<QWidget*>(watched);
+        switch (e->type()) {
+        case QEvent::Hide:
+            Done(w);
+            return false;
+        case QEvent::Show: case QEvent::Move: case QEvent::Paint: case QEvent::WindowActivate: break;
+        default: return false;
+        }
+        if (!w->isVisible() || MeasuredFrame(w).isNull()) return false;
+        Done(w);
+        if (w->pos() != corner && !w->isMinimized() && !w->isMaximized()) w->move(corner);
+        return false;
+    }
+    void Done(QWidget* w) {
+        w->removeEventFilter(this);
+        w->setProperty(kPendingCorner, QVariant());
+        deleteLater();
+    }
+    QPoint corner;
+};
+
 }  // namespace
 
 void ResetCascade() { cascadeCount = 0; }
@@ -184,8 +216,15 @@ void FitFormToWorkArea(QWidget* window, int mode, QWidget* owner, double left, d
             const int clientTop = ClientCorner(table).y(), x = int(CLng(r.left / P)), y = int(CLng(r.top / Q));
             if (y >= outer.top() && y < clientTop && x >= outer.left() && x <= outer.right()) r.top = clientTop * Q;
         }
-    window->move(int(CLng(r.left / P)), int(CLng(r.top / Q)));
+    const QPoint corner(int(CLng(r.left / P)), int(CLng(r.top / Q)));
+    // A corner asked for earlier and not yet framed gives way to this one.
+    if (auto* pending = qvariant_cast<QObject*>(window->property(kPendingCorner)))
+        static_cast<CornerAfterFraming*>(pending)->Done(window);
+    window->setProperty(kPendingCorner, QVariant());
+    window->move(corner);
     window->resize(std::max(1, int(CLng(r.width / P))), std::max(1, int(CLng(r.height / Q))));
+    if (!window->isVisible() || MeasuredFrame(window).isNull())
+        window->setProperty(kPendingCorner, QVariant::fromValue<QObject*>(new CornerAfterFraming(window, corner)));
 }
 
 namespace {
