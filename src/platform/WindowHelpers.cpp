@@ -33,6 +33,11 @@ bool FitFormRect(int mode, const TwipsRect& work, const FrameExtra& frame, const
     }
     const bool placed = sizeUsable && !(r.left == 0 && r.top == 0);
     if (cascaded) *cascaded = false;
+    // No remembered size larger than the work area: the frame fits on it.
+    if (mode == 0) {
+        r.width = std::min(r.width, std::max(work.width - frame.width, 960.0));
+        r.height = std::min(r.height, std::max(work.height - frame.height, 1.0));
+    }
     const double W = r.width + frame.width, H = r.height + frame.height;
     const double right = work.left + work.width, bottom = work.top + work.height;
     switch (mode) {

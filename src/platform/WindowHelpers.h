@@ -39,7 +39,8 @@ struct FrameExtra {
 // remembered place that is not usable (narrower than 960 twips, no height,
 // or left and top both 0: a window never placed) takes the window's current
 // size at `cascade`, the next free spot over the table window, kept wholly
-// inside the work area. Returns false when the mode moves nothing.
+// inside the work area; a remembered size larger than the work area is cut
+// to it, frame included. Returns false when the mode moves nothing.
 bool FitFormRect(int mode, const TwipsRect& work, const FrameExtra& frame, const TwipsRect& current,
                  const TwipsRect& owner, const TwipsRect& cascade, TwipsRect& asked,
                  bool* cascaded = nullptr);

@@ -21,6 +21,7 @@ TEST(FitFormRect, RememberedPlaceStaysReachable) {
         {{500, 500, 0, 0}, {1200, 900, 6000, 4000}, true},                    // never opened: own size, cascaded
         {{0, 0, 7000, 5000}, {1200, 900, 7000, 5000}, true},                  // never placed: its size kept
         {{500, 500, 900, 5000}, {1200, 900, 6000, 4000}, true},               // too narrow to be a place
+        {{0, 15, 19200, 14400}, {0, 15, 19200 - 120, 14400 - 480}, false},    // as large as the screen: framed on it
     };
     for (const auto& c : cases) {
         TwipsRect r = c.asked;
