@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs (when missing), then configures and builds
-# into build/. Sourced by run.sh and test.sh.
+# into build/. Sourced by run.sh and test.sh with the target to build:
+# "rollwise" (the program alone) or "all" (the program, tests and
+# benchmarks, also the default).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -18,6 +20,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+BUILD_TARGET="${1:-all}"
 JOBS=$(nproc)
+echo "Configuring build/ ..."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$JOBS"
+echo "Building $BUILD_TARGET ..."
+cmake --build build -j "$JOBS" --target "$BUILD_TARGET"

@@ -29,6 +29,23 @@ MessageStyle DecodeMessageStyle(int64_t style) {
     return s;
 }
 
+MessageStyle WithWayOut(MessageStyle s) {
+    if (s.buttonCount > 0) return s;
+    s.buttons[kBtnOK] = true;
+    s.buttonCount = 1;
+    if (s.defaultButton < 0) s.defaultButton = kBtnOK;
+    return s;
+}
+
+int EscapeButton(const MessageStyle& s) {
+    if (s.defaultButton >= 0) return s.defaultButton;
+    for (int k : {kBtnCancel, kBtnNo, kBtnOK})
+        if (s.buttons[size_t(k)]) return k;
+    for (int k = 0; k < kMsgButtons; ++k)
+        if (s.buttons[size_t(k)]) return k;
+    return -1;
+}
+
 int32_t NoticeFlagsAfterHide(int32_t flags, int64_t style, bool hyperDrive) {
     if (style & 0x10000) flags &= 14;
     if (style & 0x20000) flags &= 13;

@@ -26,6 +26,15 @@ struct MessageStyle {
 
 MessageStyle DecodeMessageStyle(int64_t style);
 
+// A box the user has to answer always offers a way out: a style without
+// buttons gets OK, which is then also its default button when the style
+// names OK (or nothing) as default.
+MessageStyle WithWayOut(MessageStyle s);
+
+// The button Esc and the close box press: the default button, else Cancel,
+// No or OK, the first of them shown; -1 for a box without buttons.
+int EscapeButton(const MessageStyle& s);
+
 // NoticeFlags after the box closed with Hide ticked.
 int32_t NoticeFlagsAfterHide(int32_t noticeFlags, int64_t style, bool hyperDrive);
 

@@ -470,7 +470,8 @@ RollEnd RollOnce() {
     }
     RecordAndAnnounce();
     CountRollStatistics();
-    if (g.table.DiceRollsWindowOpen) RollWindow().RepaintPad();
+    // In Hyper-Drive the pad follows with the other screens, a few times a second.
+    if (g.table.DiceRollsWindowOpen && !g.autoplay.HyperDriveActive) RollWindow().RepaintPad();
     UpdateMultiRollMarks();
     SettlePoint();
     g.players.EventsLogSection.clear();

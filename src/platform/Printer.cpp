@@ -148,7 +148,7 @@ void FinishPrintJob(PrintJob& job) {
 
 QString PrintoutDateTime() {
     const QDateTime now = QDateTime::currentDateTime();
-    return now.toString("dd-MMM-yy") + ", " + now.toString("h:mm:ss AP");
+    return now.toString("dd-MMM-yy") + ", " + now.toString("hh:mm:ss");  // every printout: hh:mm:ss
 }
 
 void PrintReportHeading(PrintJob& job, const QString& fileLine) {

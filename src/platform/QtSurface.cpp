@@ -62,8 +62,8 @@ void QtSurface::SetBrush(Color c) { brush_ = QBrush(ToQColor(c)); }
 void QtSurface::SetNoBrush() { brush_ = QBrush(Qt::NoBrush); }
 
 void QtSurface::Begin(QPainter& p) const {
-    p.setRenderHint(QPainter::Antialiasing, !exact_);
-    p.setRenderHint(QPainter::TextAntialiasing, !exact_);
+    p.setRenderHint(QPainter::Antialiasing, Smoothing());
+    p.setRenderHint(QPainter::TextAntialiasing, Smoothing());
 }
 
 // Fills land on the pixels whose centres lie inside; a smoothed line is
@@ -74,7 +74,7 @@ void QtSurface::StrokeNow(const QPainterPath& path, bool fill, bool stroke) {
     Begin(p);
     if (fill && brush_.style() != Qt::NoBrush) p.fillPath(path, brush_);
     if (stroke && pen_.style() != Qt::NoPen) {
-        if (!exact_) p.translate(0.5, 0.5);
+        if (Smoothing()) p.translate(0.5, 0.5);
         p.strokePath(path, pen_);
     }
 }
@@ -200,7 +200,7 @@ void QtSurface::Circle(double cx, double cy, double r, Color line, bool filled, 
         }
         p.fillPath(circle, ToQColor(fill));
     }
-    if (!exact_) p.translate(0.5, 0.5);
+    if (Smoothing()) p.translate(0.5, 0.5);
     p.strokePath(circle, QPen(ToQColor(line), 1));
 }
 
@@ -326,7 +326,7 @@ QFont QtSurface::MakeFont(const FontSpec& spec) const {
     f.setItalic(spec.italic);
     f.setUnderline(spec.underline);
     f.setStrikeOut(spec.strikeOut);
-    f.setStyleStrategy(exact_ ? QFont::NoAntialias : QFont::PreferAntialias);
+    f.setStyleStrategy(Smoothing() ? QFont::PreferAntialias : QFont::NoAntialias);
     f.setHintingPreference(QFont::PreferNoHinting);
     if (spec.cellHeight > 0) {
         // The cell height is ascent + descent: scale from a reference size.
@@ -355,6 +355,11 @@ void QtSurface::TextOut(double x, double y, const std::string& text, const FontS
 TextExtent QtSurface::MeasureText(const std::string& text, const FontSpec& font) const {
     const QFontMetricsF m(MakeFont(font), &img_);
     return {m.horizontalAdvance(ToQt(text)), m.height()};
+}
+
+void QtSurface::RepaintNow() {
+    if (onRepaint) onRepaint();
+    else Refresh();
 }
 
 void QtSurface::Refresh() {

@@ -18,8 +18,9 @@ public:
 
     const QImage& Image() const { return img_; }
     bool Exact() const { return exact_; }
-    // Called by Refresh: the window that shows this picture repaints.
-    std::function<void()> onRefresh;
+    // Called by Refresh: the window that shows this picture repaints later;
+    // by RepaintNow: it repaints at once.
+    std::function<void()> onRefresh, onRepaint;
 
     int Width() const override { return img_.width(); }
     int Height() const override { return img_.height(); }
@@ -57,6 +58,9 @@ public:
     void TextOut(double x, double y, const std::string& text, const FontSpec& font, Color c) override;
     TextExtent MeasureText(const std::string& text, const FontSpec& font) const override;
     void Refresh() override;
+    void RepaintNow() override;
+    bool Smoothing() const override { return !exact_ && smooth_; }
+    void SetSmoothing(bool on) override { smooth_ = on; }
 
     // The Qt font for a FontSpec on this picture ("Arial" falls back to
     // Liberation Sans where Arial is not installed).
@@ -72,6 +76,7 @@ private:
 
     QImage img_, stored_;
     bool exact_ = false;
+    bool smooth_ = true;
     QPen pen_;
     QBrush brush_;
     QPainterPath path_;

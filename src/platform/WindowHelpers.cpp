@@ -1,48 +1,74 @@
 #include "platform/WindowHelpers.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMargins>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
+#include <QVariant>
+#include <QScrollBar>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
 
+#include "core/Colors.h"
 #include "core/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
 #include "platform/Text.h"
 
-bool FitFormRect(int mode, const TwipsRect& work, double F, const TwipsRect& current, const TwipsRect& owner,
-                 TwipsRect& r) {
+bool FitFormRect(int mode, const TwipsRect& work, const FrameExtra& frame, const TwipsRect& current,
+                 const TwipsRect& owner, const TwipsRect& cascade, TwipsRect& r, bool* cascaded) {
     if (mode < 0 || mode > 3) return false;
-    if (r.width < 960 || r.height < F) {
+    const bool sizeUsable = r.width >= 960 && r.height > 0;
+    if (!sizeUsable) {
         r.width = std::max(current.width, 960.0);
-        r.height = std::max(current.height, F);
-        r.left = r.top = 0;
+        r.height = std::max(current.height, 1.0);
     }
+    const bool placed = sizeUsable && !(r.left == 0 && r.top == 0);
+    if (cascaded) *cascaded = false;
+    // No remembered size larger than the work area: the frame fits on it.
+    if (mode == 0) {
+        r.width = std::min(r.width, std::max(work.width - frame.width, 960.0));
+        r.height = std::min(r.height, std::max(work.height - frame.height, 1.0));
+    }
+    const double W = r.width + frame.width, H = r.height + frame.height;
+    const double right = work.left + work.width, bottom = work.top + work.height;
     switch (mode) {
     case 0:
+        if (!placed) {
+            // Never placed: the next cascade spot, the whole window on the screen
+            // where it fits and its top-left corner on it where it does not.
+            r.left = std::max(std::min(cascade.left, right - W), work.left);
+            r.top = std::max(std::min(cascade.top, bottom - H), work.top);
+            if (cascaded) *cascaded = true;
+            break;
+        }
         if (r.top < work.top) r.top = work.top;
-        if (r.top > work.top + work.height - F) r.top = work.top + work.height - F;
-        if (r.left + r.width - 400 < work.left) r.left = work.left - r.width + 400;
-        if (r.left > work.left + work.width - 400) r.left = work.left + work.width - 400;
+        if (r.top > bottom - frame.top) r.top = bottom - frame.top;  // the title bar stays on the screen
+        if (r.left + W - 400 < work.left) r.left = work.left - W + 400;
+        if (r.left > right - 400) r.left = right - 400;
         break;
     case 1:
-        r.left = (work.width - r.width) / 2 + work.left;
-        r.top = (work.height - r.height) / 2 + work.top;
+        r.left = (work.width - W) / 2 + work.left;
+        r.top = (work.height - H) / 2 + work.top;
         break;
     case 2:
-        r.top = (owner.height - r.height) / 2 + owner.top;
-        r.left = (owner.width - r.width) / 2 + owner.left;
-        if (r.left + r.width > work.left + work.width) r.left = work.left + work.width - r.width;
+        r.top = (owner.height - H) / 2 + owner.top;
+        r.left = (owner.width - W) / 2 + owner.left;
+        if (r.left + W > right) r.left = right - W;
         if (r.left < work.left) r.left = work.left;
-        if (r.top + r.height > work.top + work.height) r.top = work.top + work.height - r.height;
+        if (r.top + H > bottom) r.top = bottom - H;
         if (r.top < work.top) r.top = work.top;
         break;
     case 3:
-        r = work;
+        r = {work.left, work.top, work.width - frame.width, work.height - frame.height};
         break;
     }
     return true;
@@ -62,8 +88,15 @@ TwipsRect FrameTwips(const QWidget* w) {
     return {f.left() * P, f.top() * Q, f.width() * P, f.height() * Q};
 }
 
+TwipsRect WindowPlaceTwips(const QWidget* w) {
+    // pos() of a window is its outer corner, the one move() sets; size() is
+    // the inner size, the one resize() sets.
+    const double P = g.core.TwipsPerPixelX, Q = g.core.TwipsPerPixelY;
+    return {w->pos().x() * P, w->pos().y() * Q, w->width() * P, w->height() * Q};
+}
+
 bool StoreWindowPlace(const QWidget* window, float& left, float& top, float* width, float* height) {
-    const TwipsRect r = FrameTwips(window);
+    const TwipsRect r = WindowPlaceTwips(window);
     bool changed = false;
     auto keep = [&changed](float& field, double value) {
         if (float(value) != field) changed = true;
@@ -76,18 +109,127 @@ bool StoreWindowPlace(const QWidget* window, float& left, float& top, float* wid
     return changed;
 }
 
+namespace {
+
+int cascadeCount = 0;
+constexpr int kCascadeSpots = 8;
+
+QMargins MeasuredFrame(const QWidget* w) {
+    const QRect f = w->frameGeometry(), i = w->geometry();
+    return {i.left() - f.left(), i.top() - f.top(), f.right() - i.right(), f.bottom() - i.bottom()};
+}
+
+// The frame the window system draws round `w`: measured once it is shown,
+// before that the frame of another shown window, else a usual title bar
+// and border. Only the checks against the work area use it, never the
+// stored place, so an estimate does not make a window creep.
+QMargins FrameOf(const QWidget* w) {
+    if (w->isVisible() && !MeasuredFrame(w).isNull()) return MeasuredFrame(w);
+    for (const QWidget* t : QApplication::topLevelWidgets())
+        if (t != w && t->isVisible() && !t->isMinimized() && !MeasuredFrame(t).isNull()) return MeasuredFrame(t);
+    return {4, 28, 4, 4};
+}
+
+// The table window, when it is shown and is not `w` itself.
+const QWidget* TableWindowFor(const QWidget* w) {
+    for (const QWidget* t : QApplication::topLevelWidgets())
+        if (t != w && t->objectName() == "frmCrapTable" && t->isVisible() && !t->isMinimized()) return t;
+    return nullptr;
+}
+
+// The top-left corner of the table's client area (below its menu bar), in
+// screen pixels.
+QPoint ClientCorner(const QWidget* table) {
+    const auto* main = qobject_cast<const QMainWindow*>(table);
+    const QWidget* client = main && main->centralWidget() ? main->centralWidget() : table;
+    return client->mapToGlobal(QPoint(0, 0));
+}
+
+// The outer corner of the next cascaded window: inside the table's client
+// area, one title bar further for each window placed so; the work area's
+// corner when the table is not shown.
+TwipsRect CascadeSpot(const QWidget* w, const QMargins& frame) {
+    const double P = g.core.TwipsPerPixelX, Q = g.core.TwipsPerPixelY;
+    QPoint base = w->screen() ? w->screen()->availableGeometry().topLeft() : QPoint(0, 0);
+    if (const QWidget* table = TableWindowFor(w)) base = ClientCorner(table);
+    const int step = std::max(frame.top(), 20);
+    const int k = cascadeCount % kCascadeSpots;
+    return {(base.x() + 8 + k * step) * P, (base.y() + 8 + k * step) * Q, 0, 0};
+}
+
+// Puts a window's outer corner where it was asked for once the window
+// system has framed it. A window placed before it is shown may be framed
+// round the asked corner instead of at it (the window manager then keeps the
+// inside where the frame should be); the first event after the frame is
+// known moves it back, once, and the helper goes.
+constexpr const char* kPendingCorner = "rollwisePendingCorner";
+
+struct CornerAfterFraming final : QObject {
+    CornerAfterFraming(QWidget* w, QPoint c) : QObject(w), corner(c) { w->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* w = static_cast<QWidget*>(watched);
+        switch (e->type()) {
+        case QEvent::Hide:
+            Done(w);
+            return false;
+        case QEvent::Show: case QEvent::Move: case QEvent::Paint: case QEvent::WindowActivate: break;
+        default: return false;
+        }
+        if (!w->isVisible() || MeasuredFrame(w).isNull()) return false;
+        Done(w);
+        if (w->pos() != corner && !w->isMinimized() && !w->isMaximized()) w->move(corner);
+        return false;
+    }
+    void Done(QWidget* w) {
+        w->removeEventFilter(this);
+        w->setProperty(kPendingCorner, QVariant());
+        deleteLater();
+    }
+    QPoint corner;
+};
+
+}  // namespace
+
+void ResetCascade() { cascadeCount = 0; }
+
 void FitFormToWorkArea(QWidget* window, int mode, QWidget* owner, double left, double top, double width,
                        double height) {
     if (!window || window->isMinimized() || window->isMaximized()) return;
     const double P = g.core.TwipsPerPixelX, Q = g.core.TwipsPerPixelY;
-    const QRect outer = window->frameGeometry();
-    const int frameW = outer.width() - window->width(), frameH = outer.height() - window->height();
-    const double F = double(CLng(frameH * Q));
+    const QMargins m = FrameOf(window);
+    const FrameExtra frame{double(CLng((m.left() + m.right()) * P)), double(CLng((m.top() + m.bottom()) * Q)),
+                           double(CLng(m.top() * Q))};
+    const TwipsRect own = WindowPlaceTwips(window);
+    if (width == 0 && height == 0) {
+        width = own.width;
+        height = own.height;
+    }
     TwipsRect r{left, top, width, height};
     const TwipsRect ownerRect = owner ? FrameTwips(owner) : TwipsRect{};
-    if (!FitFormRect(mode, WorkAreaTwips(owner ? owner : window), F, FrameTwips(window), ownerRect, r)) return;
-    window->move(int(CLng(r.left / P)), int(CLng(r.top / Q)));
-    window->resize(std::max(1, int(CLng(r.width / P)) - frameW), std::max(1, int(CLng(r.height / Q)) - frameH));
+    bool cascaded = false;
+    if (!FitFormRect(mode, WorkAreaTwips(owner ? owner : window), frame, own, ownerRect, CascadeSpot(window, m), r,
+                     &cascaded))
+        return;
+    if (cascaded) ++cascadeCount;
+    // A remembered corner on the table's title or menu bar (the designed
+    // places lie just below the bar of a table at the screen's corner, where
+    // a window manager's larger frame puts the bar itself) comes down to the
+    // table's client area, so the window never covers the table's menus.
+    if (mode == 0 && !cascaded)
+        if (const QWidget* table = TableWindowFor(window)) {
+            const QRect outer = table->frameGeometry();
+            const int clientTop = ClientCorner(table).y(), x = int(CLng(r.left / P)), y = int(CLng(r.top / Q));
+            if (y >= outer.top() && y < clientTop && x >= outer.left() && x <= outer.right()) r.top = clientTop * Q;
+        }
+    const QPoint corner(int(CLng(r.left / P)), int(CLng(r.top / Q)));
+    // A corner asked for earlier and not yet framed gives way to this one.
+    if (auto* pending = qvariant_cast<QObject*>(window->property(kPendingCorner)))
+        static_cast<CornerAfterFraming*>(pending)->Done(window);
+    window->setProperty(kPendingCorner, QVariant());
+    window->move(corner);
+    window->resize(std::max(1, int(CLng(r.width / P))), std::max(1, int(CLng(r.height / Q))));
+    if (!window->isVisible() || MeasuredFrame(window).isNull())
+        window->setProperty(kPendingCorner, QVariant::fromValue<QObject*>(new CornerAfterFraming(window, corner)));
 }
 
 namespace {
@@ -148,6 +290,36 @@ int FitFontSize(const QString& text, int width, QFont face) {
     } while (measured > width && size != 6);
     return size;
 }
+
+namespace {
+
+struct WheelToBar final : QObject {
+    WheelToBar(QWidget* area, QScrollBar* bar) : QObject(area), bar_(bar) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Wheel || !bar_ || !bar_->isVisible() || !bar_->isEnabled() || busy_) return false;
+        // The bar's own wheel handling; an event the bar leaves at its end
+        // comes back to the area, where it then stops.
+        busy_ = true;
+        QApplication::sendEvent(bar_, e);
+        busy_ = false;
+        return true;
+    }
+    QPointer<QScrollBar> bar_;
+    bool busy_ = false;
+};
+
+}  // namespace
+
+void KeepTickVisible(QWidget* w) {
+    if (!qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w)) return;
+    QPalette p = w->palette();
+    const QColor box = p.color(QPalette::Base);
+    const Color tick = ContrastTextColor(RGB(box.red(), box.green(), box.blue()));
+    p.setColor(QPalette::Text, QColor(RedOf(tick), GreenOf(tick), BlueOf(tick)));
+    w->setPalette(p);
+}
+
+void ScrollWithWheel(QWidget* area, QScrollBar* bar) { area->installEventFilter(new WheelToBar(area, bar)); }
 
 std::vector<int> SelectedItemData(const QListWidget* list) {
     std::vector<int> data;

@@ -13,37 +13,62 @@ class QKeyEvent;
 class QListWidget;
 class QLineEdit;
 class QPainter;
+class QScrollBar;
 class QWidget;
 
 struct TwipsRect {
     double left = 0, top = 0, width = 0, height = 0;
 };
 
-// The place FitFormToWorkArea gives a window: `asked` (left, top, width,
-// height) checked against the work area for the mode (0 remembered place,
-// 1 centred on the screen, 2 centred over `owner`, 3 filling the work
-// area). `current` is the window's own size, `frameHeight` its title bar
-// and borders. Returns false when the mode moves nothing.
-bool FitFormRect(int mode, const TwipsRect& work, double frameHeight, const TwipsRect& current,
-                 const TwipsRect& owner, TwipsRect& asked);
+// A window's place, as it is stored and restored: `left` and `top` are the
+// outer top-left corner (the window system's frame included), `width` and
+// `height` the inner size. Both are read back exactly as they were set, so
+// a place stored and restored is the same place whatever frame the window
+// system draws.
+
+// What the window system's frame adds to the inner size, in twips; `top` is
+// the title bar with the upper border.
+struct FrameExtra {
+    double width = 0, height = 0, top = 0;
+};
+
+// The place FitFormToWorkArea gives a window: `asked` (outer left, top,
+// inner width, height) checked against the work area for the mode (0
+// remembered place, 1 centred on the screen, 2 centred over `owner`, 3
+// filling the work area). `current` is the window's own inner size. A
+// remembered place that is not usable (narrower than 960 twips, no height,
+// or left and top both 0: a window never placed) takes the window's current
+// size at `cascade`, the next free spot over the table window, kept wholly
+// inside the work area; a remembered size larger than the work area is cut
+// to it, frame included. Returns false when the mode moves nothing.
+bool FitFormRect(int mode, const TwipsRect& work, const FrameExtra& frame, const TwipsRect& current,
+                 const TwipsRect& owner, const TwipsRect& cascade, TwipsRect& asked,
+                 bool* cascaded = nullptr);
 
 // Moves and sizes `window` by FitFormRect; minimised or maximised windows
-// stay as they are. Where the window system ignores a move nothing fails.
+// stay as they are. Width and height both 0 stand for the window's own size.
+// Where the window system ignores a move nothing fails.
 void FitFormToWorkArea(QWidget* window, int mode, QWidget* owner = nullptr, double left = 0, double top = 0,
                        double width = 0, double height = 0);
 
 // The screen's work area in twips.
 TwipsRect WorkAreaTwips(const QWidget* near = nullptr);
-// A window's outer place in twips.
+// A window's outer place in twips (frame included).
 TwipsRect FrameTwips(const QWidget* window);
 // A window's load sets its open flag, which the game file keeps; the game
 // is marked modified only when the flag changed, so a window loaded again
 // while it is open (every refresh of all screens) changes nothing.
 void MarkWindowOpen(int32_t& openFlag);
-// Stores a window's outer place in its remembered fields (twips; width and
-// height only when given). Returns true when any of them changed.
+// A window's place as it is stored: outer left and top, inner width and
+// height, in twips.
+TwipsRect WindowPlaceTwips(const QWidget* window);
+// Stores a window's place (WindowPlaceTwips) in its remembered fields
+// (width and height only when given). Returns true when any of them changed.
 bool StoreWindowPlace(const QWidget* window, float& left, float& top, float* width = nullptr,
                       float* height = nullptr);
+// Forgets where the windows without a remembered place were cascaded, so the
+// next one starts again at the table's top-left corner.
+void ResetCascade();
 
 // A frame of `thickness` rings around the rectangle whose inner edges are
 // left, top, left + width, top + height: raised (dark grey bottom and
@@ -65,6 +90,15 @@ int FitFontSize(const QString& text, int width, QFont face);
 
 // The windows' Arial at a point size, bold unless asked otherwise.
 QFont ArialFont(double points, bool bold = true);
+
+// The wheel turned over `area` (a list or table drawn by hand beside its own
+// scroll bar) scrolls `bar` as it would over the bar itself.
+void ScrollWithWheel(QWidget* area, QScrollBar* bar);
+
+// A check box's or option button's tick takes the text colour that
+// contrasts with its box (ContrastTextColor), whatever colour its caption
+// takes from the window's scheme; other widgets are left as they are.
+void KeepTickVisible(QWidget* w);
 
 // The whole-number item data of a list's selected entries, in list order.
 std::vector<int> SelectedItemData(const QListWidget* list);

@@ -160,6 +160,8 @@ void DrawCheckFace(int style, int kind, int& maxWidth, int& size, Color& labelCo
 void BuildRing(Surface& strip, int r) {
     Surface& t = Picture(Pic::Tools);
     const int k = r + 2, top = 2 * r + 1;
+    // Mask and frames pure: a smoothed edge would paste as a coloured fringe.
+    const UnsmoothedDrawing sharpStrip(strip), sharpTools(t);
     // Ring mask: a white disc filling the cell, the check mask cut out of its middle, inverted.
     strip.FillBox(1, top, 2 * r + 4, 4 * r + 4, kBlack);
     strip.FillEllipse(1, top, 2 * r + 5, 4 * r + 5, kWhite, kWhite);

@@ -128,8 +128,9 @@ void AnimateDiceRoll() {
         const int face2 = frame < 5 ? int(std::floor(Uniform() * 6)) + 1 : d.Die2;
         DrawDieOnTable(layout, t.Die1X, t.Die1Y, face1, 1);
         DrawDieOnTable(layout, t.Die2X, t.Die2Y, face2, 2);
-        layout.Refresh();
-        // No window events run meanwhile: the frame simply waits out its 100 ms.
+        // Painted now: no window events run meanwhile, the frame simply waits
+        // out its 100 ms.
+        layout.RepaintNow();
         const int64_t left = 100 - (Clock().NowMs() - t0);
         if (left > 0) Clock().SleepMs(left);
     }

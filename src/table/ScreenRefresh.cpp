@@ -16,7 +16,7 @@ constexpr int64_t kHyperDriveUpdateMs = 50;
 constexpr ScreenId kUpdateOrder[] = {
     ScreenId::Bankroll, ScreenId::BetResults, ScreenId::CheckStacks, ScreenId::RollTotals, ScreenId::RollFreqs,
     ScreenId::Summary, ScreenId::BetTrends, ScreenId::RollFiles, ScreenId::AutoPlay, ScreenId::Hands,
-    ScreenId::EventsLog,
+    ScreenId::EventsLog, ScreenId::DiceRolls,
 };
 constexpr ScreenId kReloadOrder[] = {
     ScreenId::HotKeys, ScreenId::DiceRolls, ScreenId::Bankroll, ScreenId::Sessions, ScreenId::EventsLog,

@@ -127,6 +127,14 @@ public:
 
     // Shows the persistent image in its window (nothing for hidden pictures).
     virtual void Refresh() {}
+    // Shows it at once, before the caller goes on (an animation frame that
+    // is followed by a wait): Refresh where the window can do no better.
+    virtual void RepaintNow() { Refresh(); }
+
+    // Lines and fills smoothed at their edges (the default) or not, so that
+    // every pixel holds exactly one colour drawn; masks are drawn unsmoothed.
+    virtual bool Smoothing() const { return false; }
+    virtual void SetSmoothing(bool on) {}
 
     // --- Shorthands over the calls above (the pen and brush they leave set
     // are the colours they name) -------------------------------------------
@@ -206,3 +214,16 @@ public:
 
 // Combines one source pixel with one destination pixel.
 Color CombinePixel(Color src, Color dst, RasterOp op);
+
+// Draws on a surface without smoothing while it lives.
+class UnsmoothedDrawing {
+public:
+    explicit UnsmoothedDrawing(Surface& s) : s_(s), was_(s.Smoothing()) { s_.SetSmoothing(false); }
+    ~UnsmoothedDrawing() { s_.SetSmoothing(was_); }
+    UnsmoothedDrawing(const UnsmoothedDrawing&) = delete;
+    UnsmoothedDrawing& operator=(const UnsmoothedDrawing&) = delete;
+
+private:
+    Surface& s_;
+    bool was_;
+};

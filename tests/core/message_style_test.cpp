@@ -60,6 +60,27 @@ TEST(MessageStyle, DecodesTheStyleWordsInUse) {
     }
 }
 
+TEST(MessageStyle, EveryAnsweredBoxHasAWayOut) {
+    // style, buttons after the way out, the button Esc and the close box press
+    struct { int64_t style; const char* buttons; int escape; } cases[] = {
+        {0x0, "O", kBtnOK},        {0x200, "O", kBtnOK},    {0x3000, "O", kBtnOK},  // no buttons: OK
+        {0x1, "O", kBtnOK},        {0x6, "YN", kBtnNo},     {0x2406, "YN", kBtnNo},
+        {0x1406, "YN", kBtnYes},   {0x140E, "YNC", kBtnYes}, {0x49, "OC", kBtnOK},
+        {0x5009, "OC", kBtnCancel}, {0x5010, "H", kBtnHelp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << "style 0x" << c.style);
+        const MessageStyle s = WithWayOut(DecodeMessageStyle(c.style));
+        std::string shown;
+        for (int k = 0; k < kMsgButtons; ++k)
+            if (s.buttons[size_t(k)]) shown += "OYNCH"[k];
+        EXPECT_EQ(shown, c.buttons);
+        EXPECT_EQ(s.buttonCount, int(shown.size()));
+        EXPECT_EQ(EscapeButton(s), c.escape);
+    }
+    EXPECT_EQ(EscapeButton(DecodeMessageStyle(0x0)), -1);
+}
+
 TEST(MessageStyle, HideMasks) {
     struct { int32_t flags; int64_t style; bool hyper; int32_t after; } cases[] = {
         {15, 0x40001, false, 11}, {15, 0x10001, false, 14}, {15, 0x20001, false, 13},

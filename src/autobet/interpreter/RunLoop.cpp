@@ -3,6 +3,7 @@
 // a condition or an action, with the single-step trace.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "autobet/compiler/Compile.h"
 #include "autobet/interpreter/Interpreter.h"
@@ -25,6 +26,22 @@ StepDisplayPort* gSteps = nullptr;
 
 // Ends the run at once: an interruption or a fault that reached the loop.
 struct RunEnded {};
+
+// Every statement gives the window events a turn, so that a click or F2
+// can interrupt the script; in Hyper-Drive at most once in this time, as
+// the rolls do, so that a script does not pay for a turn of the events (and
+// a repaint of the open windows) on every statement of every roll.
+constexpr int64_t kHyperDriveYieldMs = 10;
+int64_t lastHyperDriveYieldMs = INT64_MIN / 2;
+
+void StatementYield() {
+    if (g.autoplay.HyperDriveActive) {
+        const int64_t now = Clock().NowMs();
+        if (now - lastHyperDriveYieldMs < kHyperDriveYieldMs && now >= lastHyperDriveYieldMs) return;
+        lastHyperDriveYieldMs = now;
+    }
+    Events().DoEvents();
+}
 
 constexpr const char* kConditionBlock = "Beginning of condition block.";
 constexpr const char* kEndOfIf = "End of If/Then structure.";
@@ -341,7 +358,7 @@ void RunAutoBet() {
                 ReportRunError();
                 throw RunEnded{};
             }
-            Events().DoEvents();
+            StatementYield();
             if (a.ProgramCounter >= int(a.ProgramTokens.size()) - 1) break;
             ++a.ProgramCounter;
         }

@@ -108,6 +108,7 @@ frmAutoBet::frmAutoBet(QWidget* owner) : QMainWindow(owner) {
     hsbScript->setRange(0, 0);
     hsbScript->setPageStep(10);
     for (QScrollBar* bar : {vsbScript, hsbScript}) bar->setFocusPolicy(Qt::NoFocus);
+    ScrollWithWheel(picLoggedBets, vsbScript);
     connect(vsbScript, &QScrollBar::valueChanged, this, [this](int v) {
         if (ScrollingIntoView) return;
         g.autobet.EditorVScroll = v;

@@ -75,7 +75,7 @@ frmFindReplace::frmFindReplace(QWidget* editor) : QDialog(editor) {
         b->setAutoDefault(false);
     }
     cmdFindNext->setDefault(true);
-    setFixedSize(Px(6528) - 8, Px(2316) - 30);
+    setFixedSize(Px(6528), Px(2316));  // the designed inner size
     connect(cmdFindNext, &QPushButton::clicked, this, [this] {
         TakeBoxes();
         FindNextInDirection();

@@ -77,6 +77,7 @@ frmHotKeys::frmHotKeys(QWidget* owner) : QMainWindow(owner) {
     vsbHotKeys->setValue(1);
     vsbHotKeys->setFocusPolicy(Qt::NoFocus);
     connect(vsbHotKeys, &QScrollBar::valueChanged, picHotKeys, [this] { picHotKeys->update(); });
+    ScrollWithWheel(picHotKeys, vsbHotKeys);
 
     cmbKey = new QComboBox(central);
     cmbKey->setGeometry(Px(240), Px(5520), Px(972), Px(312));

@@ -55,15 +55,12 @@ frmPermissions::frmPermissions(QWidget* owner) : QDialog(owner) {
             });
         }
     }
-    setFixedSize(Px(kFormWidth), Px(kFormHeight) - 24);
+    setFixedSize(Px(kFormWidth), Px(kFormHeight));  // the designed inner size
     Form_Load();
 }
 
 void frmPermissions::Form_Load() {
-    if (parentWidget()) {
-        const TwipsRect own = FrameTwips(this);
-        FitFormToWorkArea(this, 2, parentWidget(), 0, 0, own.width, own.height);
-    }
+    if (parentWidget()) FitFormToWorkArea(this, 2, parentWidget());
     const auto& a = g.autobet;
     for (int i = 1; i <= 8; ++i) {
         const std::string& name = g.players.PlayerNames[size_t(i)];

@@ -79,9 +79,7 @@ frmSteps::frmSteps(frmAutoBet* editor) : QDialog(editor), editor_(editor) {
 void frmSteps::Form_Load() {
     if (editor_) {
         const TwipsRect place = FrameTwips(editor_);
-        const TwipsRect own = FrameTwips(this);
-        FitFormToWorkArea(this, 0, editor_, place.left + editor_->picLoggedBets->x() * g.core.TwipsPerPixelX, place.top,
-                          own.width, own.height);
+        FitFormToWorkArea(this, 0, editor_, place.left + editor_->picLoggedBets->x() * g.core.TwipsPerPixelX, place.top);
         editor_->SetStepControlsEnabled(false);
     }
 }

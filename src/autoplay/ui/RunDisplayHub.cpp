@@ -1,10 +1,32 @@
 #include "autoplay/ui/RunDisplayHub.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 #include "core/Globals.h"
 #include "game/SeatPorts.h"
 #include "platform/Text.h"
+
+namespace {
+
+constexpr int kThrottleSlowest = 12;
+
+// The arrow keys of a throttle bar move its thumb the way they point (a
+// scroll bar on its own takes Left and Right the other way round).
+struct ThrottleKeys final : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* bar = qobject_cast<QScrollBar*>(watched);
+        if (!bar || e->type() != QEvent::KeyPress) return false;
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Left: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+        case Qt::Key_Right: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+        default: return false;
+        }
+    }
+};
+
+}  // namespace
 
 RunDisplayHub& RunDisplayHub::Instance() {
     static RunDisplayHub* hub = [] {
@@ -23,7 +45,7 @@ void RunDisplayHub::AddRunButton(QPushButton* button) {
 void RunDisplayHub::AddThrottleBar(QScrollBar* bar) {
     bars_.emplace_back(bar);
     const QSignalBlocker quiet(bar);
-    bar->setValue(g.autoplay.Throttle);
+    ShowThrottle(bar, g.autoplay.Throttle);
 }
 
 void RunDisplayHub::SetRunButtonCaptions(const std::string& caption) {
@@ -33,9 +55,9 @@ void RunDisplayHub::SetRunButtonCaptions(const std::string& caption) {
 
 void RunDisplayHub::SetThrottleBars(int value) {
     for (const auto& bar : bars_) {
-        if (!bar || bar->value() == value) continue;
+        if (!bar || ThrottleOf(bar) == value) continue;
         const QSignalBlocker quiet(bar.data());
-        bar->setValue(value);
+        ShowThrottle(bar, value);
     }
 }
 
@@ -56,9 +78,12 @@ void RunDisplayHub::SetTableCaption(const std::string& caption) {
 
 void SetUpThrottleBar(QScrollBar* bar) {
     bar->setOrientation(Qt::Horizontal);
-    bar->setRange(0, 12);
-    bar->setInvertedAppearance(true);  // 12 at the left
-    bar->setInvertedControls(false);
+    bar->setRange(0, kThrottleSlowest);
     bar->setPageStep(4);
     bar->setSingleStep(1);
+    bar->installEventFilter(new ThrottleKeys(bar));
 }
+
+int ThrottleOf(const QScrollBar* bar) { return kThrottleSlowest - bar->value(); }
+
+void ShowThrottle(QScrollBar* bar, int throttle) { bar->setValue(kThrottleSlowest - throttle); }

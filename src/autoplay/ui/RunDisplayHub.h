@@ -43,5 +43,11 @@ private:
 };
 
 // A throttle bar as the run windows show it: 12 (plain auto-roll) at the
-// left, 0 (fastest Hyper-Drive) at the right, large step 4.
+// left under "slow", 0 (fastest Hyper-Drive) at the right under "fast",
+// large step 4. The bar itself runs left to right as every scroll bar does,
+// so its arrows, track, wheel, keys and thumb all move the same way; its
+// position is the throttle counted from the right.
 void SetUpThrottleBar(QScrollBar* bar);
+// The throttle a bar shows, and a bar set to show a throttle.
+int ThrottleOf(const QScrollBar* bar);
+void ShowThrottle(QScrollBar* bar, int throttle);

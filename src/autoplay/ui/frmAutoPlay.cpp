@@ -55,6 +55,7 @@ void SetFore(QWidget* w, Color c) {
     SetRole(w, QPalette::WindowText, c);
     SetRole(w, QPalette::ButtonText, c);
     SetRole(w, QPalette::Text, c);
+    KeepTickVisible(w);
 }
 Color RoleColor(const QWidget* w, QPalette::ColorRole role) {
     const QColor c = w->palette().color(role);
@@ -319,8 +320,7 @@ void frmAutoPlay::Form_Load() {
     auto& a = g.autoplay;
     auto step = [](auto&& f) { TrapStep(kWhere, 0, f); };
     step([&] {
-        const TwipsRect own = FrameTwips(this);
-        FitFormToWorkArea(this, 0, nullptr, a.AutoPlayWindowLeft, a.AutoPlayWindowTop, own.width, own.height);
+        FitFormToWorkArea(this, 0, nullptr, a.AutoPlayWindowLeft, a.AutoPlayWindowTop);
     });
     if (a.AutoPlayWindowOpen != kOn) {
         step([&] { lstWorkOnComeOut->setFixedHeight(cmdYes->y() - lstWorkOnComeOut->y() - 10); });

@@ -9,6 +9,7 @@
 #include "core/TextHelpers.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
+#include "platform/WindowHelpers.h"
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h) {
     auto* l = new QLabel(text, parent);
@@ -45,6 +46,7 @@ void SetTextColor(QWidget* w, const QColor& c) {
     pal.setColor(QPalette::Text, c);
     pal.setColor(QPalette::ButtonText, c);
     w->setPalette(pal);
+    KeepTickVisible(w);
 }
 
 void ColorBoxByValue(QLineEdit* box) {

@@ -249,7 +249,7 @@ frmConfigure::frmConfigure(QWidget* owner) : QDialog(owner) {
     advantage_ = new AdvantageTab(pages[kTabAdvantage]);
     advantage_->setGeometry(pages[kTabAdvantage]->rect());
     advantage_->LoadSettings();
-    advantageOptions_ = menuBar->addMenu(advantage_->OptionsMenu());
+    advantageOptions_ = menuBar->insertMenu(mnuHelp, advantage_->OptionsMenu());  // Help stays last
     checksDice_ = new ChecksDiceTab(pages[kTabChecksDice], this);
     colors_ = new ColorsTab(pages[kTabColors]);
     colors_->formResize = [this] { Form_Resize(); };
@@ -1047,7 +1047,8 @@ void frmConfigure::ShowBankrollFigures() {
     if (seat < 1) return;
     const Money invested = g.players.InvestedBankroll[size_t(seat)];
     const Money current = g.players.Bankroll[size_t(seat)];
-    auto money = [](Money m) { return ToQt(FormatDecimal(m, 2, 4, true, false)); };
+    // "#,#.00##;-#,#.00##;0.00": no leading zero, except that zero shows as 0.00.
+    auto money = [](Money m) { return m == Money(0) ? QString("0.00") : ToQt(FormatDecimal(m, 2, 4, true, false)); };
     lblInvestedBankroll->setText(money(invested));
     lblCurrentBankroll->setText(money(current));
     lblNet->setText(money(current - invested));

@@ -60,7 +60,7 @@ QWidget* MessageOwner() {
 frmMsg::frmMsg(QWidget* owner) : QDialog(owner) {
     setObjectName("frmMsg");
     setWindowTitle("Message");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFont(ArialFont(8.4));
 
@@ -132,9 +132,10 @@ frmMsg::~frmMsg() {
 
 frmMsg* frmMsg::Current() { return current; }
 
-void frmMsg::LayOut() {
+void frmMsg::LayOut(bool answered) {
     const auto& c = g.core;
     style_ = DecodeMessageStyle(c.MsgStyle);
+    if (answered) style_ = WithWayOut(style_);
     setWindowTitle(ToQt(c.MsgTitle));
 
     MessageMeasures m;
@@ -182,8 +183,8 @@ void frmMsg::LayOut() {
     chkHide->move(layout_.hideLeft, layout_.hideTop);
     setFixedSize(layout_.clientWidth, layout_.clientHeight);
 
-    FitFormToWorkArea(this, 2, parentWidget(), 0, 0, layout_.windowWidthTwips,
-                      layout_.clientHeight * m.twipsPerPixelY + (frameGeometry().height() - height()) * m.twipsPerPixelY);
+    FitFormToWorkArea(this, 2, parentWidget(), 0, 0, layout_.clientWidth * m.twipsPerPixelX,
+                      layout_.clientHeight * m.twipsPerPixelY);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
@@ -242,7 +243,10 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
             Interrupt();
             return true;
         }
-        if (ke->key() == Qt::Key_Escape) return true;
+        if (ke->key() == Qt::Key_Escape) {
+            Escape();
+            return true;
+        }
         if (ke->key() == Qt::Key_F1) {  // the box's own help topic
             Help().ShowTopic(g.core.MsgHelpContext);
             return true;
@@ -265,7 +269,7 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMsg::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F2) { Interrupt(); return; }
-    if (e->key() == Qt::Key_Escape) return;
+    if (e->key() == Qt::Key_Escape) return Escape();
     if (e->key() == Qt::Key_F1) return Help().ShowTopic(g.core.MsgHelpContext);
     QDialog::keyPressEvent(e);
 }
@@ -275,8 +279,17 @@ void frmMsg::mousePressEvent(QMouseEvent* e) {
 }
 
 void frmMsg::closeEvent(QCloseEvent* e) {
-    // Only a button, the interrupt question or the caller of a notice closes the box.
-    if (!unloaded_) e->ignore();
+    // The close box answers as Esc does; the box unloads itself on the way.
+    if (!unloaded_) {
+        e->ignore();
+        Escape();
+    }
+}
+
+void frmMsg::Escape() {
+    const int k = EscapeButton(style_);
+    if (k >= 0) ButtonClicked(k);
+    else Unload();
 }
 
 void frmMsg::Interrupt() {
@@ -312,7 +325,7 @@ void QtMessagePort::ShowModeless(CoreState&) {
     if (modeless) HideModeless();
     auto* box = new frmMsg(MessageOwner());
     box->setAttribute(Qt::WA_DeleteOnClose, false);
-    box->LayOut();
+    box->LayOut(false);
     box->setModal(false);
     box->show();
     modeless = box;

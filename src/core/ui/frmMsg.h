@@ -21,7 +21,9 @@ public:
     ~frmMsg() override;
 
     // Lays the box out from MsgText, MsgTitle, MsgStyle and the presets.
-    void LayOut();
+    // A box the caller waits on (`answered`) shows OK when its style has no
+    // button, so it can always be closed.
+    void LayOut(bool answered = true);
     // The box that is open now, or nullptr.
     static frmMsg* Current();
 
@@ -41,11 +43,14 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
     void closeEvent(QCloseEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void reject() override {}  // no cancel button: Esc does nothing
+    void reject() override { Escape(); }
 
 private:
     void ButtonClicked(int k);
     void Interrupt();
+    // Esc and the close box: the answer of the default button (a notice
+    // without buttons just closes).
+    void Escape();
     void Unload();
     void SnapTo(QWidget* button);
 

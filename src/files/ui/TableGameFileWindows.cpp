@@ -42,7 +42,7 @@ TableGameFileWindows::~TableGameFileWindows() {
 
 TableWindowPlace TableGameFileWindows::CurrentTablePlace() {
     const Qt::WindowStates s = table_->windowState();
-    const TwipsRect r = FrameTwips(table_);
+    const TwipsRect r = WindowPlaceTwips(table_);
     TableWindowPlace p;
     p.state = s & Qt::WindowMinimized ? 1 : s & Qt::WindowMaximized ? 2 : 0;
     p.top = float(r.top);
@@ -107,7 +107,7 @@ void TableGameFileWindows::ShowNewSessionDialog() {
 }
 
 void TableGameFileWindows::NoteTablePlace() {
-    const TwipsRect r = FrameTwips(table_);
+    const TwipsRect r = WindowPlaceTwips(table_);
     NoteTableWindowPlace(r.left, r.top, r.width, r.height);
 }
 

@@ -111,6 +111,10 @@ frmFile::frmFile(const FileDialogRequest& request, QWidget* owner) : QDialog(own
     split->addWidget(left);
     split->addWidget(right);
     split->setChildrenCollapsible(false);
+    // The folder column keeps its width when the dialog is sized; the file
+    // column takes the rest.
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
     auto* buttons = new QVBoxLayout;
     buttons->addSpacing(lblFolder->sizeHint().height());
     for (QPushButton* b : {cmdOK, cmdHelp, cmdCancel}) buttons->addWidget(b);
@@ -157,8 +161,10 @@ frmFile::frmFile(const FileDialogRequest& request, QWidget* owner) : QDialog(own
     const std::string* folder = KindFolder(request.kind);
     QString start = ToQt(folder && !folder->empty() ? *folder : g.core.AppFolder);
     if (!QDir(start).exists()) start = ToQt(g.core.AppFolder);
-    if (fs.FileDialogFolderWidth > 0 && fs.FileDialogFolderWidth < width())
-        split->setSizes({fs.FileDialogFolderWidth, width() - fs.FileDialogFolderWidth});
+    if (fs.FileDialogFolderWidth > 0 && fs.FileDialogFolderWidth < width()) {
+        layout()->activate();  // the splitter's own width, which the sizes share
+        split->setSizes({fs.FileDialogFolderWidth, std::max(1, split->width() - fs.FileDialogFolderWidth)});
+    }
     cmbFileTypes_Click(0);
     SetFolder(start);
     QTimer::singleShot(100, this, &frmFile::ShowFolderInTree);

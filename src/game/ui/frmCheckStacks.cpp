@@ -80,6 +80,7 @@ frmCheckStacks::frmCheckStacks(QWidget* owner) : QMainWindow(owner) {
         PlaceEditor();
         picCheckStacks->update();
     });
+    ScrollWithWheel(picCheckStacks, VScroll1);
 
     picSetStacks = new QFrame(central);
     picSetStacks->setObjectName("picSetStacks");
@@ -169,11 +170,9 @@ frmCheckStacks::frmCheckStacks(QWidget* owner) : QMainWindow(owner) {
     mnuHelp = menuBar()->addAction("&Help", this, [] { Help().ShowTopic(330); });
 
     auto& p = g.players;
-    if (p.CheckStacksWindowWidth > 0 && p.CheckStacksWindowHeight > 0)
-        FitFormToWorkArea(this, 0, owner, p.CheckStacksWindowLeft, p.CheckStacksWindowTop, p.CheckStacksWindowWidth,
-                          p.CheckStacksWindowHeight);
-    else
-        resize(460, 420);
+    if (p.CheckStacksWindowWidth <= 0 || p.CheckStacksWindowHeight <= 0) resize(460, 420);
+    FitFormToWorkArea(this, 0, owner, p.CheckStacksWindowLeft, p.CheckStacksWindowTop, p.CheckStacksWindowWidth,
+                      p.CheckStacksWindowHeight);
     Form_Load();
     RegisterScreen(ScreenId::CheckStacks, this);
 }

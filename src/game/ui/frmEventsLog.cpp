@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <algorithm>
 #include <filesystem>
@@ -152,11 +153,9 @@ frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner) {
     setPalette(pal);
     setAutoFillBackground(true);
     SetCaption();
-    if (p.EventsLogWindowWidth > 0 && p.EventsLogWindowHeight > 0)
-        FitFormToWorkArea(this, 0, owner, p.EventsLogWindowLeft, p.EventsLogWindowTop, p.EventsLogWindowWidth,
-                          p.EventsLogWindowHeight);
-    else
-        resize(640, 420);
+    if (p.EventsLogWindowWidth <= 0 || p.EventsLogWindowHeight <= 0) resize(640, 420);
+    FitFormToWorkArea(this, 0, owner, p.EventsLogWindowLeft, p.EventsLogWindowTop, p.EventsLogWindowWidth,
+                      p.EventsLogWindowHeight);
     mnuFontSize_Click(3);
     MarkWindowOpen(p.EventsLogWindowOpen);
     RegisterScreen(ScreenId::EventsLog, this);
@@ -214,6 +213,7 @@ void frmEventsLog::LayOut() {
     hsbEventslog->setGeometry(0, h - hsbH, w - vsbW, hsbH);
     picEventsLogBuild = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
     const int fit = LineHeight > 0 ? (h - hsbH) / LineHeight : 1;
+    rowsShown_ = std::max(fit, 1);
     vsbEventsLog->setPageStep(fit > 2 ? fit - 1 : 1);
     Refresh();
 }
@@ -245,8 +245,8 @@ void frmEventsLog::PaintLog() {
     if (LineCount == 0) return;
     p.EventsLogTopLine = int32_t(std::clamp<int64_t>(p.EventsLogTopLine, 1, LineCount));
     SettingScrollBar = true;
-    vsbEventsLog->setMaximum(EventsLogBarMaximum(LineCount));
-    vsbEventsLog->setValue(EventsLogBarValue(p.EventsLogTopLine, LineCount));
+    vsbEventsLog->setMaximum(EventsLogBarMaximum(BarTops()));
+    vsbEventsLog->setValue(EventsLogBarValue(std::min<int64_t>(p.EventsLogTopLine, BarTops()), BarTops()));
     lastBarValue_ = vsbEventsLog->value();
     SettingScrollBar = false;
 
@@ -277,6 +277,19 @@ bool frmEventsLog::eventFilter(QObject* watched, QEvent* event) {
         painter.drawImage(QPoint(0, 0), picEventsLogBuild, QRect(0, 0, picEventsLogBuild.width(), h));
         return true;
     }
+    if (watched == picEventsLog && event->type() == QEvent::Wheel) {
+        // Three lines a notch, within the bar's range of top lines.
+        auto& p = g.players;
+        wheelDelta_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int notches = wheelDelta_ / 120;
+        wheelDelta_ -= notches * 120;
+        if (notches != 0 && LineCount > 0) {
+            const int64_t top = std::min<int64_t>(p.EventsLogTopLine, BarTops());
+            p.EventsLogTopLine = int32_t(std::clamp<int64_t>(top - 3 * notches, 1, BarTops()));
+            Refresh();
+        }
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -288,17 +301,20 @@ void frmEventsLog::paintEvent(QPaintEvent* e) {
     Draw3DFrameOnForm(painter, false, 2, r.left(), r.width(), r.top(), r.height());
 }
 
+int64_t frmEventsLog::BarTops() const { return std::max<int64_t>(1, LineCount - rowsShown_ + 1); }
+
 void frmEventsLog::VerticalChanged(int value) {
     if (SettingScrollBar || LineCount == 0) return;
     auto& p = g.players;
-    p.EventsLogTopLine = int32_t(EventsLogTopAfterClick(p.EventsLogTopLine, value, lastBarValue_, LineCount));
+    const int64_t top = std::min<int64_t>(p.EventsLogTopLine, BarTops());
+    p.EventsLogTopLine = int32_t(EventsLogTopAfterClick(top, value, lastBarValue_, BarTops()));
     lastBarValue_ = value;
     Refresh();
 }
 
 void frmEventsLog::VerticalDragged(int value) {
     if (SettingScrollBar || LineCount == 0) return;
-    g.players.EventsLogTopLine = int32_t(EventsLogTopAfterDrag(value, LineCount));
+    g.players.EventsLogTopLine = int32_t(EventsLogTopAfterDrag(value, BarTops()));
     lastBarValue_ = value;
     Refresh();
 }

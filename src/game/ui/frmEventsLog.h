@@ -75,5 +75,10 @@ private:
 
     QImage picEventsLogBuild;
     int lastBarValue_ = 1;
+    int rowsShown_ = 1;  // whole lines the pane shows
+    int wheelDelta_ = 0;  // wheel turns not yet a whole notch
+    // The top lines the scroll bar runs through: from the first line to the
+    // one that shows the last line at the foot of a full pane.
+    int64_t BarTops() const;
     double fontSize_ = 9;
 };

@@ -24,6 +24,7 @@
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
+#include "table/ScreenRefresh.h"
 
 std::function<void(bool)> frmRYON::tableMenuCheck;
 
@@ -31,11 +32,20 @@ namespace {
 
 QPointer<frmRYON> openPad;
 
-// The roll repaints the open pad after every roll.
+// The roll repaints the open pad after every roll outside Hyper-Drive.
 struct PadRepaint final : RollWindowPort {
     void RepaintPad() override { frmRYON::RepaintOpenPad(); }
 };
 PadRepaint padRepaint;
+
+// As an open screen the pad follows a new session, a refresh, and in
+// Hyper-Drive the run at the screens' own pace (and once when it stops).
+struct PadScreen final : SecondaryScreen {
+    bool IsOpen() const override { return frmRYON::OpenPad() != nullptr; }
+    void Update() override { frmRYON::RepaintOpenPad(); }
+    void Reload() override { frmRYON::RepaintOpenPad(); }
+};
+PadScreen padScreen;
 
 const char* const kLayoutCaptions[4] = {
     "&11 basic numbers", "&36 combos (triangle)", "&36 combos (box)", "&Individual dice faces",
@@ -132,6 +142,7 @@ void frmRYON::RepaintOpenPad() {
 void frmRYON::Form_Load() {
     openPad = this;
     SetRollWindowPort(&padRepaint);
+    RegisterScreen(ScreenId::DiceRolls, &padScreen);
     if (tableMenuCheck) tableMenuCheck(true);
     int32_t& flags = g.rollfiles.RyonDisplayFlags;
     if ((flags & (kRyonTotals | kRyonTriangle | kRyonBox | kRyonFaces)) == 0) flags = 0;
@@ -188,6 +199,7 @@ void frmRYON::closeEvent(QCloseEvent* e) {
     g.files.GameModified = kOn;
     if (openPad == this) openPad = nullptr;
     if (&RollWindow() == &padRepaint) SetRollWindowPort(nullptr);
+    RegisterScreen(ScreenId::DiceRolls, nullptr);
     e->accept();
 }
 
@@ -243,8 +255,7 @@ void frmRYON::paintEvent(QPaintEvent*) {
         const QString count = ToQt(FormatDecimal(Money(SessionRollCount()), 0, 0, true, true));
         p.drawText(QRect(3, 0, 117, stripH_), Qt::AlignLeft | Qt::AlignVCenter, count);
     }
-    if (g.autoplay.HyperDriveActive) return;
-
+    // The grid stays drawn during Hyper-Drive, where only the counter moves.
     // The largest size at which the widest text fits 80% of the cell's
     // width and its height less 3 pixels.
     const QString sample = WidestSample(grid_.layout);
@@ -348,8 +359,8 @@ void frmRYON::RunButtonClicked() {
     update();
 }
 
-void frmRYON::ThrottleChanged(int value) {
-    SetThrottle(value);
+void frmRYON::ThrottleChanged() {
+    SetThrottle(ThrottleOf(hsbThrottle));
     update();
 }
 

@@ -68,7 +68,7 @@ private:
     void ClickAt(int x, int y);
     void RandomRollClicked();
     void RunButtonClicked();
-    void ThrottleChanged(int value);
+    void ThrottleChanged();
     int32_t DisplayFlagsFromMenu() const;
     QRect CellRect(int column, int row) const;
     void ShowOptionControls();

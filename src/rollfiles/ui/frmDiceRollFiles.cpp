@@ -120,6 +120,7 @@ frmDiceRollFiles::frmDiceRollFiles(QWidget* owner) : QMainWindow(owner) {
         picDiceRolls_Paint();
     });
     connect(vsbDiceRolls, &QScrollBar::sliderReleased, this, [this] { vsbDiceRolls_change(); });
+    ScrollWithWheel(picDiceRolls, vsbDiceRolls);
 
     for (int i = 0; i < 3; ++i) {
         auto* arrow = new QLabel(central);

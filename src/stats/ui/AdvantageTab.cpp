@@ -19,6 +19,7 @@ namespace {
 constexpr int kFirstBet = 1, kLastRowBet = 91;
 constexpr int kLeft = 12, kTop = 8;              // the table's place on the page
 constexpr int kBetWidth = 150, kValueWidth = 84;  // column widths in pixels
+constexpr int kBarWidth = 17;
 
 }  // namespace
 
@@ -33,6 +34,7 @@ AdvantageTab::AdvantageTab(QWidget* parent) : QWidget(parent) {
     vsb_ = new QScrollBar(Qt::Vertical, this);
     vsb_->setMinimum(kFirstBet);
     connect(vsb_, &QScrollBar::valueChanged, this, &AdvantageTab::ScrollChanged);
+    ScrollWithWheel(this, vsb_);
 
     optionsMenu_ = new QMenu("&Options", this);
     zeroOutcomes_ = optionsMenu_->addAction("Count &zero outcomes as decisions");
@@ -44,8 +46,8 @@ AdvantageTab::AdvantageTab(QWidget* parent) : QWidget(parent) {
     LoadSettings();
 }
 
-int AdvantageTab::ColumnLeft(int c) const { return c == 0 ? kLeft : kLeft + kBetWidth + (c - 1) * kValueWidth; }
-int AdvantageTab::ColumnWidth(int c) const { return c == 0 ? kBetWidth : kValueWidth; }
+int AdvantageTab::ColumnLeft(int c) const { return c == 0 ? kLeft : kLeft + kBetWidth + (c - 1) * valueWidth_; }
+int AdvantageTab::ColumnWidth(int c) const { return c == 0 ? kBetWidth : valueWidth_; }
 int AdvantageTab::TopRow() const { return vsb_->value(); }
 int AdvantageTab::BottomRow() const { return vsb_->value() + rows_ - 1; }
 
@@ -58,6 +60,9 @@ void AdvantageTab::LoadSettings() {
 }
 
 void AdvantageTab::FitRows() {
+    // The value columns narrow where the page is too small for them, so that
+    // the scroll bar at the table's right end stays on the page.
+    valueWidth_ = std::clamp((width() - 2 * kLeft - kBetWidth - kBarWidth) / 5, 40, kValueWidth);
     rowHeight_ = fontMetrics().height() + 3;
     const int titleHeight = fontMetrics().height() + 4;
     const int top = kTop + titleHeight + 3;
@@ -69,7 +74,7 @@ void AdvantageTab::FitRows() {
     vsb_->setPageStep(std::max(1, large));
     vsb_->setSingleStep(1);
     const int right = ColumnLeft(5) + ColumnWidth(5);
-    vsb_->setGeometry(right, top, 17, rows_ * rowHeight_ - 1);
+    vsb_->setGeometry(right, top, kBarWidth, rows_ * rowHeight_ - 1);
     vsb_->setValue(keep);
     for (int c = 0; c <= 5; ++c)
         titles_[size_t(c)]->setGeometry(ColumnLeft(c), top - titleHeight - 3, ColumnWidth(c), titleHeight);

@@ -55,5 +55,6 @@ private:
     QAction* zeroOutcomes_ = nullptr;
     QAction* showMisc_ = nullptr;
     int rows_ = 1;
+    int valueWidth_ = 84;  // width of each value column
     int rowHeight_ = 16;
 };

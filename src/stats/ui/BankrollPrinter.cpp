@@ -69,10 +69,7 @@ public:
         else FinishPrintJob(*job_);
         job_.reset();
     }
-    std::string DateTimeText() override {
-        const QDateTime now = QDateTime::currentDateTime();
-        return FromQt(now.toString("dd-MMM-yy") + ", " + now.toString("hh:mm:ss"));
-    }
+    std::string DateTimeText() override { return FromQt(PrintoutDateTime()); }
     std::string ActiveWindowTag() override {
         QWidget* w = QApplication::activeWindow();
         return w ? FromQt(w->objectName()) : "";

@@ -89,7 +89,7 @@ void StatsFamilyWindow::SelectStoredSpan() {
 }
 
 void StatsFamilyWindow::FillFamily(bool spanAfterList) {
-    FitFormToWorkArea(this, 0, nullptr, *m_.left, *m_.top, FrameTwips(this).width, FrameTwips(this).height);
+    FitFormToWorkArea(this, 0, nullptr, *m_.left, *m_.top);
     filling_ = true;
     cmbHand->clear();
     for (const char* name : kSpanNames) cmbHand->addItem(name);

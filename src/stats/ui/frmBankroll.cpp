@@ -243,9 +243,9 @@ frmBankroll::frmBankroll(QWidget* owner) : QMainWindow(owner) {
 
     connect(cmbPlayer, &QComboBox::activated, this, &frmBankroll::PlayerChosen);
     connect(cmdHyperDriveActive, &QPushButton::clicked, this, [] { ToggleAutoRoll(); });
-    connect(hsbThrottle, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(hsbThrottle, &QScrollBar::valueChanged, this, [this] {
         if (!loaded_) return;
-        SetThrottle(v);
+        SetThrottle(ThrottleOf(hsbThrottle));
         g.files.GameModified = kOn;
     });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { RefLineChanged(1, QApplication::keyboardModifiers()); });
@@ -255,9 +255,8 @@ frmBankroll::frmBankroll(QWidget* owner) : QMainWindow(owner) {
 
     const auto& st = g.stats;
     resize(640, 449);  // 9600 x 6732 twips
-    if (st.BankrollWindowWidth > 0 && st.BankrollWindowHeight > 0)
-        FitFormToWorkArea(this, 0, owner, st.BankrollWindowLeft, st.BankrollWindowTop, st.BankrollWindowWidth,
-                          st.BankrollWindowHeight);
+    FitFormToWorkArea(this, 0, owner, st.BankrollWindowLeft, st.BankrollWindowTop, st.BankrollWindowWidth,
+                      st.BankrollWindowHeight);
     previousPort_ = SetBankrollGraphPort(this);
     RegisterScreen(ScreenId::Bankroll, this);
     Form_Load();
@@ -383,7 +382,7 @@ void frmBankroll::Form_Load() {
     auto& throttle = g.autoplay.Throttle;
     if (throttle < 0 || throttle > 12) throttle = 0;
     loaded_ = true;  // a bar that moves now runs its change as the user's
-    hsbThrottle->setValue(throttle);
+    ShowThrottle(hsbThrottle, throttle);
     loaded_ = false;
     SetBankrollGraphColors(st.GraphColor);
     ApplyColors();
@@ -418,8 +417,10 @@ void frmBankroll::SetRefLineControlsVisible(bool on) {
 void frmBankroll::LayOut() {
     const int m = kMargin;
     const int W = std::max(width(), m * 2 + kBoxWidth * 2 + 180 + kLeftColumn);
-    const int H = height() - (menuBar()->isVisible() ? menuBar()->height() : 0);
-    const int top = menuBar()->isVisible() ? menuBar()->height() : 0;
+    // The menu bar's height as it will be shown: before the first showing the
+    // bar is not visible yet and has not been laid out.
+    const int top = menuBar()->isVisibleTo(this) ? menuBar()->sizeHint().height() : 0;
+    const int H = height() - top;
     const int labelH = fontMetrics().height();
     // Top row.
     cmdScale->setGeometry(m, top + m, 96, 24);
@@ -567,6 +568,7 @@ void frmBankroll::DrawBankrollGraph() {
     st.RefLine1Point = HScroll1->value();
     st.RefLine2Point = HScroll2->value();
     DrawStrokes(BuildBankrollGraph(size.width(), size.height()));
+    drawnPoints_ = st.GraphPoints;
     if (st.DisplayRefLines) ShowRefLineLabels();
     picBankrollGraph->update();
 }
@@ -598,7 +600,12 @@ void frmBankroll::PlotBankrollGraphPoint() {
         return;
     case NewestPoint::Draw:
         ShowFigures();
+        // Only the roll just made can be added on its own: after several (a
+        // Hyper-Drive run updates the screens a few times a second) the whole
+        // graph is drawn again.
+        if (g.stats.GraphPoints != drawnPoints_ + 1) return DrawBankrollGraph();
         DrawStrokes(NewestPointStrokes());
+        drawnPoints_ = g.stats.GraphPoints;
         picBankrollGraph->update();
         return;
     }

@@ -81,6 +81,7 @@ private:
     void DrawStrokes(const GraphStrokes& strokes);
 
     QImage build_;
+    int drawnPoints_ = 0;  // GraphPoints when the graph was last drawn
     bool loaded_ = false;
     bool syncingRefLines_ = false;
     BankrollGraphPort* previousPort_ = nullptr;

@@ -74,9 +74,8 @@ int frmBetTrends::RowPitch() const { return QFontMetrics(picBetTrends->font()).h
 
 void frmBetTrends::Form_Load() {
     auto& s = g.stats;
-    if (s.BetTrendsWindowWidth > 0 && s.BetTrendsWindowHeight > 0)
-        FitFormToWorkArea(this, 0, nullptr, s.BetTrendsWindowLeft, s.BetTrendsWindowTop, s.BetTrendsWindowWidth,
-                          s.BetTrendsWindowHeight);
+    FitFormToWorkArea(this, 0, nullptr, s.BetTrendsWindowLeft, s.BetTrendsWindowTop, s.BetTrendsWindowWidth,
+                      s.BetTrendsWindowHeight);
     loading_ = true;
     cmbPlayer->clear();
     int chosen = 0;

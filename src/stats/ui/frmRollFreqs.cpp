@@ -96,8 +96,7 @@ bool frmRollFreqs::SkewedView() const { return cmdProbable->isVisibleTo(this) &&
 
 void frmRollFreqs::Form_Load() {
     auto& s = g.stats;
-    const TwipsRect now = FrameTwips(this);
-    FitFormToWorkArea(this, 0, this, s.RollFreqsWindowLeft, s.RollFreqsWindowTop, now.width, now.height);
+    FitFormToWorkArea(this, 0, this, s.RollFreqsWindowLeft, s.RollFreqsWindowTop);
     loading_ = true;
     cmbFreqNum->clear();
     for (int i = 0; i < kRollFrequencyEvents; ++i) {

@@ -152,9 +152,8 @@ void frmRollTotals::Form_Load() {
         SetLabelColors(l, t.TableColors[43], t.FormsBg1TextColor);
     picTotalRolls->own->BackColor = s.RollTotalsBackColor;
     form.ForeColor = t.FormsBg1TextColor;
-    if (s.RollTotalsWindowWidth > 0 && s.RollTotalsWindowHeight > 0)
-        FitFormToWorkArea(this, 0, this, s.RollTotalsWindowLeft, s.RollTotalsWindowTop, s.RollTotalsWindowWidth,
-                          s.RollTotalsWindowHeight);
+    FitFormToWorkArea(this, 0, this, s.RollTotalsWindowLeft, s.RollTotalsWindowTop, s.RollTotalsWindowWidth,
+                      s.RollTotalsWindowHeight);
     for (auto [bar, stored] : {std::pair{hsb, s.RollTotalsHScroll}, {vsb, s.RollTotalsVScroll}})
         if (stored >= bar->minimum() && stored <= bar->maximum()) bar->setValue(stored);
     if (s.RollTotalsWindowOpen != 0) Form_Resize();

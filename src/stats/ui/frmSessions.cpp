@@ -176,6 +176,7 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window
         else vsbRaw_Change();
     });
     connect(vsbRaw, &QScrollBar::sliderReleased, this, [this] { vsbRaw_Change(); });
+    ScrollWithWheel(s, vsbRaw);  // while the raw data are shown
     lblRaw[0] = Heading(s, "Session #", 240, 1530, 1212);
     lblRaw[1] = Heading(s, "# Rolls", 1440, 1530, 1980);
     lblRaw[0]->hide();
@@ -857,7 +858,7 @@ void frmSessions::BoxKey(SessionsBox* box, QKeyEvent* e, bool& refuse) {
 void frmSessions::Form_Deactivate() {
     if (isMinimized()) return;
     auto& st = g.stats;
-    const TwipsRect place = FrameTwips(this);
+    const TwipsRect place = WindowPlaceTwips(this);
     if (float(place.top) != st.SessionsWindowTop || float(place.left) != st.SessionsWindowLeft)
         g.files.GameModified = kOn;
     StoreWindowPlace(this, st.SessionsWindowLeft, st.SessionsWindowTop, &st.SessionsWindowWidth,

@@ -9,6 +9,7 @@ LayoutPicture::LayoutPicture(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     pictures_.Get(Pic::Layout).onRefresh = [this] { update(); };
+    pictures_.Get(Pic::Layout).onRepaint = [this] { repaint(); };
     SetPicturePort(&pictures_);
 }
 

@@ -58,8 +58,8 @@ bool TableSeatWindows::ChooseSessionsLogFile(std::string& path) {
 }
 
 void TableSeatWindows::DrawCheckOnLayout(int x, int y, int image) {
+    // (x, y) is a layout point: the drawing maps it to the picture's pixels.
     Surface& layout = Picture(Pic::Layout);
-    const PixelXY p = MapPoint(x, y);
-    ::DrawCheckOnLayout(layout, p.x, p.y, image, g.table.CheckStyle);
+    ::DrawCheckOnLayout(layout, x, y, image, g.table.CheckStyle);
     layout.Refresh();
 }

@@ -828,7 +828,7 @@ void frmCrapTable::moveEvent(QMoveEvent* e) {
 }
 
 void frmCrapTable::Form_Resize() {
-    const TwipsRect r = FrameTwips(this);
+    const TwipsRect r = WindowPlaceTwips(this);
     NoteTableWindowPlace(r.left, r.top, r.width, r.height);
     tmrResize.start();  // restarted: one tick 200 ms after the last resize
 }

@@ -158,8 +158,10 @@ void frmMove::Click(const QString& button, int mode) {
 }
 
 void frmMove::keyPressEvent(QKeyEvent* e) {
-    int key = VirtualKeyFromQt(e->key());
-    int shift = ShiftStateFromQt(e->modifiers());
+    // Translated as the table translates its own keys, so that Shift+digit
+    // (which arrives as the shifted character) still names the digit.
+    int key = 0, shift = 0;
+    TranslateKeyEvent(*e, key, shift);
     if (keyDown_ && key != 0) keyDown_(key, shift);
 }
 

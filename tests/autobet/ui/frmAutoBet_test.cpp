@@ -23,6 +23,7 @@
 #include "core/Ports.h"
 #include "platform/QtPorts.h"
 #include "support/FakePorts.h"
+#include "support/WindowChecks.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ TEST_F(AutoBetWindowTest, FindReplaceWindowKeepsItsTextsWhenClosed) {
     win->mnuFind->trigger();
     frmFindReplace* f = win->FindWindow();
     EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(ClippedControls(*f), QStringList());  // down to the Help button
     EXPECT_EQ(f->cmbFind->currentText(), "on");
     EXPECT_EQ(f->cmbDirection->currentText(), "Down");
     f->cmbReplace->setEditText("to");

@@ -6,6 +6,7 @@
 #include "autobet/ui/frmPermissions.h"
 #include "core/Globals.h"
 #include "support/FakePorts.h"
+#include "support/WindowChecks.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ TEST_F(PermissionsWindowTest, SeatedRowsShowTheirFlagsAndEmptyRowsAreBlankAndOff
     EXPECT_FALSE(w.chkAllowActProb[4]->isChecked());  // its flag is on, the seat empty
     EXPECT_FALSE(w.chkAllowActProb[4]->isEnabled());
     EXPECT_EQ(g.files.GameModified, kOff);  // showing them changes nothing
+    EXPECT_EQ(ClippedControls(w), QStringList());  // the last row shows whole
 }
 
 TEST_F(PermissionsWindowTest, AClickStoresTheFlagAndMarksTheGame) {

@@ -14,7 +14,9 @@
 #include "config/ConfigOptions.h"
 #include "config/PayoffTables.h"
 #include "config/ui/frmConfigure.h"
+#include "core/Colors.h"
 #include "core/Globals.h"
+#include "platform/QtSurface.h"
 #include "support/FakePorts.h"
 
 namespace {
@@ -241,6 +243,13 @@ TEST_F(FrmConfigureTest, BankrollFiguresOfTheChosenPlayer) {
     EXPECT_EQ(f.lblNet->text(), "-250.00");
     EXPECT_EQ(f.lblCurrentBankroll->text(), "750.00");
     EXPECT_EQ(f.lblWonLost->text(), "Lost:");
+    // "#,#.00##;-#,#.00##;0.00": an even net shows 0.00, a fraction no leading zero.
+    struct { int64_t raw; const char* shown; } nets[] = {{0, "0.00"}, {5000, ".50"}, {-12345, "-1.2345"}};
+    for (const auto& n : nets) {
+        g.players.Bankroll[6] = Money(1000) + Money::FromRaw(n.raw);
+        f.cmbPlayer->activated(f.cmbPlayer->currentIndex());
+        EXPECT_EQ(f.lblNet->text(), n.shown) << n.raw;
+    }
 }
 
 TEST_F(FrmConfigureTest, AnUnaffordableVigIsUndone) {
@@ -354,6 +363,25 @@ TEST_F(FrmConfigureTest, TheSoundTabKeepsTheChoicesAndSetsTheVolume) {
     EXPECT_EQ(again.vsbVolume->value(), 128) << "the level lasts for the run";
     EXPECT_EQ(d.CheckSound, 1);
     EXPECT_EQ(d.DiceSound, 4);
+}
+
+// Under a dark scheme the captions turn light, but every tick keeps the
+// colour that shows on its box.
+TEST_F(FrmConfigureTest, TicksShowUnderADarkScheme) {
+    g.table.TableColors[43] = RGB(20, 20, 60);
+    g.table.TableColors[44] = RGB(10, 10, 10);
+    g.table.FormsBg1TextColor = g.table.FormsBg2TextColor = RGB(255, 255, 255);
+    frmConfigure f(nullptr);
+    f.show();
+    int boxes = 0;
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b)) continue;
+        ++boxes;
+        const QColor base = b->palette().color(QPalette::Base), tick = b->palette().color(QPalette::Text);
+        EXPECT_EQ(tick, ToQColor(ContrastTextColor(RGB(base.red(), base.green(), base.blue()))))
+            << b->objectName().toStdString();
+    }
+    EXPECT_GT(boxes, 10);
 }
 
 }  // namespace

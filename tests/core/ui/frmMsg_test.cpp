@@ -109,15 +109,12 @@ TEST_F(MsgBoxTest, HideSwitchesTheCategoryOff) {
     }
 }
 
-TEST_F(MsgBoxTest, EscapeDoesNothingAndWidthFollowsTheText) {
-    const int answer = Show("Short.", 0x1, [](frmMsg& box) {
+TEST_F(MsgBoxTest, WidthFollowsTheText) {
+    Show("Short.", 0x1, [](frmMsg& box) {
         EXPECT_EQ(box.width(), 163);  // 2445 twips
         EXPECT_FALSE(box.chkHide->isVisible());
-        QTest::keyClick(&box, Qt::Key_Escape);
-        EXPECT_TRUE(box.isVisible());
         box.cmdButton[kBtnOK]->click();
     });
-    EXPECT_EQ(answer, 1);
     std::string longText(200, 'x');
     for (size_t i = 9; i < longText.size(); i += 10) longText[i] = ' ';
     Show(longText, 0x1, [](frmMsg& box) {
@@ -126,6 +123,31 @@ TEST_F(MsgBoxTest, EscapeDoesNothingAndWidthFollowsTheText) {
         EXPECT_EQ(box.lblMsg->width(), 333);
         box.cmdButton[kBtnOK]->click();
     });
+}
+
+// Esc and the close box answer as the default button does, and a box whose
+// style has no button shows OK, so no modal box can hold the program.
+TEST_F(MsgBoxTest, EscAndTheCloseBoxAnswerAsTheDefaultButton) {
+    struct { int64_t style; bool viaClose; int answer; } cases[] = {
+        {0x2406, false, 7}, {0x1406, false, 6}, {0x1406, true, 6}, {0x49, false, 1},
+        {0x6, true, 7},     {0x0, false, 1},    {0x0, true, 1},    {0x200, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << "style 0x" << c.style << (c.viaClose ? " close" : " Esc"));
+        g.core.MsgResult = 0;
+        const bool viaClose = c.viaClose;
+        const int64_t style = c.style;
+        const int answer = Show("Seeded.", style, [viaClose, style](frmMsg& box) {
+            if ((style & 0x1F) == 0) {
+                EXPECT_TRUE(box.cmdButton[kBtnOK]->isVisible());
+                EXPECT_GT(box.height(), box.cmdButton[kBtnOK]->y() + box.cmdButton[kBtnOK]->height());
+            }
+            if (viaClose) box.close();
+            else QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(frmMsg::Current(), nullptr);
+    }
 }
 
 TEST_F(MsgBoxTest, ModelessNoticeStaysUntilHidden) {

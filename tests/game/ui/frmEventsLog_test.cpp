@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QScrollBar>
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,6 +36,13 @@ protected:
         writer.Flush();
         folder.reset();
     }
+    // Shows the window at 500 x 300 pixels, laid out and painted.
+    static void Show(frmEventsLog& w) {
+        w.resize(500, 300);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.Refresh();
+    }
     void Log(int lines) {
         for (int i = 1; i <= lines; ++i) EventsLog().Append("    line " + std::to_string(i));
     }
@@ -54,14 +63,45 @@ TEST_F(FrmEventsLogTest, PaintClampsTheTopLineAndSizesTheBar) {
     Log(5);
     g.players.EventsLogTopLine = 0;
     frmEventsLog w;
-    w.resize(500, 300);
-    w.Refresh();
+    Show(w);
     EXPECT_EQ(w.LineCount, 5);
     EXPECT_EQ(g.players.EventsLogTopLine, 1);
-    EXPECT_EQ(w.vsbEventsLog->maximum(), 5);
+    EXPECT_EQ(w.vsbEventsLog->maximum(), 1);  // all five lines fit: nothing to scroll
     g.players.EventsLogTopLine = 9;
     w.Refresh();
     EXPECT_EQ(g.players.EventsLogTopLine, 5);
+}
+
+// The bar runs from the first line at the top to the last line at the foot
+// of a full pane, and the wheel scrolls three lines a notch within it.
+TEST_F(FrmEventsLogTest, TheBarsEndShowsAFullPaneAndTheWheelScrolls) {
+    Log(100);
+    g.players.EventsLogTopLine = 1;
+    frmEventsLog w;
+    Show(w);
+    const int rows = (w.picEventsLog->height() - w.hsbEventslog->height()) / w.LineHeight;
+    ASSERT_GT(rows, 3);
+    EXPECT_EQ(w.vsbEventsLog->maximum(), 100 - rows + 1);
+    w.vsbEventsLog->setSliderDown(true);
+    w.vsbEventsLog->setSliderPosition(w.vsbEventsLog->maximum());  // dragged to the end
+    w.vsbEventsLog->setSliderDown(false);
+    EXPECT_EQ(g.players.EventsLogTopLine, 100 - rows + 1);
+
+    auto wheel = [&](int delta) {
+        const QPointF at(20, 20);
+        QWheelEvent e(at, w.picEventsLog->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.picEventsLog, &e);
+    };
+    wheel(-120);  // at the end already: stays
+    EXPECT_EQ(g.players.EventsLogTopLine, 100 - rows + 1);
+    wheel(120);
+    EXPECT_EQ(g.players.EventsLogTopLine, 100 - rows + 1 - 3);
+    g.players.EventsLogTopLine = 2;
+    wheel(-240);
+    EXPECT_EQ(g.players.EventsLogTopLine, 8);
+    wheel(360);
+    EXPECT_EQ(g.players.EventsLogTopLine, 1);
+    EXPECT_EQ(w.vsbEventsLog->value(), 1);
 }
 
 TEST_F(FrmEventsLogTest, RollTotalIsBoxedInCyan) {

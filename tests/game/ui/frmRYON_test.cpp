@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "game/RollStats.h"
 #include "game/ui/frmRYON.h"
+#include "autoplay/ui/RunDisplayHub.h"
 #include "support/FakePorts.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(RyonWindowTest, GridStartsBelowTheCounterAndTheRunControls) {
     QTest::mouseClick(pad, Qt::LeftButton, {}, QPoint(5, 2));
     EXPECT_EQ(SessionRollCount(), before);
 
-    pad->ThrottleBar()->setValue(12);
+    ShowThrottle(pad->ThrottleBar(), 12);
     EXPECT_EQ(g.autoplay.Throttle, 12);
     EXPECT_EQ(pad->RunButton()->text(), "Start &Auto-Roll");
 }
@@ -107,7 +108,7 @@ TEST_F(RyonWindowTest, TheRunButtonRunsUntilAutoStop) {
     g.autoplay.AutoRollDelay = 0;
     g.autoplay.AutoStopRolls = 5;
     for (int throttle : {12, 0}) {
-        pad->ThrottleBar()->setValue(throttle);
+        ShowThrottle(pad->ThrottleBar(), throttle);
         const int64_t before = SessionRollCount();
         pad->RunButton()->click();
         EXPECT_EQ(SessionRollCount(), before + 5) << throttle;

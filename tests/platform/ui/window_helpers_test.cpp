@@ -8,48 +8,73 @@
 namespace {
 
 const TwipsRect kWork{0, 0, 19200, 14400};  // 1280 x 960 pixels at 15 twips per pixel
+const FrameExtra kFrame{120, 480, 420};     // 8 pixels wide, 32 high, 28 of them above
+const TwipsRect kCascade{1200, 900, 0, 0};
 
 TEST(FitFormRect, RememberedPlaceStaysReachable) {
     const TwipsRect cur{0, 0, 6000, 4000};
-    struct { TwipsRect asked; TwipsRect want; } cases[] = {
-        {{30000, 100, 6000, 4000}, {18800, 100, 6000, 4000}},    // off to the right: 400 twips stay
-        {{-9000, 100, 6000, 4000}, {-5600, 100, 6000, 4000}},    // off to the left: its right 400 twips stay
-        {{100, -500, 6000, 4000}, {100, 0, 6000, 4000}},         // above the top
-        {{100, 20000, 6000, 4000}, {100, 14400 - 450, 6000, 4000}},  // title bar stays on the screen
-        {{500, 500, 0, 0}, {0, 0, 6000, 4000}},                  // never opened: designed size at 0, 0
+    struct { TwipsRect asked; TwipsRect want; bool cascaded; } cases[] = {
+        {{30000, 100, 6000, 4000}, {18800, 100, 6000, 4000}, false},          // off to the right: 400 twips stay
+        {{-9000, 100, 6000, 4000}, {-5720, 100, 6000, 4000}, false},          // off to the left: its right 400 twips stay
+        {{100, -500, 6000, 4000}, {100, 0, 6000, 4000}, false},               // above the top
+        {{100, 20000, 6000, 4000}, {100, 14400 - 420, 6000, 4000}, false},    // title bar stays on the screen
+        {{500, 500, 0, 0}, {1200, 900, 6000, 4000}, true},                    // never opened: own size, cascaded
+        {{0, 0, 7000, 5000}, {1200, 900, 7000, 5000}, true},                  // never placed: its size kept
+        {{500, 500, 900, 5000}, {1200, 900, 6000, 4000}, true},               // too narrow to be a place
+        {{0, 15, 19200, 14400}, {0, 15, 19200 - 120, 14400 - 480}, false},    // as large as the screen: framed on it
     };
     for (const auto& c : cases) {
         TwipsRect r = c.asked;
-        ASSERT_TRUE(FitFormRect(0, kWork, 450, cur, {}, r));
+        bool cascaded = false;
+        ASSERT_TRUE(FitFormRect(0, kWork, kFrame, cur, {}, kCascade, r, &cascaded));
         EXPECT_EQ(r.left, c.want.left);
         EXPECT_EQ(r.top, c.want.top);
         EXPECT_EQ(r.width, c.want.width);
         EXPECT_EQ(r.height, c.want.height);
+        EXPECT_EQ(cascaded, c.cascaded);
     }
+}
+
+TEST(FitFormRect, ACascadedWindowStaysWhollyOnTheScreen) {
+    const TwipsRect work{1500, 600, 17700, 13800};
+    TwipsRect r{0, 0, 0, 0};
+    FitFormRect(0, work, kFrame, {0, 0, 12000, 11000}, {}, {9000, 4000, 0, 0}, r);
+    EXPECT_EQ(r.left, 1500 + 17700 - 12000 - 120);  // the outer right edge at the work area's
+    EXPECT_EQ(r.top, 600 + 13800 - 11000 - 480);
+    r = {0, 0, 0, 0};  // larger than the work area: its top-left corner on the screen
+    FitFormRect(0, work, kFrame, {0, 0, 30000, 20000}, {}, {9000, 4000, 0, 0}, r);
+    EXPECT_EQ(r.left, 1500);
+    EXPECT_EQ(r.top, 600);
 }
 
 TEST(FitFormRect, CentredOverTheOwnerInsideTheWorkArea) {
     const TwipsRect work{1500, 600, 17700, 13800};  // task bars at the left and the top
     TwipsRect r{0, 0, 3000, 2000};
-    FitFormRect(2, work, 450, r, {0, 0, 6000, 4000}, r);
+    FitFormRect(2, work, {}, r, {0, 0, 6000, 4000}, kCascade, r);
     EXPECT_EQ(r.left, 1500);  // would be 1500 anyway
     EXPECT_EQ(r.top, 1000);
     r = {0, 0, 3000, 2000};
-    FitFormRect(2, work, 450, r, {-2000, -2000, 3000, 2000}, r);
+    FitFormRect(2, work, {}, r, {-2000, -2000, 3000, 2000}, kCascade, r);
     EXPECT_EQ(r.left, 1500);
     EXPECT_EQ(r.top, 600);
     r = {0, 0, 30000, 20000};  // larger than the work area: top-left stays on the screen
-    FitFormRect(2, work, 450, r, {0, 0, 19200, 14400}, r);
+    FitFormRect(2, work, {}, r, {0, 0, 19200, 14400}, kCascade, r);
     EXPECT_EQ(r.left, 1500);
     EXPECT_EQ(r.top, 600);
     r = {0, 0, 3000, 2000};
-    FitFormRect(1, kWork, 450, r, {}, r);
+    FitFormRect(2, kWork, kFrame, r, {0, 0, 6000, 4000}, kCascade, r);  // the outer size is centred
+    EXPECT_EQ(r.left, (6000 - 3120) / 2);
+    EXPECT_EQ(r.top, (4000 - 2480) / 2);
+    r = {0, 0, 3000, 2000};
+    FitFormRect(1, kWork, {}, r, {}, kCascade, r);
     EXPECT_EQ(r.left, 8100);
     EXPECT_EQ(r.top, 6200);
-    FitFormRect(3, work, 450, r, {}, r);
+    FitFormRect(3, work, kFrame, r, {}, kCascade, r);  // the frame fills the work area, not the inside
     EXPECT_EQ(r.left, 1500);
-    EXPECT_EQ(r.width, 17700);
-    EXPECT_FALSE(FitFormRect(4, work, 450, r, {}, r));
+    EXPECT_EQ(r.top, 600);
+    EXPECT_EQ(r.width, 17700 - 120);
+    EXPECT_EQ(r.height, 13800 - 480);
+    EXPECT_FALSE(FitFormRect(4, work, {}, r, {}, kCascade, r));
 }
 
 TEST(Draw3DFrame, SunkenTwoLineFrame) {

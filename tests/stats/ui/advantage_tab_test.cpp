@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QApplication>
 #include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 
 #include "core/Globals.h"
 #include "stats/ui/AdvantageTab.h"
@@ -26,6 +29,28 @@ TEST_F(AdvantageTabTest, ScrollsFromLay4ToFire) {
     bar->setValue(bar->minimum());
     EXPECT_EQ(tab.TopRow(), 1);
     EXPECT_GT(tab.VisibleRows(), 10);
+}
+
+// On its page of the configuration window (577 x 377 pixels) the table keeps
+// its scroll bar on the page, and bar and wheel both reach every row.
+TEST_F(AdvantageTabTest, EveryRowIsReachableByBarAndWheelOnItsPage) {
+    AdvantageTab tab;
+    tab.resize(577, 377);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    QScrollBar* bar = tab.ScrollBar();
+    EXPECT_TRUE(tab.rect().contains(bar->geometry())) << bar->geometry().right();
+    auto wheel = [&](int delta) {
+        const QPointF at(100, 100);
+        QWheelEvent e(at, tab.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&tab, &e);
+    };
+    for (int i = 0; i < 100 && tab.BottomRow() < 91; ++i) wheel(-120);
+    EXPECT_EQ(tab.BottomRow(), 91);
+    for (int i = 0; i < 100 && tab.TopRow() > 1; ++i) wheel(120);
+    EXPECT_EQ(tab.TopRow(), 1);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 5));  // the down arrow
+    EXPECT_EQ(tab.TopRow(), 2);
 }
 
 TEST_F(AdvantageTabTest, SavedScrollPositionComesBack) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "platform/QtSurface.h"
 #include "stats/BankrollHistory.h"
 #include "stats/ui/frmBankroll.h"
+#include "autoplay/ui/RunDisplayHub.h"
 #include "support/FakePorts.h"
 
 namespace {
@@ -99,6 +101,33 @@ TEST_F(BankrollWindowTest, RollsDrawTheBankrollLine) {
     EXPECT_GE(g.stats.GraphTop, Money(1200));
 }
 
+// Screens are updated a few times a second in Hyper-Drive: an update after
+// many rolls draws the whole graph, not the newest point alone.
+TEST_F(BankrollWindowTest, AnUpdateAfterManyRollsDrawsTheWholeGraph) {
+    g.stats.BankrollGraphPlayer = 1;
+    g.stats.GraphStyle = 0;
+    Open();
+    frmBankroll* shown = win;
+    win = nullptr;  // the rolls below update nothing
+    Roll(40, 5);
+    win = shown;
+    win->Update();
+    const QImage& img = win->GraphImage();
+    for (int point : {10, 20, 39})
+        EXPECT_EQ(img.pixelColor(PointX(point), MoneyY(Money(1000 + 5 * point))), ToQColor(g.stats.GraphLineColor))
+            << point;
+}
+
+// At its first opening the top panel lies below the menu bar.
+TEST_F(BankrollWindowTest, TheFirstOpeningLaysOutBelowTheMenuBar) {
+    win = new frmBankroll(nullptr);
+    win->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    const int barBottom = win->menuBar()->geometry().bottom();
+    for (QWidget* w : {win->picRolls, win->picBankroll, static_cast<QWidget*>(win->cmdHyperDriveActive)})
+        EXPECT_GT(w->y(), barBottom) << w->objectName().toStdString();
+}
+
 TEST_F(BankrollWindowTest, ReferenceLinesShowWithTheirMenuItem) {
     g.stats.BankrollGraphPlayer = 1;
     Open();
@@ -148,7 +177,7 @@ TEST_F(BankrollWindowTest, ThrottleBarSetsTheRunKind) {
     Open();
     EXPECT_EQ(g.autoplay.Throttle, 0);
     EXPECT_EQ(win->cmdHyperDriveActive->text(), "Start &Hyper-Drive");
-    win->hsbThrottle->setValue(12);
+    ShowThrottle(win->hsbThrottle, 12);
     EXPECT_EQ(g.autoplay.Throttle, 12);
     EXPECT_EQ(win->cmdHyperDriveActive->text(), "Start &Auto-Roll");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <cmath>
 
 #include "core/Globals.h"
@@ -11,6 +12,8 @@
 #include "table/LayoutDice.h"
 #include "table/Pictures.h"
 #include "table/TableView.h"
+#include "table/CheckArt.h"
+#include "table/ui/TableSeatWindows.h"
 #include "table/ui/WindowPictures.h"
 
 namespace {
@@ -85,6 +88,49 @@ TEST_F(ChecksDrawing, UnknownStyleLeavesPlainWhiteChecks) {
         DrawChecksNDice();
         EXPECT_EQ(Pic(Pic::Checks).GetPixel(34, 12), kWhite) << style;
         EXPECT_NE(Pic(Pic::Checks).GetPixel(166, 12), kBlack) << style;  // the grey check is still built
+    }
+}
+
+// A check the table window draws at a layout point (the shower of checks of a
+// broken bankroll limit) lands where that point is on a zoomed view.
+TEST_F(ChecksDrawing, TheTableDrawsACheckAtItsLayoutPoint) {
+    g.table.ViewWidth = 800;
+    UpdateViewScales();
+    pics.ResizeTable(800, 400);
+    DrawChecksNDice();
+    QWidget host;
+    TableSeatWindows seats(&host, &host, {});
+    Surface& layout = Pic(Pic::Layout);
+    layout.Clear(kWhite);
+    const PixelPoint p = LayoutToPixel(600, 250);
+    ASSERT_LT(p.x, 560);  // the view is smaller than the layout
+    seats.DrawCheckOnLayout(600, 250, 1);
+    EXPECT_NE(layout.GetPixel(int(p.x), int(p.y)), kWhite);
+    const PixelPoint twice = LayoutToPixel(p.x, p.y);
+    EXPECT_EQ(layout.GetPixel(int(twice.x), int(twice.y)), kWhite);
+}
+
+// The ring round a selected check and round the lammers is pasted by AND
+// with its mask and XOR with a frame: the mask holds pure black and white,
+// and each of its four frames is coloured exactly where the mask is black.
+TEST_F(ChecksDrawing, RingMasksArePureAndTheirFramesMatchThem) {
+    DrawChecksNDice();
+    for (auto [pic, r] : {std::pair{Pic::Checks, g.table.CheckRadius}, std::pair{Pic::Lammers, g.table.LammerRadius}}) {
+        SCOPED_TRACE(int(pic));
+        const Surface& strip = Pic(pic);
+        const int k = r + 2, top = 2 * r + 1, side = 2 * k;
+        int ring = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const Color mask = strip.GetPixel(1 + x, top + y);
+                ASSERT_TRUE(mask == kBlack || mask == kWhite) << x << "," << y << " " << std::hex << mask;
+                ring += mask == kBlack;
+                for (int frame = 1; frame <= 4; ++frame) {
+                    const Color c = strip.GetPixel(1 + frame * side + x, top + y);
+                    EXPECT_EQ(c != kBlack, mask == kBlack) << "frame " << frame << " at " << x << "," << y;
+                }
+            }
+        EXPECT_GT(ring, side);  // there is a ring
     }
 }
 

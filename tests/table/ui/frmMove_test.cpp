@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include "core/Globals.h"
@@ -31,6 +33,30 @@ struct TablePad : ::testing::Test {
         SetPicturePort(nullptr);
     }
 };
+
+// The pad hands its keys to the table with their modifiers: Shift+digit
+// (which the keyboard sends as the shifted character) saves a view as
+// Ctrl+digit recalls one.
+TEST_F(TablePad, KeysReachTheTableWithTheirModifiers) {
+    struct { Qt::Key key; Qt::KeyboardModifiers mods; QString text; int vk, shift; } cases[] = {
+        {Qt::Key_Exclam, Qt::ShiftModifier, "!", '1', 1},
+        {Qt::Key_ParenLeft, Qt::ShiftModifier, "(", '9', 1},
+        {Qt::Key_3, Qt::ControlModifier, "", '3', 2},
+        {Qt::Key_4, Qt::NoModifier, "4", '4', 0},
+    };
+    std::vector<int> shifts;
+    auto* pad2 = new frmMove(
+        nullptr, [&](int& k, int shift) { keys.push_back(k), shifts.push_back(shift); }, nullptr, nullptr);
+    for (const auto& c : cases) {
+        keys.clear(), shifts.clear();
+        QKeyEvent e(QEvent::KeyPress, c.key, c.mods, c.text);
+        QApplication::sendEvent(pad2, &e);
+        ASSERT_EQ(keys.size(), 1u) << c.text.toStdString();
+        EXPECT_EQ(keys[0], c.vk);
+        EXPECT_EQ(shifts[0], c.shift);
+    }
+    pad2->close();
+}
 
 }  // namespace
 

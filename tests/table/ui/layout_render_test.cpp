@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include "core/Globals.h"
+#include "table/DiceOnTable.h"
 #include "table/TableRender.h"
 #include "table/TableView.h"
 #include "table/ui/LayoutPicture.h"
@@ -81,4 +85,29 @@ TEST(LayoutPicture, RegistersItsPicturesWhileItLives) {
         EXPECT_EQ(Picture(Pic::Checks).Width(), 801);
     }
     EXPECT_EQ(Picture(Pic::Table).Width(), 0);
+}
+
+// Every frame of the dice roll is painted before its wait, so the user sees
+// the dice tumble: the shown picture paints once per frame while no window
+// events run.
+TEST(LayoutRender, EachFrameOfTheDiceRollIsPainted) {
+    SetDefaultSettings();
+    LayoutPicture view;
+    view.resize(1300, 640);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    Render(view.Pictures(), 1248, 0, 0, 23);
+    QApplication::processEvents();
+    struct PaintCount final : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } count;
+    view.installEventFilter(&count);
+    g.dice.DiceSound = 0;
+    AnimateDiceRoll();
+    view.removeEventFilter(&count);
+    EXPECT_GE(count.paints, 5);
 }
