@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "game/EventsLog.h"
 #include "game/EventsLogFile.h"
 #include "support/FakePorts.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempAppFolder.h"
 
 namespace {
@@ -29,6 +31,7 @@ protected:
         folder = std::make_unique<TempAppFolder>("eventslog");
         dir = folder->dir;
         ports().eventsLog = &writer;
+        ChooseEventsLog(g.players.EventsLogPath);   // a log stopped by an earlier test is tried again
     }
     void TearDown() override {
         writer.Flush();
@@ -333,6 +336,145 @@ TEST_F(EventsLogFileTest, FindWrapsAndTestsTheTopLineLast) {
         {"", 1, 4, 1}, {"carl", 1, 1, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(FindInEventsLog(c.text, c.direction, c.from), c.hit) << c.text << c.from;
+}
+
+// The records a rebuild gives for `text`: where every line starts.
+std::vector<int32_t> LineStarts(const std::string& text) {
+    std::vector<int32_t> starts;
+    for (size_t i = 0; i < text.size();) {
+        starts.push_back(int32_t(i + 1));
+        const size_t cr = text.find('\r', i);
+        if (cr == std::string::npos) break;
+        i = cr + 1 < text.size() && text[cr + 1] == '\n' ? cr + 2 : cr + 1;
+    }
+    return starts;
+}
+
+TEST_F(EventsLogFileTest, TheIndexIsProvedAgainstTheTextAKillLeaves) {
+    // 100 lines of changing lengths and their index, then damaged as a kill
+    // (or another program) leaves them; the times of both files agree.
+    std::string whole;
+    for (int i = 1; i <= 100; ++i) whole += std::string(size_t(i % 7), ' ') + "line " + std::to_string(i) + "\r\n";
+    const std::vector<int32_t> starts = LineStarts(whole);
+    const auto pack = [](const std::vector<int32_t>& records, size_t drop) {
+        std::string b;
+        for (size_t k = 0; k + drop < records.size(); ++k)
+            for (int j = 0; j < 4; ++j) b += char(uint32_t(records[k]) >> (8 * j));
+        return b;
+    };
+    const std::string lastLineCut = whole.substr(0, whole.size() - 4);
+    const struct { const char* what; std::string text, index; bool fits; } cases[] = {
+        {"whole", whole, pack(starts, 0), true},
+        {"index one record short", whole, pack(starts, 1), false},
+        {"index 34 records short", whole, pack(starts, 34), false},
+        {"text cut inside its last line, its record kept", lastLineCut, pack(starts, 0), true},
+        {"text cut before its last line's record", whole.substr(0, size_t(starts.back()) - 1), pack(starts, 0), false},
+        {"text without a final CR LF", whole.substr(0, whole.size() - 2), pack(starts, 0), true},
+        {"a record cut in half", whole, pack(starts, 0).substr(0, 4 * starts.size() - 2), false},
+        {"text grown by lines no record points to", whole + "more\r\n", pack(starts, 0), false},
+        {"index of another log", "one\r\ntwo\r\n" + whole, pack(starts, 0), false},
+        {"no records for a text", whole, "", false},
+        {"no records, no text", "", "", true},
+    };
+    for (const auto& c : cases) {
+        WriteText(c.text);
+        std::ofstream(EventsLogIndexPath(), std::ios::binary) << c.index;
+        fs::last_write_time(g.players.EventsLogPath, fs::last_write_time(EventsLogIndexPath()));
+        EXPECT_EQ(EventsLogIndexFitsText(g.players.EventsLogPath, EventsLogIndexPath()), c.fits) << c.what;
+
+        // Whatever was left, the next line lands on a line of its own and
+        // every line is reachable under its own number.
+        EventsLog().Append("next");
+        const std::string text = Bytes(g.players.EventsLogPath);
+        EXPECT_EQ(Records(), LineStarts(text)) << c.what;
+        EXPECT_TRUE(text.ends_with("\r\nnext\r\n") || text == "next\r\n") << c.what;
+        const int64_t n = EventsLogLineCount();
+        EXPECT_EQ(ReadEventsLogLines(n, 2), std::vector<std::string>{"next"}) << c.what;
+        DeleteEventsLogFiles(g.players.EventsLogPath);
+    }
+}
+
+TEST_F(EventsLogFileTest, ALastLineWithoutItsLineEndIsEndedBeforeTheNextLine) {
+    const struct { std::string text; std::string after; } cases[] = {
+        {"a\r\nb", "a\r\nb\r\nc\r\n"},
+        {"a\r\nb\r", "a\r\nb\r\nc\r\n"},
+        {"a\nb\n", "a\nb\n\r\nc\r\n"},   // LF alone ends no line
+        {"a\r\n", "a\r\nc\r\n"},
+        {"x", "x\r\nc\r\n"},
+    };
+    for (const auto& c : cases) {
+        WriteText(c.text);
+        EventsLog().Append("c");
+        EXPECT_EQ(Bytes(g.players.EventsLogPath), c.after);
+        EXPECT_EQ(Records(), LineStarts(c.after));
+        DeleteEventsLogFiles(g.players.EventsLogPath);
+    }
+    g.autoplay.HyperDriveActive = kOn;   // the same when the files stay open
+    WriteText("cut");
+    EventsLog().Append("c");
+    EventsLog().Append("d");
+    EventsLog().Flush();
+    EXPECT_EQ(Bytes(g.players.EventsLogPath), "cut\r\nc\r\nd\r\n");
+    EXPECT_EQ(Records(), (std::vector<int32_t>{1, 6, 9}));
+}
+
+TEST_F(EventsLogFileTest, AFullDiskStopsTheLogWithOneMessageNamingIt) {
+    FakePorts fp;
+    ports().eventsLog = &writer;
+    for (int i = 0; i < 5; ++i) EventsLog().Append("line " + std::to_string(i));
+    const auto size = fs::file_size(g.players.EventsLogPath);
+    {
+        FileSizeLimit full(size + 5);
+        EventsLog().Append("this line does not fit");
+        EventsLog().Append("nor this one");
+    }
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Events Log");
+    EXPECT_NE(fp.messages.shown[0].text.find(g.players.EventsLogPath), std::string::npos);
+    EXPECT_NE(fp.messages.shown[0].text.find(std::strerror(EFBIG)), std::string::npos);
+    EXPECT_EQ(Records().size(), 5u) << "no record points at text that was not written";
+
+    // Stopped: not even a look at the disk for the lines that follow.
+    fs::remove(g.players.EventsLogPath);
+    EventsLog().Append("refused");
+    EXPECT_FALSE(fs::exists(g.players.EventsLogPath));
+    EXPECT_EQ(fp.messages.shown.size(), 1u);
+}
+
+TEST_F(EventsLogFileTest, AFullDiskInHyperDriveIsTheRunsStopReason) {
+    FakePorts fp;
+    ports().eventsLog = &writer;
+    EventsLog().Append("before");
+    g.autoplay.AutoRollActive = g.autoplay.HyperDriveActive = kOn;
+    {
+        FileSizeLimit full(fs::file_size(g.players.EventsLogPath) + 1000);
+        for (int i = 0; i < 20000 && g.autoplay.HyperDriveActive; ++i)
+            EventsLog().Append("    a line of the run " + std::to_string(i));
+    }
+    EXPECT_FALSE(g.autoplay.AutoRollActive);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Hyper-Drive Stopped");
+    EXPECT_NE(fp.messages.shown[0].text.find("The events log could not be written"), std::string::npos);
+    EXPECT_EQ(Records().size(), 1u);
+
+    // Opened again with room on the disk, the log is whole: its cut block
+    // is indexed as a line, then the new line follows on its own.
+    ChooseEventsLog(g.players.EventsLogPath);
+    EventsLog().Append("after");
+    const std::string text = Bytes(g.players.EventsLogPath);
+    EXPECT_EQ(Records(), LineStarts(text));
+    EXPECT_TRUE(text.starts_with("before\r\n"));
+    EXPECT_TRUE(text.ends_with("\r\nafter\r\n"));
+}
+
+TEST_F(EventsLogFileTest, ALogThatCannotBeOpenedForWritingIsTold) {
+    FakePorts fp;
+    ports().eventsLog = &writer;
+    g.players.EventsLogPath = g.core.AppFolder + "no such folder/log.txt";
+    EventsLog().Append("a");
+    EventsLog().Append("b");
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_NE(fp.messages.shown[0].text.find("no such folder/log.txt"), std::string::npos);
 }
 
 TEST(EventsLogLines, ColoursAndRollTotals) {
