@@ -1,10 +1,13 @@
 #include "stats/SessionsLog.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "core/Globals.h"
+#include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "files/PathPolicy.h"
 #include "game/BetStats.h"
@@ -38,6 +41,9 @@ bool HoldsFormatText(const std::string& path) {
     return ReadFileStart(path, 200).find("Data Format 5.0") != std::string::npos;
 }
 
+// The system's reason for a failed write, when it gave one.
+std::string WriteFailure() { return errno ? std::strerror(errno) : "Path/File access error"; }
+
 }  // namespace
 
 SessionClass ClassOfSession(Money net, Money low, Money high) {
@@ -52,10 +58,10 @@ SessionsLogFile::SessionsLogFile(const std::string& path, bool forWriting) : wri
     auto mode = std::ios::binary | std::ios::in | (forWriting ? std::ios::out : std::ios::openmode());
     if (size < 0) {
         std::ofstream create(path, std::ios::binary);
-        if (!create) throw FileFault("Path/File access error", 75);
+        if (!create) throw FileFault(std::strerror(errno), 75);
     }
     file_.open(path, mode);
-    if (!file_) throw FileFault("Path/File access error", 75);
+    if (!file_) throw FileFault(std::strerror(errno), 75);
     records_ = std::max<int64_t>(size, 0) / int64_t(kRecordBytes);
     if (records_ < 1) return;
     file_.read(reinterpret_cast<char*>(header_.data()), kRecordBytes);
@@ -82,9 +88,10 @@ void SessionsLogFile::Write(int64_t n, const SessionRecord& r) {
     Record raw{};
     for (int i = 0; i < kSessionFields; ++i) PutCurrency(raw, i, r[size_t(i)].Raw());
     file_.seekp(std::streamoff(n * int64_t(kRecordBytes)));
+    errno = 0;
     file_.write(reinterpret_cast<const char*>(raw.data()), kRecordBytes);
     file_.flush();
-    if (!writable_ || !file_) throw FileFault("Path/File access error", 75);
+    if (!writable_ || !file_) throw FileFault(WriteFailure(), 75);
     records_ = std::max(records_, n + 1);
 }
 
@@ -93,9 +100,10 @@ void SessionsLogFile::WriteHeader(int64_t count) {
     PutText(header_, 0, kHeaderTextWidth, kSessionsLogText);
     PutLong(header_, kCountSlot, int32_t(count));
     file_.seekp(0);
+    errno = 0;
     file_.write(reinterpret_cast<const char*>(header_.data()), kRecordBytes);
     file_.flush();
-    if (!writable_ || !file_) throw FileFault("Path/File access error", 75);
+    if (!writable_ || !file_) throw FileFault(WriteFailure(), 75);
     records_ = std::max<int64_t>(records_, 1);
     storedCount_ = count_ = count;
 }
@@ -129,23 +137,74 @@ SessionRecord CurrentSessionRecord(int seat) {
     return r;
 }
 
-void AppendSessionToLog(int seat) {
-    if (seat < 1 || seat > 8 || SessionRollCount() == 0) return;
-    std::string& path = g.players.SessionsLogPaths[size_t(seat)];
-    if (path.empty()) path = PlayerSessionsLogPath(g.players.PlayerNames[size_t(seat)]);
+namespace {
+
+std::vector<UnloggedSession> unlogged;
+
+// Appends one session to the log at `path`; false, with the reason in
+// `failure`, when it could not.
+bool AppendRecord(const std::string& path, const SessionRecord& record, std::string& failure) {
     try {
         // A file shorter than a record is no log either: the header would
         // be written over its first bytes.
         if (const int64_t size = FileSize(path); size > 0 && (size < int64_t(kRecordBytes) || !HoldsFormatText(path)))
-            throw FileFault("Not a sessions log: " + path, 75);
+            throw FileFault("the file is not a sessions log", 75);
         SessionsLogFile log(path, true);
         const int64_t n = log.Count() + 1;
-        log.Write(n, CurrentSessionRecord(seat));
+        log.Write(n, record);
         log.WriteHeader(n);
         g.stats.SessionsLogCount = Money(n);
+        return true;
     } catch (const FileFault& e) {
         SetLastError(e.what(), e.number, "AppendSessionToLog");
+        failure = e.what();
+        return false;
     }
+}
+
+std::string UnloggedList() {
+    std::string list;
+    for (const UnloggedSession& u : unlogged) list += u.player + ": " + u.path + " (" + u.failure + ")\r";
+    return list;
+}
+
+}  // namespace
+
+std::vector<UnloggedSession>& UnloggedSessions() { return unlogged; }
+
+bool WriteUnloggedSessions() {
+    std::vector<UnloggedSession> left;
+    for (UnloggedSession& u : unlogged)
+        if (!AppendRecord(u.path, u.record, u.failure)) left.push_back(std::move(u));
+    unlogged = std::move(left);
+    return unlogged.empty();
+}
+
+void AppendSessionToLog(int seat) {
+    if (seat < 1 || seat > 8 || SessionRollCount() == 0) return;
+    std::string& path = g.players.SessionsLogPaths[size_t(seat)];
+    const std::string& name = g.players.PlayerNames[size_t(seat)];
+    if (path.empty()) path = PlayerSessionsLogPath(name);
+    unlogged.push_back({name, path, CurrentSessionRecord(seat), {}});
+    if (WriteUnloggedSessions()) return;
+    ReportStoppingFailure("A finished session could not be added to its sessions log:\r\r" + UnloggedList() +
+                              "\rIt is kept, and offered again when the next session ends and when the program closes.",
+                          "Sessions Log", 302);
+}
+
+bool OfferUnloggedSessions() {
+    while (!WriteUnloggedSessions()) {
+        const int answer = ShowMessage("These finished sessions could not be added to their sessions logs:\r\r" +
+                                           UnloggedList() + "\rDo you want to try again?\r\r"
+                                           "No closes the program without them.",
+                                       "Sessions Log", 5134, 302);
+        if (answer == kAnswerNo) {
+            unlogged.clear();
+            return true;
+        }
+        if (answer != kAnswerYes) return false;
+    }
+    return true;
 }
 
 bool WriteEmptySessionsLog(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/Types.h"
 #include "files/Records.h"
@@ -60,10 +61,29 @@ SessionRecord CurrentSessionRecord(int seat);
 
 // Adds the seat's session to its log, unless the table made no roll in
 // this session. A seat without a path gets the program folder, its name
-// and ".slg". A file there that is not a sessions log is not written to:
-// the session is not logged and the last-error text says why. Failures are
-// recorded as the last error and the program goes on.
+// and ".slg". Sessions that could not be written before are written first.
+// A session that cannot be written (a file there that is not a sessions
+// log, a full or read-only disk) is kept as unlogged, with one message
+// naming the file and the reason (in Hyper-Drive the run's stop reason);
+// the program goes on.
 void AppendSessionToLog(int seat);
+
+// A finished session not yet in its log, and why.
+struct UnloggedSession {
+    std::string player, path;
+    SessionRecord record;
+    std::string failure;
+};
+// The sessions kept because their append failed, oldest first; they
+// outlive a new game, not the program.
+std::vector<UnloggedSession>& UnloggedSessions();
+// Tries to write every unlogged session to its log, in order; those that
+// still fail stay. True when none is left.
+bool WriteUnloggedSessions();
+// At exit: the unlogged sessions are written, and while some still fail
+// the user is asked to try again (Yes), to close without them (No) or to
+// keep the program open (Cancel: false).
+bool OfferUnloggedSessions();
 
 // Writes an empty log (a header with count 0) at `path`, replacing what
 // was there. False (with the last error recorded) when it cannot.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +9,7 @@
 #include "stats/SessionsLog.h"
 #include "stats/SessionsFixture.h"
 #include "support/FakePorts.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempAppFolder.h"
 
 namespace fs = std::filesystem;
@@ -107,6 +109,55 @@ TEST_F(SessionsLogTest, AnotherKindOfFileIsNotWrittenAndTheOtherSeatsAreLogged) 
     AppendSessionToLog(2);
     EXPECT_EQ(GetLong(Records(log)[0], 23), 2) << "the count is kept";
     EXPECT_EQ(GetText(Records(log)[0], 0, 38), kSessionsLogText) << "the text is rewritten";
+}
+
+TEST_F(SessionsLogTest, ASessionThatCannotBeWrittenIsKeptToldAndWrittenLater) {
+    Rolls(2, 3);
+    WriteLog(log, {Session(1)});
+    g.players.SessionsLogPaths[2] = log;
+    {
+        FileSizeLimit full(2 * kRecordBytes);   // the log cannot grow
+        g.players.Bankroll[2] = 111;
+        AppendSessionToLog(2);
+    }
+    EXPECT_EQ(GetLong(Records(log)[0], 23), 1) << "nothing counted that was not written";
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Sessions Log");
+    EXPECT_NE(fp.messages.shown[0].text.find("Ann: " + log + " (" + std::strerror(EFBIG) + ")"), std::string::npos)
+        << fp.messages.shown[0].text;
+    ASSERT_EQ(UnloggedSessions().size(), 1u);
+
+    // The next session's end writes the kept one first.
+    g.players.Bankroll[2] = 222;
+    AppendSessionToLog(2);
+    const auto records = Records(log);
+    ASSERT_EQ(GetLong(records[0], 23), 3);
+    EXPECT_EQ(GetCurrency(records[2], 11), 111 * 10000);
+    EXPECT_EQ(GetCurrency(records[3], 11), 222 * 10000);
+    EXPECT_TRUE(UnloggedSessions().empty());
+    EXPECT_EQ(fp.messages.shown.size(), 1u);
+}
+
+TEST_F(SessionsLogTest, AtExitUnloggedSessionsAreOfferedAgain) {
+    Rolls(2, 3);
+    g.players.SessionsLogPaths[2] = g.core.AppFolder + "no folder/ann.slg";
+    AppendSessionToLog(2);
+    ASSERT_EQ(UnloggedSessions().size(), 1u);
+    fp.messages.shown.clear();
+    // Cancel keeps the program open; Yes tries again (after the folder is
+    // made, it works); No would close without them.
+    fp.messages.answers = {{kAnswerCancel}};
+    EXPECT_FALSE(OfferUnloggedSessions());
+    fs::create_directories(g.core.AppFolder + "no folder");
+    EXPECT_TRUE(OfferUnloggedSessions());
+    EXPECT_EQ(GetLong(Records(g.core.AppFolder + "no folder/ann.slg")[0], 23), 1);
+    EXPECT_EQ(fp.messages.shown.size(), 1u);
+
+    g.players.SessionsLogPaths[2] = g.core.AppFolder + "gone/ann.slg";
+    AppendSessionToLog(2);
+    fp.messages.answers = {{kAnswerNo}};
+    EXPECT_TRUE(OfferUnloggedSessions());
+    EXPECT_TRUE(UnloggedSessions().empty());
 }
 
 TEST_F(SessionsLogTest, DeletingARangeMovesTheLaterSessionsDown) {
