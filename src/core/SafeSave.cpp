@@ -1,5 +1,6 @@
 #include "core/SafeSave.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -55,17 +56,27 @@ bool SaveFileSafely(const std::string& path, const std::function<bool(std::FILE*
     return true;
 }
 
+bool CopyBytes(std::FILE* in, int64_t from, int64_t count, std::FILE* out, size_t chunk) {
+    if (count <= 0) return true;
+    if (std::fseek(in, long(from), SEEK_SET) != 0) return false;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(chunk);
+    while (count > 0) {
+        const size_t n = size_t(std::min<int64_t>(count, int64_t(chunk)));
+        if (std::fread(buffer.get(), 1, n, in) != n || !PutBytes(out, buffer.get(), n)) return false;
+        count -= int64_t(n);
+    }
+    return true;
+}
+
 bool CopyFileSafely(const std::string& from, const std::string& to, SaveFailure* failure, bool keepTime) {
     std::FILE* in = std::fopen(from.c_str(), "rb");
     if (!in) return Fail(failure, errno);
     const bool saved = SaveFileSafely(
         to,
-        [in](std::FILE* out) {
-            constexpr size_t kBlock = size_t(1) << 16;
-            const auto buffer = std::make_unique_for_overwrite<char[]>(kBlock);
-            for (size_t n; (n = std::fread(buffer.get(), 1, kBlock, in)) > 0;)
-                if (!PutBytes(out, buffer.get(), n)) return false;
-            return !std::ferror(in);
+        [&](std::FILE* out) {
+            std::error_code ec;
+            const auto size = fs::file_size(from, ec);
+            return !ec && CopyBytes(in, 0, int64_t(size), out);
         },
         failure);
     std::fclose(in);

@@ -4,6 +4,7 @@
 // over the target. A crash or a full disk leaves the old file whole; a
 // temporary file an earlier crash left behind is removed by the next save.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -29,6 +30,11 @@ bool SaveFileSafely(const std::string& path, const std::function<bool(std::FILE*
 // source's last-modified time when `keepTime`.
 bool CopyFileSafely(const std::string& from, const std::string& to, SaveFailure* failure = nullptr,
                     bool keepTime = false);
+
+// Copies `count` bytes of `in` from byte `from` (counted from 0) to the end
+// of `out`, `chunk` bytes at a time; false on a short read or a failed
+// write.
+bool CopyBytes(std::FILE* in, int64_t from, int64_t count, std::FILE* out, size_t chunk = size_t(1) << 16);
 
 // Writes `n` bytes to `out` in one call; false when not all of them went.
 inline bool PutBytes(std::FILE* out, const void* bytes, size_t n) {

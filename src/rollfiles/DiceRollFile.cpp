@@ -77,16 +77,7 @@ int64_t FileLength(const std::string& path) {
 // Copies `count` bytes from `in` at `from` to the end of `out`, a chunk at
 // a time; false on a short read or a failed write.
 bool CopyBlock(std::FILE* in, int64_t from, int64_t count, std::FILE* out) {
-    static std::vector<char> buffer(static_cast<size_t>(kChunk));
-    if (count <= 0) return true;
-    if (std::fseek(in, long(from), SEEK_SET) != 0) return false;
-    while (count > 0) {
-        const size_t chunk = size_t(std::min(count, kChunk));
-        if (std::fread(buffer.data(), 1, chunk, in) != chunk) return false;
-        if (std::fwrite(buffer.data(), 1, chunk, out) != chunk) return false;
-        count -= int64_t(chunk);
-    }
-    return true;
+    return CopyBytes(in, from, count, out, size_t(kChunk));
 }
 
 // What goes between the kept head and the kept tail of a rewrite.

@@ -4,10 +4,13 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/Ports.h"
+#include "core/SafeSave.h"
 #include "core/TextHelpers.h"
 #include "files/PathPolicy.h"
 #include "game/BetStats.h"
@@ -82,6 +85,18 @@ SessionRecord SessionsLogFile::Read(int64_t n) {
     SessionRecord r;
     for (int i = 0; i < kSessionFields; ++i) r[size_t(i)] = Money::FromRaw(GetCurrency(raw, i));
     return r;
+}
+
+int64_t SessionsLogFile::ReadBlock(int64_t n, std::vector<uint8_t>& raw) {
+    const int64_t k = std::min(kSessionsAtOnce, count_ - n + 1);
+    raw.resize(size_t(k) * kRecordBytes);
+    file_.seekg(std::streamoff(n * int64_t(kRecordBytes)));
+    file_.read(reinterpret_cast<char*>(raw.data()), std::streamsize(raw.size()));
+    if (!file_) {
+        file_.clear();
+        throw FileFault("Input past end of file", 62);
+    }
+    return k;
 }
 
 void SessionsLogFile::Write(int64_t n, const SessionRecord& r) {
@@ -220,17 +235,48 @@ bool WriteEmptySessionsLog(const std::string& path) {
     }
 }
 
-bool DeleteSessionRange(const std::string& path, int64_t first, int64_t last) {
+bool DeleteSessionRange(const std::string& path, int64_t first, int64_t last, bool* cancelledOut) {
     try {
-        std::vector<Record> records = ReadRecordFile(path);
+        const int64_t size = FileSize(path);
+        if (size < 0) throw FileFault("File not found", 53);
+        if (size % int64_t(kRecordBytes) != 0) throw FileFault("Input past end of file", 62);
+        const int64_t records = size / int64_t(kRecordBytes);
+        std::FILE* in = std::fopen(path.c_str(), "rb");
+        if (!in) throw FileFault(std::strerror(errno), 75);
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(in, std::fclose);
         // An empty file has no header: it holds no session to delete.
-        const int64_t stored = records.empty() ? 0 : GetLong(records[0], kCountSlot);
-        const int64_t n = records.empty() ? 0 : std::clamp<int64_t>(stored, 0, int64_t(records.size()) - 1);
+        Record header{};
+        if (records > 0 && std::fread(header.data(), 1, kRecordBytes, in) != kRecordBytes)
+            throw FileFault("Input past end of file", 62);
+        const int64_t n = records == 0 ? 0 : std::clamp<int64_t>(GetLong(header, kCountSlot), 0, records - 1);
         if (first < 1 || last > n || first > last) throw FileFault("Subscript out of range", 9);
-        // Session s is record s + 1, element s of the vector.
-        for (int64_t k = 1; last + k <= n; ++k) records[size_t(first + k - 1)] = records[size_t(last + k)];
-        PutLong(records[0], kCountSlot, int32_t(n - (last - first + 1)));
-        WriteRecordFile(path, records);
+        const int64_t gone = last - first + 1;
+        PutLong(header, kCountSlot, int32_t(n - gone));
+        // Session s is record s + 1, at byte 256 * s: the sessions before
+        // the range, those after it moved down, then the old records from
+        // the new end on, as left-overs.
+        const int64_t r = int64_t(kRecordBytes);
+        const struct { int64_t from, count; } pieces[] = {
+            {r, (first - 1) * r}, {(last + 1) * r, (n - last) * r}, {(n - gone + 1) * r, size - (n - gone + 1) * r}};
+        ProgressScope progress("Delete Sessions", "Deleting sessions ...", size);
+        bool cancelled = false;
+        const bool saved = SaveFileSafely(path, [&](std::FILE* out) {
+            if (!PutBytes(out, header.data(), kRecordBytes)) return false;
+            int64_t done = r;
+            constexpr int64_t kStep = int64_t(1) << 20;
+            for (const auto& piece : pieces)
+                for (int64_t at = 0; at < piece.count; at += kStep) {
+                    const int64_t k = std::min(kStep, piece.count - at);
+                    if (!CopyBytes(in, piece.from + at, k, out)) return false;
+                    if (!progress.Step(done += k)) return !(cancelled = true);
+                }
+            return true;
+        });
+        if (cancelled) {
+            if (cancelledOut) *cancelledOut = true;
+            return false;
+        }
+        if (!saved) throw FileFault("Path/File access error", 75);
         return true;
     } catch (const FileFault& e) {
         SetLastError(e.what(), e.number, "Delete sessions");

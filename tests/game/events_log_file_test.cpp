@@ -10,9 +10,11 @@
 
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
+#include "core/Numeric.h"
 #include "game/EventsLog.h"
 #include "game/EventsLogFile.h"
 #include "support/FakePorts.h"
+#include "support/FakeProgress.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempAppFolder.h"
 
@@ -475,6 +477,71 @@ TEST_F(EventsLogFileTest, ALogThatCannotBeOpenedForWritingIsTold) {
     EventsLog().Append("b");
     ASSERT_EQ(fp.messages.shown.size(), 1u);
     EXPECT_NE(fp.messages.shown[0].text.find("no such folder/log.txt"), std::string::npos);
+}
+
+TEST_F(EventsLogFileTest, FindReadsBlocksOfLinesAndAnswersAsALineByLineSearch) {
+    // More lines than are read at once, the hits near the blocks' edges, an
+    // empty line and a text that only a line end would join.
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 40000; ++i) lines.push_back(i % 5000 == 0 ? "" : "line " + std::to_string(i));
+    for (int at : {1, 16383, 16384, 16385, 32768, 39999, 40000}) lines[size_t(at - 1)] += " Mark";
+    lines[20000] = "tail ab";
+    lines[20001] = "cd head";
+    g.autoplay.HyperDriveActive = kOn;
+    for (const std::string& line : lines) EventsLog().Append(line);
+    EventsLog().Flush();
+    g.autoplay.HyperDriveActive = kOff;
+    const auto byLines = [&](const std::string& text, int direction, int64_t from) -> int64_t {
+        const int64_t count = int64_t(lines.size());
+        int64_t n = from;
+        for (int64_t step = 0; step < count; ++step) {
+            n += direction;
+            if (n > count) n = 1;
+            if (n < 1) n = count;
+            if (ToLower(lines[size_t(n - 1)]).find(text) != std::string::npos) return n;
+        }
+        return 0;
+    };
+    FakeProgress progress;
+    for (const std::string text : {"mark", "line 16384 mark", "ab\r\ncd", "abcd", "", "none"})
+        for (const int direction : {1, -1})
+            for (const int64_t from : {1, 2, 16384, 16385, 20001, 39999, 40000})
+                EXPECT_EQ(FindInEventsLog(text, direction, from), byLines(text, direction, from))
+                    << text << " " << direction << " " << from;
+    ASSERT_FALSE(progress.work.empty());
+    EXPECT_EQ(progress.work.back().title, "Find");
+    EXPECT_TRUE(progress.work.back().ended);
+
+    progress.cancelAtStep = 1;   // the first block answers, then the user cancels
+    EXPECT_EQ(FindInEventsLog("none", 1, 1), -1);
+    EXPECT_EQ(progress.work.back().steps, (std::vector<int64_t>{16384}));
+}
+
+TEST_F(EventsLogFileTest, ACancelledRebuildKeepsTheLinesSoFarAndLogsNothingOnIt) {
+    std::string text;
+    for (int i = 0; i < 300000; ++i) text += "a line of the log " + std::to_string(i) + "\r\n";   // several blocks
+    WriteText(text);
+    FakePorts fp;
+    ports().eventsLog = &writer;
+    FakeProgress progress;
+    progress.cancelAtStep = 2;
+    EXPECT_FALSE(BuildEventsLogRef());
+    const std::vector<int32_t> sofar = Records();
+    EXPECT_GT(sofar.size(), 0u);
+    EXPECT_LT(sofar.size(), 300000u);
+    const std::vector<int32_t> starts = LineStarts(text);
+    EXPECT_EQ(sofar, std::vector<int32_t>(starts.begin(), starts.begin() + long(sofar.size())));
+    EXPECT_FALSE(EventsLogIndexCurrent());
+
+    EventsLog().Append("not on a half index");   // its rebuild is cancelled too
+    EXPECT_EQ(Bytes(g.players.EventsLogPath), text);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Events Log");
+
+    progress.cancelAtStep = 0;
+    ChooseEventsLog(g.players.EventsLogPath);
+    EventsLog().Append("now");
+    EXPECT_EQ(Records(), LineStarts(text + "now\r\n"));
 }
 
 TEST(EventsLogLines, ColoursAndRollTotals) {

@@ -9,6 +9,7 @@
 #include "stats/SessionsLog.h"
 #include "stats/SessionsFixture.h"
 #include "support/FakePorts.h"
+#include "support/FakeProgress.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempAppFolder.h"
 
@@ -177,6 +178,36 @@ TEST_F(SessionsLogTest, DeletingARangeMovesTheLaterSessionsDown) {
     std::ofstream(log, std::ios::trunc).close();  // no header at all
     EXPECT_FALSE(DeleteSessionRange(log, 1, 1));
     EXPECT_EQ(fs::file_size(log), 0u);
+}
+
+TEST_F(SessionsLogTest, DeletingFromALongLogCopiesTheKeptRecordsAndCanBeCancelled) {
+    std::vector<SessionRecord> sessions;
+    for (int s = 1; s <= 10000; ++s) sessions.push_back(Session(s));
+    WriteLog(log, sessions, 10000, 2);   // two left-overs of an earlier deletion
+    {
+        std::fstream f(log, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(200);
+        f.write("kept", 4);   // the header's reserved bytes
+    }
+    const auto before = Records(log);
+    FakeProgress progress;
+    progress.cancelAtStep = 3;
+    bool cancelled = false;
+    EXPECT_FALSE(DeleteSessionRange(log, 10, 5009, &cancelled));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(Records(log), before) << "a cancelled deletion leaves the log as it was";
+    EXPECT_FALSE(fs::exists(log + ".tmp~"));
+
+    progress.cancelAtStep = 0;
+    ASSERT_TRUE(DeleteSessionRange(log, 10, 5009));
+    const auto after = Records(log);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(GetLong(after[0], 23), 5000);
+    EXPECT_EQ(GetText(after[0], 200, 4), "kept");
+    for (int s : {1, 9, 10, 11, 4096, 5000})
+        EXPECT_EQ(GetCurrency(after[size_t(s)], kNetField), (s < 10 ? s : s + 5000) * 10000) << s;
+    for (size_t r = 5001; r < after.size(); ++r) EXPECT_EQ(after[r], before[r]) << "left-over " << r;
+    EXPECT_EQ(progress.work.back().steps.back(), int64_t(fs::file_size(log)));
 }
 
 TEST_F(SessionsLogTest, AnEmptyLogHasAHeaderOnly) {
