@@ -303,6 +303,12 @@ void EventsLogFile::Append(const std::string& line) {
 }
 
 bool BuildEventsLogRef() {
+    // The progress dialog lets window events through: a paint that asks for
+    // a rebuild while one runs gets none.
+    static bool building = false;
+    if (building) return false;
+    building = true;
+    struct Done { ~Done() { building = false; } } done;
     EventsLog().Flush();
     const std::string& path = g.players.EventsLogPath;
     const std::string indexPath = EventsLogIndexPath();

@@ -19,12 +19,21 @@ void QtProgressPort::Begin(const std::string& title, const std::string& label, i
     total_ = total > 0 ? total : 1;
     dialog_ = new QProgressDialog(ToQt(label), QStringLiteral("Cancel"), 0, kSteps, QApplication::activeWindow());
     dialog_->setWindowTitle(ToQt(title));
-    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setMinimumDuration(500);
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
     dialog_->setValue(0);
     sinceEvents_.start();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool QtProgressPort::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Timer || !dialog_) return false;
+    // The dialog's own timers (the one that shows it) still run.
+    for (QObject* o = watched; o; o = o->parent())
+        if (o == dialog_) return false;
+    return true;
 }
 
 bool QtProgressPort::Step(int64_t done) {
@@ -40,6 +49,7 @@ bool QtProgressPort::Step(int64_t done) {
 
 void QtProgressPort::End() {
     if (depth_ == 0 || --depth_ > 0) return;
+    QCoreApplication::instance()->removeEventFilter(this);
     if (dialog_) dialog_->deleteLater();
     dialog_ = nullptr;
 }

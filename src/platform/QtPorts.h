@@ -15,12 +15,18 @@ public:
 
 // A cancellable QProgressDialog over the active window, shown once the
 // work has run for about half a second (work that ends sooner shows
-// nothing). The work's units are scaled into the dialog's range.
-class QtProgressPort final : public ProgressPort {
+// nothing). The work's units are scaled into the dialog's range. While the
+// work runs, the program's other timers wait: the dialog lets window
+// events through, and a timer's roll or refresh must not run inside the
+// work on the very files it reads.
+class QtProgressPort final : public QObject, public ProgressPort {
 public:
     void Begin(const std::string& title, const std::string& label, int64_t total) override;
     bool Step(int64_t done) override;
     void End() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<QProgressDialog> dialog_;

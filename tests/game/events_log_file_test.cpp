@@ -542,6 +542,16 @@ TEST_F(EventsLogFileTest, ACancelledRebuildKeepsTheLinesSoFarAndLogsNothingOnIt)
     ChooseEventsLog(g.players.EventsLogPath);
     EventsLog().Append("now");
     EXPECT_EQ(Records(), LineStarts(text + "now\r\n"));
+
+    // A paint inside the rebuild's progress asks for a rebuild too: it gets
+    // none, and the rebuild under way finishes whole.
+    std::vector<bool> nested;
+    progress.duringStep = [&nested] { nested.push_back(BuildEventsLogRef()); };
+    EXPECT_TRUE(BuildEventsLogRef());
+    EXPECT_FALSE(nested.empty());
+    EXPECT_EQ(std::count(nested.begin(), nested.end(), true), 0);
+    EXPECT_EQ(Records(), LineStarts(text + "now\r\n"));
+    EXPECT_TRUE(EventsLogIndexCurrent());
 }
 
 TEST(EventsLogLines, ColoursAndRollTotals) {

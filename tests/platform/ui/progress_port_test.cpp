@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QProgressDialog>
-#include <QThread>
+#include <QTimer>
 
 #include "platform/QtPorts.h"
 
@@ -31,6 +31,21 @@ TEST(QtProgressPort, LongWorkShowsACancellableDialogThatClosesAtTheEnd) {
     progress.End();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(OpenDialog(), nullptr);
+}
+
+TEST(QtProgressPort, TheProgramsTimersWaitWhileTheWorkRuns) {
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(0);
+    QtProgressPort progress;
+    progress.Begin("Sessions Log", "Working out the figures ...", 10);
+    for (int k = 0; k < 20; ++k) QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 0) << "no roll or refresh runs inside the work";
+    progress.End();
+    for (int k = 0; k < 20 && ticks == 0; ++k) QCoreApplication::processEvents();
+    EXPECT_GT(ticks, 0);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
