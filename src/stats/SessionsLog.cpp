@@ -155,6 +155,7 @@ SessionRecord CurrentSessionRecord(int seat) {
 namespace {
 
 std::vector<UnloggedSession> unlogged;
+bool untold = false;   // appends failed since the last message
 
 // Appends one session to the log at `path`; false, with the reason in
 // `failure`, when it could not.
@@ -195,16 +196,23 @@ bool WriteUnloggedSessions() {
     return unlogged.empty();
 }
 
-void AppendSessionToLog(int seat) {
+void TellUnloggedSessions() {
+    if (!untold || unlogged.empty()) return;
+    untold = false;
+    ReportStoppingFailure("A finished session could not be added to its sessions log:\r\r" + UnloggedList() +
+                              "\rIt is kept, and offered again when the next session ends and when the program closes.",
+                          "Sessions Log", 302);
+}
+
+void AppendSessionToLog(int seat, bool tell) {
     if (seat < 1 || seat > 8 || SessionRollCount() == 0) return;
     std::string& path = g.players.SessionsLogPaths[size_t(seat)];
     const std::string& name = g.players.PlayerNames[size_t(seat)];
     if (path.empty()) path = PlayerSessionsLogPath(name);
     unlogged.push_back({name, path, CurrentSessionRecord(seat), {}});
     if (WriteUnloggedSessions()) return;
-    ReportStoppingFailure("A finished session could not be added to its sessions log:\r\r" + UnloggedList() +
-                              "\rIt is kept, and offered again when the next session ends and when the program closes.",
-                          "Sessions Log", 302);
+    untold = true;
+    if (tell) TellUnloggedSessions();
 }
 
 bool OfferUnloggedSessions() {

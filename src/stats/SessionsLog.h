@@ -89,8 +89,12 @@ SessionRecord CurrentSessionRecord(int seat);
 // A session that cannot be written (a file there that is not a sessions
 // log, a full or read-only disk) is kept as unlogged, with one message
 // naming the file and the reason (in Hyper-Drive the run's stop reason);
-// the program goes on.
-void AppendSessionToLog(int seat);
+// the program goes on. Without `tell`, the message waits for
+// TellUnloggedSessions, so that the seats of one session end share one.
+void AppendSessionToLog(int seat, bool tell = true);
+// The message of the sessions that appends since the last message could
+// not write; nothing when there are none.
+void TellUnloggedSessions();
 
 // A finished session not yet in its log, and why.
 struct UnloggedSession {

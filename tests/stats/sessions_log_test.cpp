@@ -137,6 +137,21 @@ TEST_F(SessionsLogTest, ASessionThatCannotBeWrittenIsKeptToldAndWrittenLater) {
     EXPECT_EQ(GetCurrency(records[3], 11), 222 * 10000);
     EXPECT_TRUE(UnloggedSessions().empty());
     EXPECT_EQ(fp.messages.shown.size(), 1u);
+
+    // The seats of one session end share one message.
+    g.players.PlayerNames[5] = "Bo";
+    g.players.SessionsLogPaths[5] = g.core.AppFolder + "bo.slg";
+    {
+        FileSizeLimit full(0);
+        AppendSessionToLog(2, false);
+        AppendSessionToLog(5, false);
+        TellUnloggedSessions();
+    }
+    ASSERT_EQ(fp.messages.shown.size(), 2u);
+    EXPECT_NE(fp.messages.shown[1].text.find("Ann: "), std::string::npos);
+    EXPECT_NE(fp.messages.shown[1].text.find("Bo: "), std::string::npos);
+    TellUnloggedSessions();
+    EXPECT_EQ(fp.messages.shown.size(), 2u) << "told once";
 }
 
 TEST_F(SessionsLogTest, AtExitUnloggedSessionsAreOfferedAgain) {
