@@ -50,6 +50,9 @@ bool QtProgressPort::Step(int64_t done) {
 void QtProgressPort::End() {
     if (depth_ == 0 || --depth_ > 0) return;
     QCoreApplication::instance()->removeEventFilter(this);
-    if (dialog_) dialog_->deleteLater();
+    if (dialog_) {
+        dialog_->hide();   // before its own timer could show it
+        dialog_->deleteLater();
+    }
     dialog_ = nullptr;
 }
