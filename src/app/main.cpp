@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
     ports().messages = &messages;
     ports().help = &help;
     ports().events = &events;
+    QtProgressPort progress;
+    ports().progress = &progress;
     EventsLogFile eventsLog;
     ports().eventsLog = &eventsLog;
     QtSoundPort sound;

@@ -5,6 +5,7 @@
 
 #include "autobet/editor/EditorBuffer.h"
 #include "core/Globals.h"
+#include "core/SafeSave.h"
 #include "core/TextHelpers.h"
 
 void ClearAutoBets(int slot) {
@@ -51,24 +52,11 @@ bool SaveAutoBets(int slot) {
 }
 
 bool WriteScriptTextFile(const std::string& path, const std::vector<std::string>& lines) {
-    const std::string temp = path + ".tmp~";
-    std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines) out << line << "\r\n";
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            SetLastError("Path/File access error", 75, "Save AutoBets");
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        SetLastError("Path/File access error", 75, "Save AutoBets");
-        return false;
-    }
-    return true;
+    const bool saved = SaveFileSafely(path, [&](std::FILE* out) {
+        for (const std::string& line : lines)
+            if (!PutBytes(out, line.data(), line.size()) || !PutBytes(out, "\r\n", 2)) return false;
+        return true;
+    });
+    if (!saved) SetLastError("Path/File access error", 75, "Save AutoBets");
+    return saved;
 }

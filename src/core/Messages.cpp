@@ -28,6 +28,16 @@ int ShowMessage(const std::string& text, const std::string& title, int64_t style
 
 void HideMessage() { Messages().HideModeless(); }
 
+void ReportStoppingFailure(const std::string& text, const std::string& title, int32_t helpContext) {
+    auto& a = g.autoplay;
+    if (!a.HyperDriveActive) {
+        ShowMessage(text, title, 513, helpContext);
+        return;
+    }
+    if (a.HyperDriveStopReason.empty()) a.HyperDriveStopReason = text;
+    if (a.AutoRollActive) ToggleAutoRoll();
+}
+
 bool ConfirmPrint() {
     return ShowMessage("Confirm ready to print?", "Print", 0x2406, 130) != kAnswerNo;
 }

@@ -13,6 +13,10 @@ int ShowMessage(int mode = 1);
 int ShowMessage(const std::string& text, const std::string& title, int64_t style, int32_t helpContext);
 // Closes a modeless notice.
 void HideMessage();
+// A failure that ends what it concerns (a recording, a log): the box (OK,
+// stop icon), or while Hyper-Drive runs the run's stop reason, and the run
+// stops so that the reason is shown.
+void ReportStoppingFailure(const std::string& text, const std::string& title, int32_t helpContext);
 
 // The common question before any printout: true to go on printing.
 bool ConfirmPrint();

@@ -52,6 +52,13 @@ struct NoHelp final : HelpPort {
     void ShowTopic(int32_t) override {}
 };
 
+struct NoProgress final : ProgressPort {
+    void Begin(const std::string&, const std::string&, int64_t) override {}
+    bool Step(int64_t) override { return true; }
+    void End() override {}
+};
+
+NoProgress noProgress;
 SilentMessages silentMessages;
 NoHelp noHelp;
 NoEventsLog noEventsLog;
@@ -71,3 +78,4 @@ EventPort& Events() { return thePorts.events ? *thePorts.events : noEvents; }
 ScreenPort& Screens() { return thePorts.screens ? *thePorts.screens : noScreens; }
 EventsLogPort& EventsLog() { return thePorts.eventsLog ? *thePorts.eventsLog : noEventsLog; }
 HelpPort& Help() { return thePorts.help ? *thePorts.help : noHelp; }
+ProgressPort& Progress() { return thePorts.progress ? *thePorts.progress : noProgress; }

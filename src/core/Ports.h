@@ -79,6 +79,17 @@ struct EventsLogPort {
     virtual void Flush() = 0;
 };
 
+// Work on big files that may take a while: the windows show a cancellable
+// progress dialog once the work has run for about half a second. Begin
+// starts a piece of work of `total` units, Step reports `done` of them and
+// returns false once the user has cancelled, End closes the dialog.
+struct ProgressPort {
+    virtual ~ProgressPort() = default;
+    virtual void Begin(const std::string& title, const std::string& label, int64_t total) = 0;
+    virtual bool Step(int64_t done) = 0;
+    virtual void End() = 0;
+};
+
 struct Ports {
     MessagePort* messages = nullptr;
     EventsLogPort* eventsLog = nullptr;
@@ -87,6 +98,7 @@ struct Ports {
     EventPort* events = nullptr;
     ScreenPort* screens = nullptr;
     HelpPort* help = nullptr;
+    ProgressPort* progress = nullptr;
 };
 
 // The ports in use; unset members fall back to the silent defaults.
@@ -98,3 +110,23 @@ EventPort& Events();
 ScreenPort& Screens();
 EventsLogPort& EventsLog();
 HelpPort& Help();
+ProgressPort& Progress();
+
+// One piece of long work shown through the progress port: begun when made,
+// ended when it goes out of scope. Step is cheap enough for every block of
+// the work.
+class ProgressScope {
+public:
+    ProgressScope(const std::string& title, const std::string& label, int64_t total) {
+        Progress().Begin(title, label, total);
+    }
+    ~ProgressScope() { Progress().End(); }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+    // False once the user has cancelled.
+    bool Step(int64_t done) { return cancelled_ ? false : !(cancelled_ = !Progress().Step(done)); }
+    bool Cancelled() const { return cancelled_; }
+
+private:
+    bool cancelled_ = false;
+};

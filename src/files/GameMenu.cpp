@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
+#include "core/SafeSave.h"
 #include "core/TextHelpers.h"
 #include "files/GameFile.h"
 #include "files/PathPolicy.h"
@@ -69,14 +70,7 @@ bool MustExist(const std::string& path) {
 }
 
 void CopyFileOver(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    const std::string temp = to + ".tmp~";
-    fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(temp, to, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw FileFault("Path/File access error", 75);
-    }
+    if (!CopyFileSafely(from, to)) throw FileFault("Path/File access error", 75);
 }
 
 // Saves the game to the file just chosen in the dialog (GameFilePath).

@@ -1,5 +1,7 @@
 #include "files/Records.h"
 
+#include "core/SafeSave.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -111,25 +113,12 @@ std::string ReadFileStart(const std::string& path, size_t n) {
 }
 
 void WriteRecordFile(const std::string& path, const std::vector<Record>& records) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) throw FileFault("Path/File access error", 75);
-    const std::string temp = path + ".tmp~";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw FileFault("Path/File access error", 75);
-        for (const Record& r : records) out.write(reinterpret_cast<const char*>(r.data()), kRecordBytes);
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            throw FileFault("Path/File access error", 75);
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw FileFault("Path/File access error", 75);
-    }
+    const bool saved = SaveFileSafely(path, [&](std::FILE* out) {
+        for (const Record& r : records)
+            if (!PutBytes(out, r.data(), kRecordBytes)) return false;
+        return true;
+    });
+    if (!saved) throw FileFault("Path/File access error", 75);
 }
 
 bool IsDiceRollFileAt(const std::string& path) {

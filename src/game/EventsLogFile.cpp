@@ -1,16 +1,19 @@
 #include "game/EventsLogFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <system_error>
 
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
+#include "core/SafeSave.h"
 #include "core/TextHelpers.h"
 
 namespace fs = std::filesystem;
@@ -18,16 +21,23 @@ namespace fs = std::filesystem;
 namespace {
 
 // What this run last knew of the log it wrote or indexed: an index made or
-// extended here is current only while the text file is still exactly as
-// it was left, whatever the clock says.
+// extended here is current only while both files are still exactly as
+// they were left, whatever the clock says.
 struct IndexedLog {
     bool known = false;
     std::string textPath, indexPath;
-    uintmax_t size = 0;
+    uintmax_t size = 0, indexSize = 0;
     fs::file_time_type time{};
 };
 IndexedLog indexed;
 int64_t positionLimit = kMaxEventsLogPosition;
+// The log that logging stopped for (its largest size reached, not a log, a
+// failed write), told once; nothing more is tried on it, not even a look
+// at the disk, until it is cleared or another log is chosen.
+std::string refusedPath;
+
+constexpr char kCR[] = "\r";
+constexpr size_t kScanBlock = size_t(1) << 20;   // bytes read at once by the scans of the text
 
 void Remember(const std::string& textPath) {
     std::error_code ec;
@@ -35,6 +45,7 @@ void Remember(const std::string& textPath) {
     indexed.textPath = textPath;
     indexed.indexPath = EventsLogIndexPath();
     indexed.size = fs::file_size(textPath, ec);
+    indexed.indexSize = fs::file_size(indexed.indexPath, ec);
     indexed.time = fs::last_write_time(textPath, ec);
 }
 
@@ -100,13 +111,16 @@ EventsLogFile::~EventsLogFile() { Close(); }
 
 void EventsLogFile::WriteGathered() {
     const size_t textUsed = TextUsed(), indexUsed = IndexUsed();
-    if (text_ && textUsed) std::fwrite(textOut_.get(), 1, textUsed, text_);
-    if (index_ && indexUsed) std::fwrite(indexOut_.get(), 1, indexUsed, index_);
+    const auto put = [this](std::FILE* f, const char* bytes, size_t n) {
+        if (!f || failedErrno_ || !n) return;
+        errno = 0;
+        if (!PutBytes(f, bytes, n) || std::fflush(f) != 0) failedErrno_ = errno ? errno : EIO;
+    };
+    put(text_, textOut_.get(), textUsed);
+    put(index_, indexOut_.get(), indexUsed);
     writtenLength_ += int64_t(textUsed);
     writtenLines_ += int64_t(indexUsed / 4);
     Rebase();
-    if ((text_ && std::ferror(text_)) || (index_ && std::ferror(index_)))
-        SetLastError(std::strerror(errno), errno, "Append events log");
 }
 
 void EventsLogFile::Rebase() {
@@ -128,6 +142,10 @@ void EventsLogFile::SetTextRoom() {
 char* EventsLogFile::RoomAfterWriting(size_t room) {
     if (!text_ || room + 2 > kTextRoom) return nullptr;
     WriteGathered();
+    if (failedErrno_) {
+        Close();
+        return nullptr;
+    }
     return HasRoom(room) ? textNext_ : nullptr;
 }
 
@@ -141,12 +159,31 @@ void EventsLogFile::Close() {
     checkedRoll_ = kNoRoll;
     const bool wasOpen = text_ || index_;
     WriteGathered();
-    if (text_) std::fclose(text_);
-    if (index_) std::fclose(index_);
-    text_ = index_ = nullptr;
+    for (std::FILE** f : {&text_, &index_}) {
+        if (*f && std::fclose(*f) != 0 && !failedErrno_) failedErrno_ = errno ? errno : EIO;
+        *f = nullptr;
+    }
     textLimit_ = 0;
     if (gathering_ == this) gathering_ = nullptr;
-    if (wasOpen) Remember(textPath_);
+    if (failedErrno_) return Failed();
+    if (!wasOpen) return;
+    // Both files leave with one time, the index's, so that a later run
+    // finds them current (and still proves the index).
+    std::error_code ec;
+    fs::last_write_time(textPath_, fs::last_write_time(indexPath_, ec), ec);
+    Remember(textPath_);
+}
+
+void EventsLogFile::Failed() {
+    const int number = failedErrno_;
+    failedErrno_ = 0;
+    refusedPath = textPath_;
+    indexed.known = false;   // the next opening proves the index against the text
+    const std::string why = std::strerror(number);
+    SetLastError(why, number, "Append events log");
+    ReportStoppingFailure("The events log could not be written: " + why + "." + kCR + kCR + textPath_ + kCR + kCR +
+                              "No more events are written to it until another log is opened or a new one started.",
+                          "Events Log", 302);
 }
 
 void EventsLogFile::Flush() { Close(); }
@@ -155,29 +192,32 @@ bool EventsLogFile::Open() {
     const std::string& path = g.players.EventsLogPath;
     if (IsOpenAsChosen()) return true;
     Close();
+    if (path.empty() || path == refusedPath) return false;
     textPath_ = path;
     folder_ = g.core.AppFolder;
     indexPath_ = EventsLogIndexPath();
     std::error_code ec;
-    if (path.empty()) return false;
-    if (path == refusedPath_) {
-        if (fs::exists(path, ec)) return false;
-        refusedPath_.clear();   // the log was deleted or cleared: start again
-    }
     if (!LooksLikeAnEventsLog(path)) {
-        refusedPath_ = path;
+        refusedPath = path;
         ShowMessage(path + "\r\ris not an events log. No events are written to it.", "Events Log", 0x201, 302);
         return false;
     }
-    // An index left by another log, or by this one before someone else
-    // changed it, is made to describe the log before a line is added.
-    if (fs::exists(path, ec) && !EventsLogIndexCurrent()) BuildEventsLogRef();
+    // An index left by another log, or by this one before a kill or
+    // someone else changed it, is made to describe the log before a line
+    // is added.
+    if (fs::exists(path, ec) && !EventsLogIndexCurrent() && !BuildEventsLogRef()) {
+        refusedPath = path;
+        ReportStoppingFailure("The events log's line index could not be rebuilt." + std::string(kCR) + kCR + path +
+                                  kCR + kCR + "No events are written to it until it is opened again.",
+                              "Events Log", 302);
+        return false;
+    }
 
     index_ = std::fopen(indexPath_.c_str(), "r+b");
     if (!index_) index_ = std::fopen(indexPath_.c_str(), "w+b");
-    text_ = std::fopen(path.c_str(), "ab");
+    if (index_) text_ = std::fopen(path.c_str(), "a+b");
     if (!text_ || !index_) {
-        SetLastError(std::strerror(errno), errno, "Append events log");
+        failedErrno_ = errno ? errno : EIO;
         Close();
         return false;
     }
@@ -192,14 +232,35 @@ bool EventsLogFile::Open() {
     std::fseek(index_, 0, SEEK_END);
     writtenLines_ = std::ftell(index_) / 4;
     std::fseek(index_, long(4 * writtenLines_), SEEK_SET);
+    EndOpenLine();
+    if (failedErrno_) {
+        Close();
+        return false;
+    }
     Rebase();
     port_ = &ports().eventsLog;
     gathering_ = this;
     return true;
 }
 
+void EventsLogFile::EndOpenLine() {
+    if (writtenLength_ <= 0) return;
+    char last[2] = {'\r', '\n'};
+    const long tail = writtenLength_ >= 2 ? 2 : 1;
+    if (std::fseek(text_, -tail, SEEK_END) != 0 || std::fread(last + 2 - tail, 1, size_t(tail), text_) != size_t(tail))
+        return;
+    // A lone CR already ends the line for every reader; its LF completes it.
+    const char* end = last[1] == '\r' ? "\n" : last[0] == '\r' && last[1] == '\n' ? "" : "\r\n";
+    const size_t n = std::strlen(end);
+    if (!n) return;
+    std::fseek(text_, 0, SEEK_END);
+    errno = 0;
+    if (!PutBytes(text_, end, n) || std::fflush(text_) != 0) failedErrno_ = errno ? errno : EIO;
+    else writtenLength_ += int64_t(n);
+}
+
 bool EventsLogFile::Refuse() {
-    refusedPath_ = textPath_;
+    refusedPath = textPath_;
     Close();
     ShowMessage("The events log has reached its largest size of 2 GB.\r\rNo more events are written to it. "
                 "Select \"New\" from the events log's \"File\" menu to start a new log.",
@@ -221,49 +282,138 @@ void EventsLogFile::Append(const std::string& line) {
     if (char* at = LineRoom(n)) {
         std::memcpy(at, line.data(), n);
         EndLine(at, at + n);
-    } else if (Admits(n)) {   // a line longer than the block goes out by itself
+    } else if (text_ && Admits(n)) {   // a line longer than the block goes out by itself
         WriteGathered();
-        char record[4];
-        PutRecord(record, writtenLength_ + 1);
-        std::fwrite(line.data(), 1, n, text_);
-        std::fwrite("\r\n", 1, 2, text_);
-        std::fwrite(record, 1, 4, index_);
-        writtenLength_ += int64_t(n) + 2;
-        ++writtenLines_;
-        Rebase();
-        if (g.players.ScrollNewRollsToTop) ScrollToRoll(line);
+        if (!failedErrno_) {
+            errno = 0;
+            if (!PutBytes(text_, line.data(), n) || !PutBytes(text_, "\r\n", 2) || std::fflush(text_) != 0)
+                failedErrno_ = errno ? errno : EIO;
+        }
+        if (!failedErrno_) {
+            char record[4];
+            PutRecord(record, writtenLength_ + 1);
+            if (!PutBytes(index_, record, 4) || std::fflush(index_) != 0) failedErrno_ = errno ? errno : EIO;
+            writtenLength_ += int64_t(n) + 2;
+            ++writtenLines_;
+            Rebase();
+            if (g.players.ScrollNewRollsToTop) ScrollToRoll(line);
+        }
     }
-    if (!g.autoplay.HyperDriveActive) Close();
+    if (!g.autoplay.HyperDriveActive || failedErrno_) Close();
 }
 
-void BuildEventsLogRef() {
+bool BuildEventsLogRef() {
+    // The progress dialog lets window events through: a paint that asks for
+    // a rebuild while one runs gets none.
+    static bool building = false;
+    if (building) return false;
+    building = true;
+    struct Done { ~Done() { building = false; } } done;
     EventsLog().Flush();
     const std::string& path = g.players.EventsLogPath;
     const std::string indexPath = EventsLogIndexPath();
     std::error_code ec;
     fs::remove(indexPath, ec);
+    indexed.known = false;
     std::FILE* index = std::fopen(indexPath.c_str(), "wb");
     std::FILE* text = std::fopen(path.c_str(), "rb");
     if (!index || !text) {
         SetLastError(std::strerror(errno), errno, "Build events log index");
         if (index) std::fclose(index);
         if (text) std::fclose(text);
-        return;
+        return false;
     }
-    std::string line;
-    for (;;) {
-        const int64_t position = std::ftell(text) + 1;
-        if (!ReadLine(text, line) || position > kMaxEventsLogPosition) break;
-        char record[4];
-        EventsLogFile::PutRecord(record, position);
-        std::fwrite(record, 1, 4, index);
+    const int64_t size = int64_t(fs::file_size(path, ec));
+    ProgressScope progress("Events Log", "Building the index of the events log ...", size);
+    const auto block = std::make_unique_for_overwrite<char[]>(kScanBlock);
+    std::vector<char> records;
+    records.reserve(kScanBlock);
+    bool ok = true, lineStart = true, afterCR = false;
+    int64_t base = 0;   // bytes of the text before the block
+    for (size_t n; ok && (n = std::fread(block.get(), 1, kScanBlock, text)) > 0; base += int64_t(n)) {
+        // A line starts after a CR, or after the LF of a CR LF pair.
+        for (size_t i = 0; i < n;) {
+            if (afterCR) {
+                afterCR = false;
+                if (block[i] == '\n' && ++i == n) break;
+            }
+            if (lineStart) {
+                const int64_t position = base + int64_t(i) + 1;
+                if (position > kMaxEventsLogPosition) break;
+                records.resize(records.size() + 4);
+                EventsLogFile::PutRecord(records.data() + records.size() - 4, position);
+                lineStart = false;
+            }
+            const void* cr = std::memchr(block.get() + i, '\r', n - i);
+            if (!cr) break;
+            i = size_t(static_cast<const char*>(cr) - block.get()) + 1;
+            lineStart = afterCR = true;
+        }
+        if (records.size() >= kScanBlock - 4) {
+            ok = PutBytes(index, records.data(), records.size());
+            records.clear();
+        }
+        ok = ok && progress.Step(base + int64_t(n));
     }
+    if (std::ferror(text)) ok = false;
+    if (!PutBytes(index, records.data(), records.size())) ok = false;
     std::fclose(text);
-    std::fclose(index);
+    if (std::fclose(index) != 0) ok = false;
+    if (!ok) return false;
     // The text file takes the index's time, so the index counts as current;
     // its content is not touched.
     if (fs::file_size(path, ec) > 0) fs::last_write_time(path, fs::last_write_time(indexPath, ec), ec);
     Remember(path);
+    return true;
+}
+
+bool EventsLogIndexFitsText(const std::string& textPath, const std::string& indexPath) {
+    std::error_code ec;
+    const uintmax_t indexSize = fs::file_size(indexPath, ec);
+    if (ec || indexSize % 4) return false;
+    const uintmax_t textSize = fs::file_size(textPath, ec);
+    if (ec) return false;
+    const int64_t count = int64_t(indexSize / 4);
+    if (count == 0) return textSize == 0;
+    // The last records, and the first.
+    constexpr int64_t kProved = 64;
+    const int64_t first = std::max<int64_t>(1, count - kProved + 1);
+    std::vector<int64_t> at(size_t(count - first + 1));
+    std::FILE* f = std::fopen(indexPath.c_str(), "rb");
+    if (!f) return false;
+    int64_t one = 0;
+    bool ok = GetRecord(f, 1, one) && one == 1 && GetRecord(f, first, at[0]);
+    for (size_t k = 1; ok && k < at.size(); ++k) ok = GetRecord(f, first + int64_t(k), at[k]);
+    std::fclose(f);
+    if (!ok) return false;
+    for (size_t k = 0; k < at.size(); ++k)
+        if (at[k] < 1 || uintmax_t(at[k]) > textSize || (k && at[k] <= at[k - 1])) return false;
+    // The text from the byte before the first of them to its end.
+    constexpr int64_t kLargestTail = int64_t(8) << 20;
+    const int64_t from = std::max<int64_t>(0, at[0] - 2);
+    const int64_t tail = int64_t(textSize) - from;
+    if (tail > kLargestTail) return false;   // rebuilt rather than read whole here
+    std::string bytes(size_t(tail), '\0');
+    f = std::fopen(textPath.c_str(), "rb");
+    if (!f) return false;
+    ok = std::fseek(f, long(from), SEEK_SET) == 0 && std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    std::fclose(f);
+    if (!ok) return false;
+    // Offsets into `bytes` of a 1-based text position.
+    const auto offset = [from](int64_t position) { return size_t(position - 1 - from); };
+    // Where a line from `i` ends, past its CR or CR LF (ReadLine's rule).
+    const auto lineEnd = [&bytes](size_t i) {
+        const size_t cr = bytes.find('\r', i);
+        if (cr == std::string::npos) return bytes.size();
+        return cr + 1 < bytes.size() && bytes[cr + 1] == '\n' ? cr + 2 : cr + 1;
+    };
+    const size_t start = offset(at[0]);
+    if (at[0] > 1 && bytes[start - 1] != '\n' && !(bytes[start - 1] == '\r' && bytes[start] != '\n')) return false;
+    for (size_t k = 0; k < at.size(); ++k) {
+        const size_t next = k + 1 < at.size() ? offset(at[k + 1]) : bytes.size();
+        if (lineEnd(offset(at[k])) != next) return false;
+    }
+    return true;
 }
 
 bool EventsLogIndexCurrent() {
@@ -275,20 +425,12 @@ bool EventsLogIndexCurrent() {
     const fs::file_time_type time = fs::last_write_time(path, ec);
     if (indexed.known && indexed.indexPath == indexPath) {
         if (indexed.textPath != path) return false;   // another log was chosen since
-        return indexed.size == size && indexed.time == time;
+        return indexed.size == size && indexed.time == time && indexed.indexSize == fs::file_size(indexPath, ec);
     }
     // Nothing known from this run: the times must agree to the second, and
-    // the index must fit the text file.
+    // the index must be proved against the text.
     if (WholeSeconds(fs::last_write_time(indexPath, ec)) != WholeSeconds(time)) return false;
-    const uintmax_t indexSize = fs::file_size(indexPath, ec);
-    if (indexSize % 4) return false;
-    if (indexSize == 0) return size == 0;
-    std::FILE* f = std::fopen(indexPath.c_str(), "rb");
-    if (!f) return false;
-    int64_t first = 0, last = 0;
-    const bool ok = GetRecord(f, 1, first) && GetRecord(f, int64_t(indexSize / 4), last);
-    std::fclose(f);
-    return ok && first == 1 && last >= 1 && uintmax_t(last) <= size;
+    return EventsLogIndexFitsText(path, indexPath);
 }
 
 int64_t EventsLogLineCount() {
@@ -324,23 +466,130 @@ std::vector<std::string> ReadAllEventsLogLines() {
     return out;
 }
 
+namespace {
+
+// Lower-case as ToLower has it, one byte at a time.
+const std::array<char, 256>& LowerCaseTable() {
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c) t[size_t(c)] = ToLower(std::string(1, char(c)))[0];
+        return t;
+    }();
+    return table;
+}
+
+// Lines first..last of the log read in one piece through the index: their
+// text lower-cased, and where each starts in it (one more for the end).
+struct LineBlock {
+    std::string text;
+    std::vector<int64_t> starts;
+    int64_t first = 0;
+    // The line's text without its line end.
+    std::string_view Line(int64_t n) const {
+        const size_t b = size_t(starts[size_t(n - first)]), e = size_t(starts[size_t(n - first + 1)]);
+        std::string_view line(text.data() + b, e - b);
+        if (line.ends_with("\r\n")) line.remove_suffix(2);
+        else if (line.ends_with('\r')) line.remove_suffix(1);
+        return line;
+    }
+};
+
+bool ReadLineBlock(std::FILE* index, std::FILE* text, int64_t textSize, int64_t count, int64_t first, int64_t last,
+                   LineBlock& block) {
+    const size_t n = size_t(last - first + 1);
+    std::string raw(4 * (n + 1), '\0');
+    const size_t records = last < count ? n + 1 : n;
+    if (std::fseek(index, long(4 * (first - 1)), SEEK_SET) != 0 ||
+        std::fread(raw.data(), 1, 4 * records, index) != 4 * records)
+        return false;
+    block.first = first;
+    block.starts.resize(n + 1);
+    const auto record = [&raw](size_t k) {
+        const auto* b = reinterpret_cast<const unsigned char*>(raw.data() + 4 * k);
+        return int64_t(int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24));
+    };
+    const int64_t from = record(0);
+    const int64_t to = last < count ? record(n) : textSize + 1;
+    if (from < 1 || to < from || to > textSize + 1) return false;
+    for (size_t k = 0; k <= n; ++k) {
+        const int64_t at = k == n ? to : record(k);
+        if (at < from || at > to || (k && at < block.starts[k - 1] + from)) return false;
+        block.starts[k] = at - from;
+    }
+    block.text.resize(size_t(to - from));
+    if (std::fseek(text, long(from - 1), SEEK_SET) != 0 ||
+        std::fread(block.text.data(), 1, block.text.size(), text) != block.text.size())
+        return false;
+    const auto& lower = LowerCaseTable();
+    for (char& c : block.text) c = lower[uint8_t(c)];
+    return true;
+}
+
+// The first line of the block, in the direction, that holds `needle`.
+int64_t FindInBlock(const LineBlock& block, int64_t first, int64_t last, int direction, std::string_view needle) {
+    const std::string_view text = block.text;
+    const auto lineOf = [&block](size_t at) {
+        return block.first + int64_t(std::upper_bound(block.starts.begin(), block.starts.end(), int64_t(at)) -
+                                     block.starts.begin()) - 1;
+    };
+    // A hit counts only inside one line's text, not across its line end.
+    const auto inLine = [&](size_t at, int64_t n) {
+        const std::string_view line = block.Line(n);
+        return at + needle.size() <= size_t(line.data() - text.data()) + line.size();
+    };
+    if (direction >= 0) {
+        for (size_t at = 0; (at = text.find(needle, at)) != std::string_view::npos; ++at) {
+            const int64_t n = lineOf(at);
+            if (n > last) break;
+            if (inLine(at, n)) return n;
+        }
+    } else {
+        for (size_t at = text.size(); (at = text.rfind(needle, at)) != std::string_view::npos; --at) {
+            const int64_t n = lineOf(at);
+            if (n < first) break;
+            if (n <= last && inLine(at, n)) return n;   // an empty needle at the very end lies past the lines
+            if (at == 0) break;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
 int64_t FindInEventsLog(const std::string& lowerText, int direction, int64_t from) {
     const int64_t count = EventsLogLineCount();
     std::error_code ec;
-    if (count == 0 || !fs::exists(g.players.EventsLogPath, ec)) return 0;
+    const std::string& path = g.players.EventsLogPath;
+    if (count == 0 || !fs::exists(path, ec)) return 0;
+    const int64_t textSize = int64_t(fs::file_size(path, ec));
     std::FILE* index = std::fopen(EventsLogIndexPath().c_str(), "rb");
-    std::FILE* text = std::fopen(g.players.EventsLogPath.c_str(), "rb");
+    std::FILE* text = std::fopen(path.c_str(), "rb");
     int64_t hit = 0;
     if (index && text) {
-        int64_t n = from < 1 || from > count ? 1 : from;
-        std::string line;
-        for (int64_t step = 0; step < count && !hit; ++step) {
-            n += direction >= 0 ? 1 : -1;
-            if (n > count) n = 1;
-            if (n < 1) n = count;
-            int64_t position = 0;
-            if (!GetRecord(index, n, position) || std::fseek(text, long(position - 1), SEEK_SET) != 0) continue;
-            if (ReadLine(text, line) && ToLower(line).find(lowerText) != std::string::npos) hit = n;
+        // The lines after `from` in the direction, wrapping, `from` last: two
+        // runs of lines, each read in blocks in the order they are tested.
+        const int64_t start = from < 1 || from > count ? 1 : from;
+        const bool forward = direction >= 0;
+        struct Run { int64_t a, b; };   // lines a..b, tested from a toward b
+        const Run runs[] = {forward ? Run{start + 1, count} : Run{start - 1, 1},
+                            forward ? Run{1, start} : Run{count, start}};
+        ProgressScope progress("Find", "Searching the events log ...", count);
+        constexpr int64_t kLinesAtOnce = 16384;
+        LineBlock block;
+        int64_t tested = 0;
+        for (const Run& run : runs) {
+            if (forward ? run.a > run.b : run.a < run.b) continue;
+            for (int64_t a = run.a; !hit;) {
+                const int64_t b = forward ? std::min(run.b, a + kLinesAtOnce - 1) : std::max(run.b, a - kLinesAtOnce + 1);
+                const int64_t lo = std::min(a, b), hi = std::max(a, b);
+                if (!ReadLineBlock(index, text, textSize, count, lo, hi, block)) break;
+                hit = FindInBlock(block, lo, hi, direction, lowerText);
+                tested += hi - lo + 1;
+                if (hit || b == run.b) break;
+                if (!progress.Step(tested)) hit = -1;
+                a = forward ? b + 1 : b - 1;
+            }
+            if (hit) break;
         }
     }
     if (index) std::fclose(index);
@@ -348,8 +597,15 @@ int64_t FindInEventsLog(const std::string& lowerText, int direction, int64_t fro
     return hit;
 }
 
+void ChooseEventsLog(const std::string& path) {
+    EventsLog().Flush();
+    g.players.EventsLogPath = path;
+    refusedPath.clear();
+}
+
 void DeleteEventsLogFiles(const std::string& path) {
     EventsLog().Flush();
+    refusedPath.clear();
     std::error_code ec;
     fs::remove(EventsLogIndexPath(), ec);
     if (!path.empty()) fs::remove(path, ec);
@@ -366,18 +622,13 @@ bool MoveEventsLog(const std::string& newPath) {
     if (fs::exists(path, ec)) {
         fs::rename(path, newPath, ec);
         if (ec) {
-            // Another file system: copy beside the target, rename it into
-            // place, then remove the old file.
-            const std::string temp = newPath + ".tmp";
-            std::error_code copyError;
-            fs::copy_file(path, temp, fs::copy_options::overwrite_existing, copyError);
-            if (!copyError) fs::rename(temp, newPath, copyError);
-            if (copyError) {
-                fs::remove(temp, ec);
-                SetLastError(copyError.message(), copyError.value(), "Save events log as");
+            // Another file system: a whole copy saved at the target, then
+            // the old file removed.
+            SaveFailure failure;
+            if (!CopyFileSafely(path, newPath, &failure, true)) {
+                SetLastError(failure.what, failure.number, "Save events log as");
                 return false;
             }
-            fs::last_write_time(newPath, fs::last_write_time(path, ec), ec);
             fs::remove(path, ec);
         }
     }

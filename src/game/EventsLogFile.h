@@ -116,7 +116,17 @@ private:
     int64_t checkedRoll_ = kNoRoll;   // the roll whose lines found these files open as chosen
     bool Open();
     void Close();
-    void WriteGathered();   // the gathered lines and records to their files
+    // The gathered lines and then their records to their files, each
+    // flushed: the text is in its file before any record points into it.
+    // A failed write is kept in failedErrno_ for Close to report.
+    void WriteGathered();
+    // Ends a last line left without its line end (cut by a kill, or written
+    // by another program), so that the next line does not join it.
+    void EndOpenLine();
+    // A write failed (failedErrno_): logging to this log stops, with the
+    // message; what was gathered and not written is dropped.
+    [[gnu::cold]] void Failed();
+    int failedErrno_ = 0;
     // False, with the files closed and the message shown, when a line of
     // `length` characters would take the log past its largest size.
     bool Admits(size_t length);
@@ -128,7 +138,6 @@ private:
     // the log's length and lines are these plus the block's.
     int64_t writtenLength_ = 0;
     int64_t writtenLines_ = 0;
-    std::string refusedPath_;   // a path that logging stopped for (size limit or not a log)
     // Lines with their CR LF and their index records, not yet written.
     std::unique_ptr<char[]> textOut_, indexOut_;
     char* textNext_ = nullptr;    // where the next line goes in textOut_
@@ -156,12 +165,22 @@ inline constexpr int64_t kMaxEventsLogPosition = 2147483647;
 // lines at once, for the others from their next opening.
 void SetEventsLogPositionLimit(int64_t limit);
 
-// Rebuilds the index from the current text file; afterwards the index
-// counts as current. An empty text file gives an empty index and is left
-// untouched.
-void BuildEventsLogRef();
-// The index describes the current text file as it is now.
+// Rebuilds the index from the current text file in one buffered pass, with
+// the window's progress while it takes long; afterwards the index counts
+// as current. An empty text file gives an empty index and is left
+// untouched. False when the text could not be read or the index written,
+// or the user cancelled: the index then holds the lines up to there.
+bool BuildEventsLogRef();
+// The index describes the current text file as it is now: as this run left
+// them, or, for a log this run knows nothing of, with both files' times
+// equal to the second and the index proved against the text (below).
 bool EventsLogIndexCurrent();
+// The proof that the index at `indexPath` fits the text at `textPath`:
+// whole 4-byte records, the first line at 1, and the last records each at
+// the start of a line inside the text that runs exactly to the next record,
+// the last one's to the end of the text. An index cut short by a kill,
+// one from another log or a text cut or grown behind it fails.
+bool EventsLogIndexFitsText(const std::string& textPath, const std::string& indexPath);
 // Number of lines of the log by its index (0 when there is none).
 int64_t EventsLogLineCount();
 // Up to maxLines lines from line `first` (1-based) on, through the index.
@@ -170,13 +189,19 @@ std::vector<std::string> ReadEventsLogLines(int64_t first, int64_t maxLines);
 std::vector<std::string> ReadAllEventsLogLines();
 // The first line after `from` (stepping by direction +1 or -1, wrapping,
 // `from` itself tested last) whose lower-cased text holds `lowerText`;
-// 0 when none does or the log is missing.
+// 0 when none does or the log is missing, -1 when the user cancelled the
+// search. The text is read in large blocks through the index, with the
+// window's progress while it takes long.
 int64_t FindInEventsLog(const std::string& lowerText, int direction, int64_t from);
 
 // A file that may be used as the log: missing, or text without NUL bytes.
 // Keeps a path taken from a game file from growing or deleting some other file.
 bool LooksLikeAnEventsLog(const std::string& path);
-// Deletes the index and the text file at `path` when they exist.
+// Makes `path` the events log (the viewer's Open): a log that logging
+// stopped for is tried again.
+void ChooseEventsLog(const std::string& path);
+// Deletes the index and the text file at `path` when they exist; a log
+// that logging stopped for starts again.
 void DeleteEventsLogFiles(const std::string& path);
 // Gives the current log the new path (a move: content and time stay) and
 // makes it EventsLogPath; onto its own path nothing moves. False, with

@@ -110,7 +110,8 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
     }
 
     for (int seat = 1; seat <= 8; ++seat)
-        if (!p.PlayerNames[size_t(seat)].empty()) AppendSessionToLog(seat);
+        if (!p.PlayerNames[size_t(seat)].empty()) AppendSessionToLog(seat, false);
+    TellUnloggedSessions();   // one message for every seat whose session could not be logged
 
     PerSeat<Money> endingBankroll{};
     for (int seat = 1; seat <= 8; ++seat) endingBankroll[size_t(seat)] = p.Bankroll[size_t(seat)];

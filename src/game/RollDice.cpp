@@ -228,9 +228,10 @@ void RecordAndAnnounce() {
         } else {
             // A file that cannot take the roll stops recording; the roll itself goes on.
             r.RecorderState = 0;
-            ShowMessage(std::string("This roll could not be written to the Dice Roll File.") + kCR + kCR +
-                            "Recording has ceased so that you can check the file or continue without it.",
-                        "Dice Roll File Error", 513, 210);
+            ReportStoppingFailure(std::string("This roll could not be written to the Dice Roll File ") +
+                                      r.DiceRollFilePath + ": " + RollFileFailure() + "." + kCR + kCR +
+                                      "Recording has ceased so that you can check the file or continue without it.",
+                                  "Dice Roll File Error", 210);
         }
     }
     if (Hyper()) return;

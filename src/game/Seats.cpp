@@ -9,6 +9,7 @@
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
 #include "core/Messages.h"
+#include "core/SafeSave.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
@@ -414,18 +415,9 @@ bool RenameSessionsLog(int seat, const std::string& path) {
     std::error_code ec;
     if (SameFile(path, current)) return true;   // its own file: nothing moves
     if (fs::exists(current, ec)) {
-        // Copy to a temporary file beside the target, then rename it into
-        // place, so a failed copy leaves neither a half file nor a lost log.
-        const std::string temp = path + ".tmp";
-        if (!fs::copy_file(current, temp, fs::copy_options::overwrite_existing, ec)) {
-            SetLastError(ec.message(), ec.value(), "Rename sessions log");
-            fs::remove(temp, ec);
-            return false;
-        }
-        fs::rename(temp, path, ec);
-        if (ec) {
-            SetLastError(ec.message(), ec.value(), "Rename sessions log");
-            fs::remove(temp, ec);
+        SaveFailure failure;
+        if (!CopyFileSafely(current, path, &failure)) {
+            SetLastError(failure.what, failure.number, "Rename sessions log");
             return false;
         }
         fs::remove(current, ec);

@@ -1,6 +1,8 @@
 #include "rollfiles/DiceRollFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -9,13 +11,52 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
+#include "core/SafeSave.h"
 #include "game/RollCode.h"
 #include "table/ScreenRefresh.h"
 
 namespace {
 
 std::FILE* gFile = nullptr;
-int64_t gRolls = 0;  // length of the open file
+int64_t gRolls = 0;       // length of the open file
+bool gWritable = false;   // gFile was opened for update, not only for reading
+SaveFailure gFailure;     // why the last operation on the file failed
+
+bool Failed() {
+    gFailure.number = errno ? errno : EIO;
+    gFailure.what = std::strerror(gFailure.number);
+    return false;
+}
+
+// Opens DiceRollFilePath again as gFile (for update when `writable`) and
+// takes its length; false, with the file closed, when it cannot be opened.
+bool ReopenRollFile(bool writable) {
+    if (gFile) std::fclose(gFile);
+    gFile = std::fopen(g.rollfiles.DiceRollFilePath.c_str(), writable ? "r+b" : "rb");
+    gWritable = writable && gFile;
+    if (!gFile || std::fseek(gFile, 0, SEEK_END) != 0) {
+        Failed();
+        if (gFile) std::fclose(gFile);
+        gFile = nullptr;
+        gRolls = 0;
+        return false;
+    }
+    gRolls = std::max(0L, std::ftell(gFile));
+    return true;
+}
+
+// Write access to the open file for an operation that changes it. A file
+// that may only be read stays open for reading, and false is returned.
+bool MayWrite() {
+    if (!gFile) return false;
+    if (gWritable) return true;
+    std::FILE* update = std::fopen(g.rollfiles.DiceRollFilePath.c_str(), "r+b");
+    if (!update) return Failed();
+    std::fclose(gFile);
+    gFile = update;
+    gWritable = true;
+    return true;
+}
 
 constexpr char kCR[] = "\r";
 constexpr int64_t kChunk = 30000;  // rolls moved by one read or write
@@ -36,16 +77,7 @@ int64_t FileLength(const std::string& path) {
 // Copies `count` bytes from `in` at `from` to the end of `out`, a chunk at
 // a time; false on a short read or a failed write.
 bool CopyBlock(std::FILE* in, int64_t from, int64_t count, std::FILE* out) {
-    static std::vector<char> buffer(static_cast<size_t>(kChunk));
-    if (count <= 0) return true;
-    if (std::fseek(in, long(from), SEEK_SET) != 0) return false;
-    while (count > 0) {
-        const size_t chunk = size_t(std::min(count, kChunk));
-        if (std::fread(buffer.data(), 1, chunk, in) != chunk) return false;
-        if (std::fwrite(buffer.data(), 1, chunk, out) != chunk) return false;
-        count -= int64_t(chunk);
-    }
-    return true;
+    return CopyBytes(in, from, count, out, size_t(kChunk));
 }
 
 // What goes between the kept head and the kept tail of a rewrite.
@@ -55,12 +87,10 @@ struct Middle {
     int64_t count = 0;
 };
 
-// Writes `temp` from the bytes of `headFrom..headFrom+headCount` of the
-// roll file, the middle and `tailFrom..` to the end of the roll file.
-bool WriteTemp(const std::string& temp, const std::string& rollPath, int64_t headCount, const Middle& middle,
-               int64_t tailFrom) {
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
-    if (!out) return false;
+// Writes into `out` the bytes 0..headCount of the roll file, the middle and
+// `tailFrom..` to the end of the roll file.
+bool WriteRewrite(std::FILE* out, const std::string& rollPath, int64_t headCount, const Middle& middle,
+                  int64_t tailFrom) {
     std::FILE* in = std::fopen(rollPath.c_str(), "rb");
     bool ok = in && CopyBlock(in, 0, headCount, out);
     if (ok && middle.path) {
@@ -69,15 +99,12 @@ bool WriteTemp(const std::string& temp, const std::string& rollPath, int64_t hea
         if (src) std::fclose(src);
     } else if (ok) {
         const std::vector<char> codes(size_t(std::min(middle.count, kChunk)), char(middle.fill));
-        for (int64_t left = middle.count; ok && left > 0; left -= kChunk) {
-            const size_t chunk = size_t(std::min(left, kChunk));
-            ok = std::fwrite(codes.data(), 1, chunk, out) == chunk;
-        }
+        for (int64_t left = middle.count; ok && left > 0; left -= kChunk)
+            ok = PutBytes(out, codes.data(), size_t(std::min(left, kChunk)));
     }
     if (ok) ok = CopyBlock(in, tailFrom, gRolls - tailFrom, out);
     if (in) std::fclose(in);
-    ok = std::fflush(out) == 0 && ok;
-    return std::fclose(out) == 0 && ok;
+    return ok;
 }
 
 // The roll file becomes its first `keep` rolls, the middle, and the rolls
@@ -87,19 +114,14 @@ bool RewriteRollFile(int64_t keep, const Middle& middle, int64_t drop) {
     if (!gFile || path.empty()) return false;
     keep = std::clamp<int64_t>(keep, 0, gRolls);
     drop = std::clamp<int64_t>(drop, 0, gRolls - keep);
-    const std::string temp = path + ".tmp~";
-    std::error_code ec;
-    if (!WriteTemp(temp, path, keep, middle, keep + drop)) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    std::fclose(gFile);
-    gFile = nullptr;
-    fs::rename(temp, path, ec);
-    if (ec) fs::remove(temp, ec);
-    gFile = std::fopen(path.c_str(), "r+b");
-    if (gFile && std::fseek(gFile, 0, SEEK_END) == 0) gRolls = std::max(0L, std::ftell(gFile));
-    return !ec && gFile != nullptr;
+    // The rewrite reads the roll file by its own handle while this one is
+    // open: what was written through it is on disk first.
+    if (!MayWrite()) return false;
+    std::fflush(gFile);
+    const bool saved = SaveFileSafely(path, [&](std::FILE* out) {
+        return WriteRewrite(out, path, keep, middle, keep + drop);
+    }, &gFailure);
+    return saved && ReopenRollFile(true);
 }
 
 }  // namespace
@@ -107,16 +129,18 @@ bool RewriteRollFile(int64_t keep, const Middle& middle, int64_t drop) {
 bool OpenDiceRollFile(const std::string& path, int recorderState) {
     CloseDiceRollFile();
     auto& r = g.rollfiles;
-    gFile = std::fopen(path.c_str(), "r+b");
-    if (!gFile && recorderState == 1) gFile = std::fopen(path.c_str(), "w+b");
-    if (!gFile) return false;
-    if (std::fseek(gFile, 0, SEEK_END) != 0) {
-        CloseDiceRollFile();
+    // Only recording needs write access; the rest reads the file, and the
+    // commands that change it ask for write access when they run.
+    const bool recording = recorderState == 1;
+    std::FILE* file = std::fopen(path.c_str(), recording ? "r+b" : "rb");
+    if (!file && recording) file = std::fopen(path.c_str(), "w+b");
+    if (!file) return Failed();
+    std::fclose(file);
+    r.DiceRollFilePath = path;
+    if (!ReopenRollFile(recording)) {
+        r.DiceRollFilePath.clear();
         return false;
     }
-    const long length = std::ftell(gFile);
-    gRolls = length > 0 ? length : 0;
-    r.DiceRollFilePath = path;
     r.RecorderState = recorderState;
     r.NextRollNumber = 1;
     r.RollSelectionEnd = 1;
@@ -127,6 +151,7 @@ void CloseDiceRollFile() {
     if (gFile) std::fclose(gFile);
     gFile = nullptr;
     gRolls = 0;
+    gWritable = false;
     g.rollfiles.RecorderState = 0;
 }
 
@@ -142,24 +167,22 @@ bool ReadRollRecord(int64_t n) {
 }
 
 bool WriteRollRecord(int64_t n, uint8_t code) {
-    if (!gFile || n < 1 || n > gRolls + 1) return false;
-    if (std::fseek(gFile, long(n - 1), SEEK_SET) != 0) return false;
-    if (std::fputc(code, gFile) == EOF || std::fflush(gFile) != 0) return false;
+    if (!gFile || n < 1 || n > gRolls + 1 || !MayWrite()) return false;
+    errno = 0;
+    if (std::fseek(gFile, long(n - 1), SEEK_SET) != 0 || std::fputc(code, gFile) == EOF ||
+        std::fflush(gFile) != 0) {
+        // What did not reach the file is dropped, so a later write cannot
+        // bring the stale byte back.
+        ReopenRollFile(true);
+        return Failed();
+    }
     if (n > gRolls) gRolls = n;
     return true;
 }
 
 bool UpdateDiceRollFile() {
-    const std::string& path = g.rollfiles.DiceRollFilePath;
-    if (path.empty()) return true;
-    if (gFile) std::fclose(gFile);
-    gFile = std::fopen(path.c_str(), "r+b");
-    if (!gFile) {
-        gRolls = 0;
-        return false;
-    }
-    if (std::fseek(gFile, 0, SEEK_END) == 0) gRolls = std::max(0L, std::ftell(gFile));
-    return true;
+    if (g.rollfiles.DiceRollFilePath.empty()) return true;
+    return ReopenRollFile(gWritable);
 }
 
 int64_t CountSelectedDiceRolls() {
@@ -177,18 +200,9 @@ bool CopyRollsToFile(const std::string& path) {
     if (!gFile || SameFile(path, r.DiceRollFilePath)) return false;
     const int64_t first = std::max<int64_t>(1, std::min(r.NextRollNumber, r.RollSelectionEnd));
     const int64_t last = std::min(std::max(r.NextRollNumber, r.RollSelectionEnd), gRolls);
-    const std::string temp = path + ".tmp~";
-    std::error_code ec;
-    bool ok = false;
-    if (std::FILE* out = std::fopen(temp.c_str(), "wb")) {
-        std::fflush(gFile);
-        ok = CopyBlock(gFile, first - 1, last - first + 1, out);
-        ok = std::fflush(out) == 0 && ok;
-        ok = std::fclose(out) == 0 && ok;
-    }
-    if (ok) fs::rename(temp, path, ec);
-    if (!ok || ec) fs::remove(temp, ec);
-    return ok && !ec;
+    std::fflush(gFile);
+    return SaveFileSafely(path, [&](std::FILE* out) { return CopyBlock(gFile, first - 1, last - first + 1, out); },
+                          &gFailure);
 }
 
 bool OpenGapInRollFile(int64_t count, uint8_t fill) {
@@ -240,10 +254,13 @@ int64_t ConvertTextToRolls(const std::string& textPath, const std::string& rollP
 }
 
 void ReportRollFileFault() {
-    ShowMessage(std::string("The dice roll file could not be changed: it could not be read or written.") + kCR + kCR +
-                    "The file has been left as it was.",
+    ShowMessage(std::string("The dice roll file could not be changed: ") + RollFileFailure() + "." + kCR + kCR +
+                    g.rollfiles.DiceRollFilePath + kCR + kCR + "The file has been left as it was.",
                 "Dice Roll File Error", 513, 210);
+    gFailure = {};
 }
+
+std::string RollFileFailure() { return gFailure.what.empty() ? "it could not be read or written" : gFailure.what; }
 
 int CheckRollFileValue() {
     int die1 = 0, die2 = 0;

@@ -9,7 +9,9 @@
 // Opens `path` for the recorder (RecorderState 1 records, creating the
 // file when it is missing; 2 plays back) and sets DiceRollFilePath,
 // RecorderState and NextRollNumber 1. False when it cannot be opened; the
-// recorder is then off.
+// recorder is then off. Only recording opens it for update: otherwise it is
+// opened for reading, and whatever writes to it asks for write access
+// first (failing, as below, when the file may only be read).
 bool OpenDiceRollFile(const std::string& path, int recorderState);
 // Closes the file and switches the recorder off.
 void CloseDiceRollFile();
@@ -57,5 +59,9 @@ bool DeleteRollRange(int64_t count, int64_t from);
 // last digit dropped. Returns the rolls written, -1 when a file failed.
 int64_t ConvertTextToRolls(const std::string& textPath, const std::string& rollPath);
 
-// The message of a block operation or a file that failed; nothing changed.
+// The message of a block operation or a file that failed, naming the file
+// and the reason; nothing changed.
 void ReportRollFileFault();
+// The reason the last write, rewrite or opening of the file failed, as the
+// system gives it.
+std::string RollFileFailure();

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
+#include "core/SafeSave.h"
 #include "game/RollCode.h"
 #include "rollfiles/DiceRollFile.h"
 
@@ -68,7 +69,6 @@ std::string SetRollOutputFormat(const std::string& typed) {
 }
 
 bool CopyRollsToTextFile(const std::string& path) {
-    namespace fs = std::filesystem;
     const auto& r = g.rollfiles;
     const std::string prepared = PrepareOutputFormat(r.RollOutputFormat);
     const int64_t first = std::max<int64_t>(1, std::min(r.NextRollNumber, r.RollSelectionEnd));
@@ -78,25 +78,18 @@ bool CopyRollsToTextFile(const std::string& path) {
         renumber = ShowMessage("The rolls you've selected do not begin with roll #1.  Would you like to renumber them "
                                "in the output starting with #1?",
                                "Copy Dice Rolls To Text File", 5126, 640) == kAnswerYes;
-    const std::string temp = path + ".tmp~";
-    std::error_code ec;
-    bool ok = true;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        ok = bool(out);
+    return SaveFileSafely(path, [&](std::FILE* out) {
         int64_t count = 0;
-        for (int64_t n = first; ok && n <= last; ++n) {
-            ok = ReadRollRecord(n);
+        for (int64_t n = first; n <= last; ++n) {
+            if (!ReadRollRecord(n)) return false;
             const uint8_t code = g.rollfiles.RollByte;
             ++count;
-            out << FormatRollLine(prepared, renumber ? count : n, (code & 28) / 4, (code & 224) / 32) << "\r\n";
+            const std::string line =
+                FormatRollLine(prepared, renumber ? count : n, (code & 28) / 4, (code & 224) / 32) + "\r\n";
+            if (!PutBytes(out, line.data(), line.size())) return false;
         }
-        out.flush();
-        ok = ok && bool(out);
-    }
-    if (ok) fs::rename(temp, path, ec);
-    if (!ok || ec) fs::remove(temp, ec);
-    return ok && !ec;
+        return true;
+    });
 }
 
 int64_t RollPrintPages(int64_t count, int64_t columns, int64_t rows) {

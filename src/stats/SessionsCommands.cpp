@@ -225,7 +225,8 @@ bool SessionsLogDeleteSelected() {
         return false;
     }
     if (!WritableLog(PathOf(seat))) return false;
-    if (!DeleteSessionRange(PathOf(seat), first, last)) CannotWrite(PathOf(seat));
+    bool cancelled = false;
+    if (!DeleteSessionRange(PathOf(seat), first, last, &cancelled) && !cancelled) CannotWrite(PathOf(seat));
     return true;
 }
 

@@ -1,10 +1,16 @@
 #include "stats/SessionsLog.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "core/Globals.h"
+#include "core/Messages.h"
+#include "core/Ports.h"
+#include "core/SafeSave.h"
 #include "core/TextHelpers.h"
 #include "files/PathPolicy.h"
 #include "game/BetStats.h"
@@ -38,6 +44,9 @@ bool HoldsFormatText(const std::string& path) {
     return ReadFileStart(path, 200).find("Data Format 5.0") != std::string::npos;
 }
 
+// The system's reason for a failed write, when it gave one.
+std::string WriteFailure() { return errno ? std::strerror(errno) : "Path/File access error"; }
+
 }  // namespace
 
 SessionClass ClassOfSession(Money net, Money low, Money high) {
@@ -52,10 +61,10 @@ SessionsLogFile::SessionsLogFile(const std::string& path, bool forWriting) : wri
     auto mode = std::ios::binary | std::ios::in | (forWriting ? std::ios::out : std::ios::openmode());
     if (size < 0) {
         std::ofstream create(path, std::ios::binary);
-        if (!create) throw FileFault("Path/File access error", 75);
+        if (!create) throw FileFault(std::strerror(errno), 75);
     }
     file_.open(path, mode);
-    if (!file_) throw FileFault("Path/File access error", 75);
+    if (!file_) throw FileFault(std::strerror(errno), 75);
     records_ = std::max<int64_t>(size, 0) / int64_t(kRecordBytes);
     if (records_ < 1) return;
     file_.read(reinterpret_cast<char*>(header_.data()), kRecordBytes);
@@ -78,13 +87,26 @@ SessionRecord SessionsLogFile::Read(int64_t n) {
     return r;
 }
 
+int64_t SessionsLogFile::ReadBlock(int64_t n, std::vector<uint8_t>& raw) {
+    const int64_t k = std::min(kSessionsAtOnce, count_ - n + 1);
+    raw.resize(size_t(k) * kRecordBytes);
+    file_.seekg(std::streamoff(n * int64_t(kRecordBytes)));
+    file_.read(reinterpret_cast<char*>(raw.data()), std::streamsize(raw.size()));
+    if (!file_) {
+        file_.clear();
+        throw FileFault("Input past end of file", 62);
+    }
+    return k;
+}
+
 void SessionsLogFile::Write(int64_t n, const SessionRecord& r) {
     Record raw{};
     for (int i = 0; i < kSessionFields; ++i) PutCurrency(raw, i, r[size_t(i)].Raw());
     file_.seekp(std::streamoff(n * int64_t(kRecordBytes)));
+    errno = 0;
     file_.write(reinterpret_cast<const char*>(raw.data()), kRecordBytes);
     file_.flush();
-    if (!writable_ || !file_) throw FileFault("Path/File access error", 75);
+    if (!writable_ || !file_) throw FileFault(WriteFailure(), 75);
     records_ = std::max(records_, n + 1);
 }
 
@@ -93,9 +115,10 @@ void SessionsLogFile::WriteHeader(int64_t count) {
     PutText(header_, 0, kHeaderTextWidth, kSessionsLogText);
     PutLong(header_, kCountSlot, int32_t(count));
     file_.seekp(0);
+    errno = 0;
     file_.write(reinterpret_cast<const char*>(header_.data()), kRecordBytes);
     file_.flush();
-    if (!writable_ || !file_) throw FileFault("Path/File access error", 75);
+    if (!writable_ || !file_) throw FileFault(WriteFailure(), 75);
     records_ = std::max<int64_t>(records_, 1);
     storedCount_ = count_ = count;
 }
@@ -129,23 +152,82 @@ SessionRecord CurrentSessionRecord(int seat) {
     return r;
 }
 
-void AppendSessionToLog(int seat) {
-    if (seat < 1 || seat > 8 || SessionRollCount() == 0) return;
-    std::string& path = g.players.SessionsLogPaths[size_t(seat)];
-    if (path.empty()) path = PlayerSessionsLogPath(g.players.PlayerNames[size_t(seat)]);
+namespace {
+
+std::vector<UnloggedSession> unlogged;
+bool untold = false;   // appends failed since the last message
+
+// Appends one session to the log at `path`; false, with the reason in
+// `failure`, when it could not.
+bool AppendRecord(const std::string& path, const SessionRecord& record, std::string& failure) {
     try {
         // A file shorter than a record is no log either: the header would
         // be written over its first bytes.
         if (const int64_t size = FileSize(path); size > 0 && (size < int64_t(kRecordBytes) || !HoldsFormatText(path)))
-            throw FileFault("Not a sessions log: " + path, 75);
+            throw FileFault("the file is not a sessions log", 75);
         SessionsLogFile log(path, true);
         const int64_t n = log.Count() + 1;
-        log.Write(n, CurrentSessionRecord(seat));
+        log.Write(n, record);
         log.WriteHeader(n);
         g.stats.SessionsLogCount = Money(n);
+        return true;
     } catch (const FileFault& e) {
         SetLastError(e.what(), e.number, "AppendSessionToLog");
+        failure = e.what();
+        return false;
     }
+}
+
+std::string UnloggedList() {
+    std::string list;
+    for (const UnloggedSession& u : unlogged) list += u.player + ": " + u.path + " (" + u.failure + ")\r";
+    return list;
+}
+
+}  // namespace
+
+std::vector<UnloggedSession>& UnloggedSessions() { return unlogged; }
+
+bool WriteUnloggedSessions() {
+    std::vector<UnloggedSession> left;
+    for (UnloggedSession& u : unlogged)
+        if (!AppendRecord(u.path, u.record, u.failure)) left.push_back(std::move(u));
+    unlogged = std::move(left);
+    return unlogged.empty();
+}
+
+void TellUnloggedSessions() {
+    if (!untold || unlogged.empty()) return;
+    untold = false;
+    ReportStoppingFailure("A finished session could not be added to its sessions log:\r\r" + UnloggedList() +
+                              "\rIt is kept, and offered again when the next session ends and when the program closes.",
+                          "Sessions Log", 302);
+}
+
+void AppendSessionToLog(int seat, bool tell) {
+    if (seat < 1 || seat > 8 || SessionRollCount() == 0) return;
+    std::string& path = g.players.SessionsLogPaths[size_t(seat)];
+    const std::string& name = g.players.PlayerNames[size_t(seat)];
+    if (path.empty()) path = PlayerSessionsLogPath(name);
+    unlogged.push_back({name, path, CurrentSessionRecord(seat), {}});
+    if (WriteUnloggedSessions()) return;
+    untold = true;
+    if (tell) TellUnloggedSessions();
+}
+
+bool OfferUnloggedSessions() {
+    while (!WriteUnloggedSessions()) {
+        const int answer = ShowMessage("These finished sessions could not be added to their sessions logs:\r\r" +
+                                           UnloggedList() + "\rDo you want to try again?\r\r"
+                                           "No closes the program without them.",
+                                       "Sessions Log", 5134, 302);
+        if (answer == kAnswerNo) {
+            unlogged.clear();
+            return true;
+        }
+        if (answer != kAnswerYes) return false;
+    }
+    return true;
 }
 
 bool WriteEmptySessionsLog(const std::string& path) {
@@ -161,17 +243,48 @@ bool WriteEmptySessionsLog(const std::string& path) {
     }
 }
 
-bool DeleteSessionRange(const std::string& path, int64_t first, int64_t last) {
+bool DeleteSessionRange(const std::string& path, int64_t first, int64_t last, bool* cancelledOut) {
     try {
-        std::vector<Record> records = ReadRecordFile(path);
+        const int64_t size = FileSize(path);
+        if (size < 0) throw FileFault("File not found", 53);
+        if (size % int64_t(kRecordBytes) != 0) throw FileFault("Input past end of file", 62);
+        const int64_t records = size / int64_t(kRecordBytes);
+        std::FILE* in = std::fopen(path.c_str(), "rb");
+        if (!in) throw FileFault(std::strerror(errno), 75);
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(in, std::fclose);
         // An empty file has no header: it holds no session to delete.
-        const int64_t stored = records.empty() ? 0 : GetLong(records[0], kCountSlot);
-        const int64_t n = records.empty() ? 0 : std::clamp<int64_t>(stored, 0, int64_t(records.size()) - 1);
+        Record header{};
+        if (records > 0 && std::fread(header.data(), 1, kRecordBytes, in) != kRecordBytes)
+            throw FileFault("Input past end of file", 62);
+        const int64_t n = records == 0 ? 0 : std::clamp<int64_t>(GetLong(header, kCountSlot), 0, records - 1);
         if (first < 1 || last > n || first > last) throw FileFault("Subscript out of range", 9);
-        // Session s is record s + 1, element s of the vector.
-        for (int64_t k = 1; last + k <= n; ++k) records[size_t(first + k - 1)] = records[size_t(last + k)];
-        PutLong(records[0], kCountSlot, int32_t(n - (last - first + 1)));
-        WriteRecordFile(path, records);
+        const int64_t gone = last - first + 1;
+        PutLong(header, kCountSlot, int32_t(n - gone));
+        // Session s is record s + 1, at byte 256 * s: the sessions before
+        // the range, those after it moved down, then the old records from
+        // the new end on, as left-overs.
+        const int64_t r = int64_t(kRecordBytes);
+        const struct { int64_t from, count; } pieces[] = {
+            {r, (first - 1) * r}, {(last + 1) * r, (n - last) * r}, {(n - gone + 1) * r, size - (n - gone + 1) * r}};
+        ProgressScope progress("Delete Sessions", "Deleting sessions ...", size);
+        bool cancelled = false;
+        const bool saved = SaveFileSafely(path, [&](std::FILE* out) {
+            if (!PutBytes(out, header.data(), kRecordBytes)) return false;
+            int64_t done = r;
+            constexpr int64_t kStep = int64_t(1) << 20;
+            for (const auto& piece : pieces)
+                for (int64_t at = 0; at < piece.count; at += kStep) {
+                    const int64_t k = std::min(kStep, piece.count - at);
+                    if (!CopyBytes(in, piece.from + at, k, out)) return false;
+                    if (!progress.Step(done += k)) return !(cancelled = true);
+                }
+            return true;
+        });
+        if (cancelled) {
+            if (cancelledOut) *cancelledOut = true;
+            return false;
+        }
+        if (!saved) throw FileFault("Path/File access error", 75);
         return true;
     } catch (const FileFault& e) {
         SetLastError(e.what(), e.number, "Delete sessions");

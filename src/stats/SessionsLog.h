@@ -6,8 +6,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/Types.h"
 #include "files/Records.h"
@@ -38,6 +40,26 @@ public:
     const Record& Header() const { return header_; }
     // Session n, 1..Count(). Throws FileFault 62 when it cannot be read.
     SessionRecord Read(int64_t n);
+    // Every session in order, read in large blocks: f(fields) for each,
+    // fields[i] giving field i, then afterBlock(sessions read so far) after
+    // each block. Throws FileFault 62 when a block cannot be read.
+    template <class F, class B> void ForEach(F&& f, B&& afterBlock) {
+        std::vector<uint8_t> raw;
+        for (int64_t n = 1; n <= count_; n += kSessionsAtOnce) {
+            const int64_t k = ReadBlock(n, raw);
+            for (int64_t i = 0; i < k; ++i) f(SessionFields{raw.data() + size_t(i) * kRecordBytes});
+            afterBlock(n + k - 1);
+        }
+    }
+    // One session as it lies in a block: its fields decoded when asked.
+    struct SessionFields {
+        const uint8_t* raw;
+        Money operator[](size_t i) const {
+            int64_t v;
+            std::memcpy(&v, raw + 8 * i, 8);   // little-endian on disk and here
+            return Money::FromRaw(v);
+        }
+    };
     // Writes session n as record n + 1. An append writes the record before
     // the header that counts it. Both throw FileFault 75 on failure.
     void Write(int64_t n, const SessionRecord& r);
@@ -45,6 +67,9 @@ public:
     void WriteHeader(int64_t count);
 
 private:
+    static constexpr int64_t kSessionsAtOnce = 4096;   // 1 MB a block
+    // Reads up to kSessionsAtOnce sessions from n on into `raw`; their count.
+    int64_t ReadBlock(int64_t n, std::vector<uint8_t>& raw);
     std::fstream file_;
     Record header_{};
     int64_t count_ = 0, storedCount_ = 0, records_ = 0;
@@ -60,10 +85,33 @@ SessionRecord CurrentSessionRecord(int seat);
 
 // Adds the seat's session to its log, unless the table made no roll in
 // this session. A seat without a path gets the program folder, its name
-// and ".slg". A file there that is not a sessions log is not written to:
-// the session is not logged and the last-error text says why. Failures are
-// recorded as the last error and the program goes on.
-void AppendSessionToLog(int seat);
+// and ".slg". Sessions that could not be written before are written first.
+// A session that cannot be written (a file there that is not a sessions
+// log, a full or read-only disk) is kept as unlogged, with one message
+// naming the file and the reason (in Hyper-Drive the run's stop reason);
+// the program goes on. Without `tell`, the message waits for
+// TellUnloggedSessions, so that the seats of one session end share one.
+void AppendSessionToLog(int seat, bool tell = true);
+// The message of the sessions that appends since the last message could
+// not write; nothing when there are none.
+void TellUnloggedSessions();
+
+// A finished session not yet in its log, and why.
+struct UnloggedSession {
+    std::string player, path;
+    SessionRecord record;
+    std::string failure;
+};
+// The sessions kept because their append failed, oldest first; they
+// outlive a new game, not the program.
+std::vector<UnloggedSession>& UnloggedSessions();
+// Tries to write every unlogged session to its log, in order; those that
+// still fail stay. True when none is left.
+bool WriteUnloggedSessions();
+// At exit: the unlogged sessions are written, and while some still fail
+// the user is asked to try again (Yes), to close without them (No) or to
+// keep the program open (Cancel: false).
+bool OfferUnloggedSessions();
 
 // Writes an empty log (a header with count 0) at `path`, replacing what
 // was there. False (with the last error recorded) when it cannot.
@@ -71,6 +119,8 @@ bool WriteEmptySessionsLog(const std::string& path);
 
 // Deletes sessions first..last (1-based, within the log) and moves the
 // later ones down. The file keeps its length: the last records stay behind
-// as left-overs. Written to a temporary file and renamed over the log.
-// False (with the last error recorded) when it cannot.
-bool DeleteSessionRange(const std::string& path, int64_t first, int64_t last);
+// as left-overs. The kept records are copied to a temporary file, a block
+// at a time with the window's progress, which is renamed over the log.
+// False (with the last error recorded) when it cannot or the user
+// cancelled (then `cancelled` is set when given): the log is as it was.
+bool DeleteSessionRange(const std::string& path, int64_t first, int64_t last, bool* cancelled = nullptr);

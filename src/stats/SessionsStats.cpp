@@ -5,6 +5,7 @@
 
 #include "core/Globals.h"
 #include "core/Numeric.h"
+#include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "stats/SessionsLog.h"
 
@@ -70,22 +71,36 @@ std::string SessionsWord(int64_t count) {
     return FormatPattern(double(count), "#,###;-#,###;0") + (count == 1 ? " session" : " sessions");
 }
 
-// Reads the log's sessions of the included classes, one record at a time.
+// The user cancelled the figures' passes over the log.
+struct Cancelled {};
+
+// Reads the log's sessions of the included classes in large blocks, each
+// pass over the log stepping the window's progress.
 class IncludedSessions {
 public:
-    IncludedSessions(SessionsLogFile& log, const std::array<bool, 3>& include) : log_(log), include_(include) {}
+    IncludedSessions(SessionsLogFile& log, const std::array<bool, 3>& include, ProgressScope& progress)
+        : log_(log), include_(include), progress_(progress) {}
+    // Every session, whether included or not.
+    template <class F> void ForEachSession(F f) {
+        log_.ForEach(f, [this](int64_t read) {
+            // Three passes make the whole; refining the median may take more.
+            if (!progress_.Step(std::min(done_ + read, 3 * log_.Count()))) throw Cancelled{};
+        });
+        done_ += log_.Count();
+    }
     template <class F> void ForEach(F f) {
         const auto& st = g.stats;
-        for (int64_t n = 1; n <= log_.Count(); ++n) {
-            const SessionRecord r = log_.Read(n);
+        ForEachSession([&](const auto& r) {
             if (include_[size_t(ClassOfSession(r[kNetField], st.SessionsBreakPointLow, st.SessionsBreakPointHigh))])
                 f(r);
-        }
+        });
     }
 
 private:
     SessionsLogFile& log_;
     const std::array<bool, 3>& include_;
+    ProgressScope& progress_;
+    int64_t done_ = 0;   // sessions read by the passes before
 };
 
 // The median search over one table of buckets, continuing the running
@@ -156,17 +171,17 @@ SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const s
         SessionsLogFile log(g.players.SessionsLogPaths[size_t(seat)]);
         st.SessionsLogCount = Money(log.Count());
         st.SessionsIncludedCount = Money();
-        IncludedSessions sessions(log, include);
+        ProgressScope progress("Sessions Log", "Working out the figures of the sessions log ...", 3 * log.Count());
+        IncludedSessions sessions(log, include, progress);
 
         // Pass 1: classes over the whole log, and the included sessions' sums.
         std::array<int64_t, 3> classes{};
         int64_t n = 0;
         Money sum, high, low, net, handle;
-        for (int64_t k = 1; k <= log.Count(); ++k) {
-            const SessionRecord r = log.Read(k);
+        sessions.ForEachSession([&](const auto& r) {
             const SessionClass c = ClassOfSession(r[kNetField], st.SessionsBreakPointLow, st.SessionsBreakPointHigh);
             ++classes[size_t(c)];
-            if (!include[size_t(c)]) continue;
+            if (!include[size_t(c)]) return;
             const Money v = r[size_t(stat)];
             Add(handle, r[kHandleField]);
             Add(net, r[kNetField]);
@@ -174,7 +189,7 @@ SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const s
             if (n == 0 || v > high) high = v;
             if (n == 0 || v < low) low = v;
             ++n;
-        }
+        });
         st.SessionsIncludedCount = Money(n);
         const Money range = Range(high, low);
 
@@ -184,7 +199,7 @@ SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const s
         if (n > 0) {
             mean = Rounded(sum.ToDouble() / double(n));
             double squares = 0;
-            sessions.ForEach([&](const SessionRecord& r) {
+            sessions.ForEach([&](const auto& r) {
                 const Money v = r[size_t(stat)];
                 const double d = Apart(v, mean);
                 squares += d * d;
@@ -229,7 +244,7 @@ SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const s
         int64_t valueCount = 0;
         if (n > 0) {
             const double a = Val(boxes.value[0]), b = Val(boxes.value[1]);
-            sessions.ForEach([&](const SessionRecord& r) {
+            sessions.ForEach([&](const auto& r) {
                 const Money v = r[size_t(stat)];
                 if (sd > Money()) {
                     const double z = Apart(v, mean) / sd.ToDouble();
@@ -249,7 +264,7 @@ SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const s
                 median.Scan(refined.data());
                 if (median.settled) break;
                 std::fill(refined.begin(), refined.end(), Money());
-                sessions.ForEach([&](const SessionRecord& r) { median.PutRefined(refined.data(), r[size_t(stat)]); });
+                sessions.ForEach([&](const auto& r) { median.PutRefined(refined.data(), r[size_t(stat)]); });
             }
             out.medianTitle = median.starred ? "   Median *" : "Median";
         }
@@ -347,6 +362,10 @@ SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const s
         f[16].text = n == 0 ? "0%" : FormatPattern(100.0 * double(valueCount) / double(n), kTwo) + "%";
         out.countColored = g.table.FormsBg2Brightness < 170;
         if (out.countColored) f[15].color = f[16].color = g.table.FormsBg2TextColor;
+    } catch (const Cancelled&) {
+        // Nothing half worked out is shown; the window keeps its labels.
+        out.failed = true;
+        std::fill(st.SessionsBuckets.begin(), st.SessionsBuckets.end(), Money());
     } catch (const FileFault& e) {
         out.failed = true;
         if (st.SessionsLogCount > Money()) {

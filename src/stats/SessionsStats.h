@@ -1,7 +1,7 @@
 // The statistics of the sessions window: the logged sessions of one player
 // split into won, broke-even and lost, and for the chosen statistic of the
 // included sessions the descriptive figures, a histogram of 525 buckets and
-// the count between the two value boxes. The log is read record by record
+// the count between the two value boxes. The log is read in large blocks
 // in a few passes; the median comes from refining buckets, not sorting, so
 // memory does not grow with the log.
 #pragma once

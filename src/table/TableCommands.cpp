@@ -13,6 +13,7 @@
 #include "files/GameFile.h"
 #include "files/GameMenu.h"
 #include "stats/BankrollPrint.h"
+#include "stats/SessionsLog.h"
 #include "game/TableBets.h"
 #include "game/WorkingStates.h"
 #include "table/TableView.h"
@@ -152,6 +153,8 @@ bool RunShutdownSequence() {
     // The whole game is then written to AppFolder + "default.crp" and the
     // hot-key table to "HotKeys.dta" (SaveHotKeys).
     if (!RunSavePrompts(true)) return false;
+    // Finished sessions whose append failed get their last chance.
+    if (!OfferUnloggedSessions()) return false;
     std::error_code folder;
     if (!g.core.AppFolder.empty() && std::filesystem::is_directory(g.core.AppFolder, folder)) {
         SaveGameFile(g.core.AppFolder + "default.crp");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,9 +10,12 @@
 
 #include "autoplay/AutoRoll.h"
 #include "core/Globals.h"
+#include "core/Numeric.h"
 #include "game/EventsLog.h"
 #include "game/EventsLogFile.h"
 #include "support/FakePorts.h"
+#include "support/FakeProgress.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempAppFolder.h"
 
 namespace {
@@ -29,6 +33,7 @@ protected:
         folder = std::make_unique<TempAppFolder>("eventslog");
         dir = folder->dir;
         ports().eventsLog = &writer;
+        ChooseEventsLog(g.players.EventsLogPath);   // a log stopped by an earlier test is tried again
     }
     void TearDown() override {
         writer.Flush();
@@ -333,6 +338,220 @@ TEST_F(EventsLogFileTest, FindWrapsAndTestsTheTopLineLast) {
         {"", 1, 4, 1}, {"carl", 1, 1, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(FindInEventsLog(c.text, c.direction, c.from), c.hit) << c.text << c.from;
+}
+
+// The records a rebuild gives for `text`: where every line starts.
+std::vector<int32_t> LineStarts(const std::string& text) {
+    std::vector<int32_t> starts;
+    for (size_t i = 0; i < text.size();) {
+        starts.push_back(int32_t(i + 1));
+        const size_t cr = text.find('\r', i);
+        if (cr == std::string::npos) break;
+        i = cr + 1 < text.size() && text[cr + 1] == '\n' ? cr + 2 : cr + 1;
+    }
+    return starts;
+}
+
+TEST_F(EventsLogFileTest, TheIndexIsProvedAgainstTheTextAKillLeaves) {
+    // 100 lines of changing lengths and their index, then damaged as a kill
+    // (or another program) leaves them; the times of both files agree.
+    std::string whole;
+    for (int i = 1; i <= 100; ++i) whole += std::string(size_t(i % 7), ' ') + "line " + std::to_string(i) + "\r\n";
+    const std::vector<int32_t> starts = LineStarts(whole);
+    const auto pack = [](const std::vector<int32_t>& records, size_t drop) {
+        std::string b;
+        for (size_t k = 0; k + drop < records.size(); ++k)
+            for (int j = 0; j < 4; ++j) b += char(uint32_t(records[k]) >> (8 * j));
+        return b;
+    };
+    const std::string lastLineCut = whole.substr(0, whole.size() - 4);
+    const struct { const char* what; std::string text, index; bool fits; } cases[] = {
+        {"whole", whole, pack(starts, 0), true},
+        {"index one record short", whole, pack(starts, 1), false},
+        {"index 34 records short", whole, pack(starts, 34), false},
+        {"text cut inside its last line, its record kept", lastLineCut, pack(starts, 0), true},
+        {"text cut before its last line's record", whole.substr(0, size_t(starts.back()) - 1), pack(starts, 0), false},
+        {"text without a final CR LF", whole.substr(0, whole.size() - 2), pack(starts, 0), true},
+        {"a record cut in half", whole, pack(starts, 0).substr(0, 4 * starts.size() - 2), false},
+        {"text grown by lines no record points to", whole + "more\r\n", pack(starts, 0), false},
+        {"index of another log", "one\r\ntwo\r\n" + whole, pack(starts, 0), false},
+        {"no records for a text", whole, "", false},
+        {"no records, no text", "", "", true},
+    };
+    for (const auto& c : cases) {
+        WriteText(c.text);
+        std::ofstream(EventsLogIndexPath(), std::ios::binary) << c.index;
+        fs::last_write_time(g.players.EventsLogPath, fs::last_write_time(EventsLogIndexPath()));
+        EXPECT_EQ(EventsLogIndexFitsText(g.players.EventsLogPath, EventsLogIndexPath()), c.fits) << c.what;
+
+        // Whatever was left, the next line lands on a line of its own and
+        // every line is reachable under its own number.
+        EventsLog().Append("next");
+        const std::string text = Bytes(g.players.EventsLogPath);
+        EXPECT_EQ(Records(), LineStarts(text)) << c.what;
+        EXPECT_TRUE(text.ends_with("\r\nnext\r\n") || text == "next\r\n") << c.what;
+        const int64_t n = EventsLogLineCount();
+        EXPECT_EQ(ReadEventsLogLines(n, 2), std::vector<std::string>{"next"}) << c.what;
+        DeleteEventsLogFiles(g.players.EventsLogPath);
+    }
+}
+
+TEST_F(EventsLogFileTest, ALastLineWithoutItsLineEndIsEndedBeforeTheNextLine) {
+    const struct { std::string text; std::string after; } cases[] = {
+        {"a\r\nb", "a\r\nb\r\nc\r\n"},
+        {"a\r\nb\r", "a\r\nb\r\nc\r\n"},
+        {"a\nb\n", "a\nb\n\r\nc\r\n"},   // LF alone ends no line
+        {"a\r\n", "a\r\nc\r\n"},
+        {"x", "x\r\nc\r\n"},
+    };
+    for (const auto& c : cases) {
+        WriteText(c.text);
+        EventsLog().Append("c");
+        EXPECT_EQ(Bytes(g.players.EventsLogPath), c.after);
+        EXPECT_EQ(Records(), LineStarts(c.after));
+        DeleteEventsLogFiles(g.players.EventsLogPath);
+    }
+    g.autoplay.HyperDriveActive = kOn;   // the same when the files stay open
+    WriteText("cut");
+    EventsLog().Append("c");
+    EventsLog().Append("d");
+    EventsLog().Flush();
+    EXPECT_EQ(Bytes(g.players.EventsLogPath), "cut\r\nc\r\nd\r\n");
+    EXPECT_EQ(Records(), (std::vector<int32_t>{1, 6, 9}));
+}
+
+TEST_F(EventsLogFileTest, AFullDiskStopsTheLogWithOneMessageNamingIt) {
+    FakePorts fp;
+    ports().eventsLog = &writer;
+    for (int i = 0; i < 5; ++i) EventsLog().Append("line " + std::to_string(i));
+    const auto size = fs::file_size(g.players.EventsLogPath);
+    {
+        FileSizeLimit full(size + 5);
+        EventsLog().Append("this line does not fit");
+        EventsLog().Append("nor this one");
+    }
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Events Log");
+    EXPECT_NE(fp.messages.shown[0].text.find(g.players.EventsLogPath), std::string::npos);
+    EXPECT_NE(fp.messages.shown[0].text.find(std::strerror(EFBIG)), std::string::npos);
+    EXPECT_EQ(Records().size(), 5u) << "no record points at text that was not written";
+
+    // Stopped: not even a look at the disk for the lines that follow.
+    fs::remove(g.players.EventsLogPath);
+    EventsLog().Append("refused");
+    EXPECT_FALSE(fs::exists(g.players.EventsLogPath));
+    EXPECT_EQ(fp.messages.shown.size(), 1u);
+}
+
+TEST_F(EventsLogFileTest, AFullDiskInHyperDriveIsTheRunsStopReason) {
+    FakePorts fp;
+    ports().eventsLog = &writer;
+    EventsLog().Append("before");
+    g.autoplay.AutoRollActive = g.autoplay.HyperDriveActive = kOn;
+    {
+        FileSizeLimit full(fs::file_size(g.players.EventsLogPath) + 1000);
+        for (int i = 0; i < 20000 && g.autoplay.HyperDriveActive; ++i)
+            EventsLog().Append("    a line of the run " + std::to_string(i));
+    }
+    EXPECT_FALSE(g.autoplay.AutoRollActive);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Hyper-Drive Stopped");
+    EXPECT_NE(fp.messages.shown[0].text.find("The events log could not be written"), std::string::npos);
+    EXPECT_EQ(Records().size(), 1u);
+
+    // Opened again with room on the disk, the log is whole: its cut block
+    // is indexed as a line, then the new line follows on its own.
+    ChooseEventsLog(g.players.EventsLogPath);
+    EventsLog().Append("after");
+    const std::string text = Bytes(g.players.EventsLogPath);
+    EXPECT_EQ(Records(), LineStarts(text));
+    EXPECT_TRUE(text.starts_with("before\r\n"));
+    EXPECT_TRUE(text.ends_with("\r\nafter\r\n"));
+}
+
+TEST_F(EventsLogFileTest, ALogThatCannotBeOpenedForWritingIsTold) {
+    FakePorts fp;
+    ports().eventsLog = &writer;
+    g.players.EventsLogPath = g.core.AppFolder + "no such folder/log.txt";
+    EventsLog().Append("a");
+    EventsLog().Append("b");
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_NE(fp.messages.shown[0].text.find("no such folder/log.txt"), std::string::npos);
+}
+
+TEST_F(EventsLogFileTest, FindReadsBlocksOfLinesAndAnswersAsALineByLineSearch) {
+    // More lines than are read at once, the hits near the blocks' edges, an
+    // empty line and a text that only a line end would join.
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 40000; ++i) lines.push_back(i % 5000 == 0 ? "" : "line " + std::to_string(i));
+    for (int at : {1, 16383, 16384, 16385, 32768, 39999, 40000}) lines[size_t(at - 1)] += " Mark";
+    lines[20000] = "tail ab";
+    lines[20001] = "cd head";
+    g.autoplay.HyperDriveActive = kOn;
+    for (const std::string& line : lines) EventsLog().Append(line);
+    EventsLog().Flush();
+    g.autoplay.HyperDriveActive = kOff;
+    const auto byLines = [&](const std::string& text, int direction, int64_t from) -> int64_t {
+        const int64_t count = int64_t(lines.size());
+        int64_t n = from;
+        for (int64_t step = 0; step < count; ++step) {
+            n += direction;
+            if (n > count) n = 1;
+            if (n < 1) n = count;
+            if (ToLower(lines[size_t(n - 1)]).find(text) != std::string::npos) return n;
+        }
+        return 0;
+    };
+    FakeProgress progress;
+    for (const std::string text : {"mark", "line 16384 mark", "ab\r\ncd", "abcd", "", "none"})
+        for (const int direction : {1, -1})
+            for (const int64_t from : {1, 2, 16384, 16385, 20001, 39999, 40000})
+                EXPECT_EQ(FindInEventsLog(text, direction, from), byLines(text, direction, from))
+                    << text << " " << direction << " " << from;
+    ASSERT_FALSE(progress.work.empty());
+    EXPECT_EQ(progress.work.back().title, "Find");
+    EXPECT_TRUE(progress.work.back().ended);
+
+    progress.cancelAtStep = 1;   // the first block answers, then the user cancels
+    EXPECT_EQ(FindInEventsLog("none", 1, 1), -1);
+    EXPECT_EQ(progress.work.back().steps, (std::vector<int64_t>{16384}));
+}
+
+TEST_F(EventsLogFileTest, ACancelledRebuildKeepsTheLinesSoFarAndLogsNothingOnIt) {
+    std::string text;
+    for (int i = 0; i < 300000; ++i) text += "a line of the log " + std::to_string(i) + "\r\n";   // several blocks
+    WriteText(text);
+    FakePorts fp;
+    ports().eventsLog = &writer;
+    FakeProgress progress;
+    progress.cancelAtStep = 2;
+    EXPECT_FALSE(BuildEventsLogRef());
+    const std::vector<int32_t> sofar = Records();
+    EXPECT_GT(sofar.size(), 0u);
+    EXPECT_LT(sofar.size(), 300000u);
+    const std::vector<int32_t> starts = LineStarts(text);
+    EXPECT_EQ(sofar, std::vector<int32_t>(starts.begin(), starts.begin() + long(sofar.size())));
+    EXPECT_FALSE(EventsLogIndexCurrent());
+
+    EventsLog().Append("not on a half index");   // its rebuild is cancelled too
+    EXPECT_EQ(Bytes(g.players.EventsLogPath), text);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Events Log");
+
+    progress.cancelAtStep = 0;
+    ChooseEventsLog(g.players.EventsLogPath);
+    EventsLog().Append("now");
+    EXPECT_EQ(Records(), LineStarts(text + "now\r\n"));
+
+    // A paint inside the rebuild's progress asks for a rebuild too: it gets
+    // none, and the rebuild under way finishes whole.
+    std::vector<bool> nested;
+    progress.duringStep = [&nested] { nested.push_back(BuildEventsLogRef()); };
+    EXPECT_TRUE(BuildEventsLogRef());
+    EXPECT_FALSE(nested.empty());
+    EXPECT_EQ(std::count(nested.begin(), nested.end(), true), 0);
+    EXPECT_EQ(Records(), LineStarts(text + "now\r\n"));
+    EXPECT_TRUE(EventsLogIndexCurrent());
 }
 
 TEST(EventsLogLines, ColoursAndRollTotals) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -20,6 +21,8 @@
 #include "rollfiles/DiceRollFile.h"
 #include "stats/BankrollHistory.h"
 #include "support/FakePorts.h"
+#include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFile.h"
 
 namespace {
 
@@ -262,6 +265,54 @@ TEST_F(RollDiceTest, RecordingWritesEveryRoll) {
     const int die1 = g.dice.Die1, die2 = g.dice.Die2;
     EXPECT_EQ(ReadFile(file), (std::vector<uint8_t>{172, RollCode(die1, die2)}));
     EXPECT_EQ(g.rollfiles.NextRollNumber, 3);
+}
+
+TEST_F(RollDiceTest, ARollThatCannotBeRecordedStopsTheRecorderWithOneMessage) {
+    // A full disk outside and inside Hyper-Drive: the message names the
+    // file and the reason, in Hyper-Drive as the run's stop reason; the
+    // file keeps the rolls it took.
+    g.bets.BetNeededToShoot = 0;
+    for (const bool hyper : {false, true}) {
+        FakePorts ports;
+        const fs::path file = dir / (hyper ? "hyper.rol" : "full.rol");
+        WriteFile(file, {172, 172});
+        ASSERT_TRUE(OpenDiceRollFile(file.string(), 1));
+        g.rollfiles.NextRollNumber = 3;
+        if (hyper) g.autoplay.AutoRollActive = g.autoplay.HyperDriveActive = kOn;
+        {
+            FileSizeLimit full(2);
+            RollPad(3, 5);
+            if (hyper) RollDice();
+        }
+        EXPECT_EQ(g.rollfiles.RecorderState, 0);
+        EXPECT_EQ(g.rollfiles.NextRollNumber, 3);
+        EXPECT_EQ(ReadFile(file), (std::vector<uint8_t>{172, 172}));
+        ASSERT_EQ(ports.messages.shown.size(), 1u) << hyper;
+        const ShownMessage& m = ports.messages.shown[0];
+        EXPECT_EQ(m.title, hyper ? "Hyper-Drive Stopped" : "Dice Roll File Error");
+        EXPECT_NE(m.text.find(file.string() + ": " + std::strerror(EFBIG)), std::string::npos) << m.text;
+        EXPECT_EQ(g.autoplay.AutoRollActive, kOff);
+        CloseDiceRollFile();
+    }
+}
+
+TEST_F(RollDiceTest, AFileThatMayOnlyBeReadPlaysBack) {
+    g.bets.BetNeededToShoot = 0;
+    const fs::path file = dir / "kept.rol";
+    WriteFile(file, {RollCode(2, 5), RollCode(6, 6)});
+    ReadOnlyFile readOnly(file.string());
+    if (!readOnly.ok) GTEST_SKIP() << "this file system cannot make a file read-only for this user";
+    ASSERT_TRUE(OpenDiceRollFile(file.string(), 2));
+    RollDice();
+    EXPECT_EQ(g.dice.Die1 * 10 + g.dice.Die2, 25);
+    RollDice();
+    EXPECT_EQ(g.dice.Die1 * 10 + g.dice.Die2, 66);
+    EXPECT_FALSE(WriteRollRecord(3, RollCode(1, 1)));   // what changes it is refused, and says why
+    EXPECT_FALSE(DeleteRollRange(1, 2));
+    EXPECT_FALSE(RollFileFailure().empty());
+    EXPECT_FALSE(OpenDiceRollFile(file.string(), 1)) << "recording needs write access";
+    CloseDiceRollFile();
+    EXPECT_EQ(ReadFile(file), (std::vector<uint8_t>{RollCode(2, 5), RollCode(6, 6)}));
 }
 
 TEST_F(RollDiceTest, AStoppedRollLeavesThePointSevenBetsForTheNextRoll) {

@@ -38,6 +38,7 @@ struct SessionsFixture : StatsFixture {
         g.core.AppFolder = folder.dir.string() + "/";
         g.players.PlayerNames[2] = "Ann";
         log = g.core.AppFolder + "ann.slg";
+        UnloggedSessions().clear();
     }
     // Ann's log holds sessions of these values of the statistic (field 0)
     // and these nets; the window shows it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +9,8 @@
 #include "stats/SessionsLog.h"
 #include "stats/SessionsFixture.h"
 #include "support/FakePorts.h"
+#include "support/FakeProgress.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempAppFolder.h"
 
 namespace fs = std::filesystem;
@@ -109,6 +112,70 @@ TEST_F(SessionsLogTest, AnotherKindOfFileIsNotWrittenAndTheOtherSeatsAreLogged) 
     EXPECT_EQ(GetText(Records(log)[0], 0, 38), kSessionsLogText) << "the text is rewritten";
 }
 
+TEST_F(SessionsLogTest, ASessionThatCannotBeWrittenIsKeptToldAndWrittenLater) {
+    Rolls(2, 3);
+    WriteLog(log, {Session(1)});
+    g.players.SessionsLogPaths[2] = log;
+    {
+        FileSizeLimit full(2 * kRecordBytes);   // the log cannot grow
+        g.players.Bankroll[2] = 111;
+        AppendSessionToLog(2);
+    }
+    EXPECT_EQ(GetLong(Records(log)[0], 23), 1) << "nothing counted that was not written";
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Sessions Log");
+    EXPECT_NE(fp.messages.shown[0].text.find("Ann: " + log + " (" + std::strerror(EFBIG) + ")"), std::string::npos)
+        << fp.messages.shown[0].text;
+    ASSERT_EQ(UnloggedSessions().size(), 1u);
+
+    // The next session's end writes the kept one first.
+    g.players.Bankroll[2] = 222;
+    AppendSessionToLog(2);
+    const auto records = Records(log);
+    ASSERT_EQ(GetLong(records[0], 23), 3);
+    EXPECT_EQ(GetCurrency(records[2], 11), 111 * 10000);
+    EXPECT_EQ(GetCurrency(records[3], 11), 222 * 10000);
+    EXPECT_TRUE(UnloggedSessions().empty());
+    EXPECT_EQ(fp.messages.shown.size(), 1u);
+
+    // The seats of one session end share one message.
+    g.players.PlayerNames[5] = "Bo";
+    g.players.SessionsLogPaths[5] = g.core.AppFolder + "bo.slg";
+    {
+        FileSizeLimit full(0);
+        AppendSessionToLog(2, false);
+        AppendSessionToLog(5, false);
+        TellUnloggedSessions();
+    }
+    ASSERT_EQ(fp.messages.shown.size(), 2u);
+    EXPECT_NE(fp.messages.shown[1].text.find("Ann: "), std::string::npos);
+    EXPECT_NE(fp.messages.shown[1].text.find("Bo: "), std::string::npos);
+    TellUnloggedSessions();
+    EXPECT_EQ(fp.messages.shown.size(), 2u) << "told once";
+}
+
+TEST_F(SessionsLogTest, AtExitUnloggedSessionsAreOfferedAgain) {
+    Rolls(2, 3);
+    g.players.SessionsLogPaths[2] = g.core.AppFolder + "no folder/ann.slg";
+    AppendSessionToLog(2);
+    ASSERT_EQ(UnloggedSessions().size(), 1u);
+    fp.messages.shown.clear();
+    // Cancel keeps the program open; Yes tries again (after the folder is
+    // made, it works); No would close without them.
+    fp.messages.answers = {{kAnswerCancel}};
+    EXPECT_FALSE(OfferUnloggedSessions());
+    fs::create_directories(g.core.AppFolder + "no folder");
+    EXPECT_TRUE(OfferUnloggedSessions());
+    EXPECT_EQ(GetLong(Records(g.core.AppFolder + "no folder/ann.slg")[0], 23), 1);
+    EXPECT_EQ(fp.messages.shown.size(), 1u);
+
+    g.players.SessionsLogPaths[2] = g.core.AppFolder + "gone/ann.slg";
+    AppendSessionToLog(2);
+    fp.messages.answers = {{kAnswerNo}};
+    EXPECT_TRUE(OfferUnloggedSessions());
+    EXPECT_TRUE(UnloggedSessions().empty());
+}
+
 TEST_F(SessionsLogTest, DeletingARangeMovesTheLaterSessionsDown) {
     WriteLog(log, {Session(1), Session(2), Session(3), Session(4), Session(5)});
     ASSERT_TRUE(DeleteSessionRange(log, 2, 3));
@@ -126,6 +193,36 @@ TEST_F(SessionsLogTest, DeletingARangeMovesTheLaterSessionsDown) {
     std::ofstream(log, std::ios::trunc).close();  // no header at all
     EXPECT_FALSE(DeleteSessionRange(log, 1, 1));
     EXPECT_EQ(fs::file_size(log), 0u);
+}
+
+TEST_F(SessionsLogTest, DeletingFromALongLogCopiesTheKeptRecordsAndCanBeCancelled) {
+    std::vector<SessionRecord> sessions;
+    for (int s = 1; s <= 10000; ++s) sessions.push_back(Session(s));
+    WriteLog(log, sessions, 10000, 2);   // two left-overs of an earlier deletion
+    {
+        std::fstream f(log, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(200);
+        f.write("kept", 4);   // the header's reserved bytes
+    }
+    const auto before = Records(log);
+    FakeProgress progress;
+    progress.cancelAtStep = 3;
+    bool cancelled = false;
+    EXPECT_FALSE(DeleteSessionRange(log, 10, 5009, &cancelled));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(Records(log), before) << "a cancelled deletion leaves the log as it was";
+    EXPECT_FALSE(fs::exists(log + ".tmp~"));
+
+    progress.cancelAtStep = 0;
+    ASSERT_TRUE(DeleteSessionRange(log, 10, 5009));
+    const auto after = Records(log);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(GetLong(after[0], 23), 5000);
+    EXPECT_EQ(GetText(after[0], 200, 4), "kept");
+    for (int s : {1, 9, 10, 11, 4096, 5000})
+        EXPECT_EQ(GetCurrency(after[size_t(s)], kNetField), (s < 10 ? s : s + 5000) * 10000) << s;
+    for (size_t r = 5001; r < after.size(); ++r) EXPECT_EQ(after[r], before[r]) << "left-over " << r;
+    EXPECT_EQ(progress.work.back().steps.back(), int64_t(fs::file_size(log)));
 }
 
 TEST_F(SessionsLogTest, AnEmptyLogHasAHeaderOnly) {

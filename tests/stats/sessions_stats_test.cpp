@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "stats/SessionsFixture.h"
 #include "stats/SessionsStats.h"
+#include "support/FakeProgress.h"
 
 namespace {
 
@@ -27,6 +28,27 @@ TEST_F(SessionsStatsTest, NoPlayerBlanksEverythingAndReadsNoFile) {
     EXPECT_FALSE(f.player);
     EXPECT_EQ(boxes.value[0], "");
     EXPECT_EQ(f.current[0].text, "");
+}
+
+TEST_F(SessionsStatsTest, ALogLongerThanABlockIsReadWholeAndCanBeCancelled) {
+    std::vector<int> values;
+    for (int v = 1; v <= 9001; ++v) values.push_back(v);
+    FakeProgress progress;
+    SessionsFigures f = Values(values);
+    EXPECT_EQ(f.sessions[3].text, "9,001");
+    EXPECT_EQ(Text(f, 0), "40,513,501.0");   // the sum of 1..9001
+    EXPECT_EQ(Text(f, 1), "4,501.0");
+    EXPECT_EQ(Text(f, 2), "4,501.0");
+    EXPECT_EQ(Text(f, 4), "9,001.0");
+    ASSERT_EQ(progress.work.size(), 1u);
+    EXPECT_EQ(progress.work[0].total, 3 * 9001);
+    EXPECT_EQ(progress.work[0].steps.back(), 3 * 9001);
+    EXPECT_TRUE(progress.work[0].ended);
+
+    progress.cancelAtStep = 2;
+    f = UpdateSessionsLog(true, boxes, kAll);
+    EXPECT_TRUE(f.failed);
+    EXPECT_EQ(f.failure, "") << "a cancel is no error";
 }
 
 TEST_F(SessionsStatsTest, AnEmptyLogShowsZeros) {

@@ -389,8 +389,7 @@ void frmEventsLog::mnuOpen_Click() {
         ShowMessage("File not found\r\rCheck path and file name", "Error", 0x1, 303);
         return;
     }
-    EventsLog().Flush();
-    g.players.EventsLogPath = path;
+    ChooseEventsLog(path);
     SetCaption();
     ResetView();
 }
@@ -430,6 +429,7 @@ void frmEventsLog::mnuFind_Click() {
 void frmEventsLog::Find(int direction) {
     if (LineCount == 0) return;
     const int64_t hit = LogExists() ? FindInEventsLog(SearchText, direction, g.players.EventsLogTopLine) : 0;
+    if (hit < 0) return;   // cancelled
     if (hit == 0) {
         ShowMessage("Text not found.", "Search Results", 0x1, 302);
         return;
