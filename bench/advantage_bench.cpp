@@ -3,7 +3,8 @@
 // heaviest ones (Make All's 1023 subsets, the Fire bet's point sets).
 #include <benchmark/benchmark.h>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "stats/AdvantageEngine.h"
 
 static void BM_FigureAdvantageEveryBet(benchmark::State& state) {

@@ -2,7 +2,8 @@
 // decided bet, and a bet change through the gate (as scripts make them).
 #include <benchmark/benchmark.h>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/BetGate.h"
 #include "game/Payout.h"
 

@@ -14,8 +14,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/Globals.h"
-#include "files/Records.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
+#include "core/Records.h"
 #include "game/EventsLogFile.h"
 #include "stats/SessionsLog.h"
 #include "stats/SessionsStats.h"

@@ -2,7 +2,8 @@
 // of a visible roll does.
 #include <benchmark/benchmark.h>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "table/ChipStacks.h"
 
 static void BM_ArrangeBetChecksOnAFullTable(benchmark::State& state) {

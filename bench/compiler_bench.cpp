@@ -3,7 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "autobet/compiler/Compile.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 
 namespace {
 

@@ -29,7 +29,8 @@
 
 #include "autoplay/AutoRoll.h"
 #include "core/CoreState.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "game/Decisions.h"

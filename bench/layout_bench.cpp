@@ -2,7 +2,8 @@
 // window: every step's geometry, texts and legends, drawing on no picture.
 #include <benchmark/benchmark.h>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "table/Pictures.h"
 #include "table/TableRender.h"
 #include "table/TableView.h"

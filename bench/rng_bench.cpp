@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/Rng.h"
 
 namespace {

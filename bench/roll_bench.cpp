@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/BetGate.h"
 #include "game/RollDice.h"
 

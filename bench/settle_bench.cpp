@@ -4,7 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/Settle.h"
 
 static void BM_ResolvePlaceBetAllSeats(benchmark::State& state) {

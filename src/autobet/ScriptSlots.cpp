@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "autobet/editor/EditorBuffer.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/SafeSave.h"
 #include "core/TextHelpers.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "game/HandlingChoices.h"
 #include "game/TableBets.h"

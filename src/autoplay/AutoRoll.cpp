@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "autobet/compiler/Compile.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"

@@ -1,7 +1,7 @@
 #include "config/ColorPalette.h"
 
 #include "core/Colors.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "table/ScreenRefresh.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "config/ConfigValidation.h"
 
 #include "config/PayoffTables.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "game/Payoffs.h"

@@ -1,6 +1,6 @@
 #include "config/PayoffTables.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
 

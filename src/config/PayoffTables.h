@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "game/BetState.h"
+#include "state/BetState.h"
 
 // Rows of the bet payoffs table: 97 rows, 21 shown at a time.
 inline constexpr int kPayoffRowCount = 97;

@@ -1,13 +1,13 @@
 #include "config/ProbabilityCommands.h"
 
 #include "config/ProbabilityGrid.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
 #include "files/GameMenu.h"
 #include "files/ProbabilityFile.h"
-#include "files/Records.h"
+#include "core/Records.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "game/ProbabilityMatrix.h"
 

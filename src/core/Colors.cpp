@@ -1,6 +1,6 @@
 #include "core/Colors.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 
 int ColorBrightness(Color c) {

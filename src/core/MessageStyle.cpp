@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 
 MessageStyle DecodeMessageStyle(int64_t style) {

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/MessageStyle.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "autobet/ScriptSlots.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
@@ -13,7 +13,7 @@
 #include "files/GameFile.h"
 #include "files/PathPolicy.h"
 #include "files/ProbabilityFile.h"
-#include "files/Records.h"
+#include "core/Records.h"
 #include "game/EventsLogFile.h"
 #include "game/RollDice.h"
 #include "game/Stickman.h"

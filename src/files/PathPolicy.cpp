@@ -6,10 +6,10 @@
 #include <system_error>
 
 #include "autobet/files/OldScriptFormat.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
-#include "files/Records.h"
+#include "core/Records.h"
 #include "game/RollCode.h"
 
 namespace fs = std::filesystem;

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
-#include "files/RecordStream.h"
+#include "core/RecordStream.h"
 
 namespace {
 

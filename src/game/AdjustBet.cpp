@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/TextHelpers.h"
 #include "game/Payoffs.h"
 

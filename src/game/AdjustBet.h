@@ -5,7 +5,7 @@
 #pragma once
 #include <utility>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "game/Payoffs.h"
 
 // The entry whose unit the bet pays at now: the line bets take that of

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/MessageStyle.h"
 #include "core/TextHelpers.h"

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "game/Payoffs.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/BetStats.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 void MarkAllBetRowsHeld() {
     auto& st = g.stats;

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstddef>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Types.h"
 #include "game/Vig.h"
 

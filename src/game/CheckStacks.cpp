@@ -1,6 +1,6 @@
 #include "game/CheckStacks.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"

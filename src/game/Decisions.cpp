@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "game/BetGate.h"
 #include "game/Settle.h"
 

@@ -1,6 +1,6 @@
 #include "game/EventsLog.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Ports.h"
 
 void AppendEventsLog(const std::string& line) { EventsLog().Append(line); }

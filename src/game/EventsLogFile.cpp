@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/SafeSave.h"

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Ports.h"
 
 class EventsLogFile final : public EventsLogPort {

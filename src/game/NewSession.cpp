@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "autobet/ScriptSlots.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "game/RollStats.h"

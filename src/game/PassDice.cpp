@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "game/EventsLog.h"
 #include "game/SeatPorts.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <numeric>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 namespace {
 

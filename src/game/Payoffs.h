@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Types.h"
 
 // The defaults of every payoff table; the line-odds entries follow the

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "game/Payoffs.h"
 #include "game/Vig.h"
 

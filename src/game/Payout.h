@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Types.h"
 #include "game/Payoffs.h"
 #include "game/Vig.h"

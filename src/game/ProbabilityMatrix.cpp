@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "game/Rng.h"
 

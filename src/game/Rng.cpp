@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"

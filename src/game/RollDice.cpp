@@ -9,7 +9,7 @@
 #include "autobet/compiler/Compile.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/TextHelpers.h"
 #include "game/BetStats.h"
 #include "game/EventsLog.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Ports.h"
 #include "game/EventsLog.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 inline constexpr int kRollEvents = 91;   // roll events 0..90
 inline constexpr int kStatColumns = 45;  // seat + 9 * span

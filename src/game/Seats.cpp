@@ -7,7 +7,7 @@
 #include "autobet/ScriptSlots.h"
 #include "autobet/compiler/PhraseTable.h"
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/SafeSave.h"
 #include "core/Numeric.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
 #include "core/Ports.h"

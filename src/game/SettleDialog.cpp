@@ -2,7 +2,7 @@
 
 #include "autoplay/AutoPlaySettings.h"
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"

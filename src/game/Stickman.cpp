@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Ports.h"
 #include "game/RollStats.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/MessageStyle.h"
 #include "core/Numeric.h"

@@ -1,6 +1,6 @@
 #include "game/Vig.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "game/Payoffs.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/MessageStyle.h"
 #include "core/Ports.h"

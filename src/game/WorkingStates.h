@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 // Lammer tools of the rail.
 inline constexpr int kOffLammer = 991;

@@ -11,7 +11,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "platform/Text.h"

@@ -18,7 +18,7 @@
 #include <cmath>
 
 #include "core/Colors.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
 #include "platform/Text.h"

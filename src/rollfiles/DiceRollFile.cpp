@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "core/SafeSave.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/SafeSave.h"

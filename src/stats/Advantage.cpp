@@ -1,6 +1,6 @@
 #include "stats/Advantage.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "game/BetStats.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/TextHelpers.h"
 #include "game/ProbabilityMatrix.h"
 #include "stats/Advantage.h"

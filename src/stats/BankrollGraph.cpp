@@ -1,6 +1,6 @@
 #include "stats/BankrollGraph.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "stats/BankrollHistory.h"
 #include "stats/BankrollPrint.h"
 #include "stats/BankrollScale.h"

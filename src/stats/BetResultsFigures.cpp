@@ -1,6 +1,6 @@
 #include "stats/BetResultsFigures.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "game/BetStats.h"
 #include "stats/Advantage.h"
 

@@ -1,6 +1,6 @@
 #include "stats/HandsFigures.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "game/ProbabilityMatrix.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "game/ProbabilityMatrix.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/Colors.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "game/ProbabilityMatrix.h"
 #include "stats/StatFormat.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <system_error>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "core/SafeSave.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/Types.h"
-#include "files/Records.h"
+#include "core/Records.h"
 
 inline constexpr char kSessionsLogText[] = "Rollwise Sessions Log, Data Format 5.0";
 inline constexpr int kSessionFields = 32;

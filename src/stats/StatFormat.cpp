@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "stats/BankrollScale.h"
 

@@ -1,6 +1,6 @@
 #include "stats/StatWindowTexts.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 std::string SelectedPlayersText(int present, int selected) {
     if (present == 0) return "No players present";

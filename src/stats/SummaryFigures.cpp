@@ -1,6 +1,6 @@
 #include "stats/SummaryFigures.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/TextHelpers.h"
 #include "game/BetStats.h"
 #include "stats/Advantage.h"

@@ -1,6 +1,6 @@
 #include "table/BetAmounts.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/TextHelpers.h"
 #include "table/CheckArt.h"
 #include "table/CheckImages.h"

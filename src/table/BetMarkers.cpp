@@ -1,6 +1,6 @@
 #include "table/BetMarkers.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "table/CheckArt.h"
 #include "table/LammerImages.h"
 #include "table/Pictures.h"

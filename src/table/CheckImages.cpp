@@ -5,7 +5,7 @@
 #include <exception>
 #include <initializer_list>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/TextHelpers.h"
 #include "table/CheckArt.h"
 #include "table/ChipStacks.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Ports.h"
 #include "table/CheckArt.h"
 #include "table/Pictures.h"

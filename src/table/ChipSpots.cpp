@@ -1,6 +1,6 @@
 #include "table/ChipSpots.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <utility>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 
 namespace {

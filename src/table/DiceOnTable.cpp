@@ -4,7 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "table/CheckArt.h"

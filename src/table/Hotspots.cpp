@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/TextHelpers.h"
 #include "table/LayoutShapes.h"
 #include "table/Pictures.h"

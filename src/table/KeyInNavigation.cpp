@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "autobet/hotkeys/HotKeyPress.h"
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "table/KeyInNavigation.h"

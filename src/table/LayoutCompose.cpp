@@ -1,6 +1,6 @@
 // Composing the visible layout over the rendered table after every change
 // of play, and the pucks and banners drawn on it.
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "game/SeatPorts.h"
 #include "table/BetAmounts.h"

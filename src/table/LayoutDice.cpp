@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "table/CheckArt.h"
 #include "table/Pictures.h"
 #include "table/Surface.h"

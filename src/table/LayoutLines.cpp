@@ -1,5 +1,5 @@
 // The border lines of the bet areas: both ends, the centre panel and its tab.
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "table/LayoutShapes.h"
 #include "table/Pictures.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
 #include "table/LayoutShapes.h"

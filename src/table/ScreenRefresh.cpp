@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/Colors.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Ports.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "table/StatusBoxContent.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
 

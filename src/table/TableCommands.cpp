@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "autobet/hotkeys/HotKeyFile.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"

@@ -3,7 +3,7 @@
 
 #include <exception>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
 #include "table/BetMarkers.h"

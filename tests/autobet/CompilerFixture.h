@@ -8,7 +8,8 @@
 
 #include "autobet/compiler/Compile.h"
 #include "autobet/compiler/ScriptText.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "support/FakePorts.h"
 
 // One token as text: "|line.col" a statement end, "@s" a seat header, "n"

@@ -9,7 +9,8 @@
 
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/editor/EditorPort.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "support/FakePorts.h"
 
 struct FakeEditorWindow final : EditorWindowPort {

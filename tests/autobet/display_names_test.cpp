@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "autobet/compiler/DisplayNames.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 
 #include "autobet/ScriptSlots.h"
 #include "autobet/editor/EditorBuffer.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"
 

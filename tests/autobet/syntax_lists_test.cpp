@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "autobet/editor/SyntaxLists.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "autoplay/AutoPlaySettings.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/HandlingChoices.h"
 #include "game/Payoffs.h"
 #include "support/FakePorts.h"

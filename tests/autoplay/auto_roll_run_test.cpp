@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/RollDice.h"
 #include "game/RollStats.h"
 #include "game/Stickman.h"

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "config/ColorPalette.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "support/FakePorts.h"
 #include "table/ScreenRefresh.h"
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigOptions.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/Rng.h"
 #include "game/Vig.h"
 #include "support/FakePorts.h"

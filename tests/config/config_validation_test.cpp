@@ -2,7 +2,8 @@
 
 #include "config/ConfigValidation.h"
 #include "config/PayoffTables.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "support/FakePorts.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "config/PayoffTables.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/Payoffs.h"
 
 namespace {

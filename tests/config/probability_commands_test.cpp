@@ -5,7 +5,8 @@
 
 #include "config/ProbabilityCommands.h"
 #include "config/ProbabilityGrid.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "files/GameMenu.h"
 #include "files/ProbabilityFile.h"
 #include "support/FakePorts.h"

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "config/ProbabilityGrid.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "files/ProbabilityFile.h"
 #include "game/ProbabilityMatrix.h"
 #include "support/FakePorts.h"

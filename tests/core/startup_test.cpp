@@ -4,8 +4,9 @@
 #include <fstream>
 #include <sys/stat.h>
 
-#include "core/Globals.h"
-#include "core/Startup.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
+#include "program/Startup.h"
 #include "game/Rng.h"
 #include "support/FakePorts.h"
 

@@ -5,8 +5,9 @@
 #include <set>
 
 #include "core/Colors.h"
-#include "core/Globals.h"
-#include "core/Tables.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
+#include "program/Tables.h"
 
 class DefaultsTest : public ::testing::Test {
 protected:

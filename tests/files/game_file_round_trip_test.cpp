@@ -10,10 +10,11 @@
 #include <functional>
 
 #include "autobet/ScriptSlots.h"
-#include "core/Globals.h"
-#include "core/Tables.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
+#include "program/Tables.h"
 #include "files/GameFile.h"
-#include "files/Records.h"
+#include "core/Records.h"
 #include "support/FakeGameWindows.h"
 #include "support/FakePorts.h"
 #include "support/FreshChoices.h"

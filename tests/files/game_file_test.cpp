@@ -6,10 +6,11 @@
 #include <unistd.h>
 #include <utility>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "files/GameFile.h"
 #include "files/ProbabilityFile.h"
-#include "files/Records.h"
+#include "core/Records.h"
 #include "support/FakeGameWindows.h"
 #include "support/FakePorts.h"
 #include "support/FreshChoices.h"

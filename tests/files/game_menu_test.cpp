@@ -5,11 +5,12 @@
 #include <functional>
 #include <unistd.h>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "files/GameFile.h"
 #include "files/GameMenu.h"
 #include "files/ProbabilityFile.h"
-#include "files/Records.h"
+#include "core/Records.h"
 #include "support/FakePorts.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include "files/GameFile.h"
 #include "files/GameMenu.h"
 #include "files/PathPolicy.h"
-#include "files/Records.h"
+#include "core/Records.h"
 #include "game/EventsLog.h"
 #include "game/EventsLogFile.h"
 #include "game/NewSession.h"
@@ -22,6 +22,7 @@
 #include "rollfiles/DiceRollFile.h"
 #include "stats/SessionsCommands.h"
 #include "stats/SessionsLog.h"
+#include "program/Defaults.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/SeatPorts.h"
 #include "game/Seats.h"
 #include "support/FakePorts.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/AdjustBet.h"
 #include "game/BetLimits.h"
 #include "game/Payoffs.h"

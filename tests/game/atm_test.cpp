@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 #include <cstdint>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "core/TextHelpers.h"
 #include "game/Atm.h"
 #include "game/PlayerFixture.h"

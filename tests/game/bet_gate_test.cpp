@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/AdjustBet.h"
 #include "game/BetGate.h"
 #include "game/BetLimits.h"

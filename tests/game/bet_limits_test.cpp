@@ -4,7 +4,8 @@
 #include <iterator>
 #include <random>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/BetLimits.h"
 #include "game/Payoffs.h"
 

@@ -4,7 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/Decisions.h"
 #include "game/RollStats.h"
 #include "game/Settle.h"

@@ -9,7 +9,8 @@
 #include <unistd.h>
 
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "core/Numeric.h"
 #include "game/EventsLog.h"
 #include "game/EventsLogFile.h"

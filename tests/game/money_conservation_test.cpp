@@ -2,7 +2,8 @@
 
 #include <bitset>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/Atm.h"
 #include "game/BetGate.h"
 #include "game/BetStats.h"

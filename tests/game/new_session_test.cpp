@@ -5,7 +5,8 @@
 #include <fstream>
 #include <memory>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/NewSession.h"
 #include "game/PlayerFixture.h"
 #include "support/TempAppFolder.h"

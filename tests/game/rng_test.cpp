@@ -5,7 +5,8 @@
 #include <random>
 #include <sstream>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/Mt19937.h"
 #include "game/ProbabilityMatrix.h"
 #include "game/Rng.h"

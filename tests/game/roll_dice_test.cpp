@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/Atm.h"
 #include "game/BetGate.h"
 #include "game/Decisions.h"

@@ -9,7 +9,8 @@
 #include <iterator>
 #include <string>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/BetGate.h"
 #include "game/Rng.h"
 #include "game/RollDice.h"

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "core/TextHelpers.h"
 #include "game/BetGate.h"
 #include "game/Rng.h"

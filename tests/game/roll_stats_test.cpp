@@ -6,7 +6,8 @@
 #include <tuple>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/BetStats.h"
 #include "game/RollCode.h"
 #include "game/RollStats.h"

@@ -6,7 +6,8 @@
 
 #include <ostream>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "core/Numeric.h"
 #include "game/BetStats.h"
 #include "game/HandlingChoices.h"

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/BetGate.h"
 #include "game/HandlingChoices.h"
 #include "game/Payoffs.h"

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/AdjustBet.h"
 #include "game/BetGate.h"
 #include "game/Payoffs.h"

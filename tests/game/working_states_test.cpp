@@ -4,7 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/Seats.h"
 #include "game/WorkingStates.h"
 #include "support/FakePorts.h"

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/RollCode.h"
 #include "rollfiles/DiceRollFile.h"
 #include "support/FakePorts.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/Records.h"
+#include "core/Records.h"
 #include "stats/SessionsLog.h"
 #include "stats/StatsFixture.h"
 #include "support/FakePorts.h"

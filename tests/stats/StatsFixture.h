@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Colors.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/BetStats.h"
 #include "stats/Advantage.h"
 

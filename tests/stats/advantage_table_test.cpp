@@ -3,7 +3,8 @@
 #include <array>
 #include <string>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "stats/AdvantageTable.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/BetStats.h"
 #include "game/ProbabilityMatrix.h"
 #include "stats/Advantage.h"

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/RollDice.h"
 #include "game/RollStats.h"
 #include "stats/BankrollHistory.h"

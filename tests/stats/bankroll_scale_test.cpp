@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/RollStats.h"
 #include "stats/BankrollGraph.h"
 #include "stats/BankrollHistory.h"

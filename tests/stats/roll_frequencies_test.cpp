@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "core/Colors.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/ProbabilityMatrix.h"
 #include "stats/RollFrequencies.h"
 #include "table/RecordingSurface.h"

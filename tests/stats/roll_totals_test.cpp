@@ -3,7 +3,8 @@
 #include <set>
 #include <string>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/ProbabilityMatrix.h"
 #include "stats/RollTotals.h"
 #include "table/RecordingSurface.h"

@@ -3,7 +3,7 @@
 #include <deque>
 #include <filesystem>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "files/GameMenu.h"
 #include "stats/SessionsCommands.h"
 #include "stats/SessionsFixture.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/Globals.h"
-#include "files/Records.h"
+#include "state/Globals.h"
+#include "core/Records.h"
 #include "stats/SessionsLog.h"
 #include "stats/SessionsFixture.h"
 #include "support/FakePorts.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "stats/SessionsFixture.h"
 #include "stats/SessionsStats.h"
 #include "support/FakeProgress.h"

@@ -3,7 +3,8 @@
 // on them start from the choices of a fresh start instead of whatever an
 // earlier test in the same process left.
 #pragma once
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/Rng.h"
 
 inline void UseFreshStartChoices() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 struct TempAppFolder {
     std::filesystem::path dir;

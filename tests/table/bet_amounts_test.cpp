@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "table/BetAmounts.h"
 #include "table/Pictures.h"
 #include "table/RecordingSurface.h"

@@ -4,7 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "table/ChipStacks.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "support/FakePorts.h"
 #include "table/BetAmounts.h"
 #include "table/BetMarkers.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "support/RecordingPictures.h"
 #include "table/LayoutShapes.h"
 #include "table/TableView.h"

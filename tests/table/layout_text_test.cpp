@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/Payoffs.h"
 #include "support/RecordingPictures.h"
 #include "table/LayoutText.h"

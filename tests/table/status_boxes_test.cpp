@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "table/StatusBoxes.h"
 
 class StatusBoxes : public ::testing::Test {

@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "support/FakePorts.h"
 #include "table/ScreenRefresh.h"
 #include "table/TableCommands.h"

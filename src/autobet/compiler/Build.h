@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "autobet/compiler/Tokens.h"
+#include "state/Tokens.h"
 
 // With an empty `name` compiles slot `seat` (0 the hot-key slot) into
 // ScriptTokens and ScriptStrings; a fault sets span.startLine and MsgText.

@@ -5,7 +5,7 @@
 #include "autobet/compiler/DisplayNames.h"
 #include "autobet/compiler/Organize.h"
 #include "autobet/compiler/StageSupport.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Ports.h"
 
 namespace {

@@ -2,6 +2,6 @@
 // the interpreter applies, on kinds only (no value is computed), refusing
 // the first statement whose form, operators, arguments or targets are wrong.
 #pragma once
-#include "autobet/compiler/Tokens.h"
+#include "state/Tokens.h"
 
 void CompileCheck(int seat, CompileSpan& span);

@@ -11,7 +11,7 @@
 #include "autobet/compiler/Organize.h"
 #include "autobet/compiler/StageSupport.h"
 #include "autobet/editor/EditorBuffer.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The compile driver and the linker: one slot's script through the seven
 // stages, and every active seat's compiled script into one program.
 #pragma once
-#include "autobet/compiler/Tokens.h"
+#include "state/Tokens.h"
 
 // Compiles slot `seat` (1..8 a seat, 0 the hot-key slot) into ScriptTokens
 // and ScriptStrings. The caller sets the span to zeros; a start line above 0

@@ -2,6 +2,6 @@
 // writes to (assignment targets and the bets of an action) and refuses
 // targets that cannot be written, and labels inside a condition.
 #pragma once
-#include "autobet/compiler/Tokens.h"
+#include "state/Tokens.h"
 
 void CompileConvertToAction(int seat, CompileSpan& span);

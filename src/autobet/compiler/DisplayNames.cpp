@@ -1,6 +1,6 @@
 #include "autobet/compiler/DisplayNames.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "autobet/compiler/Distribute.h"
 
 #include "autobet/compiler/StageSupport.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <vector>
 
-#include "autobet/compiler/Tokens.h"
+#include "state/Tokens.h"
 
 void CompileVariablesDistribute(int seat, CompileSpan& span);
 

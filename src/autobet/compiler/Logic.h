@@ -2,6 +2,6 @@
 // ENDIF and DO/LOOP/EXIT DO, writes every jump target, resolves the labels
 // of GOTO and GOSUB, and indents the editor's lines by block.
 #pragma once
-#include "autobet/compiler/Tokens.h"
+#include "state/Tokens.h"
 
 void CompileLogic(int seat, CompileSpan& span);

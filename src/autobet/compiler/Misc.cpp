@@ -3,7 +3,7 @@
 #include "autobet/compiler/DisplayNames.h"
 #include "autobet/compiler/ScriptText.h"
 #include "autobet/compiler/StageSupport.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // and Any/All lists with the empty end-of-list token after each list,
 // label statements turned into label tokens, and duplicate labels.
 #pragma once
-#include "autobet/compiler/Tokens.h"
+#include "state/Tokens.h"
 
 void CompileMisc(int seat, CompileSpan& span);
 

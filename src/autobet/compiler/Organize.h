@@ -2,7 +2,7 @@
 // round each variable or function to it, checks that they apply, fills in
 // defaults, and writes every term in its one slot order.
 #pragma once
-#include "autobet/compiler/Tokens.h"
+#include "state/Tokens.h"
 
 void CompileVariablesOrganize(int seat, CompileSpan& span);
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 void SetCompileMessage(const std::string& text) {
     g.core.MsgText = text;

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "autobet/compiler/Tokens.h"
+#include "state/Tokens.h"
 
 // Leaves the message of a script fault for the caller to show.
 void SetCompileMessage(const std::string& text);

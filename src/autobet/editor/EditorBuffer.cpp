@@ -6,7 +6,7 @@
 #include "autobet/compiler/Normalize.h"
 #include "autobet/compiler/ScriptText.h"
 #include "autobet/editor/EditorPort.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
 

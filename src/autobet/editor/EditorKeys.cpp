@@ -8,7 +8,7 @@
 #include "autobet/editor/EditCommands.h"
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/editor/EditorPort.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 
 namespace {

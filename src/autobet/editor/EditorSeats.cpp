@@ -8,7 +8,7 @@
 #include "autobet/editor/EditorPort.h"
 #include "autobet/ScriptSlots.h"
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"

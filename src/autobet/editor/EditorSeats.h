@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "autobet/compiler/Tokens.h"
+#include "state/Tokens.h"
 
 struct PlayerListEntry {
     std::string name;

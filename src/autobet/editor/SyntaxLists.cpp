@@ -1,6 +1,6 @@
 #include "autobet/editor/SyntaxLists.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/Numeric.h"
-#include "files/Records.h"
+#include "core/Records.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/editor/EditorPort.h"
 #include "autobet/files/OldScriptFormat.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/TextHelpers.h"
-#include "files/Records.h"
+#include "core/Records.h"
 
 namespace {
 

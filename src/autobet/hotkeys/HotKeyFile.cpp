@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
-#include "files/Records.h"
+#include "core/Records.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/editor/EditorSeats.h"
 #include "autobet/files/OpenAutoBets.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
-#include "files/Records.h"
+#include "core/Records.h"
 #include "game/RollDice.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "game/TableBets.h"
 #include "game/WorkingStates.h"
 

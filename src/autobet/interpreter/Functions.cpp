@@ -5,7 +5,7 @@
 
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "stats/BankrollHistory.h"

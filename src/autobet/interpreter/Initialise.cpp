@@ -2,7 +2,7 @@
 // the next roll so that they can check and set their initial conditions.
 #include "autobet/compiler/Compile.h"
 #include "autobet/interpreter/Interpreter.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "autobet/compiler/Tokens.h"
+#include "state/Tokens.h"
 
 // A run-time fault with its error number (6 overflow, 9 subscript out of
 // range, 5 invalid argument, 11 division by zero).

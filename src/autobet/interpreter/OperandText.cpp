@@ -6,10 +6,10 @@
 #include "autobet/compiler/ScriptText.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
-#include "files/Records.h"
+#include "core/Records.h"
 
 namespace {
 

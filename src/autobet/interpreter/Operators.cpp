@@ -4,7 +4,7 @@
 
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 namespace {
 

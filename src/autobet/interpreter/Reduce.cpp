@@ -2,7 +2,7 @@
 // first, then each span by one left-to-right pass per precedence level.
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 namespace {
 

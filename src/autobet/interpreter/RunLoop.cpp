@@ -13,7 +13,7 @@
 #include "autobet/editor/EditorSeats.h"
 #include "autobet/interpreter/StepDisplay.h"
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"

@@ -5,7 +5,7 @@
 
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Ports.h"
 #include "game/ProbabilityMatrix.h"
 #include "game/Rng.h"

@@ -23,7 +23,7 @@
 #include "autobet/editor/FindReplace.h"
 #include "autobet/ui/frmFindReplace.h"
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"

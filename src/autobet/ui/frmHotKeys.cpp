@@ -17,13 +17,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "files/GameMenu.h"
-#include "files/Records.h"
+#include "core/Records.h"
 #include "platform/Printer.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QPainter>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"

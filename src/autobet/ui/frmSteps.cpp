@@ -10,7 +10,7 @@
 
 #include "autobet/ui/frmAutoBet.h"
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "platform/Text.h"

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "game/SeatPorts.h"
 #include "platform/Text.h"
 

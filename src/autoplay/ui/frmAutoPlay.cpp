@@ -19,7 +19,7 @@
 #include <stdexcept>
 
 #include "autoplay/AutoRoll.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"

@@ -12,7 +12,7 @@
 
 #include "config/SimRollRate.h"
 #include "config/ui/ConfigTabWidgets.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"

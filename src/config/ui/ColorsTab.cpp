@@ -11,7 +11,7 @@
 
 #include "config/TableColorSchemes.h"
 #include "config/ui/ConfigTabWidgets.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "platform/QtSurface.h"

@@ -4,7 +4,7 @@
 #include <QCursor>
 
 #include "config/ProbabilityGrid.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "platform/Printer.h"

@@ -13,7 +13,7 @@
 #include "config/ProbabilityCommands.h"
 #include "config/ui/ConfigTabWidgets.h"
 #include "config/ui/ProbabilityPrint.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
 #include "platform/QtSurface.h"

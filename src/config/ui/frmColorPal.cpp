@@ -11,7 +11,7 @@
 #include "config/ColorPalette.h"
 #include "config/TableColorSchemes.h"
 #include "config/ui/ConfigTabWidgets.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "platform/QtSurface.h"
 #include "platform/WindowHelpers.h"

@@ -30,7 +30,7 @@
 
 #include "config/ConfigOptions.h"
 #include "config/PayoffTables.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"

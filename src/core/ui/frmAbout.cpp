@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "platform/Artwork.h"
 #include "platform/Text.h"

@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "platform/Artwork.h"

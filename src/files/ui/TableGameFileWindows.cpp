@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "files/ui/frmFile.h"
 #include "files/ui/frmPath.h"
 #include "game/ui/frmNew.h"

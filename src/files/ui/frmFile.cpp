@@ -15,12 +15,12 @@
 #include <QTimer>
 #include <QTreeView>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "files/PathPolicy.h"
-#include "files/Records.h"
+#include "core/Records.h"
 #include "table/ScreenRefresh.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"

@@ -1,6 +1,6 @@
 #include "game/ui/FontMenu.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 FontMenu AddFontMenu(QMenu* menu, Flag& italicFlag, Flag& boldFlag, std::function<void()> relayout,
                      std::function<void(int)> sizeItem) {

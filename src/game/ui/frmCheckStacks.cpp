@@ -15,7 +15,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "game/NewSession.h"

@@ -17,7 +17,7 @@
 #include "autoplay/AutoRoll.h"
 #include "autoplay/ui/RunDisplayHub.h"
 #include "core/Colors.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "game/RollDice.h"
 #include "game/RollStats.h"

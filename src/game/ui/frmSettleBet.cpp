@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "game/SeatPorts.h"

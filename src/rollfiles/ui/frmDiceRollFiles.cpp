@@ -24,7 +24,7 @@
 
 #include "config/ColorPalette.h"
 #include "config/ui/frmColorPal.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "config/PayoffTables.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"

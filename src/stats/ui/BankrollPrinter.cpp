@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "platform/Printer.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Ports.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"

@@ -16,7 +16,7 @@
 
 #include "autoplay/AutoRoll.h"
 #include "autoplay/ui/RunDisplayHub.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Ports.h"
 #include "game/RollStats.h"
 #include "platform/QtSurface.h"

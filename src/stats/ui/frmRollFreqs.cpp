@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Ports.h"
 #include "game/ProbabilityMatrix.h"
 #include "platform/Text.h"

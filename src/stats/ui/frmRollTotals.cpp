@@ -13,7 +13,7 @@
 #include "config/ColorPalette.h"
 #include "config/ui/frmColorPal.h"
 #include "core/Colors.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"

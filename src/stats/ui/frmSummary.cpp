@@ -4,7 +4,7 @@
 #include <QMenuBar>
 #include <QPainter>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
 #include "table/LayoutMouse.h"

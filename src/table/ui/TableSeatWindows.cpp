@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QWidget>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "platform/Text.h"
 #include "table/CheckImages.h"
 #include "table/Pictures.h"

@@ -15,7 +15,7 @@
 #include "autobet/ui/frmHotKeys.h"
 #include "autoplay/ui/RunDisplayHub.h"
 #include "autoplay/ui/frmAutoPlay.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"

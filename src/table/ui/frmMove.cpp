@@ -8,7 +8,7 @@
 #include <QPainterPath>
 #include <QToolButton>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "platform/KeyCodes.h"
 #include "platform/WindowHelpers.h"
 #include "table/StatusBoxes.h"

@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "files/GameFile.h"
 #include "support/FakeGameWindows.h"
 #include "support/FakePorts.h"

@@ -6,7 +6,8 @@
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/editor/EditorPort.h"
 #include "autobet/files/OpenAutoBets.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"
 

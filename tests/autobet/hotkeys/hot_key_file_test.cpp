@@ -5,8 +5,9 @@
 #include <iterator>
 
 #include "autobet/hotkeys/HotKeyFile.h"
-#include "core/Globals.h"
-#include "files/Records.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
+#include "core/Records.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"
 #include "table/TableCommands.h"

@@ -4,7 +4,8 @@
 
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/hotkeys/HotKeyTable.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/RollDice.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"

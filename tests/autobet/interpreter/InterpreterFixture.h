@@ -10,7 +10,8 @@
 #include "autobet/compiler/Compile.h"
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/interpreter/Interpreter.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "support/FakePorts.h"
 
 struct InterpreterTest : ::testing::Test {

@@ -12,7 +12,8 @@
 
 #include "autobet/hotkeys/HotKeyTable.h"
 #include "autobet/ui/frmHotKeys.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "files/GameMenu.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"

@@ -4,7 +4,8 @@
 #include <QLabel>
 
 #include "autobet/ui/frmPermissions.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "support/FakePorts.h"
 #include "support/WindowChecks.h"
 

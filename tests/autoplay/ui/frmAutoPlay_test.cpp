@@ -12,7 +12,8 @@
 
 #include "autoplay/ui/frmAutoPlay.h"
 #include "core/Colors.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/HandlingChoices.h"
 #include "game/Payoffs.h"
 #include "game/Seats.h"

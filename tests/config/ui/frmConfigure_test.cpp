@@ -15,7 +15,8 @@
 #include "config/PayoffTables.h"
 #include "config/ui/frmConfigure.h"
 #include "core/Colors.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "platform/QtSurface.h"
 #include "support/FakePorts.h"
 

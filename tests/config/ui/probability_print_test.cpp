@@ -4,7 +4,8 @@
 
 #include "config/ProbabilityGrid.h"
 #include "config/ui/ProbabilityPrint.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"
 

@@ -7,7 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "core/ui/frmAbout.h"
 #include "support/WaitFor.h"
 

@@ -10,7 +10,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "core/Messages.h"
 #include "core/ui/frmMsg.h"
 #include "support/FakePorts.h"

@@ -11,7 +11,8 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "files/ui/frmFile.h"
 #include "files/ui/frmPath.h"
 #include "platform/Text.h"

@@ -4,7 +4,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "files/GameFile.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"

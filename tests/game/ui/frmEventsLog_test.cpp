@@ -10,7 +10,8 @@
 #include <memory>
 #include <unistd.h>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/EventsLogFile.h"
 #include "game/ui/frmEventsLog.h"
 #include "support/FakePorts.h"

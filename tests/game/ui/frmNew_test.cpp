@@ -5,7 +5,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/Seats.h"
 #include "game/ui/frmNew.h"
 #include "support/FakePorts.h"

@@ -4,7 +4,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/RollStats.h"
 #include "game/ui/frmRYON.h"
 #include "autoplay/ui/RunDisplayHub.h"

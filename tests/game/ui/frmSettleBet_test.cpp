@@ -10,7 +10,8 @@
 #include <functional>
 
 #include "core/Colors.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/HandlingChoices.h"
 #include "game/Settle.h"
 #include "game/ui/frmSettleBet.h"

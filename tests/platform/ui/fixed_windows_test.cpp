@@ -6,7 +6,8 @@
 
 #include "autoplay/ui/frmAutoPlay.h"
 #include "config/ui/frmConfigure.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "core/ui/frmAbout.h"
 #include "files/ui/frmPath.h"
 #include "game/ui/frmNew.h"

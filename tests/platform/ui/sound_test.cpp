@@ -6,8 +6,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "core/Globals.h"
-#include "core/Tables.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
+#include "program/Tables.h"
 #include "platform/QtSound.h"
 #include "platform/Text.h"
 

@@ -13,7 +13,8 @@
 #include <unistd.h>
 
 #include "autobet/ui/frmHotKeys.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "files/ui/frmFile.h"
 #include "game/ui/frmCheckStacks.h"
 #include "platform/WindowHelpers.h"

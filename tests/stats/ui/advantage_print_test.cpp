@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "stats/ui/AdvantagePrint.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"

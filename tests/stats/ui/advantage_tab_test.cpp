@@ -8,7 +8,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "stats/ui/AdvantageTab.h"
 
 namespace {

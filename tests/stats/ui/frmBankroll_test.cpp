@@ -9,7 +9,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/RollDice.h"
 #include "platform/QtSurface.h"
 #include "stats/BankrollHistory.h"

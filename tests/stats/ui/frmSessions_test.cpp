@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "core/Colors.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "stats/SessionsFixture.h"
 #include "stats/ui/frmSessions.h"
 

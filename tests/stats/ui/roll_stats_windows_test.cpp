@@ -10,7 +10,8 @@
 
 #include "core/Colors.h"
 #include "config/ColorPalette.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "files/GameFile.h"
 #include "stats/ui/frmRollFreqs.h"
 #include "stats/ui/frmRollTotals.h"

@@ -6,7 +6,8 @@
 #include <QTest>
 
 #include "core/Colors.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/BetGate.h"
 #include "game/BetStats.h"
 #include "stats/ui/frmBankroll.h"

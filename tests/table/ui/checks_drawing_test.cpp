@@ -3,7 +3,8 @@
 #include <QWidget>
 #include <cmath>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "platform/QtSurface.h"
 #include "table/BetMarkers.h"
 #include "table/CheckImages.h"

@@ -7,7 +7,8 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "platform/KeyCodes.h"
 #include "support/FakePorts.h"
 #include "support/WaitFor.h"

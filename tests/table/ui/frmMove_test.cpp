@@ -4,7 +4,8 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "table/Pictures.h"
 #include "table/TableView.h"
 #include "table/ui/WindowPictures.h"

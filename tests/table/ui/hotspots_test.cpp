@@ -3,7 +3,8 @@
 #include <cmath>
 #include <set>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "table/Hotspots.h"
 #include "table/LayoutShapes.h"
 #include "table/Pictures.h"

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "table/DiceOnTable.h"
 #include "table/TableRender.h"
 #include "table/TableView.h"

@@ -3,7 +3,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "table/StatusBoxContent.h"
 #include "table/ui/StatusBoxSet.h"
 

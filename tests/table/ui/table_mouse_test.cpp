@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QTest>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "game/RollStats.h"
 #include "support/FakePorts.h"
 #include "table/LayoutShapes.h"

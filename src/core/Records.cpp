@@ -1,4 +1,4 @@
-#include "files/Records.h"
+#include "core/Records.h"
 
 #include "core/SafeSave.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/BetRows.h"
-#include "stats/BetResultTable.h"
+#include "state/BetResultTable.h"
 #include "core/Types.h"
 
 struct StatsState {

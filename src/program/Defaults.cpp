@@ -3,18 +3,17 @@
 #include <utility>
 
 #include "core/Colors.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "core/Numeric.h"
-#include "core/Startup.h"
-#include "core/Tables.h"
+#include "program/Startup.h"
+#include "program/Tables.h"
 #include "game/Payoffs.h"
 #include "game/ProbabilityMatrix.h"
 #include "game/WorkingStates.h"
 #include "stats/AdvantageEngine.h"
 #include "table/ChipSpots.h"
 #include "table/TableRender.h"
-
-Globals g;
 
 void TakeMachineDiceChoices(DiceState& dice, DiceState& from) {
     dice.StickPersonVoices = std::move(from.StickPersonVoices);

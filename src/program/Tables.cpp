@@ -1,10 +1,10 @@
-#include "core/Tables.h"
+#include "program/Tables.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 #include "core/Numeric.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "autobet/compiler/Tokens.h"
+#include "state/Tokens.h"
 #include "core/Types.h"
 
 // One hot-key: Ctrl and the letter `key` run the script file `path`. Rows

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Money.h"
-#include "files/Records.h"
+#include "core/Records.h"
 
 class RecordStream {
 public:

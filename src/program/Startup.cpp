@@ -1,4 +1,4 @@
-#include "core/Startup.h"
+#include "program/Startup.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,10 +7,11 @@
 #include <new>
 
 #include "autobet/hotkeys/HotKeyFile.h"
-#include "core/Globals.h"
+#include "state/Globals.h"
+#include "program/Defaults.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
-#include "core/Tables.h"
+#include "program/Tables.h"
 #include "files/GameFile.h"
 #include "game/Rng.h"
 #include "game/Stickman.h"

@@ -1,6 +1,6 @@
-#include "stats/BetResultTable.h"
+#include "state/BetResultTable.h"
 
-#include "core/Globals.h"
+#include "state/Globals.h"
 
 namespace {
 

@@ -1,0 +1,3 @@
+#include "state/Globals.h"
+
+Globals g;
