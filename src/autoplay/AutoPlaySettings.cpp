@@ -158,13 +158,6 @@ void StoreModifierAmount(int row, Money amount, const std::vector<int>& seats) {
     g.files.GameModified = kOn;
 }
 
-Money ModifierAmountOf(const std::string& text) {
-    // The key filter allows 14 whole digits; a pasted text may hold more,
-    // and a number past that is no amount a bet can be changed by.
-    const double v = Val(text);
-    return std::isfinite(v) && std::fabs(v) < 1e14 ? Money::FromDouble(v) : Money();
-}
-
 Color ModifierAmountColor(bool marked, const std::string& text, int row, const std::string& operatorCaption) {
     if (marked) return kWhite;
     if (Val(text) == 0) return kBlack;

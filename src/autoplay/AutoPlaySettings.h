@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "game/SettleDialog.h"  // ModifierAmountOf
 
 // The three option groups and the four bias lists.
 enum class HandlingGroup { Winning, Losing, Adjust };
@@ -62,9 +63,6 @@ void DownPlaceBets(int seat);
 void StoreModifierOperator(int row, int32_t op, const std::vector<int>& seats);
 void StoreModifierUnits(int row, int32_t units, const std::vector<int>& seats);
 void StoreModifierAmount(int row, Money amount, const std::vector<int>& seats);
-// The number an amount box's text begins with, as money (0 when none or
-// too large to be an amount).
-Money ModifierAmountOf(const std::string& text);
 // The text colour of an amount box: white over a marked (differing)
 // background, black for 0, dark red for an amount taken off (rows 9 and 10
 // with the "-" operator), bright blue otherwise.

@@ -13,18 +13,6 @@
 
 namespace {
 
-struct SilentRunDisplay final : RunDisplayPort {
-    void SetRunButtonCaptions(const std::string&) override {}
-    void SetTableTimers(bool) override {}
-    void ShowBareTableWithBanner(const std::string&) override {}
-    void BringStatusBoxToFront(int) override {}
-    bool TableMinimized() override { return false; }
-    void SetTableCaption(const std::string&) override {}
-    void SetThrottleBars(int) override {}
-};
-SilentRunDisplay silentRunDisplay;
-RunDisplayPort* runDisplay = nullptr;
-
 constexpr int64_t kAskYesNoNoDefault = 9222;  // Yes, No, question mark, No the default
 constexpr int32_t kRunHelp = 540;
 constexpr int32_t kScriptHelp = 640;
@@ -43,8 +31,68 @@ void EnterHyperDriveDisplay() {
 
 }  // namespace
 
-RunDisplayPort& RunDisplay() { return runDisplay ? *runDisplay : silentRunDisplay; }
-void SetRunDisplay(RunDisplayPort* port) { runDisplay = port; }
+
+namespace {
+
+// The runs and scripts as the layers below reach them (core's message box,
+// the bet routines, the roll): the routines of this file, and the message
+// box's own questions about a run or a script going on.
+struct AutoRollRuns final : RunPort {
+    bool HyperDriveActive() override { return g.autoplay.HyperDriveActive != 0; }
+    void ToggleAutoRoll() override { ::ToggleAutoRoll(); }
+    bool AskToStopRun() override { return ::AskToStopRun(); }
+    bool AskToStopPlay() override { return ::AskToStopPlay(); }
+    bool AskToInterruptScript() override { return ::AskToInterruptScript(); }
+    void RestartAutoRollWait() override { ::RestartAutoRollWait(); }
+    void StopHyperDrive(const std::string& reason) override {
+        auto& a = g.autoplay;
+        if (a.HyperDriveStopReason.empty()) a.HyperDriveStopReason = reason;
+        if (a.AutoRollActive) ::ToggleAutoRoll();
+    }
+
+    bool MessageInterrupt(CoreState& c, const std::string& caption) override {
+        const bool scriptBox = caption.rfind("Auto-Bet (", 0) == 0;
+        if (g.autoplay.HyperDriveActive || g.autoplay.AutoRollActive) {
+            const bool hyper = g.autoplay.HyperDriveActive;
+            const std::string title = hyper ? "Hyper-Drive Active" : "Auto-Roll Active";
+            if (caption == title) return false;
+            const bool yes = Messages().AskYesNo(title, hyper ? "Do you want to stop Hyper-Drive?"
+                                                              : "Do you want to stop Auto-Rolling?");
+            c.MsgResult = yes ? kAnswerYes : kAnswerNo;
+            if (yes) ::ToggleAutoRoll();
+            return scriptBox;
+        }
+        if (g.autobet.AutoBetRunning && caption != "Auto-Bet Active") {
+            const int seat = g.autobet.ScriptPlayer;
+            const std::string name = (seat >= 0 && seat < kSeats) ? g.players.PlayerNames[size_t(seat)] : "";
+            const bool yes = Messages().AskYesNo(
+                "Auto-Bet Active", name + "'s script processing.\r\rDo you want to interrupt auto-betting?");
+            c.MsgResult = yes ? kAnswerYes : kAnswerNo;
+            if (!yes) return false;
+            g.autobet.AutoBetRunning = kOff;
+            return scriptBox;
+        }
+        return false;
+    }
+
+    void MessageAnswered(const CoreState& c) override {
+        // "Yes" to the question about a running script stops the script.
+        if (c.MsgResult == kAnswerYes && c.MsgTitle == "Auto-Bet Active" && g.autobet.AutoBetRunning) {
+            g.autobet.AutoBetRunning = kOff;
+            if (g.autoplay.HyperDriveActive) g.autoplay.HyperDriveStopReason = "Auto-betting interrupted.";
+            if (g.autoplay.AutoRollActive) ::ToggleAutoRoll();
+        }
+    }
+
+    void MessageClosed() override { g.autobet.ScriptPauseStart = SecondsSinceMidnight() - 0.6; }
+};
+
+AutoRollRuns autoRollRuns;
+// Set while the program loads, before any routine can ask: every program
+// and test that links the run code reaches it through Runs().
+[[maybe_unused]] const bool runsSet = (ports().runs = &autoRollRuns, true);
+
+}  // namespace
 
 std::string RunButtonCaption() {
     const auto& a = g.autoplay;

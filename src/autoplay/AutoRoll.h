@@ -6,24 +6,7 @@
 #pragma once
 #include <string>
 
-// What a run changes on the windows. The table window and the windows with
-// a run button implement it; the default does nothing (headless runs).
-struct RunDisplayPort {
-    virtual ~RunDisplayPort() = default;
-    // The caption of every open run button (roll pad, bankroll graph).
-    virtual void SetRunButtonCaptions(const std::string& caption) = 0;
-    // The table window's check-ring and amount pop-up timers.
-    virtual void SetTableTimers(bool enabled) = 0;
-    // The bare rendered table with the banner text over it.
-    virtual void ShowBareTableWithBanner(const std::string& banner) = 0;
-    virtual void BringStatusBoxToFront(int seat) = 0;
-    virtual bool TableMinimized() = 0;
-    virtual void SetTableCaption(const std::string& caption) = 0;
-    // The throttle bars of the open windows (roll pad, bankroll graph).
-    virtual void SetThrottleBars(int value) = 0;
-};
-RunDisplayPort& RunDisplay();
-void SetRunDisplay(RunDisplayPort* port);  // nullptr puts the silent default back
+#include "core/Ports.h"  // RunDisplayPort
 
 // The run buttons' caption for the current throttle and run state:
 // "Start &Auto-Roll", "Stop &Auto-Roll", "Start &Hyper-Drive", "Stop &Hyper-Drive".

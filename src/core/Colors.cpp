@@ -1,6 +1,5 @@
 #include "core/Colors.h"
 
-#include "state/Globals.h"
 #include "core/Numeric.h"
 
 int ColorBrightness(Color c) {
@@ -12,22 +11,4 @@ int ColorBrightness(Color c) {
 
 Color ContrastTextColor(Color c) {
     return ColorBrightness(c) < 139 ? RGB(255, 255, 255) : RGB(0, 0, 0);
-}
-
-namespace {
-// Orange on mid-bright reddish grounds, red elsewhere.
-Color AccentColor(Color c, double brightness) {
-    return brightness > 65 && brightness < 145 && RedOf(c) > 128 ? RGB(255, 158, 0) : RGB(230, 0, 0);
-}
-}  // namespace
-
-void UpdateFormColors() {
-    auto& t = g.table;
-    const Color bg1 = t.TableColors[43], bg2 = t.TableColors[44];
-    t.FormsBg1Brightness = ColorBrightness(bg1);
-    t.FormsBg1TextColor = ContrastTextColor(bg1);
-    t.FormsBg1AccentColor = AccentColor(bg1, t.FormsBg1Brightness);
-    t.FormsBg2Brightness = ColorBrightness(bg2);
-    t.FormsBg2TextColor = ContrastTextColor(bg2);
-    t.FormsBg2AccentColor = AccentColor(bg2, t.FormsBg2Brightness);
 }

@@ -6,5 +6,3 @@
 int ColorBrightness(Color c);
 // White on dark colours (brightness below 139), black on light ones.
 Color ContrastTextColor(Color c);
-// Recomputes the brightness, text and accent colours of the two form backgrounds.
-void UpdateFormColors();

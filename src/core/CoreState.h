@@ -35,3 +35,8 @@ struct CoreState {
     double TwipsPerPixelY = 15;
     double PrinterPageHeightTwips = 16838;  // printable page height (A4 when no printer)
 };
+
+// The program's CoreState: the member `core` of the shared state, defined
+// with it (state/Globals.cpp), so that core reaches it without including
+// the subsystems the shared state gathers.
+CoreState& Core();

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "state/Globals.h"
+#include "core/CoreState.h"
+#include "core/Ports.h"
 #include "core/Numeric.h"
 
 MessageStyle DecodeMessageStyle(int64_t style) {
@@ -55,9 +56,9 @@ int32_t NoticeFlagsAfterHide(int32_t flags, int64_t style, bool hyperDrive) {
 }
 
 bool NoticeAllowed(int64_t style) {
-    if (g.autoplay.HyperDriveActive) return false;
+    if (Runs().HyperDriveActive()) return false;
     const int categories = int((style & 0xF0000) >> 16);
-    return (g.core.NoticeFlags & categories) == categories;
+    return (Core().NoticeFlags & categories) == categories;
 }
 
 MessageLayout LayoutMessage(const MessageStyle& s, const MessageMeasures& m) {

@@ -3,39 +3,37 @@
 #include <chrono>
 #include <ctime>
 
-#include "autoplay/AutoRoll.h"
-#include "state/Globals.h"
+#include "core/CoreState.h"
 #include "core/MessageStyle.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 
 int ShowMessage(int mode) {
     if (mode == 0) {
-        Messages().ShowModeless(g.core);
-        return g.core.MsgResult;
+        Messages().ShowModeless(Core());
+        return Core().MsgResult;
     }
-    Messages().Show(g.core);
-    return g.core.MsgResult;
+    Messages().Show(Core());
+    return Core().MsgResult;
 }
 
 int ShowMessage(const std::string& text, const std::string& title, int64_t style, int32_t helpContext) {
-    g.core.MsgText = text;
-    g.core.MsgTitle = title;
-    g.core.MsgStyle = style;
-    g.core.MsgHelpContext = helpContext;
+    auto& c = Core();
+    c.MsgText = text;
+    c.MsgTitle = title;
+    c.MsgStyle = style;
+    c.MsgHelpContext = helpContext;
     return ShowMessage(1);
 }
 
 void HideMessage() { Messages().HideModeless(); }
 
 void ReportStoppingFailure(const std::string& text, const std::string& title, int32_t helpContext) {
-    auto& a = g.autoplay;
-    if (!a.HyperDriveActive) {
+    if (!Runs().HyperDriveActive()) {
         ShowMessage(text, title, 513, helpContext);
         return;
     }
-    if (a.HyperDriveStopReason.empty()) a.HyperDriveStopReason = text;
-    if (a.AutoRollActive) ToggleAutoRoll();
+    Runs().StopHyperDrive(text);
 }
 
 bool ConfirmPrint() {
@@ -53,25 +51,20 @@ double SecondsSinceMidnight() {
 }
 
 void MessageButtonClicked(int button, bool hideTicked) {
-    auto& c = g.core;
+    auto& c = Core();
     c.MsgResult = (button >= 0 && button < kMsgButtons) ? kMsgButtonAnswers[button] : kAnswerOK;
     if (button == kBtnHelp) Help().ShowTopic(c.MsgHelpContext);
 
-    // "Yes" to the question about a running script stops the script.
-    if (c.MsgResult == kAnswerYes && c.MsgTitle == "Auto-Bet Active" && g.autobet.AutoBetRunning) {
-        g.autobet.AutoBetRunning = kOff;
-        if (g.autoplay.HyperDriveActive) g.autoplay.HyperDriveStopReason = "Auto-betting interrupted.";
-        if (g.autoplay.AutoRollActive) ToggleAutoRoll();
-    }
+    Runs().MessageAnswered(c);
     if (hideTicked) {
-        c.NoticeFlags = NoticeFlagsAfterHide(c.NoticeFlags, c.MsgStyle, g.autoplay.HyperDriveActive);
+        c.NoticeFlags = NoticeFlagsAfterHide(c.NoticeFlags, c.MsgStyle, Runs().HyperDriveActive());
         Screens().RefreshAllScreens();
     }
-    g.autobet.ScriptPauseStart = SecondsSinceMidnight() - 0.6;
+    Runs().MessageClosed();
 }
 
 void MessageUnloaded(const std::string& input0, const std::string& input1) {
-    auto& c = g.core;
+    auto& c = Core();
     c.MsgInputText = input0;
     c.MsgInputValue = CurrencyConversionFunction(input0);
     c.MsgInputValue2 = CurrencyConversionFunction(input1);
@@ -79,31 +72,7 @@ void MessageUnloaded(const std::string& input0, const std::string& input1) {
     c.MsgInputPreset = {};
     c.MsgInputWidth = 81;
     c.MsgInputMaxLength = 19;
-    g.autobet.ScriptPauseStart = SecondsSinceMidnight() - 0.6;
+    Runs().MessageClosed();
 }
 
-bool MessageInterrupt(const std::string& caption) {
-    auto& c = g.core;
-    const bool scriptBox = caption.rfind("Auto-Bet (", 0) == 0;
-    if (g.autoplay.HyperDriveActive || g.autoplay.AutoRollActive) {
-        const bool hyper = g.autoplay.HyperDriveActive;
-        const std::string title = hyper ? "Hyper-Drive Active" : "Auto-Roll Active";
-        if (caption == title) return false;
-        const bool yes = Messages().AskYesNo(title, hyper ? "Do you want to stop Hyper-Drive?"
-                                                          : "Do you want to stop Auto-Rolling?");
-        c.MsgResult = yes ? kAnswerYes : kAnswerNo;
-        if (yes) ToggleAutoRoll();
-        return scriptBox;
-    }
-    if (g.autobet.AutoBetRunning && caption != "Auto-Bet Active") {
-        const int seat = g.autobet.ScriptPlayer;
-        const std::string name = (seat >= 0 && seat < kSeats) ? g.players.PlayerNames[size_t(seat)] : "";
-        const bool yes = Messages().AskYesNo(
-            "Auto-Bet Active", name + "'s script processing.\r\rDo you want to interrupt auto-betting?");
-        c.MsgResult = yes ? kAnswerYes : kAnswerNo;
-        if (!yes) return false;
-        g.autobet.AutoBetRunning = kOff;
-        return scriptBox;
-    }
-    return false;
-}
+bool MessageInterrupt(const std::string& caption) { return Runs().MessageInterrupt(Core(), caption); }

@@ -59,13 +59,39 @@ struct NoProgress final : ProgressPort {
 };
 
 NoProgress noProgress;
+
+struct NoRuns final : RunPort {
+    bool HyperDriveActive() override { return false; }
+    void ToggleAutoRoll() override {}
+    bool AskToStopRun() override { return false; }
+    bool AskToStopPlay() override { return false; }
+    bool AskToInterruptScript() override { return false; }
+    void RestartAutoRollWait() override {}
+    void StopHyperDrive(const std::string&) override {}
+    bool MessageInterrupt(CoreState&, const std::string&) override { return false; }
+    void MessageAnswered(const CoreState&) override {}
+    void MessageClosed() override {}
+};
+
 SilentMessages silentMessages;
+NoRuns noRuns;
 NoHelp noHelp;
 NoEventsLog noEventsLog;
 SilentSound silentSound;
 SteadyClock steadyClock;
 NoEvents noEvents;
 NoScreens noScreens;
+struct SilentRunDisplay final : RunDisplayPort {
+    void SetRunButtonCaptions(const std::string&) override {}
+    void SetTableTimers(bool) override {}
+    void ShowBareTableWithBanner(const std::string&) override {}
+    void BringStatusBoxToFront(int) override {}
+    bool TableMinimized() override { return false; }
+    void SetTableCaption(const std::string&) override {}
+    void SetThrottleBars(int) override {}
+};
+SilentRunDisplay silentRunDisplay;
+RunDisplayPort* runDisplay = nullptr;
 Ports thePorts;
 
 }  // namespace
@@ -79,3 +105,6 @@ ScreenPort& Screens() { return thePorts.screens ? *thePorts.screens : noScreens;
 EventsLogPort& EventsLog() { return thePorts.eventsLog ? *thePorts.eventsLog : noEventsLog; }
 HelpPort& Help() { return thePorts.help ? *thePorts.help : noHelp; }
 ProgressPort& Progress() { return thePorts.progress ? *thePorts.progress : noProgress; }
+RunPort& Runs() { return thePorts.runs ? *thePorts.runs : noRuns; }
+RunDisplayPort& RunDisplay() { return runDisplay ? *runDisplay : silentRunDisplay; }
+void SetRunDisplay(RunDisplayPort* port) { runDisplay = port; }

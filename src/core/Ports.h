@@ -90,6 +90,56 @@ struct ProgressPort {
     virtual void End() = 0;
 };
 
+// The runs of automatic rolls and the scripts, as the layers below them reach
+// them: the message box's stop question, a routine that stops a run. The run
+// code above the subsystems implements it and sets it as the program loads;
+// unset, nothing runs, so nothing is asked and nothing stopped.
+struct RunPort {
+    virtual ~RunPort() = default;
+    virtual bool HyperDriveActive() = 0;
+    // Stops the run that is on; otherwise starts one.
+    virtual void ToggleAutoRoll() = 0;
+    // Asks to stop the run that is on, by its kind; Yes stops it. True on Yes.
+    virtual bool AskToStopRun() = 0;
+    // Asks to stop Hyper-Drive or a running script; true when it asked.
+    virtual bool AskToStopPlay() = 0;
+    // Asks whether to interrupt the running script; true on Yes (the
+    // caller clears the running flag).
+    virtual bool AskToInterruptScript() = 0;
+    // Restarts the wait between visible rolls (mouse or key activity).
+    virtual void RestartAutoRollWait() = 0;
+    // Stops Hyper-Drive with `reason` as its stop reason, unless one is set.
+    virtual void StopHyperDrive(const std::string& reason) = 0;
+    // A click on the message box or F2 in it while a run or a script goes
+    // on: asks whether to stop it, with the answer in msg.MsgResult.
+    // `caption` is the box's own title. True when the box must close.
+    virtual bool MessageInterrupt(CoreState& msg, const std::string& caption) = 0;
+    // The message box was answered with msg.MsgResult: a Yes to the
+    // question about a running script stops the script and its run.
+    virtual void MessageAnswered(const CoreState& msg) = 0;
+    // The message box has closed: a running script's pause starts afresh.
+    virtual void MessageClosed() = 0;
+};
+
+// What a run changes on the windows. The table window and the windows with
+// a run button implement it; the default does nothing (headless runs).
+struct RunDisplayPort {
+    virtual ~RunDisplayPort() = default;
+    // The caption of every open run button (roll pad, bankroll graph).
+    virtual void SetRunButtonCaptions(const std::string& caption) = 0;
+    // The table window's check-ring and amount pop-up timers.
+    virtual void SetTableTimers(bool enabled) = 0;
+    // The bare rendered table with the banner text over it.
+    virtual void ShowBareTableWithBanner(const std::string& banner) = 0;
+    virtual void BringStatusBoxToFront(int seat) = 0;
+    virtual bool TableMinimized() = 0;
+    virtual void SetTableCaption(const std::string& caption) = 0;
+    // The throttle bars of the open windows (roll pad, bankroll graph).
+    virtual void SetThrottleBars(int value) = 0;
+};
+RunDisplayPort& RunDisplay();
+void SetRunDisplay(RunDisplayPort* port);  // nullptr puts the silent default back
+
 struct Ports {
     MessagePort* messages = nullptr;
     EventsLogPort* eventsLog = nullptr;
@@ -99,6 +149,7 @@ struct Ports {
     ScreenPort* screens = nullptr;
     HelpPort* help = nullptr;
     ProgressPort* progress = nullptr;
+    RunPort* runs = nullptr;
 };
 
 // The ports in use; unset members fall back to the silent defaults.
@@ -111,6 +162,7 @@ ScreenPort& Screens();
 EventsLogPort& EventsLog();
 HelpPort& Help();
 ProgressPort& Progress();
+RunPort& Runs();
 
 // One piece of long work shown through the progress port: begun when made,
 // ended when it goes out of scope. Step is cheap enough for every block of

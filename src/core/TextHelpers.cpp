@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "state/Globals.h"
+#include "core/CoreState.h"
 #include "core/Numeric.h"
 
 void SetLastError(std::string_view description, int number, std::string_view where) {
-    g.core.LastErrorText = std::string(description) + ", Error #" + std::to_string(number) + "\r" +
+    Core().LastErrorText = std::string(description) + ", Error #" + std::to_string(number) + "\r" +
                            " occurred at: " + std::string(where);
 }
 

@@ -6,7 +6,6 @@
 #include <random>
 #include <string>
 
-#include "autoplay/AutoRoll.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
@@ -129,13 +128,13 @@ void CheckBankrollLimits(int seat) {
         ap.HyperDriveStopReason = std::string(negative ? "Stopped by exceeding the negative bankroll limit of -$"
                                                        : "Stopped by breaking the max bankroll limit of $") +
                                   "9,999,999" + kResetHint;
-        if (ap.AutoRollActive) ToggleAutoRoll();
+        if (ap.AutoRollActive) Runs().ToggleAutoRoll();
         return;
     }
     if (negative) {
         ShowMessage("Sorry ... \r\r" + name + " has exceeded the negative bankroll limit of -$9,999,999" + kResetHint,
                     "Rollwise", 0x1, 130);
-        if (ap.AutoRollActive) ToggleAutoRoll();
+        if (ap.AutoRollActive) Runs().ToggleAutoRoll();
         return;
     }
     const bool sound = !g.dice.DisableAllSound && g.dice.WinSound > 0;
@@ -156,5 +155,5 @@ void CheckBankrollLimits(int seat) {
     ShowMessage("Congratulations!\r\r" + name + " broke the max bankroll limit of $9,999,999" + kResetHint, "Rollwise",
                 0x1, 130);
     Sound().Stop();
-    if (ap.AutoRollActive) ToggleAutoRoll();
+    if (ap.AutoRollActive) Runs().ToggleAutoRoll();
 }

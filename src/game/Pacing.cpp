@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "autoplay/AutoRoll.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
@@ -141,7 +140,7 @@ namespace {
             if (a.AutoRollActive) {
                 if (AutoStopTest()) {
                     if (a.HyperDriveStopReason.empty()) a.HyperDriveStopReason = "Stopped by Auto-Stop.";
-                    ToggleAutoRoll();
+                    Runs().ToggleAutoRoll();
                     continue;
                 }
                 if (a.Throttle > 0) {
@@ -155,7 +154,7 @@ namespace {
         Screens().RefreshLayout();
         if (!a.AutoRollActive) return false;
         if (AutoStopTest()) {
-            ToggleAutoRoll();
+            Runs().ToggleAutoRoll();
             ShowMessage("Stopped by Auto-Stop", "Auto-Roll Stopped", 513, 540);
         }
         a.AutoRollWaitStart = Clock().NowMs();

@@ -8,7 +8,6 @@
 
 #include "autobet/compiler/Compile.h"
 #include "autobet/interpreter/Interpreter.h"
-#include "autoplay/AutoRoll.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
@@ -46,7 +45,7 @@ ScriptPort* gScripts = nullptr;
 bool Hyper() { return g.autoplay.HyperDriveActive != 0; }
 
 void StopRun() {
-    if (g.autoplay.AutoRollActive) ToggleAutoRoll();
+    if (g.autoplay.AutoRollActive) Runs().ToggleAutoRoll();
 }
 
 // A refusal before the roll: a box, or in Hyper-Drive the stop reason.

@@ -6,7 +6,6 @@
 
 #include "autobet/ScriptSlots.h"
 #include "autobet/compiler/PhraseTable.h"
-#include "autoplay/AutoRoll.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/SafeSave.h"
@@ -524,10 +523,10 @@ void StartMovingBettor() {
 
 bool AskToStopPlayFirst() {
     if (g.autoplay.AutoRollActive) {
-        AskToStopRun();
+        Runs().AskToStopRun();
         return true;
     }
-    return AskToStopPlay();
+    return Runs().AskToStopPlay();
 }
 
 bool PlayersMenuOpening(PlayersMenuEnabling& entries) {

@@ -1,7 +1,7 @@
 #include "game/SettleDialog.h"
 
-#include "autoplay/AutoPlaySettings.h"
-#include "autoplay/AutoRoll.h"
+#include <cmath>
+
 #include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
@@ -256,5 +256,12 @@ void SettleStopQuestion() {
                          ? Messages().AskYesNo("Hyper-Drive Active", "Do you want to stop the Hyper-Drive?")
                          : Messages().AskYesNo("Auto-Roll Active", "Do you want to stop Auto-Rolling?");
     g.core.MsgResult = yes ? kAnswerYes : kAnswerNo;
-    if (yes) ToggleAutoRoll();
+    if (yes) Runs().ToggleAutoRoll();
+}
+
+Money ModifierAmountOf(const std::string& text) {
+    // The key filter allows 14 whole digits; a pasted text may hold more,
+    // and a number past that is no amount a bet can be changed by.
+    const double v = Val(text);
+    return std::isfinite(v) && std::fabs(v) < 1e14 ? Money::FromDouble(v) : Money();
 }

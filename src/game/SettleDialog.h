@@ -80,3 +80,7 @@ Color ModifyAmountColor(const std::string& text, int boxIndex, int32_t mathOpera
 // The question a stray click or F2 asks while auto-roll or Hyper-Drive
 // runs: Yes stops the run. Nothing is asked while neither runs.
 void SettleStopQuestion();
+
+// The number an amount box's text begins with, as money (0 when none or
+// too large to be an amount).
+Money ModifierAmountOf(const std::string& text);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Colors.h"
+#include "table/FormColors.h"
 #include "state/Globals.h"
 #include "program/Defaults.h"
 #include "core/Numeric.h"

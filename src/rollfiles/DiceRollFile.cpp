@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "autoplay/AutoRoll.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
@@ -275,7 +274,7 @@ int CheckRollFileValue() {
 
 void StopRollFile() {
     auto& r = g.rollfiles;
-    if (g.autoplay.AutoRollActive) ToggleAutoRoll();
+    if (g.autoplay.AutoRollActive) Runs().ToggleAutoRoll();
     const bool playing = r.RecorderState == 2;
     const int answer = ShowMessage(std::string(playing ? "Playback stopped." : "Recording stopped.") + kCR +
                                        "Rewind for playback?",

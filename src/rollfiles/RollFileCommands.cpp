@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <random>
 
-#include "autoplay/AutoRoll.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
@@ -38,10 +37,10 @@ std::string RollConversionPath() { return g.core.AppFolder + "cnvrtasc.xx~"; }
 
 bool RollFilesStopQuestion() {
     if (g.autoplay.AutoRollActive) {
-        AskToStopRun();
+        Runs().AskToStopRun();
         return true;
     }
-    return AskToStopPlay();
+    return Runs().AskToStopPlay();
 }
 
 bool PressRecorderKey(int index) {

@@ -1,3 +1,5 @@
 #include "state/Globals.h"
 
 Globals g;
+
+CoreState& Core() { return g.core; }

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "autoplay/AutoRoll.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
@@ -302,12 +301,12 @@ void SetAutoPrint(bool on) { g.stats.BankrollAutoPrint = on ? kOn : kOff; }
 
 void PrintMenuOpened() {
     if (g.autoplay.AutoRollActive) {
-        AskToStopRun();
+        Runs().AskToStopRun();
         return;
     }
-    if (g.autobet.AutoBetRunning && AskToInterruptScript()) {
+    if (g.autobet.AutoBetRunning && Runs().AskToInterruptScript()) {
         g.autobet.AutoBetRunning = kOff;
-        if (g.autoplay.AutoRollActive) ToggleAutoRoll();
+        if (g.autoplay.AutoRollActive) Runs().ToggleAutoRoll();
     }
 }
 

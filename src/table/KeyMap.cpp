@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "autobet/hotkeys/HotKeyPress.h"
-#include "autoplay/AutoRoll.h"
 #include "state/Globals.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
@@ -33,7 +32,7 @@ void Handle(int& key, int shift, TableKeyTarget& t) {
     // 1, 2. A running Hyper-Drive or script: the key only asks to stop it.
     if (RunGuard(false)) return;
     // 3. Any key restarts the wait before the next automatic roll.
-    if (g.autoplay.AutoRollActive) RestartAutoRollWait();
+    if (g.autoplay.AutoRollActive) Runs().RestartAutoRollWait();
     // 4. A modifier alone.
     if (key == kKeyShift || key == kKeyCtrl || key == kKeyAlt) return;
     // 5. A key ends a pending click mode.

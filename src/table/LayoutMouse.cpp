@@ -1,6 +1,5 @@
 #include "table/LayoutMouse.h"
 
-#include "autoplay/AutoRoll.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
@@ -173,11 +172,11 @@ void LayoutMouseMove(Color code, double x, double y, LayoutWindowPort& w) {
 
 void LayoutMouseDown(int button, int shift, double x, double y, LayoutWindowPort& w) {
     auto& t = g.table;
-    if (AskToStopPlay()) return;  // Hyper-Drive or a running script asks first
+    if (Runs().AskToStopPlay()) return;  // Hyper-Drive or a running script asks first
     if (button == 2) {
         t.LayoutClickMode = 0;
         w.RefreshLayout();
-        if (g.autoplay.AutoRollActive) AskToStopRun();
+        if (g.autoplay.AutoRollActive) Runs().AskToStopRun();
         else if (!g.dice.RollInProgress) RollDice();
         return;
     }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Colors.h"
+#include "table/FormColors.h"
 #include "state/Globals.h"
 #include "core/Ports.h"
 

@@ -8,7 +8,6 @@
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
-#include "autoplay/AutoRoll.h"
 #include "core/TextHelpers.h"
 #include "files/GameFile.h"
 #include "files/GameMenu.h"
@@ -20,16 +19,16 @@
 
 bool RunGuard(bool anyAutoRoll) {
     if (anyAutoRoll && g.autoplay.AutoRollActive) {
-        AskToStopRun();
+        Runs().AskToStopRun();
         return true;
     }
-    return AskToStopPlay();
+    return Runs().AskToStopPlay();
 }
 
 bool StopPlayBeforeClose() {
-    if (g.autoplay.AutoRollActive) return AskToStopRun();
+    if (g.autoplay.AutoRollActive) return Runs().AskToStopRun();
     if (g.autobet.AutoBetRunning) {
-        if (!AskToInterruptScript()) return false;
+        if (!Runs().AskToInterruptScript()) return false;
         g.autobet.AutoBetRunning = kOff;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Colors.h"
+#include "table/FormColors.h"
 #include "state/Globals.h"
 #include "program/Defaults.h"
 #include "game/BetStats.h"

@@ -9,11 +9,11 @@
 #include "autobet/files/OpenAutoBets.h"
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/editor/EditorPort.h"
-#include "autoplay/AutoRoll.h"
 #include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
+#include "core/Ports.h"
 #include "files/GameMenu.h"
 
 const std::vector<std::string> kAutoBetFileTypes{"Auto-bet files (*.bet)", "Auto-bet & text files (*.bet;*.txt)",
@@ -37,7 +37,7 @@ bool AskToInterrupt(const std::string& text) {
     if (!A().AutoBetRunning) return true;
     if (ShowMessage(text, "Auto-Bet Active", kYesNoQuestionNo, 640) != kAnswerYes) return false;
     A().AutoBetRunning = kOff;
-    if (g.autoplay.AutoRollActive) ToggleAutoRoll();
+    if (g.autoplay.AutoRollActive) Runs().ToggleAutoRoll();
     return true;
 }
 

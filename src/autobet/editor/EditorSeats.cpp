@@ -7,7 +7,6 @@
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/editor/EditorPort.h"
 #include "autobet/ScriptSlots.h"
-#include "autoplay/AutoRoll.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
@@ -29,7 +28,7 @@ bool InterruptToActivate(const char* verb) {
                     "Auto-Bet Active", 9222, 640) != kAnswerYes)
         return false;
     A().AutoBetRunning = kOff;
-    if (g.autoplay.AutoRollActive) ToggleAutoRoll();
+    if (g.autoplay.AutoRollActive) Runs().ToggleAutoRoll();
     return true;
 }
 

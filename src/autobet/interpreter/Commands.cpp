@@ -8,7 +8,6 @@
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
 #include "autobet/interpreter/StepDisplay.h"
-#include "autoplay/AutoRoll.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
@@ -181,7 +180,7 @@ void Execute(int code) {
             return;
         case 115:
             if (hyper) g.autoplay.HyperDriveStopReason = "Stopped by Auto-Bet command.";
-            if (g.autoplay.AutoRollActive) ToggleAutoRoll();
+            if (g.autoplay.AutoRollActive) Runs().ToggleAutoRoll();
             return;
         case 116:
             a.ShowSteps = kOn;

@@ -12,7 +12,6 @@
 #include "autobet/editor/EditorPort.h"
 #include "autobet/editor/EditorSeats.h"
 #include "autobet/interpreter/StepDisplay.h"
-#include "autoplay/AutoRoll.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
@@ -247,7 +246,7 @@ void StopAtLimit(const RunLimit& limit) {
         whose + " was stopped in line " + std::to_string(StatementLine()) + ".\r\r" + limit.reason;
     if (g.autoplay.HyperDriveActive) g.autoplay.HyperDriveStopReason = text;
     else ShowMessage(text, "Auto-Bet", 513, 0);
-    if (g.autoplay.AutoRollActive) ToggleAutoRoll();
+    if (g.autoplay.AutoRollActive) Runs().ToggleAutoRoll();
     ReportRunError();
 }
 

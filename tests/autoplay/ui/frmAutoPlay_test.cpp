@@ -12,6 +12,7 @@
 
 #include "autoplay/ui/frmAutoPlay.h"
 #include "core/Colors.h"
+#include "table/FormColors.h"
 #include "state/Globals.h"
 #include "program/Defaults.h"
 #include "game/HandlingChoices.h"

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "core/Colors.h"
+#include "table/FormColors.h"
 #include "state/Globals.h"
 #include "program/Defaults.h"
 #include "game/BetGate.h"

@@ -1,0 +1,6 @@
+// The colours the windows draw on the two form backgrounds of the table's
+// colour set.
+#pragma once
+
+// Recomputes the brightness, text and accent colours of the two form backgrounds.
+void UpdateFormColors();
