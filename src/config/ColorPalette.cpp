@@ -2,7 +2,7 @@
 
 #include "core/Colors.h"
 #include "state/Globals.h"
-#include "table/ScreenRefresh.h"
+#include "core/Screens.h"
 
 namespace {
 

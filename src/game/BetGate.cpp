@@ -18,7 +18,7 @@
 #include "game/Payoffs.h"
 #include "game/Vig.h"
 #include "game/WorkingStates.h"
-#include "table/ScreenRefresh.h"
+#include "core/Screens.h"
 
 namespace {
 

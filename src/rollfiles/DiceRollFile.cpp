@@ -12,7 +12,7 @@
 #include "core/Ports.h"
 #include "core/SafeSave.h"
 #include "game/RollCode.h"
-#include "table/ScreenRefresh.h"
+#include "core/Screens.h"
 
 namespace {
 

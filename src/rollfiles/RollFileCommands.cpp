@@ -11,7 +11,7 @@
 #include "game/EventsLog.h"
 #include "game/RollCode.h"
 #include "rollfiles/DiceRollFile.h"
-#include "table/ScreenRefresh.h"
+#include "core/Screens.h"
 
 namespace {
 

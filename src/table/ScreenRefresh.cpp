@@ -1,15 +1,11 @@
 #include "table/ScreenRefresh.h"
 
-#include <array>
-
-#include "core/Colors.h"
 #include "table/FormColors.h"
 #include "state/Globals.h"
 #include "core/Ports.h"
 
 namespace {
 
-std::array<SecondaryScreen*, size_t(ScreenId::Count)> screens{};
 int64_t lastHyperUpdate = -1000;
 bool pending = false;
 constexpr int64_t kHyperDriveUpdateMs = 50;
@@ -25,33 +21,15 @@ constexpr ScreenId kReloadOrder[] = {
     ScreenId::AutoPlay, ScreenId::Hands, ScreenId::Summary, ScreenId::BetResults, ScreenId::BetTrends,
 };
 
-SecondaryScreen* Open(ScreenId id) {
-    SecondaryScreen* s = screens[size_t(id)];
-    return s && s->IsOpen() ? s : nullptr;
-}
-
 void UpdateNow() {
     pending = false;
     for (ScreenId id : kUpdateOrder)
-        if (SecondaryScreen* s = Open(id)) s->Update();
+        if (SecondaryScreen* s = OpenScreen(id)) s->Update();
     if (!g.autoplay.HyperDriveActive)
-        if (SecondaryScreen* s = Open(ScreenId::StatusBoxes)) s->Update();
+        if (SecondaryScreen* s = OpenScreen(ScreenId::StatusBoxes)) s->Update();
 }
 
 }  // namespace
-
-void RegisterScreen(ScreenId id, SecondaryScreen* screen) { screens[size_t(id)] = screen; }
-
-void RefreshScreen(ScreenId id) {
-    if (SecondaryScreen* s = Open(id)) {
-        s->Reload();
-        s->Update();
-    }
-}
-
-void UpdateScreen(ScreenId id) {
-    if (SecondaryScreen* s = Open(id)) s->Update();
-}
 
 void UpdateOpenScreens() {
     if (g.autoplay.HyperDriveActive) {
@@ -68,8 +46,8 @@ void UpdateOpenScreens() {
 void RefreshAllScreens() {
     UpdateFormColors();
     for (ScreenId id : kReloadOrder)
-        if (SecondaryScreen* s = Open(id)) s->Reload();
-    if (SecondaryScreen* s = Open(ScreenId::StatusBoxes)) s->Reload();
+        if (SecondaryScreen* s = OpenScreen(id)) s->Reload();
+    if (SecondaryScreen* s = OpenScreen(ScreenId::StatusBoxes)) s->Reload();
     pending = false;
     UpdateNow();
 }

@@ -20,7 +20,7 @@
 #include "game/PassDice.h"
 #include "game/Rng.h"
 #include "rollfiles/DiceRollFile.h"
-#include "table/ScreenRefresh.h"
+#include "core/Screens.h"
 
 namespace {
 
