@@ -5,6 +5,7 @@
 
 #include "state/Globals.h"
 #include "core/TextHelpers.h"
+#include "core/BetIds.h"
 #include "game/Payoffs.h"
 
 namespace {
@@ -22,15 +23,18 @@ void ClearNotes() {
     if (!g.autoplay.HyperDriveActive) g.core.MsgText.clear();
 }
 
-bool IsOddsBet(int bet) { return (bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 || bet == 47; }
+bool IsOddsBet(int bet) {
+    return bets::kDontComeOdds.Has(bet) || bets::kComeOdds.Has(bet) || bet == bets::kPassLineOdds ||
+           bet == bets::kDontPassOdds;
+}
 
 int BiasOf(int seat, int bet) {
     const auto& a = g.autoplay;
     const size_t s = size_t(seat);
-    if (bet >= 1 && bet <= 6) return a.LayBias[s];
-    if (bet >= 31 && bet <= 36) return a.PlaceBias[s];
-    if ((bet >= 25 && bet <= 30) || bet == 44) return a.DoBias[s];
-    if ((bet >= 13 && bet <= 18) || bet == 47) return a.DontBias[s];
+    if (bets::kLayBets.Has(bet)) return a.LayBias[s];
+    if (bets::kPlaceBets.Has(bet)) return a.PlaceBias[s];
+    if (bets::kComeOdds.Has(bet) || bet == bets::kPassLineOdds) return a.DoBias[s];
+    if (bets::kDontComeOdds.Has(bet) || bet == bets::kDontPassOdds) return a.DontBias[s];
     return kNearest;
 }
 
@@ -54,8 +58,10 @@ bool ChooseUp(int seat, int bet, Money amount, Money c) {
     }
     // A contract bet keeps at least (Pass, Come) or at most (Don't) what is established.
     const Money established = std::as_const(g.bets.EstablishedBets)[size_t(BS(bet, seat))];
-    if ((bet == 43 || (bet >= 19 && bet <= 24)) && amount + down < established) return true;
-    if ((bet == 46 || (bet >= 7 && bet <= 12)) && established.Raw() != 0 && amount + up > established) return false;
+    if ((bet == bets::kPassLine || bets::kComePoints.Has(bet)) && amount + down < established) return true;
+    if ((bet == bets::kDontPass || bets::kDontComePoints.Has(bet)) && established.Raw() != 0 &&
+        amount + up > established)
+        return false;
     if (c.Raw() != 0) {
         if (up.Raw() != 0 && IsWholeMultiple(amount + up, c)) return true;
         if (down.Raw() != 0 && IsWholeMultiple(amount + down, c)) return false;

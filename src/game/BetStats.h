@@ -5,6 +5,7 @@
 
 #include "state/Globals.h"
 #include "core/Types.h"
+#include "core/BetIds.h"
 #include "game/Vig.h"
 
 // Element of BetsDecidedStats / BetsWonStats / BetsLostStats.
@@ -13,7 +14,7 @@ inline constexpr size_t BetStatIndex(int seat, int span, int bet, int stat) {
 }
 // Element of ComePointResults for the Come point bets 19..24.
 inline constexpr size_t ComePointResultIndex(int seat, int span, int bet) {
-    return size_t(SpanSeat(seat, span) + (bet - 19) * 45);
+    return size_t(SpanSeat(seat, span) + (bet - bets::kComePoints.first) * 45);
 }
 
 namespace bet_stats_detail {
@@ -99,7 +100,8 @@ inline Money Wager(int seat, int bet, Money amount) {
 
 // The flat amount of a come point bet 19..24 added to its results.
 [[gnu::always_inline]] inline void CountComePointFlat(int seat, int bet, Money flat) {
-    constexpr size_t kSession = ComePointResultIndex(0, 2, 19), kAll = ComePointResultIndex(0, 4, 19);
+    constexpr size_t kSession = ComePointResultIndex(0, 2, bets::kComePoints.first),
+                     kAll = ComePointResultIndex(0, 4, bets::kComePoints.first);
     Money* const hand = &g.stats.ComePointResults[ComePointResultIndex(seat, 0, bet)];
     hand[0] += flat;
     hand[kSession] += flat;
@@ -155,8 +157,9 @@ void CountBetResultApart(int seat, int bet, Money wager, Money netPayoff);
         CountBetResultApart(seat, bet, wager, netPayoff);
     else
         CountBetResult(seat, bet, wager, netPayoff);
-    if (bet >= 19 && bet <= 24)
-        CountComePointFlat(seat, bet, g.bets.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)]);
+    if (bets::kComePoints.Has(bet))
+        CountComePointFlat(seat, bet,
+                           g.bets.ComePointFlatAmount[size_t((bet - bets::kComePoints.first) * kSeats + seat)]);
 }
 
 }  // namespace bet_stats_detail

@@ -6,8 +6,11 @@
 #include "core/Ports.h"
 #include "table/ChipSpots.h"
 #include "table/ChipStacks.h"
+#include "core/BetIds.h"
 
-Money& CheckStackValue(int seat, int n) { return g.bets.BetAmount[size_t(BS(100 + n, seat))]; }
+Money& CheckStackValue(int seat, int n) {
+    return g.bets.BetAmount[size_t(BS(bets::kCheckStackBets.first + n, seat))];
+}
 std::string& CheckStackName(int seat, int n) { return g.players.CheckStackNames[size_t(seat + kSeats * n)]; }
 
 bool CheckStackValueShown(int seat, int n, bool displayZero) {

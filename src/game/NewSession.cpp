@@ -10,6 +10,7 @@
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
+#include "core/BetIds.h"
 #include "game/EventsLog.h"
 #include "game/EventsLogFile.h"
 #include "game/RollStats.h"
@@ -105,7 +106,7 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
                 ResolveBet(position, -1, 43);
                 ResolveBet(position, -1, 89);
             }
-        for (int bet = 19; bet <= 24; ++bet)
+        for (int bet = bets::kComePoints.first; bet <= bets::kComePoints.last; ++bet)
             for (int position = 1; position <= 8; ++position) ResolveBet(position, -1, bet);
     }
 
@@ -164,12 +165,13 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
         }
         if (preserveCheckstacks != -1) {
             for (int n = 0; n < 100; ++n) {
-                const size_t e = size_t(BS(100 + n, seat));
+                const size_t e = size_t(BS(bets::kCheckStackBets.first + n, seat));
                 b.BetAmount[e] = b.PrevBetAmount[e] = b.BetAmountAfterRoll[e] = Money();
                 p.CheckStackNames[size_t(seat + 9 * n)].clear();
             }
         } else if (!g.autoplay.HyperDriveActive) {
-            for (int bet = 100; bet < 200; ++bet) ArrangeBetChecks(seat, bet);
+            for (int bet = bets::kCheckStackBets.first; bet < bets::kCheckStackBets.last; ++bet)
+                ArrangeBetChecks(seat, bet);
         }
         b.TotalBetsUp[size_t(seat)] = Money();
         for (int bet = 1; bet <= kLastBet; ++bet) {

@@ -4,6 +4,7 @@
 
 #include "state/Globals.h"
 #include "core/Messages.h"
+#include "core/BetIds.h"
 #include "game/EventsLog.h"
 #include "game/SeatPorts.h"
 #include "game/Seats.h"
@@ -52,8 +53,8 @@ void PassTheDice(int mode) {
     for (int k = 1; k <= 7 && !next; ++k) {
         const int c = SeatBefore(from, k);
         if (!InUse(c) || g.autoplay.AutoPassDice[size_t(c)]) continue;
-        if (lineBetNeeded && g.bets.BetAmount[size_t(BS(43, c))] <= Money() &&
-            g.bets.BetAmount[size_t(BS(46, c))] <= Money()) {
+        if (lineBetNeeded && g.bets.BetAmount[size_t(BS(bets::kPassLine, c))] <= Money() &&
+            g.bets.BetAmount[size_t(BS(bets::kDontPass, c))] <= Money()) {
             ++refused;
             continue;
         }

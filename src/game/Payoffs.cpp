@@ -3,6 +3,7 @@
 #include <array>
 #include <numeric>
 
+#include "core/BetIds.h"
 #include "state/Globals.h"
 
 namespace {
@@ -15,33 +16,33 @@ PayoffEntry To(Money amount, Money base) { return PayoffEntry{Money(), amount, k
 // The six numbers 4, 5, 6, 8, 9, 10 of each family, first bet and payoffs.
 struct Family { int first; Ratio pays[6]; };
 constexpr Family kFamilies[] = {
-    {1, {kTo(1, 2), kTo(2, 3), kTo(5, 6), kTo(5, 6), kTo(2, 3), kTo(1, 2)}},    // Lay
-    {7, {kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1)}},    // Don't Come on a number
-    {13, {kTo(1, 2), kTo(2, 3), kTo(5, 6), kTo(5, 6), kTo(2, 3), kTo(1, 2)}},   // Don't Come Odds
-    {19, {kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1)}},   // Come on a number
-    {25, {kTo(2, 1), kTo(3, 2), kTo(6, 5), kTo(6, 5), kTo(3, 2), kTo(2, 1)}},   // Come Odds
-    {31, {kTo(9, 5), kTo(7, 5), kTo(7, 6), kTo(7, 6), kTo(7, 5), kTo(9, 5)}},   // Place
-    {37, {kTo(2, 1), kTo(3, 2), kTo(6, 5), kTo(6, 5), kTo(3, 2), kTo(2, 1)}},   // Buy
+    {bets::kLayBets.first, {kTo(1, 2), kTo(2, 3), kTo(5, 6), kTo(5, 6), kTo(2, 3), kTo(1, 2)}},
+    {bets::kDontComePoints.first, {kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1)}},
+    {bets::kDontComeOdds.first, {kTo(1, 2), kTo(2, 3), kTo(5, 6), kTo(5, 6), kTo(2, 3), kTo(1, 2)}},
+    {bets::kComePoints.first, {kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1), kTo(1, 1)}},
+    {bets::kComeOdds.first, {kTo(2, 1), kTo(3, 2), kTo(6, 5), kTo(6, 5), kTo(3, 2), kTo(2, 1)}},
+    {bets::kPlaceBets.first, {kTo(9, 5), kTo(7, 5), kTo(7, 6), kTo(7, 6), kTo(7, 5), kTo(9, 5)}},
+    {bets::kBuyBets.first, {kTo(2, 1), kTo(3, 2), kTo(6, 5), kTo(6, 5), kTo(3, 2), kTo(2, 1)}},
 };
 
 // Single bets whose default is not 1 to 1.
 constexpr struct { int bet; Ratio pays; } kSingles[] = {
-    {52, kTo(7, 1)},   {55, kTo(7, 1)},   // Hard 4, Hard 10
-    {53, kTo(9, 1)},   {54, kTo(9, 1)},   // Hard 6, Hard 8
-    {56, kTo(30, 1)},  {60, kTo(30, 1)},  // Two, Twelve
-    {57, kTo(15, 1)},  {59, kTo(15, 1)},  // Three, Eleven
-    {58, kTo(4, 1)},   {61, kTo(7, 1)},   // Seven, Craps
-    {62, kTo(1, 2)},   {63, kTo(1, 4)},   {64, kTo(1, 5)},  // C and E, Horn, World pay through their parts
-    {67, kTo(15, 1)},  {68, kTo(15, 1)},  {69, kTo(15, 1)}, {70, kTo(15, 1)},  // Hop 13, 14, 15, 16
-    {71, kTo(30, 1)},                                                        // Hop 22
-    {72, kTo(15, 1)},  {73, kTo(15, 1)},  {74, kTo(15, 1)}, {75, kTo(15, 1)},  // Hop 23, 24, 25, 26
-    {76, kTo(30, 1)},                                                        // Hop 33
-    {77, kTo(15, 1)},  {78, kTo(15, 1)},  {79, kTo(15, 1)},                   // Hop 34, 35, 36
-    {80, kTo(30, 1)},                                                        // Hop 44
-    {81, kTo(15, 1)},  {82, kTo(15, 1)},                                      // Hop 45, 46
-    {83, kTo(30, 1)},                                                        // Hop 55
-    {84, kTo(34, 1)},  {85, kTo(34, 1)},  {86, kTo(175, 1)},                  // All Small, All Tall, Make All
-    {88, kTo(7, 1)},                                                         // Point 7
+    {bets::kHard4, kTo(7, 1)},  {bets::kHard10, kTo(7, 1)},
+    {bets::kHard6, kTo(9, 1)},  {bets::kHard8, kTo(9, 1)},
+    {bets::kTwo, kTo(30, 1)},   {bets::kTwelve, kTo(30, 1)},
+    {bets::kThree, kTo(15, 1)}, {bets::kEleven, kTo(15, 1)},
+    {bets::kSeven, kTo(4, 1)},  {bets::kCraps, kTo(7, 1)},
+    {bets::kCAndE, kTo(1, 2)},  {bets::kHorn, kTo(1, 4)},  {bets::kWorld, kTo(1, 5)},  // paid through their parts
+    {bets::kHop13, kTo(15, 1)}, {bets::kHop14, kTo(15, 1)}, {bets::kHop15, kTo(15, 1)}, {bets::kHop16, kTo(15, 1)},
+    {bets::kHop22, kTo(30, 1)},
+    {bets::kHop23, kTo(15, 1)}, {bets::kHop24, kTo(15, 1)}, {bets::kHop25, kTo(15, 1)}, {bets::kHop26, kTo(15, 1)},
+    {bets::kHop33, kTo(30, 1)},
+    {bets::kHop34, kTo(15, 1)}, {bets::kHop35, kTo(15, 1)}, {bets::kHop36, kTo(15, 1)},
+    {bets::kHop44, kTo(30, 1)},
+    {bets::kHop45, kTo(15, 1)}, {bets::kHop46, kTo(15, 1)},
+    {bets::kHop55, kTo(30, 1)},
+    {bets::kAllSmall, kTo(34, 1)}, {bets::kAllTall, kTo(34, 1)}, {bets::kMakeAll, kTo(175, 1)},
+    {bets::kPoint7, kTo(7, 1)},
 };
 
 // The magnitude as unsigned, so that the lowest count has one too.

@@ -8,6 +8,7 @@
 
 #include "state/Globals.h"
 #include "core/Types.h"
+#include "core/BetIds.h"
 #include "game/Payoffs.h"
 #include "game/Vig.h"
 
@@ -70,11 +71,13 @@ inline Money PayOwn(const PayoffEntry& own, int outcome, Money amount) {
 enum class PayRule : uint8_t { Own, Lay, Buy, Field, OnWin, Line };
 inline constexpr auto kPayRules = [] {
     std::array<PayRule, kBets> t{};
-    for (int bet = 1; bet <= 6; ++bet) t[size_t(bet)] = PayRule::Lay;
-    for (int bet = 37; bet <= 42; ++bet) t[size_t(bet)] = PayRule::Buy;
+    for (int bet = bets::kLayBets.first; bet <= bets::kLayBets.last; ++bet) t[size_t(bet)] = PayRule::Lay;
+    for (int bet = bets::kBuyBets.first; bet <= bets::kBuyBets.last; ++bet) t[size_t(bet)] = PayRule::Buy;
     t[49] = PayRule::Field;
-    for (int bet : {43, 44, 46, 47}) t[size_t(bet)] = PayRule::Line;
-    for (int bet : {62, 63, 64, 89, 90, 91}) t[size_t(bet)] = PayRule::OnWin;
+    for (int bet : {bets::kPassLine, bets::kPassLineOdds, bets::kDontPass, bets::kDontPassOdds})
+        t[size_t(bet)] = PayRule::Line;
+    for (int bet : {bets::kCAndE, bets::kHorn, bets::kWorld, bets::kSevenPoint7, bets::kMidway, bets::kFire})
+        t[size_t(bet)] = PayRule::OnWin;
     return t;
 }();
 
@@ -95,7 +98,7 @@ inline constexpr auto kLineWinEntries = [] {
     return t;
 }();
 inline int LineWinEntry(int bet, int point) {
-    return point >= 0 && point <= 12 ? kLineWinEntries[size_t(bet - 43)][size_t(point)] : bet;
+    return point >= 0 && point <= 12 ? kLineWinEntries[size_t(bet - bets::kPassLine)][size_t(point)] : bet;
 }
 
 // The Field pays through the entry of its dice combination, win or loss.

@@ -12,6 +12,7 @@
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
+#include "core/BetIds.h"
 #include "game/Atm.h"
 #include "game/Decisions.h"
 #include "game/EventsLog.h"
@@ -311,14 +312,14 @@ void ActOnNewPoint() {
     const bool dontPass = amounts.Marked().Has(46);
     for (int seat = 1; seat <= 8; ++seat) {
         const size_t s = size_t(seat);
-        if (amounts[size_t(BS(43, seat))] > Money()) {
+        if (amounts[size_t(BS(bets::kPassLine, seat))] > Money()) {
             if (a.AutoTakeFullOdds[s]) SetBetToMax(seat, 44);
             if (a.AutoDownPlaceBets[s]) {
                 RemoveBet(seat, point + 27 - point / 7);
                 RemoveBet(seat, point + 33 - point / 7);
             }
         }
-        if (dontPass && amounts[size_t(BS(46, seat))] > Money() && a.AutoLayFullOdds[s]) {
+        if (dontPass && amounts[size_t(BS(bets::kDontPass, seat))] > Money() && a.AutoLayFullOdds[s]) {
             if (!Hyper()) ArrangeBetChecks(seat, 46);
             SetBetToMax(seat, 47);
         }

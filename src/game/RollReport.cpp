@@ -10,10 +10,11 @@
 #include "game/BetStats.h"
 #include "game/EventsLog.h"
 #include "game/RollStats.h"
+#include "core/BetIds.h"
 
 namespace {
 
-constexpr int kCome = 45, kDontCome = 48;
+using bets::kCome, bets::kDontCome;
 
 // The Come and Don't Come bets on a point number, 0 for other totals.
 int ComeBetOn(int total) {
@@ -22,7 +23,7 @@ int ComeBetOn(int total) {
 }
 int DontComeBetOn(int total) {
     const int come = ComeBetOn(total);
-    return come ? come - 12 : 0;
+    return come ? come - (bets::kComePoints.first - bets::kDontComePoints.first) : 0;
 }
 
 // Adds "      <player><pieces>" under the section's header.

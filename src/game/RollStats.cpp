@@ -10,6 +10,7 @@
 
 #include "state/Globals.h"
 #include "core/Ports.h"
+#include "core/BetIds.h"
 #include "game/EventsLog.h"
 
 namespace {
@@ -686,7 +687,7 @@ void SaveLastShooterStats() {
         int seatedCount = 0;
         for (unsigned m = seated; m; m &= m - 1) seatedList[seatedCount++] = std::countr_zero(m);
         for (int k = 0; k < seatedCount; ++k)
-            for (int bet = 19; bet <= 24; ++bet)
+            for (int bet = bets::kComePoints.first; bet <= bets::kComePoints.last; ++bet)
                 shift(st.ComePointResults, size_t(seatedList[k] + 45 * (bet - 19)), Money());
         auto moveRow = [&](Money* row) {
             ForBetStats(row, [&](Money* entry) {

@@ -12,6 +12,7 @@
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
+#include "core/BetIds.h"
 #include "files/PathPolicy.h"
 #include "game/EventsLog.h"
 #include "game/PassDice.h"
@@ -462,7 +463,7 @@ void CashOutBettor() {
     // Bets that can't be taken down stay on the table.
     int comeBets = 0;
     Money abandoned;
-    for (int bet = 19; bet <= 24; ++bet)
+    for (int bet = bets::kComePoints.first; bet <= bets::kComePoints.last; ++bet)
         if (amount(bet) > Money() && established(bet) > Money()) { ++comeBets; abandoned += amount(bet); }
     const bool passLine = g.dice.Point != 0 && amount(43) > Money() && established(43) > Money();
     if (passLine) abandoned += amount(43);

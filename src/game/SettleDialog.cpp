@@ -6,6 +6,7 @@
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
+#include "core/BetIds.h"
 #include "game/HandlingChoices.h"
 #include "game/Settle.h"
 
@@ -54,10 +55,10 @@ std::string PayoffLine(const char* lead) {
 
 std::string BetLabel(int bet) { return g.bets.BetName[size_t(bet)] + " bet:"; }
 
-bool IsBuyOrLay(int bet) { return (bet >= 1 && bet <= 6) || (bet >= 37 && bet <= 42); }
+bool IsBuyOrLay(int bet) { return bets::kLayBets.Has(bet) || bets::kBuyBets.Has(bet); }
 
 std::string VigLabel(int bet) {
-    const Money pct = bet <= 6 ? g.bets.LayVigPct : g.bets.BuyVigPct;
+    const Money pct = bet <= bets::kLayBets.last ? g.bets.LayVigPct : g.bets.BuyVigPct;
     return PlainMoney(pct * -100) + "% vig:";
 }
 
@@ -98,9 +99,11 @@ void FillWonBetLines(int seat) {
     const int bet = b.BetInSettlement;
     const Money amount = b.BetAmount[size_t(BS(bet, seat))];
     Begin(seat, b.NetPayoff > 0 ? " wins!" : " pushes", 500);
-    if (bet == 91) {
+    if (bet == bets::kFire) {
         const int n = g.dice.FirePointCount;
-        SetLine(0, b.BetName[91] + " bet (" + std::to_string(n) + (n == 1 ? " point made):" : " points made):"), amount);
+        SetLine(0,
+                b.BetName[bets::kFire] + " bet (" + std::to_string(n) + (n == 1 ? " point made):" : " points made):"),
+                amount);
     } else {
         SetLine(0, BetLabel(bet), amount);
     }
@@ -115,12 +118,12 @@ void FillWonBetLines(int seat) {
         SetLine(2, VigLabel(bet), -vig, true);
         SetLine(3, netLabel, b.NetPayoff);
         last = 3;
-    } else if (bet >= 62 && bet <= 64) {
+    } else if (bet >= bets::kCAndE && bet <= bets::kWorld) {
         // C and E, Horn and World: one part of the bet wins, the rest lose.
         static const char* kPart[] = {"1/2 of bet:", "1/4 of bet:", "1/5 of bet:"};
         static const char* kRest[] = {"Less 1/2 of bet:", "Less 3/4 of bet:", "Less 4/5 of bet:"};
         static const int64_t kPartRaw[] = {5000, 2500, 2000}, kRestRaw[] = {5000, 7500, 8000};
-        const size_t k = size_t(bet - 62);
+        const size_t k = size_t(bet - bets::kCAndE);
         const Money part = amount * Money::FromRaw(kPartRaw[k]), rest = amount * Money::FromRaw(kRestRaw[k]);
         SetLine(1, kPart[k], part);
         SetLine(2, PayoffLine("Payoff at "), b.ExactPayoff + rest);
@@ -145,7 +148,7 @@ void FillLostBetLines(int seat) {
     if (rounded) SetLine(2, "Net loss (rounded): ", b.NetPayoff), next = 3;
     if (IsBuyOrLay(bet)) {
         // Only a vig charged on every bet is part of what a loss takes.
-        const bool kept = bet <= 6 ? b.LayVigAllBets : b.BuyVigAllBets;
+        const bool kept = bet <= bets::kLayBets.last ? b.LayVigAllBets : b.BuyVigAllBets;
         const Money vig = kept ? *VigUpFront(seat, bet) : Money();
         SetLine(1, PayoffLine(pays ? "Payoff at " : "Loss at "), b.ExactPayoff + vig, !pays);
         SetLine(2, VigLabel(bet), -vig, true);

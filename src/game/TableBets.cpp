@@ -10,6 +10,7 @@
 #include "game/BetGate.h"
 #include "game/BetLimits.h"
 #include "core/TextHelpers.h"
+#include "core/BetIds.h"
 #include "game/Rng.h"
 #include "table/ChipStacks.h"
 
@@ -44,13 +45,13 @@ void PlayChipSound() {
 // paired seat, Don't Pass with its odds.
 void ArrangeAfterChange(int seat, int bet) {
     static constexpr int kLayPartner[kSeats] = {0, 4, 3, 2, 1, 8, 7, 6, 5};
-    if (bet >= 1 && bet <= 6) {
+    if (bets::kLayBets.Has(bet)) {
         if (seat < 1 || seat > 8) return;
         ArrangeBetChecks(seat, bet);
         ArrangeBetChecks(kLayPartner[seat], bet);
-    } else if (bet == 46 || bet == 47) {
-        ArrangeBetChecks(seat, 46);
-        ArrangeBetChecks(seat, 47);
+    } else if (bet == bets::kDontPass || bet == bets::kDontPassOdds) {
+        ArrangeBetChecks(seat, bets::kDontPass);
+        ArrangeBetChecks(seat, bets::kDontPassOdds);
     } else {
         ArrangeBetChecks(seat, bet);
     }
@@ -61,16 +62,16 @@ struct OddsFollow { int odds; bool full; };
 OddsFollow OddsOf(int seat, int bet) {
     const auto& a = g.autoplay;
     const bool pointOn = g.dice.Point != 0;
-    if (bet == 43 && pointOn) return {44, a.AutoTakeFullOdds[size_t(seat)] != 0};
-    if (bet == 46 && pointOn) return {47, a.AutoLayFullOdds[size_t(seat)] != 0};
-    if (bet >= 19 && bet <= 24) return {bet + 6, a.AutoTakeFullOdds[size_t(seat)] != 0};
-    if (bet >= 7 && bet <= 12) return {bet + 6, a.AutoLayFullOdds[size_t(seat)] != 0};
+    if (bet == bets::kPassLine && pointOn) return {bets::kPassLineOdds, a.AutoTakeFullOdds[size_t(seat)] != 0};
+    if (bet == bets::kDontPass && pointOn) return {bets::kDontPassOdds, a.AutoLayFullOdds[size_t(seat)] != 0};
+    if (bets::kComePoints.Has(bet)) return {bet + bets::kToComeOdds, a.AutoTakeFullOdds[size_t(seat)] != 0};
+    if (bets::kDontComePoints.Has(bet)) return {bet + bets::kToDontComeOdds, a.AutoLayFullOdds[size_t(seat)] != 0};
     return {0, false};
 }
 
 void FullOdds(int seat, int lineBet, int lineOdds, int firstOdds) {
     if (AmountOf(seat, lineBet).Raw() > 0 && g.dice.Point != 0) {
-        if (lineBet == 46 && !HyperDrive()) ArrangeBetChecks(seat, 46);
+        if (lineBet == bets::kDontPass && !HyperDrive()) ArrangeBetChecks(seat, bets::kDontPass);
         SetBetToMax(seat, lineOdds);
     }
     for (int bet = firstOdds; bet < firstOdds + 6; ++bet)
@@ -90,7 +91,8 @@ void PlaceBetAt(int seat, int bet, int x, int y) {
         if (b.BetChange.Raw() != 0 && !g.dice.DisableAllSound && g.dice.CheckSound > 0 && !script) PlayChipSound();
         const bool plainDrop = requested.Raw() >= 0 && b.BetChange == requested && bet <= 94 &&
                                b.SelectedCheck <= 5 && t.DraggedBetAmount.Raw() <= 0;
-        if (t.EnterBetVisible || script || (bet >= 1 && bet <= 42) || !plainDrop) t.ArrangeChipsOnce = kOn;
+        if (t.EnterBetVisible || script || (bet >= bets::kLayBets.first && bet <= bets::kBuyBets.last) || !plainDrop)
+            t.ArrangeChipsOnce = kOn;
         if (t.AutoArrangeChips || t.ArrangeChipsOnce) {
             ArrangeAfterChange(seat, bet);
         } else if (b.BetChange.Raw() > 0) {
@@ -161,9 +163,9 @@ void SetBetToMax(int seat, int bet) {
     });
 }
 
-void LayFullOdds(int seat) { FullOdds(seat, 46, 47, 13); }
+void LayFullOdds(int seat) { FullOdds(seat, bets::kDontPass, bets::kDontPassOdds, bets::kDontComeOdds.first); }
 
-void TakeFullOdds(int seat) { FullOdds(seat, 43, 44, 25); }
+void TakeFullOdds(int seat) { FullOdds(seat, bets::kPassLine, bets::kPassLineOdds, bets::kComeOdds.first); }
 
 void RecheckPlayerBets(int seat) {
     Silently([&] {
@@ -178,14 +180,14 @@ void RecheckPlayerBets(int seat) {
 
 void BuyPlaceBet(int seat, int bet) {
     auto& b = g.bets;
-    if (bet < 31 || bet > 36) {
+    if (!bets::kPlaceBets.Has(bet)) {
         if (NoticeAllowed(kRefusalStyle))
             ShowMessage("You may only buy Place bets.", "Action not allowed", kRefusalStyle, 225);
         return;
     }
     const Money amount = AmountOf(seat, bet);
     if (amount.Raw() == 0) return;
-    const int buy = bet + 6;
+    const int buy = bet + bets::kToBuy;
     const int32_t state = b.BetWorkingState[size_t(BS(bet, seat))];
     if (state == 2 || state == -1) b.BetWorkingState[size_t(BS(buy, seat))] = state;
     RemoveBet(seat, bet);

@@ -4,9 +4,10 @@
 #include <cstddef>
 
 #include "core/Types.h"
+#include "core/BetIds.h"
 
-inline constexpr bool IsLayBet(int bet) { return bet >= 1 && bet <= 6; }
-inline constexpr bool IsBuyBet(int bet) { return bet >= 37 && bet <= 42; }
+inline constexpr bool IsLayBet(int bet) { return bets::kLayBets.Has(bet); }
+inline constexpr bool IsBuyBet(int bet) { return bets::kBuyBets.Has(bet); }
 
 // Elements of LayVigUpFront (Lay bets 1..6) and BuyVigUpFront (Buy bets 37..42).
 inline size_t LayVigIndex(int bet, int seat) { return size_t((bet - 1) * kSeats + seat); }

@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "core/MessageStyle.h"
 #include "core/Ports.h"
+#include "core/BetIds.h"
 #include "game/SeatPorts.h"
 
 namespace {
@@ -17,13 +18,16 @@ constexpr int64_t kRefusalStyle = 0x10201;
 
 // Off on the come-out by default: Come odds, Place, Buy, Pass Line Odds,
 // Come, Don't Pass Odds and Don't Come.
-bool OffOnComeOut(int bet) { return (bet >= 25 && bet <= 42) || bet == 44 || bet == 45 || bet == 47 || bet == 48; }
+bool OffOnComeOut(int bet) {
+    return (bet >= bets::kComeOdds.first && bet <= bets::kBuyBets.last) || bet == bets::kPassLineOdds ||
+           bet == bets::kCome || bet == bets::kDontPassOdds || bet == bets::kDontCome;
+}
 
 // Contract and multi-roll bets cannot be called ON or OFF.
 bool Callable(int bet) {
-    if ((bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24)) return false;
-    if (bet == 43 || bet == 45 || bet == 46 || bet == 48) return false;
-    if ((bet >= 84 && bet <= 89) || bet == 91) return false;
+    if (bets::kDontComePoints.Has(bet) || bets::kComePoints.Has(bet)) return false;
+    if (bet == bets::kPassLine || bet == bets::kCome || bet == bets::kDontPass || bet == bets::kDontCome) return false;
+    if ((bet >= bets::kAllSmall && bet <= bets::kSevenPoint7) || bet == bets::kFire) return false;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "state/Globals.h"
 #include "core/TextHelpers.h"
+#include "core/BetIds.h"
 #include "table/CheckArt.h"
 #include "table/CheckImages.h"
 #include "table/Pictures.h"
@@ -35,12 +36,12 @@ bool BetShownOnLayout(int seat, int bet) {
     const auto& t = g.table;
     if (bet >= 1 && bet < 100 && t.FlashBets != 0 && t.FlashPhase != 0 && seat == g.players.Bettor) return false;
     const int panel = t.PropPanel;
-    if (bet == 62) return true;
-    if (bet == 90) return g.bets.UseBig68 == 0 || panel == 2;
-    if ((bet >= 52 && bet <= 63) || bet == 91) return panel == 1;
-    if (bet >= 64 && bet <= 83) return panel == 2;
-    if (bet >= 84 && bet <= 89) return panel == 3;
-    if (bet >= 31 && bet <= 36) return AmountOf(seat, bet + 6) <= Money();
+    if (bet == bets::kCAndE) return true;
+    if (bet == bets::kMidway) return g.bets.UseBig68 == 0 || panel == 2;
+    if ((bet >= bets::kHardways.first && bet <= bets::kHorn) || bet == bets::kFire) return panel == 1;
+    if (bet >= bets::kWorld && bet <= bets::kHops.last) return panel == 2;
+    if (bet >= bets::kAllSmall && bet <= bets::kSevenPoint7) return panel == 3;
+    if (bets::kPlaceBets.Has(bet)) return AmountOf(seat, bet + bets::kToBuy) <= Money();
     return bet != 0;
 }
 

@@ -10,10 +10,11 @@
 
 #include "state/Globals.h"
 #include "core/Numeric.h"
+#include "core/BetIds.h"
 
 namespace {
 
-constexpr int kDontPass = 46, kDontPassOdds = 47;
+using bets::kDontPass, bets::kDontPassOdds;
 // The list reserves room for the usual worst case once; it grows beyond it
 // rather than losing checks.
 constexpr size_t kListReserve = 2000;
@@ -116,13 +117,13 @@ bool ShowsCheckStack(int seat, int bet) {
 StackStep ChipStackStep(int bet, int seat) {
     if (seat < 1 || seat > 8) return {1, 1};
     const int s = seat - 1;
-    if (bet >= 1 && bet <= 42) return {seat <= 4 ? -1.0f : 1.0f, -0.75f};
-    if (bet >= 64 && bet <= 83) {
-        const bool left = kLeftColumn[bet - 64];
+    if (bet >= bets::kLayBets.first && bet <= bets::kBuyBets.last) return {seat <= 4 ? -1.0f : 1.0f, -0.75f};
+    if (bet >= bets::kWorld && bet <= bets::kHops.last) {
+        const bool left = kLeftColumn[bet - bets::kWorld];
         const float dx = left ? (seat <= 4 ? -0.5f : -0.25f) : (seat <= 4 ? 0.25f : 0.5f);
-        return {dx, kPanelRowDy[bet - 64]};
+        return {dx, kPanelRowDy[bet - bets::kWorld]};
     }
-    if (bet == 90) return (g.bets.UseBig68 != 0 ? kMidwayStepsWithBig68 : kMidwayStepsWithoutBig68)[s];
+    if (bet == bets::kMidway) return (g.bets.UseBig68 != 0 ? kMidwayStepsWithBig68 : kMidwayStepsWithoutBig68)[s];
     if (bet > 0 && bet < kBets && kStepRowOf[size_t(bet)] >= 0) return kStepRows[kStepRowOf[size_t(bet)]].steps[s];
     if (bet >= 100) return kOtherCheckStackSteps[s];
     return {1, 1};

@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
+#include "core/BetIds.h"
 #include "game/RollDice.h"
 #include "game/Seats.h"
 #include "game/TableBets.h"
@@ -26,8 +27,8 @@ int Round(double v) { return int(CLng(v)); }
 // odds is the Don't Pass bet, Don't Come Odds without odds the Don't Come
 // bet on that number, and a rail slot the checkstack it shows.
 int BetUnderPress(int area, int seat) {
-    if (area == 47 && Amount(47, seat) == Money()) return 46;
-    if (area >= 13 && area <= 18 && Amount(area, seat) == Money()) return area - 6;
+    if (area == bets::kDontPassOdds && Amount(bets::kDontPassOdds, seat) == Money()) return bets::kDontPass;
+    if (bets::kDontComeOdds.Has(area) && Amount(area, seat) == Money()) return area - bets::kToDontComeOdds;
     if (area >= 101 && area <= 104) return SlotBet(area - 100, seat);
     return area;
 }
@@ -78,7 +79,8 @@ void ClickModePress(int area, LayoutWindowPort& w) {
     case 3: BuyPlaceBet(seat, area); break;
     case 4:
         if (IsBetArea(area)) {
-            int bet = area == 47 && Amount(47, seat) == Money() ? 46 : area;
+            int bet =
+                area == bets::kDontPassOdds && Amount(bets::kDontPassOdds, seat) == Money() ? bets::kDontPass : area;
             if (bet >= 101 && bet <= 104) bet = SlotBet(bet - 100, seat);
             RemoveBet(seat, bet);
         }
@@ -263,8 +265,8 @@ void LayoutDragDrop(double x, double y, LayoutWindowPort& w) {
 namespace {
 // The bet the pop-up shows for the area under the pointer.
 int PopupBet(int seat, int area) {
-    if (area == 47 && Amount(47, seat) == Money()) return 46;
-    if (area >= 13 && area <= 18 && Amount(area, seat) == Money()) return area - 6;
+    if (area == bets::kDontPassOdds && Amount(bets::kDontPassOdds, seat) == Money()) return bets::kDontPass;
+    if (bets::kDontComeOdds.Has(area) && Amount(area, seat) == Money()) return area - bets::kToDontComeOdds;
     if (area >= 101 && area <= 104) return SlotBet(area - 100, seat);
     return area;
 }
@@ -302,18 +304,21 @@ std::string AmountPopupText(int seat, int area) {
     auto flatOdds = [&](int flat, int odds) {
         return "Flat " + PopupAmount(Amount(flat, seat)) + "  Odds " + PopupAmount(Amount(odds, seat));
     };
-    if (b >= 1 && b <= 6)
-        return PopupAmount(v) + "  vig " + PopupAmount(g.bets.LayVigUpFront[size_t((b - 1) * 9 + seat)]);
-    if (b >= 13 && b <= 18) return flatOdds(b - 6, b);
-    if (b >= 19 && b <= 24) {
+    if (bets::kLayBets.Has(b))
+        return PopupAmount(v) + "  vig " +
+               PopupAmount(g.bets.LayVigUpFront[size_t((b - bets::kLayBets.first) * 9 + seat)]);
+    if (bets::kDontComeOdds.Has(b)) return flatOdds(b - bets::kToDontComeOdds, b);
+    if (bets::kComePoints.Has(b)) {
         std::string s = "Flat " + PopupAmount(v);
-        if (Amount(b + 6, seat) != Money()) s += "  Odds " + PopupAmount(Amount(b + 6, seat));
+        if (Amount(b + bets::kToComeOdds, seat) != Money())
+            s += "  Odds " + PopupAmount(Amount(b + bets::kToComeOdds, seat));
         return s;
     }
-    if (b >= 25 && b <= 30) return flatOdds(b - 6, b);
-    if (b >= 37 && b <= 42)
-        return PopupAmount(v) + "  vig " + PopupAmount(g.bets.BuyVigUpFront[size_t((b - 37) * 9 + seat)]);
-    if (b == 47) return flatOdds(46, 47);
+    if (bets::kComeOdds.Has(b)) return flatOdds(b - bets::kToComeOdds, b);
+    if (bets::kBuyBets.Has(b))
+        return PopupAmount(v) + "  vig " +
+               PopupAmount(g.bets.BuyVigUpFront[size_t((b - bets::kBuyBets.first) * 9 + seat)]);
+    if (b == bets::kDontPassOdds) return flatOdds(bets::kDontPass, bets::kDontPassOdds);
     if (b >= 100 && b <= 199) return FormatDecimal(v, 0, 4, false, true);
     return PopupAmount(v);
 }
@@ -323,9 +328,9 @@ void PositionBetEntryBox(int boxWidth) {
     const int seat = g.players.Bettor;
     const int half = Round(boxWidth / 2.0);
     int& tag = t.EnterBetTag;
-    if (tag >= 31 && tag <= 36 && Amount(tag + 6, seat) > Money()) tag += 6;
-    else if (tag >= 37 && tag <= 42 && Amount(tag, seat) == Money()) tag -= 6;
-    else if (tag == 90 && g.table.PropPanel != 2 && g.bets.UseBig68) tag = 51;
+    if (bets::kPlaceBets.Has(tag) && Amount(tag + bets::kToBuy, seat) > Money()) tag += bets::kToBuy;
+    else if (bets::kBuyBets.Has(tag) && Amount(tag, seat) == Money()) tag -= bets::kToBuy;
+    else if (tag == bets::kMidway && g.table.PropPanel != 2 && g.bets.UseBig68) tag = bets::kBig8;
     UpdateViewScales();
     const size_t i = size_t(BS(tag, seat));
     PixelPoint p = LayoutToPixel(t.ChipSpotX[i], t.ChipSpotY[i]);
