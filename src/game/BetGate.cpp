@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "state/Globals.h"
+#include "core/BetIds.h"
 #include "core/Messages.h"
 #include "core/MessageStyle.h"
 #include "core/TextHelpers.h"
@@ -21,6 +22,8 @@
 #include "core/Screens.h"
 
 namespace {
+
+using namespace bets;
 
 constexpr int64_t kRuleStyle = 0x10201;   // rule refusals and the contract-bet notice
 constexpr int64_t kLimitStyle = 0x20001;  // limit and bankroll notices
@@ -45,18 +48,25 @@ struct Request {
     Money amount;       // on the bet now
     Money established;  // EstablishedBets
     Money total;        // amount + change
-    Money flatUnder;    // the flat bet under an odds bet (bet - 6), 0 for others
+    Money flatUnder;    // the flat bet under an odds bet, 0 for others
 };
 
 bool PointOn() { return g.dice.Point > 0; }
 // The seat's amount on the bet, read through the const table so that the
 // row is not marked as written.
 Money AmountOn(int seat, int bet) { return std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))]; }
+// The flat bet under an odds bet, 0 for other bets.
+int FlatBetUnder(int bet) {
+    if (kComeOdds.Has(bet)) return bet - kToComeOdds;
+    if (kDontComeOdds.Has(bet)) return bet - kToDontComeOdds;
+    if (bet == kPassLineOdds) return kPassLine;
+    if (bet == kDontPassOdds) return kDontPass;
+    return 0;
+}
 // The request for the seat's bet at amount + change.
 Request MakeRequest(int seat, int bet, Money amount, Money established, Money change) {
     Request req{seat, bet, amount, established, amount + change, Money()};
-    if ((bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30)) req.flatUnder = AmountOn(seat, bet - 6);
-    if (bet == 44 || bet == 47) req.flatUnder = AmountOn(seat, bet - 1);
+    if (const int flat = FlatBetUnder(bet)) req.flatUnder = AmountOn(seat, flat);
     return req;
 }
 bool HyperDrive() { return g.autoplay.HyperDriveActive != 0; }
@@ -87,7 +97,7 @@ struct Rule {
 };
 
 std::string OddsNeedFlat(const Request& r) {
-    return "You may not make a " + Name(r.bet) + " bet " + CR + "until you've established a " + Name(r.bet - 6) +
+    return "You may not make a " + Name(r.bet) + " bet " + CR + "until you've established a " + Name(FlatBetUnder(r.bet)) +
            " bet.";
 }
 std::string MayNotIncrease(const Request& r, const char* article, const std::string& why) {
@@ -101,91 +111,91 @@ bool WithoutFlatOrPoint(const Request& r) { return r.flatUnder.Raw() == 0 || g.d
 // clang-format off
 constexpr Rule kRules[] = {
     // Increases.
-    {43, 43, Direction::Increase, [](const Request& r) { return PointOn() && r.total < r.established; },
+    {kPassLine, kPassLine, Direction::Increase, [](const Request& r) { return PointOn() && r.total < r.established; },
      [](const Request&) { return "You may not decrease or remove a Pass Line bet " + CR + "while a point is established."; },
      250, Outcome::Restore, Note::None},
-    {43, 43, Direction::Increase, [](const Request& r) { return PointOn() && Raised(r) && !g.bets.AllowPutBets; },
+    {kPassLine, kPassLine, Direction::Increase, [](const Request& r) { return PointOn() && Raised(r) && !g.bets.AllowPutBets; },
      [](const Request&) { return "You may not make or increase a Pass Line bet " + CR + "while a point is established." + PutBetHint(); },
      510, Outcome::Restore, Note::None},
-    {43, 43, Direction::Increase, [](const Request& r) { return PointOn() && r.total == r.established && !g.bets.AllowPutBets; },
+    {kPassLine, kPassLine, Direction::Increase, [](const Request& r) { return PointOn() && r.total == r.established && !g.bets.AllowPutBets; },
      nullptr, 0, Outcome::Restore, Note::None},
-    {45, 45, Direction::Increase, [](const Request&) { return g.dice.Point == 0; },
+    {kCome, kCome, Direction::Increase, [](const Request&) { return g.dice.Point == 0; },
      [](const Request&) { return "You may not make a Come bet " + CR + "until a point is established."; },
      45, Outcome::Refuse, Note::None},
-    {46, 46, Direction::Increase, [](const Request& r) { return PointOn() && Raised(r); },
+    {kDontPass, kDontPass, Direction::Increase, [](const Request& r) { return PointOn() && Raised(r); },
      [](const Request&) { return "You may not make or increase a Don't Pass bet " + CR + "while a point is established."; },
      46, Outcome::Restore, Note::WhenEstablished},
-    {48, 48, Direction::Increase, [](const Request&) { return g.dice.Point == 0; },
+    {kDontCome, kDontCome, Direction::Increase, [](const Request&) { return g.dice.Point == 0; },
      [](const Request&) { return "You may not make a Don't Come bet " + CR + "until a point is established."; },
      48, Outcome::Refuse, Note::None},
-    {44, 44, Direction::Increase, WithoutFlatOrPoint,
+    {kPassLineOdds, kPassLineOdds, Direction::Increase, WithoutFlatOrPoint,
      [](const Request&) { return "You may not make a Pass Line Odds bet unless " + CR + "you also have a Pass Line bet and a point is established."; },
      43, Outcome::Refuse, Note::None},
-    {47, 47, Direction::Increase, WithoutFlatOrPoint,
+    {kDontPassOdds, kDontPassOdds, Direction::Increase, WithoutFlatOrPoint,
      [](const Request&) { return "You may not make a Don't Pass Odds bet unless " + CR + "you also have a Don't Pass bet and a point is established."; },
      46, Outcome::Refuse, Note::None},
-    {19, 24, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && Raised(r) && !g.bets.AllowPutBets; },
+    {kComePoints.first, kComePoints.last, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && Raised(r) && !g.bets.AllowPutBets; },
      [](const Request&) { return "You may not make or increase a Come bet " + CR + "directly on a point number." + PutBetHint(); },
      510, Outcome::Restore, Note::None},
-    {19, 24, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && r.total < r.established; },
+    {kComePoints.first, kComePoints.last, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && r.total < r.established; },
      [](const Request&) { return "You may not decrease or remove a Come bet " + CR + "which is established on a point."; },
      250, Outcome::Restore, Note::None},
-    {19, 24, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && r.total == r.established; },
+    {kComePoints.first, kComePoints.last, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && r.total == r.established; },
      nullptr, 0, Outcome::Restore, Note::None},
-    {25, 30, Direction::Increase, WithoutFlat, OddsNeedFlat,
+    {kComeOdds.first, kComeOdds.last, Direction::Increase, WithoutFlat, OddsNeedFlat,
      45, Outcome::Refuse, Note::None},
-    {7, 12, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && Raised(r); },
+    {kDontComePoints.first, kDontComePoints.last, Direction::Increase, [](const Request& r) { return !g.bets.BetMoveInProgress && Raised(r); },
      [](const Request&) { return "You may not make or increase a Don't Come bet " + CR + "directly on a point number."; },
      48, Outcome::Restore, Note::WhenEstablished},
-    {13, 18, Direction::Increase, WithoutFlat, OddsNeedFlat,
+    {kDontComeOdds.first, kDontComeOdds.last, Direction::Increase, WithoutFlat, OddsNeedFlat,
      48, Outcome::Refuse, Note::None},
-    {84, 84, Direction::Increase, [](const Request& r) { return (g.dice.AllSmallTallMask & 124) != 0 && Raised(r); },
+    {kAllSmall, kAllSmall, Direction::Increase, [](const Request& r) { return (g.dice.AllSmallTallMask & 124) != 0 && Raised(r); },
      [](const Request& r) { return MayNotIncrease(r, "an", "while any small numbers are marked."); },
      510, Outcome::Restore, Note::WhenBelowEstablished},
-    {85, 85, Direction::Increase, [](const Request& r) { return (g.dice.AllSmallTallMask & 7936) != 0 && Raised(r); },
+    {kAllTall, kAllTall, Direction::Increase, [](const Request& r) { return (g.dice.AllSmallTallMask & 7936) != 0 && Raised(r); },
      [](const Request& r) { return MayNotIncrease(r, "an", "while any tall numbers are marked."); },
      510, Outcome::Restore, Note::WhenBelowEstablished},
-    {86, 86, Direction::Increase, [](const Request& r) { return g.dice.AllSmallTallMask > 0 && Raised(r); },
+    {kMakeAll, kMakeAll, Direction::Increase, [](const Request& r) { return g.dice.AllSmallTallMask > 0 && Raised(r); },
      [](const Request& r) { return MayNotIncrease(r, "a", "while any numbers are marked."); },
      510, Outcome::Restore, Note::WhenBelowEstablished},
-    {87, 87, Direction::Increase, [](const Request& r) { return g.dice.RollsWithoutSeven > 0 && Raised(r); },
+    {kFourRollsNo7, kFourRollsNo7, Direction::Increase, [](const Request& r) { return g.dice.RollsWithoutSeven > 0 && Raised(r); },
      [](const Request& r) { return MayNotIncrease(r, "a", "if the count is in progress."); },
      510, Outcome::Restore, Note::WhenBelowEstablished},
-    {88, 89, Direction::Increase, [](const Request& r) { return PointOn() && Raised(r); },
+    {kPoint7, kSevenPoint7, Direction::Increase, [](const Request& r) { return PointOn() && Raised(r); },
      [](const Request& r) { return MayNotIncrease(r, "a", "unless the shooter is on a come-out roll."); },
      510, Outcome::Restore, Note::WhenBelowEstablished},
-    {91, 91, Direction::Increase, [](const Request& r) { return g.dice.RollEventCounts[0] > 0 && Raised(r); },
+    {kFire, kFire, Direction::Increase, [](const Request& r) { return g.dice.RollEventCounts[0] > 0 && Raised(r); },
      [](const Request&) { return "You may not make or increase a Fire bet " + CR + "after the shooter has started a hand."; },
      510, Outcome::Restore, Note::WhenBelowEstablished},
 
     // Decreases of a contract bet: refused at its established amount,
     // otherwise they stop there without a word.
-    {43, 43, Direction::Decrease, [](const Request& r) { return PointOn() && r.amount == r.established; },
+    {kPassLine, kPassLine, Direction::Decrease, [](const Request& r) { return PointOn() && r.amount == r.established; },
      [](const Request&) { return "You may not decrease or remove a Pass Line bet " + CR + "while a point is established."; },
      250, Outcome::Refuse, Note::None},
-    {19, 24, Direction::Decrease, [](const Request& r) { return r.amount == r.established; },
+    {kComePoints.first, kComePoints.last, Direction::Decrease, [](const Request& r) { return r.amount == r.established; },
      [](const Request&) { return "You may not decrease or remove a Come bet " + CR + "which is established on a point."; },
      250, Outcome::Refuse, Note::None},
-    {89, 89, Direction::Decrease, [](const Request& r) { return r.amount == r.established; },
+    {kSevenPoint7, kSevenPoint7, Direction::Decrease, [](const Request& r) { return r.amount == r.established; },
      [](const Request& r) { return "You may not decrease or remove a " + Name(r.bet) + " bet " + CR + "which is established on a point."; },
      250, Outcome::Refuse, Note::None},
-    {43, 43, Direction::Decrease, [](const Request& r) { return PointOn() && r.total < r.established; },
+    {kPassLine, kPassLine, Direction::Decrease, [](const Request& r) { return PointOn() && r.total < r.established; },
      nullptr, 0, Outcome::Restore, Note::None},
-    {19, 24, Direction::Decrease, [](const Request& r) { return r.total < r.established; },
+    {kComePoints.first, kComePoints.last, Direction::Decrease, [](const Request& r) { return r.total < r.established; },
      nullptr, 0, Outcome::Restore, Note::None},
-    {89, 89, Direction::Decrease, [](const Request& r) { return r.total < r.established; },
+    {kSevenPoint7, kSevenPoint7, Direction::Decrease, [](const Request& r) { return r.total < r.established; },
      nullptr, 0, Outcome::Restore, Note::None},
 
     // Re-checks of a contract bet found below its established amount (the
     // only re-checks the rules look at). A Come bet on a number is one on
     // the come-out as well.
-    {43, 43, Direction::Recheck, [](const Request&) { return PointOn(); },
+    {kPassLine, kPassLine, Direction::Recheck, [](const Request&) { return PointOn(); },
      [](const Request&) { return "You may not decrease or remove your Pass Line bet " + CR + "while a point is established."; },
      250, Outcome::RestoreAndCheck, Note::None},
-    {19, 24, Direction::Recheck, [](const Request&) { return true; },
+    {kComePoints.first, kComePoints.last, Direction::Recheck, [](const Request&) { return true; },
      [](const Request&) { return std::string("You may not decrease or remove an established Come bet."); },
      250, Outcome::RestoreAndCheck, Note::None},
-    {89, 89, Direction::Recheck, [](const Request&) { return true; },
+    {kSevenPoint7, kSevenPoint7, Direction::Recheck, [](const Request&) { return true; },
      [](const Request&) { return std::string("You may not decrease or remove an established Come bet."); },
      250, Outcome::RestoreAndCheck, Note::None},
 };
@@ -289,7 +299,7 @@ void Apply(int seat, int bet) {
     if (amount.Raw() == 0) ResetBetWorking(seat, bet);
     if (IsLayBet(bet) || IsBuyBet(bet)) ChargeVig(seat, bet);
     if (!HyperDrive()) {  // the open screens that show bets follow the change
-        if (bet > 99) RefreshScreen(ScreenId::CheckStacks);
+        if (bet >= kCheckStackBets.first) RefreshScreen(ScreenId::CheckStacks);
         UpdateScreen(ScreenId::BetResults);
     }
 }
@@ -333,7 +343,7 @@ bool Affordable(int seat, int bet, Money amount, Money change, Money previousBuy
 // bet's minimum.
 void StartLimits(int bet) {
     ClearText();
-    g.bets.BetMinimum = bet >= 52 ? g.bets.MinPlacardPropBet : g.bets.MinPlacardBet;
+    g.bets.BetMinimum = bet >= kHardways.first ? g.bets.MinPlacardPropBet : g.bets.MinPlacardBet;  // the propositions
 }
 
 // The vig kept up front on the seat's bet that the bankroll check counts.
@@ -437,7 +447,7 @@ bool WithinLimits(Work& w) {
     // A minimum above the maximum must not lift the bet over it either.
     if (asked > b.BetMaximum || w.amount + b.BetChange > b.BetMaximum) {
         SetMaximumText(w.bet);
-        if ((w.bet == 43 || (w.bet >= 19 && w.bet <= 24)) && w.established > b.BetMaximum) {
+        if ((w.bet == kPassLine || kComePoints.Has(w.bet)) && w.established > b.BetMaximum) {
             b.BetChange = w.established - w.amount;
             if (NoticeAllowed(kRuleStyle))
                 ShowMessage(Prefix(w.seat) + MaximumText(w.bet) + CR + CR + "However, because the " + Name(w.bet) +
@@ -538,7 +548,9 @@ void ShowLimitNote(const Work& w) {
 
 }  // namespace
 
-bool IsContractNow(int bet) { return (bet == 43 && PointOn()) || (bet >= 19 && bet <= 24) || bet == 89; }
+bool IsContractNow(int bet) {
+    return (bet == kPassLine && PointOn()) || kComePoints.Has(bet) || bet == kSevenPoint7;
+}
 
 namespace {
 
@@ -571,9 +583,9 @@ constexpr size_t PayoffAt(int bet) { return offsetof(BetState, Payoffs) + size_t
 constexpr Run Between(size_t from, size_t to) { return {from, to - from}; }
 constexpr Run kSettingsRuns[] = {
     Between(offsetof(BetState, MinPlacardBet), PayoffAt(0)),
-    Between(PayoffAt(1), PayoffAt(44)),
-    Between(PayoffAt(45), PayoffAt(47)),
-    Between(PayoffAt(48), offsetof(BetState, FirePayoffs) + sizeof(BetState::FirePayoffs)),
+    Between(PayoffAt(1), PayoffAt(kPassLineOdds)),
+    Between(PayoffAt(kPassLineOdds + 1), PayoffAt(kDontPassOdds)),
+    Between(PayoffAt(kDontPassOdds + 1), offsetof(BetState, FirePayoffs) + sizeof(BetState::FirePayoffs)),
 };
 constexpr size_t SettingsBytes() {
     size_t bytes = 0;

@@ -8,8 +8,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/BetIds.h"
 #include "state/Globals.h"
 #include "game/Payoffs.h"
+
+using namespace bets;
 
 namespace {
 
@@ -21,13 +24,13 @@ constexpr std::array<Limit, kLastBet + 1> LimitKinds() {
     std::array<Limit, kLastBet + 1> kinds{};
     for (int bet = 0; bet <= kLastBet; ++bet) {
         Limit& k = kinds[size_t(bet)];
-        if (bet >= 1 && bet <= 6) k = Limit::Lay;
-        else if ((bet >= 13 && bet <= 18) || bet == 47) k = Limit::DontOdds;
-        else if ((bet >= 25 && bet <= 30) || bet == 44) k = Limit::DoOdds;
-        else if (bet >= 62 && bet <= 64) k = Limit::Split;
-        else if ((bet >= 52 && bet <= 61) || (bet >= 65 && bet <= 88)) k = Limit::Prop;
-        else if (bet == 89) k = Limit::SevenPoint7;
-        else if (bet == 91) k = Limit::Fire;
+        if (kLayBets.Has(bet)) k = Limit::Lay;
+        else if (kDontComeOdds.Has(bet) || bet == kDontPassOdds) k = Limit::DontOdds;
+        else if (kComeOdds.Has(bet) || bet == kPassLineOdds) k = Limit::DoOdds;
+        else if (bet >= kCAndE && bet <= kWorld) k = Limit::Split;
+        else if ((bet >= kHard4 && bet <= kCraps) || (bet >= kOver7 && bet <= kPoint7)) k = Limit::Prop;
+        else if (bet == kSevenPoint7) k = Limit::SevenPoint7;
+        else if (bet == kFire) k = Limit::Fire;
         else k = Limit::Table;
     }
     return kinds;
@@ -239,10 +242,17 @@ constexpr std::array<OddsBet, kLastBet + 1> OddsBets() {
     for (int bet = 0; bet <= kLastBet; ++bet) {
         OddsBet& o = bets[size_t(bet)];
         o = {nullptr, 0, -1, -1};
-        if (bet >= 13 && bet <= 18) o = {kPlaceMultiples[bet - 13], int16_t(BS(bet - 6, 0)), int8_t(bet - 13), int8_t(bet - 13)};
-        else if (bet >= 25 && bet <= 30) o = {kPlaceMultiples[bet - 25], int16_t(BS(bet - 6, 0)), int8_t(bet - 19), int8_t(bet - 25)};
-        else if (bet == 44) o = {nullptr, int16_t(BS(43, 0)), 12, -1};
-        else if (bet == 47) o = {nullptr, int16_t(BS(46, 0)), 13, -1};
+        if (kDontComeOdds.Has(bet)) {
+            const int place = bet - kDontComeOdds.first;
+            o = {kPlaceMultiples[place], int16_t(BS(bet - kToDontComeOdds, 0)), int8_t(place), int8_t(place)};
+        } else if (kComeOdds.Has(bet)) {
+            const int place = bet - kComeOdds.first;
+            o = {kPlaceMultiples[place], int16_t(BS(bet - kToComeOdds, 0)), int8_t(6 + place), int8_t(place)};
+        } else if (bet == kPassLineOdds) {
+            o = {nullptr, int16_t(BS(kPassLine, 0)), 12, -1};
+        } else if (bet == kDontPassOdds) {
+            o = {nullptr, int16_t(BS(kDontPass, 0)), 13, -1};
+        }
     }
     return bets;
 }
@@ -384,9 +394,9 @@ Money LimitOf(Limit kind, int seat, int bet) {
         case Limit::Split: {
             // One part wins at its ratio while the others lose: limit the net win.
             static constexpr struct { int parts; int bets[5]; } kSplits[] = {
-                {2, {59, 61}}, {4, {56, 57, 59, 60}}, {5, {56, 57, 58, 59, 60}},
+                {2, {kEleven, kCraps}}, {4, {kTwo, kThree, kEleven, kTwelve}}, {5, {kTwo, kThree, kSeven, kEleven, kTwelve}},
             };
-            const auto& split = kSplits[bet - 62];
+            const auto& split = kSplits[bet - kCAndE];
             Money largest = RatioOf(split.bets[0]);
             for (int i = 1; i < split.parts; ++i) largest = std::max(largest, RatioOf(split.bets[i]));
             const Money losing = Money::Ratio(split.parts - 1, split.parts);
