@@ -16,20 +16,10 @@
 #include "game/RollDice.h"
 #include "game/RollStats.h"
 #include "support/FakePorts.h"
+#include "support/Fingerprint.h"
 #include "support/FreshChoices.h"
 
 namespace {
-
-// FNV-1a over the bytes of trivially copyable values and over texts.
-struct Fingerprint {
-    uint64_t h = 1469598103934665603ULL;
-    void Bytes(const void* p, size_t n) {
-        const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
-    }
-    template <class C> void Table(const C& c) { Bytes(std::data(c), std::size(c) * sizeof(*std::data(c))); }
-    void Text(const std::string& s) { Bytes(s.data(), s.size() + 1); }
-};
 
 constexpr int kPassLine = 43, kCome = 45, kDontPass = 46, kField = 49, kPlace6 = 33, kPlace8 = 34;
 
