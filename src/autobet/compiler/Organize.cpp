@@ -36,48 +36,77 @@ struct Term {
     int First() const { return *std::min_element(own.begin(), own.end()); }
 };
 
+// A run of tokens, each with the index it has in the compiled array as the
+// stage found it, so that a fault can be placed there.
+struct Stretch {
+    TokenArray tokens;
+    std::vector<int> from;
+    int Size() const { return int(tokens.size()); }
+    void Add(const AutoBetToken& t, int origin) {
+        tokens.push_back(t);
+        from.push_back(origin);
+    }
+    void Add(const Stretch& s, int i) { Add(s.tokens[size_t(i)], s.from[size_t(i)]); }
+    void Append(const Stretch& s, int begin, int end) {
+        tokens.insert(tokens.end(), s.tokens.begin() + begin, s.tokens.begin() + end);
+        from.insert(from.end(), s.from.begin() + begin, s.from.begin() + end);
+    }
+};
+
 class Organizer {
 public:
     explicit Organizer(int seat) : seat_(seat) {}
 
+    // Every bracketed group is organised when its closing bracket is
+    // reached, innermost and leftmost first, then the statements around
+    // the groups; the output is written into new runs as it goes, so no
+    // term moves the tokens after it.
     void Run() {
-        TokenArray& t = Tokens();
-        for (;;) {
-            int open = 0;
-            bool bound = false;
-            for (int i = 2; i < int(t.size()); ++i) {
-                const AutoBetToken& x = t[size_t(i)];
-                if (tk::IsEnd(x.kind)) {
-                    SetStart(x);
-                } else if (x.kind == tk::Open && x.value == 0) {
-                    open = i;
-                } else if (x.kind == tk::Close && x.value == 0 && open > 0 && i > open) {
-                    int close = i;
-                    Scan(open, close);
-                    t[size_t(open)].value = 1;
-                    t[size_t(close)].value = 1;
-                    bound = true;
-                    break;
-                }
+        TokenArray& t = g.autobet.ScriptTokens;
+        std::vector<Stretch> open(1);  // the whole program, then each group not yet closed
+        for (int i = 0; i < int(t.size()); ++i) {
+            const AutoBetToken& x = t[size_t(i)];
+            if (i < 2) {
+                open.back().Add(x, i);
+            } else if (tk::IsEnd(x.kind)) {
+                SetStart(x);
+                open.back().Add(x, i);
+            } else if (x.kind == tk::Open && x.value == 0) {
+                open.emplace_back().Add(x, i);
+            } else if (x.kind == tk::Close && x.value == 0 && open.size() > 1) {
+                Stretch group = std::move(open.back());
+                open.pop_back();
+                group.Add(x, i);
+                Scan(group, 0, group.Size() - 1);
+                group.tokens.front().value = 1;
+                group.tokens.back().value = 1;
+                open.back().Append(group, 0, group.Size());
+            } else {
+                open.back().Add(x, i);
             }
-            if (!bound) break;
         }
-        int close = int(t.size());
-        Scan(1, close);
+        // A bracket left open stays as it is, its tokens where they were.
+        while (open.size() > 1) {
+            const Stretch group = std::move(open.back());
+            open.pop_back();
+            open.back().Append(group, 0, group.Size());
+        }
+        end_ = int(t.size());
+        Scan(open[0], 1, open[0].Size());
+        t = std::move(open[0].tokens);
     }
 
     int32_t startLine = 0, startColumn = 0;
 
 private:
-    static TokenArray& Tokens() { return g.autobet.ScriptTokens; }
     void SetStart(const AutoBetToken& end) {
         startLine = EndLine(end);
         startColumn = EndColumn(end);
     }
 
-    // Index just past the group that opens at `i` (i + 1 when none opens there).
-    static int PastGroup(int i) {
-        const TokenArray& t = Tokens();
+    // Index just past the group that opens at `i` of `s` (i + 1 when none opens there).
+    static int PastGroup(const Stretch& s, int i) {
+        const TokenArray& t = s.tokens;
         if (i + 1 >= int(t.size()) || t[size_t(i + 1)].kind != tk::Open) return i + 1;
         int depth = 0;
         for (int k = i + 1; k < int(t.size()); ++k) {
@@ -87,66 +116,76 @@ private:
         return int(t.size());
     }
 
-    // Collects the terms strictly between `open` and `close`; `close` follows insertions.
-    void Scan(int open, int& close) {
-        TokenArray& t = Tokens();
+    // Collects the terms of `in` strictly between `open` and `close`, the
+    // groups inside passed over, writing `in` again with each term in slot
+    // order.
+    void Scan(Stretch& in, int open, int close) {
+        Stretch out;
+        out.tokens.reserve(in.tokens.size() + in.tokens.size() / 2);
+        out.from.reserve(out.tokens.capacity());
+        out.Append(in, 0, open + 1);
+        out_ = &out;
+        const int closeOrigin = close < in.Size() ? in.from[size_t(close)] : end_;
         Term term;
         int depth = 0;
         for (int k = open + 1; k < close;) {
-            const AutoBetToken x = t[size_t(k)];
+            const AutoBetToken x = in.tokens[size_t(k)];
             if (x.kind == tk::Open || x.kind == tk::Close) {
                 depth += x.kind == tk::Open ? 1 : -1;
-                ++k;
+                out.Add(in, k++);
                 continue;
             }
             if (depth > 0) {
-                ++k;
+                out.Add(in, k++);
                 continue;
             }
-            if (Fill(term, k)) continue;
-            if (term.Open()) {
-                const int grown = Write(term, k);
-                k += grown;
-                close += grown;
-            }
+            if (Fill(term, in, k)) continue;
+            if (term.Open()) Write(term, in.from[size_t(k)]);
             if (tk::IsEnd(x.kind)) SetStart(x);
-            ++k;
+            out.Add(in, k++);
         }
-        if (term.Open()) close += Write(term, close);
+        if (term.Open()) Write(term, closeOrigin);
+        out.Append(in, close, in.Size());
+        out_ = nullptr;
+        in = std::move(out);
     }
 
-    // Adds token k to the open term when it is one of its kinds; moves k past it.
-    bool Fill(Term& term, int& k) {
-        const TokenArray& t = Tokens();
+    // Adds token k of `in` to the open term when it is one of its kinds,
+    // copying it out; moves k past it.
+    bool Fill(Term& term, const Stretch& in, int& k) {
+        const TokenArray& t = in.tokens;
         const AutoBetToken x = t[size_t(k)];
+        const int at = in.from[size_t(k)];
         auto take = [&](TokenArray& slot, int end) {
             for (int i = k; i < end; ++i) {
                 slot.push_back(t[size_t(i)]);
-                term.own.push_back(i);
+                term.own.push_back(out_->Size());
+                out_->Add(in, i);
             }
             k = end;
         };
         auto one = [&](AutoBetToken& slot, bool& has, const char* twice) {
-            if (has) throw OrganizeFault{twice, k};
+            if (has) throw OrganizeFault{twice, at};
             slot = x;
             has = true;
-            term.own.push_back(k++);
+            term.own.push_back(out_->Size());
+            out_->Add(in, k++);
         };
         if (x.kind == tk::Function && int(x.value) == 50) {
-            if (!term.player.empty()) throw OrganizeFault{"Ambiguous player references\r", k};
-            take(term.player, PastGroup(k));
+            if (!term.player.empty()) throw OrganizeFault{"Ambiguous player references\r", at};
+            take(term.player, PastGroup(in, k));
         } else if (x.kind == tk::Function && (x.value < 50 || int(x.value) == 800)) {
-            if (!term.head.empty()) throw OrganizeFault{std::string(kAmbiguous) + "\r", k};
+            if (!term.head.empty()) throw OrganizeFault{std::string(kAmbiguous) + "\r", at};
             term.cls = FunctionBindingClass(int32_t(x.value));
             term.headIsFunction = true;
-            take(term.head, PastGroup(k));
+            take(term.head, PastGroup(in, k));
         } else if (x.kind == tk::Variable) {
-            if (!term.head.empty()) throw OrganizeFault{kAmbiguous, k};
+            if (!term.head.empty()) throw OrganizeFault{kAmbiguous, at};
             term.cls = VariableBindingClass(int32_t(x.value));
             term.headIsFunction = false;
             take(term.head, k + 1);
         } else if (x.kind == tk::Player) {
-            if (!term.player.empty()) throw OrganizeFault{"Ambiguous player references", k};
+            if (!term.player.empty()) throw OrganizeFault{"Ambiguous player references", at};
             take(term.player, k + 1);
         } else if (x.kind == tk::Period) {
             one(term.period, term.hasPeriod, "Ambiguous hand references");
@@ -197,7 +236,7 @@ private:
         if (q == 0) {
             q = 22;
             for (int i : term.own)
-                if (Tokens()[size_t(i)].kind == tk::Qualifier) Tokens()[size_t(i)].value = 22;
+                if (out_->tokens[size_t(i)].kind == tk::Qualifier) out_->tokens[size_t(i)].value = 22;
         }
         const double asp = term.aspect.value, per = term.period.value;
         const bool hasA = term.hasAspect, hasP = term.hasPeriod;
@@ -288,20 +327,20 @@ private:
         }
     }
 
-    // Resolves the term that token `at` ended and writes it in slot order;
-    // returns how many tokens the array grew by.
-    int Write(Term& term, int at) {
-        TokenArray& t = Tokens();
+    // Resolves the term that the token from `at` ended and writes it out in
+    // slot order, in place of its tokens; what lay between them follows it.
+    void Write(Term& term, int at) {
+        TokenArray& t = out_->tokens;
         if (term.head.empty()) {
             const bool onlyPlayer = !term.player.empty() && !term.hasPeriod && !term.hasAspect && !term.hasQualifier &&
                                     !term.hasNumber;
             if (term.hasNumber && term.player.empty() && !term.hasPeriod && !term.hasAspect && !term.hasQualifier) {
                 term = Term{};
-                return 0;
+                return;
             }
             if (term.hasQualifier && term.player.empty() && !term.hasPeriod && !term.hasAspect && !term.hasNumber) {
                 term = Term{};
-                return 0;
+                return;
             }
             if (onlyPlayer) {
                 AutoBetToken& p = t[size_t(term.own.front())];
@@ -309,7 +348,7 @@ private:
                 if (p.kind == tk::Player && v >= 10 && v <= 14) p = {tk::Variable, double(3200 + v - 10)};
                 else p = {tk::Number, p.value};
                 term = Term{};
-                return 0;
+                return;
             }
             if (term.hasQualifier && term.qualifier.value == 27) {
                 term.head = {{tk::Variable, 2505}};
@@ -325,7 +364,6 @@ private:
         const bool fn = term.headIsFunction;
         const bool points = (fn && (code == 46 || code == 47)) || (!fn && (code == 4606 || code == 4607));
         TokenArray written = term.head;
-        int defaults = 0;
         if (term.cls >= 1) {
             if (!term.player.empty()) {
                 written.insert(written.end(), term.player.begin(), term.player.end());
@@ -333,18 +371,15 @@ private:
                 const bool table = (fn && code >= 30 && code <= 47) || (!fn && code >= 1501 && code <= 1508) ||
                                    (!fn && term.cls == 3) || (!fn && (code == 4606 || code == 4607));
                 written.push_back({tk::Player, table ? 0.0 : double(seat_)});
-                ++defaults;
             }
         }
         if (term.cls >= 2) {
             written.push_back(term.hasPeriod ? term.period : AutoBetToken{tk::Period, 3});
-            defaults += !term.hasPeriod;
         }
         double aspect = term.aspect.value;
         if (term.cls == 4) {
             if (!term.hasAspect) {
                 aspect = points ? 6 : (term.hasQualifier && term.qualifier.value == 32 ? 5 : 1);
-                ++defaults;
             }
             written.push_back({tk::Aspect, aspect});
         }
@@ -352,19 +387,29 @@ private:
             double q = 0;
             if (term.hasQualifier) q = term.qualifier.value;
             else if (term.cls == 4 && !points) q = (aspect == 0 || aspect == 1) ? 34 : 29;
-            defaults += !term.hasQualifier;
             written.push_back({tk::Qualifier, q});
         }
+        // The term's tokens all lie in the last stretch of the output: it is
+        // written again from the term's first token on.
         const int first = term.First();
         std::vector<int> own = term.own;
         std::sort(own.begin(), own.end());
-        for (auto it = own.rbegin(); it != own.rend(); ++it) t.erase(t.begin() + *it);
-        t.insert(t.begin() + first, written.begin(), written.end());
+        Stretch rest;
+        for (int i = first, j = 0; i < out_->Size(); ++i) {
+            if (j < int(own.size()) && own[size_t(j)] == i) ++j;
+            else rest.Add(*out_, i);
+        }
+        const int origin = out_->from[size_t(first)];
+        out_->tokens.resize(size_t(first));
+        out_->from.resize(size_t(first));
+        for (const AutoBetToken& w : written) out_->Add(w, origin);
+        out_->Append(rest, 0, rest.Size());
         term = Term{};
-        return defaults;
     }
 
     int seat_;
+    int end_ = 0;               // the compiled array's length, where a fault past its last token is placed
+    Stretch* out_ = nullptr;    // the stretch the scan writes
 };
 
 }  // namespace
