@@ -55,9 +55,9 @@ void ApplyArithmetic(int32_t& lk, double& lv, int32_t& op, int32_t& rk, double& 
 int32_t CompareWithList(int32_t op, int left, int marker);
 int32_t TestList(int marker);
 
-// The reduction of the statement: bracketed groups, then a span.
-void ReduceGroups();
-void ReduceSpan(int open, int& close);
+// The reduction of the statement to its value (or, for an action, to its
+// targets and amount): bracketed groups, then the whole.
+void ReduceStatement();
 
 // Values: each writes the value over kind and value and returns how many
 // following elements (modifier slots, arguments) the caller deletes.

@@ -1,10 +1,48 @@
 // The reduction of one statement in place: bracketed groups innermost
 // first, then each span by one left-to-right pass per precedence level.
+// The passes whose operators the statement does not hold are left out:
+// evaluating a value never makes an operator, so they would find nothing.
+#include <algorithm>
+
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
 #include "state/Globals.h"
 
 namespace {
+
+// The passes a statement needs, one bit each, from the kinds it holds.
+enum Form : uint32_t {
+    kValues = 1 << 0,     // functions and variables to value
+    kPowers = 1 << 1,
+    kMinus = 1 << 2,      // unary minus and subtraction
+    kProducts = 1 << 3,   // "*" and "/"
+    kIntDivisions = 1 << 4,
+    kMods = 1 << 5,
+    kSums = 1 << 6,       // "+" and "-"
+    kConcats = 1 << 7,
+    kRelations = 1 << 8,  // comparisons and the Any/All lists
+    kNots = 1 << 9,
+    kLogic = 1 << 10,     // "and", "or", "xor"
+    kGroups = 1 << 11,
+};
+
+uint32_t FormOf(int32_t kind) {
+    switch (kind) {
+        case tk::Function: case tk::FunctionTarget: case tk::Variable: return kValues;
+        case tk::Power: return kPowers;
+        case tk::Minus: return kMinus | kSums;
+        case tk::Times: case tk::Divide: return kProducts;
+        case tk::IntDivide: return kIntDivisions;
+        case tk::Mod: return kMods;
+        case tk::Plus: return kSums;
+        case tk::Concat: return kConcats;
+        case tk::AnyAll: return kRelations;
+        case tk::Not: return kNots;
+        case tk::And: case tk::Or: case tk::Xor: return kLogic;
+        case tk::Open: return kGroups;
+        default: return tk::IsRelation(kind) ? uint32_t(kRelations) : 0;
+    }
+}
 
 TokenArray& W() { return g.autobet.WorkElements; }
 AutoBetToken& At(int i) { return W().at(size_t(i)); }
@@ -13,7 +51,11 @@ bool Failed() { return g.autobet.RunErrorCode != 0; }
 // Deletes n elements after position p; the span's end moves with them.
 void Delete(int p, int n, int& close) {
     auto& a = g.autobet;
-    for (int i = p + 1; i + n <= a.WorkCount; ++i) At(i) = At(i + n);
+    if (p + 1 + n <= a.WorkCount) {
+        TokenArray& w = W();
+        At(a.WorkCount);  // the last element moved is one of the array's
+        std::copy(w.begin() + p + 1 + n, w.begin() + a.WorkCount + 1, w.begin() + p + 1);
+    }
     a.WorkCount -= n;
     close -= n;
 }
@@ -122,27 +164,25 @@ void RelationPass(int open, int& close) {
     }
 }
 
-}  // namespace
-
-void ReduceSpan(int open, int& close) {
+void ReduceSpan(int open, int& close, uint32_t form) {
     // Functions, then variables, each valued in place.
-    for (int j = open + 1; j <= close - 2; ++j) {
+    for (int j = open + 1; (form & kValues) && j <= close - 2; ++j) {
         AutoBetToken& x = At(j);
         if (x.kind != tk::Function && x.kind != tk::FunctionTarget) continue;
         const int n = AssignFunction(x.kind, x.value, j);
         if (Failed()) return;
         Delete(j, n, close);
     }
-    for (int j = open + 1; j <= close - 1; ++j) {
+    for (int j = open + 1; (form & kValues) && j <= close - 1; ++j) {
         AutoBetToken& x = At(j);
         if (x.kind != tk::Variable) continue;
         const int n = AssignVariable(x.kind, x.value, j);
         if (Failed()) return;
         Delete(j, n, close);
     }
-    BinaryPass(open, close, [](int32_t k) { return k == tk::Power; }, false);
+    if (form & kPowers) BinaryPass(open, close, [](int32_t k) { return k == tk::Power; }, false);
     // Unary minus: a "-" with no value before it negates the value after it.
-    for (int j = open + 1; j <= close - 2; ++j) {
+    for (int j = open + 1; (form & kMinus) && j <= close - 2; ++j) {
         if (At(j).kind != tk::Minus || tk::IsOperand(At(j - 1).kind)) continue;
         AutoBetToken& x = At(j);
         AutoBetToken r = At(j + 1);
@@ -151,11 +191,12 @@ void ReduceSpan(int open, int& close) {
         ApplyArithmetic(x.kind, x.value, op, r.kind, r.value);
         Delete(j, 1, close);
     }
-    if (!BinaryPass(open, close, [](int32_t k) { return k == tk::Times || k == tk::Divide; }, true)) return;
-    if (!BinaryPass(open, close, [](int32_t k) { return k == tk::IntDivide; }, true)) return;
-    if (!BinaryPass(open, close, [](int32_t k) { return k == tk::Mod; }, true)) return;
-    if (!BinaryPass(open, close, [](int32_t k) { return k == tk::Plus || k == tk::Minus; }, true)) return;
-    for (int j = open + 2; j <= close - 2;) {
+    const auto pass = [&](uint32_t bit, auto match) { return !(form & bit) || BinaryPass(open, close, match, true); };
+    if (!pass(kProducts, [](int32_t k) { return k == tk::Times || k == tk::Divide; })) return;
+    if (!pass(kIntDivisions, [](int32_t k) { return k == tk::IntDivide; })) return;
+    if (!pass(kMods, [](int32_t k) { return k == tk::Mod; })) return;
+    if (!pass(kSums, [](int32_t k) { return k == tk::Plus || k == tk::Minus; })) return;
+    for (int j = open + 2; (form & kConcats) && j <= close - 2;) {
         if (At(j).kind != tk::Concat) {
             ++j;
             continue;
@@ -164,15 +205,16 @@ void ReduceSpan(int open, int& close) {
         At(j - 1) = AutoBetToken{tk::String, double(AppendRunString(text))};
         Delete(j - 1, 2, close);
     }
-    RelationPass(open, close);
-    for (int j = open + 1; j <= close - 1; ++j) {
+    if (!(form & (kRelations | kNots | kLogic))) return;
+    if (form & kRelations) RelationPass(open, close);
+    for (int j = open + 1; (form & kRelations) && j <= close - 1; ++j) {
         if (At(j).kind != tk::AnyAll) continue;
         const int t = TerminatorAfter(j);
         if (HoldsTarget(j, t)) continue;
         At(j) = AutoBetToken{tk::Number, double(TestList(j))};
         Delete(j, t - j, close);
     }
-    for (int j = open + 1; j <= close - 2;) {
+    for (int j = open + 1; (form & kNots) && j <= close - 2;) {
         if (At(j).kind != tk::Not) {
             ++j;
             continue;
@@ -181,6 +223,7 @@ void ReduceSpan(int open, int& close) {
         At(j) = AutoBetToken{tk::Number, double(CompareOperands(tk::Number, 0, tk::Not, r.kind, r.value))};
         Delete(j, 1, close);
     }
+    if (!(form & kLogic)) return;
     for (int32_t op : {tk::And, tk::Or, tk::Xor}) {
         for (int j = open + 2; j <= close - 2;) {
             if (At(j).kind != op) {
@@ -195,14 +238,14 @@ void ReduceSpan(int open, int& close) {
     }
 }
 
-void ReduceGroups() {
+void ReduceGroups(uint32_t form) {
     auto& a = g.autobet;
     int open = 0, close = 0;
-    for (int i = 1; i <= a.WorkCount; ++i) {
+    for (int i = 1; (form & kGroups) && i <= a.WorkCount; ++i) {
         if (At(i).kind == tk::Open) open = i;
         if (At(i).kind == tk::Close) close = i;
         if (close > open) {
-            ReduceSpan(open, close);
+            ReduceSpan(open, close, form);
             if (Failed()) return;
             for (int h = open; h < close - 1; ++h) At(h) = At(h + 1);
             for (int h = close - 1; h + 2 <= a.WorkCount; ++h) At(h) = At(h + 2);
@@ -211,4 +254,17 @@ void ReduceGroups() {
             i = 0;
         }
     }
+}
+
+}  // namespace
+
+void ReduceStatement() {
+    auto& a = g.autobet;
+    uint32_t form = 0;
+    const AutoBetToken* w = &At(1);
+    for (int i = 0, n = a.WorkCount; i < n; ++i) form |= FormOf(w[i].kind);
+    ReduceGroups(form);
+    if (Failed()) return;
+    int close = a.WorkCount + 1;
+    ReduceSpan(0, close, form);
 }

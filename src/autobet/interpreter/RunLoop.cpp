@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "autobet/compiler/Compile.h"
 #include "autobet/interpreter/Interpreter.h"
@@ -45,7 +46,7 @@ void StatementYield() {
 constexpr const char* kConditionBlock = "Beginning of condition block.";
 constexpr const char* kEndOfIf = "End of If/Then structure.";
 constexpr const char* kLabel = "Label.";
-const std::string kThenText = "End of condition block and beginning of action block.\r";
+constexpr const char* kThenText = "End of condition block and beginning of action block.\r";
 
 bool Tracing() { return !g.autoplay.HyperDriveActive && g.autobet.ShowSteps; }
 
@@ -70,9 +71,11 @@ void ShowStep() {
     }
 }
 
-void Trace(const std::string& text) {
+// The step's text, put together only when the steps are shown: a run
+// without them builds no text.
+void Trace(std::string_view text, std::string_view more = {}) {
     if (!Tracing()) return;
-    g.core.MsgText = text;
+    g.core.MsgText.assign(text).append(more);
     ShowStep();
 }
 
@@ -88,11 +91,7 @@ void JumpTo(double target) { g.autobet.ProgramCounter = int(CLng(target)); }
 
 void ExpressionStatement() {
     auto& a = g.autobet;
-    ReduceGroups();
-    if (!a.RunErrorCode) {
-        int close = a.WorkCount + 1;
-        ReduceSpan(0, close);
-    }
+    ReduceStatement();
     if (a.RunErrorCode) {
         ReportRunError();
         return;
@@ -123,10 +122,10 @@ void ProcessStatement() {
         case tk::Then: {
             a.InCondition = kOff;
             if (a.ConditionMet) {
-                Trace(kThenText + "Conditions were true, so next action block will be performed.");
+                Trace(kThenText, "Conditions were true, so next action block will be performed.");
                 return;
             }
-            Trace(kThenText + "Conditions were false, so next action block will be skipped.");
+            Trace(kThenText, "Conditions were false, so next action block will be skipped.");
             JumpTo(first.value);
             const int32_t landing = a.ProgramTokens.at(size_t(a.ProgramCounter)).kind;
             if (landing == tk::Else) Trace("Beginning of last action block.");
@@ -195,13 +194,14 @@ void ProcessStatement() {
 // Gathers the statement at the program counter into the work array.
 void Gather() {
     auto& a = g.autobet;
-    a.WorkCount = 0;
-    while (a.ProgramTokens.at(size_t(a.ProgramCounter)).kind < tk::StatementEnd) {
-        ++a.WorkCount;
-        if (size_t(a.WorkCount) >= a.WorkElements.size()) a.WorkElements.resize(a.WorkElements.size() + 100);
-        a.WorkElements[size_t(a.WorkCount)] = a.ProgramTokens[size_t(a.ProgramCounter)];
-        ++a.ProgramCounter;
-    }
+    const TokenArray& p = a.ProgramTokens;
+    size_t pc = size_t(a.ProgramCounter), end = pc;
+    while (p.at(end).kind < tk::StatementEnd) ++end;
+    const size_t count = end - pc;
+    if (count >= a.WorkElements.size()) a.WorkElements.resize(count + 100);
+    std::copy(p.begin() + ptrdiff_t(pc), p.begin() + ptrdiff_t(end), a.WorkElements.begin() + 1);
+    a.WorkCount = int32_t(count);
+    a.ProgramCounter = int32_t(end);
 }
 
 void EndRun(size_t strings) {
