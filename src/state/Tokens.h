@@ -35,11 +35,11 @@ inline constexpr int32_t Variable = -11, VariableTarget = -12;
 inline constexpr int32_t Player = -13, Period = -14, Aspect = -15, Qualifier = -16;
 inline constexpr int32_t Number = -31, String = -51, Command = -61, Label = -71, AnyAll = -81;
 
-inline bool IsEnd(int32_t kind) { return kind >= StatementEnd; }
-inline bool IsKeyword(int32_t kind) { return kind >= 1 && kind <= LastKeyword; }
-inline bool IsOperand(int32_t kind) { return kind == Number || kind == String; }
-inline bool IsRelation(int32_t kind) { return kind >= Equal && kind <= GreaterEq; }
-inline bool IsModifier(int32_t kind) { return kind >= Qualifier && kind <= Player; }
+constexpr bool IsEnd(int32_t kind) { return kind >= StatementEnd; }
+constexpr bool IsKeyword(int32_t kind) { return kind >= 1 && kind <= LastKeyword; }
+constexpr bool IsOperand(int32_t kind) { return kind == Number || kind == String; }
+constexpr bool IsRelation(int32_t kind) { return kind >= Equal && kind <= GreaterEq; }
+constexpr bool IsModifier(int32_t kind) { return kind >= Qualifier && kind <= Player; }
 }  // namespace tk
 
 using TokenArray = std::vector<AutoBetToken>;

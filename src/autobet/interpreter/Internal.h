@@ -39,7 +39,15 @@ std::string RunFaultText(const char* routine, const std::exception& e);
 // Conversions: a text by its leading number; whole numbers and money round
 // half to even; a value out of range raises the overflow fault.
 double NumberOf(int32_t kind, double value);
-int32_t ToInt32(double v);
+[[noreturn]] void ThrowOverflow();
+int32_t RoundToInt32(double v);
+// Whole numbers, as nearly every modifier and code is, are taken as they
+// are; the rest round half to even.
+inline int32_t ToInt32(double v) {
+    if (!(v > -2147483648.5 && v < 2147483647.5)) ThrowOverflow();
+    const int32_t whole = int32_t(v);
+    return double(whole) == v ? whole : RoundToInt32(v);
+}
 class Money;
 Money ToMoney(double v);
 // Appends a text to ProgramStrings for the rest of the statement; its

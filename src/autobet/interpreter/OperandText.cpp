@@ -51,10 +51,9 @@ double NumberOf(int32_t kind, double value) {
     return Val(OperandText(kind, value));
 }
 
-int32_t ToInt32(double v) {
-    if (!(v > -2147483648.5 && v < 2147483647.5)) throw RunFault("Overflow", 6);
-    return int32_t(CLng(v));
-}
+void ThrowOverflow() { throw RunFault("Overflow", 6); }
+
+int32_t RoundToInt32(double v) { return int32_t(CLng(v)); }
 
 Money ToMoney(double v) {
     if (!(std::fabs(v) < 922337203685477.0)) throw RunFault("Overflow", 6);

@@ -3,6 +3,7 @@
 // The passes whose operators the statement does not hold are left out:
 // evaluating a value never makes an operator, so they would find nothing.
 #include <algorithm>
+#include <array>
 
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
@@ -12,7 +13,8 @@ namespace {
 
 // The passes a statement needs, one bit each, from the kinds it holds.
 enum Form : uint32_t {
-    kValues = 1 << 0,     // functions and variables to value
+    kVariables = 1 << 12,
+    kFunctions = 1 << 0,  // a function may value to a variable: it brings kVariables
     kPowers = 1 << 1,
     kMinus = 1 << 2,      // unary minus and subtraction
     kProducts = 1 << 3,   // "*" and "/"
@@ -26,9 +28,10 @@ enum Form : uint32_t {
     kGroups = 1 << 11,
 };
 
-uint32_t FormOf(int32_t kind) {
+constexpr uint32_t FormOfKind(int32_t kind) {
     switch (kind) {
-        case tk::Function: case tk::FunctionTarget: case tk::Variable: return kValues;
+        case tk::Function: case tk::FunctionTarget: return kFunctions | kVariables;
+        case tk::Variable: return kVariables;
         case tk::Power: return kPowers;
         case tk::Minus: return kMinus | kSums;
         case tk::Times: case tk::Divide: return kProducts;
@@ -42,6 +45,18 @@ uint32_t FormOf(int32_t kind) {
         case tk::Open: return kGroups;
         default: return tk::IsRelation(kind) ? uint32_t(kRelations) : 0;
     }
+}
+
+// FormOfKind for every kind below a statement end, looked up.
+constexpr int32_t kLowestKind = tk::AnyAll;
+constexpr auto kFormOfKind = [] {
+    std::array<uint32_t, tk::StatementEnd - kLowestKind> forms{};
+    for (int32_t k = kLowestKind; k < tk::StatementEnd; ++k) forms[size_t(k - kLowestKind)] = FormOfKind(k);
+    return forms;
+}();
+
+uint32_t FormOf(int32_t kind) {
+    return kind >= kLowestKind && kind < tk::StatementEnd ? kFormOfKind[size_t(kind - kLowestKind)] : 0;
 }
 
 TokenArray& W() { return g.autobet.WorkElements; }
@@ -166,14 +181,14 @@ void RelationPass(int open, int& close) {
 
 void ReduceSpan(int open, int& close, uint32_t form) {
     // Functions, then variables, each valued in place.
-    for (int j = open + 1; (form & kValues) && j <= close - 2; ++j) {
+    for (int j = open + 1; (form & kFunctions) && j <= close - 2; ++j) {
         AutoBetToken& x = At(j);
         if (x.kind != tk::Function && x.kind != tk::FunctionTarget) continue;
         const int n = AssignFunction(x.kind, x.value, j);
         if (Failed()) return;
         Delete(j, n, close);
     }
-    for (int j = open + 1; (form & kValues) && j <= close - 1; ++j) {
+    for (int j = open + 1; (form & kVariables) && j <= close - 1; ++j) {
         AutoBetToken& x = At(j);
         if (x.kind != tk::Variable) continue;
         const int n = AssignVariable(x.kind, x.value, j);
