@@ -179,6 +179,26 @@ void RelationPass(int open, int& close) {
     }
 }
 
+// Each variable of the span valued where it stands, its modifier slots
+// dropped; the span is closed up behind the walk as it goes, and what
+// follows the span once at the end. False when a variable failed.
+bool ValueVariables(int open, int& close) {
+    int to = open + 1;
+    for (int from = open + 1; from <= close - 1; ++to) {
+        AutoBetToken x = At(from);
+        int n = 0;
+        if (x.kind == tk::Variable) {
+            n = AssignVariable(x.kind, x.value, from);
+            if (Failed()) return false;
+        }
+        At(to) = x;
+        from += 1 + n;
+    }
+    const int dropped = close - to;
+    if (dropped > 0) Delete(to - 1, dropped, close);
+    return true;
+}
+
 void ReduceSpan(int open, int& close, uint32_t form) {
     // Functions, then variables, each valued in place.
     for (int j = open + 1; (form & kFunctions) && j <= close - 2; ++j) {
@@ -188,13 +208,7 @@ void ReduceSpan(int open, int& close, uint32_t form) {
         if (Failed()) return;
         Delete(j, n, close);
     }
-    for (int j = open + 1; (form & kVariables) && j <= close - 1; ++j) {
-        AutoBetToken& x = At(j);
-        if (x.kind != tk::Variable) continue;
-        const int n = AssignVariable(x.kind, x.value, j);
-        if (Failed()) return;
-        Delete(j, n, close);
-    }
+    if ((form & kVariables) && !ValueVariables(open, close)) return;
     if (form & kPowers) BinaryPass(open, close, [](int32_t k) { return k == tk::Power; }, false);
     // Unary minus: a "-" with no value before it negates the value after it.
     for (int j = open + 1; (form & kMinus) && j <= close - 2; ++j) {
