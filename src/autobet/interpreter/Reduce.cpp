@@ -55,12 +55,13 @@ constexpr auto kFormOfKind = [] {
     return forms;
 }();
 
-uint32_t FormOf(int32_t kind) {
-    return kind >= kLowestKind && kind < tk::StatementEnd ? kFormOfKind[size_t(kind - kLowestKind)] : 0;
-}
 
 TokenArray& W() { return g.autobet.WorkElements; }
-AutoBetToken& At(int i) { return W().at(size_t(i)); }
+// The statement's elements. The passes stay inside 1..WorkCount + 1, which
+// the gathering keeps inside the array; the walks to a list's end marker
+// may not find one there, and look through ListAt.
+AutoBetToken& At(int i) { return W()[size_t(i)]; }
+AutoBetToken& ListAt(int i) { return W().at(size_t(i)); }
 bool Failed() { return g.autobet.RunErrorCode != 0; }
 
 // Deletes n elements after position p; the span's end moves with them.
@@ -77,7 +78,7 @@ void Delete(int p, int n, int& close) {
 
 int TerminatorAfter(int p) {
     int t = p + 1;
-    while (At(t).kind != tk::Empty) ++t;
+    while (ListAt(t).kind != tk::Empty) ++t;
     return t;
 }
 
@@ -124,11 +125,11 @@ int CompareLeftList(int j, int& close) {
     const bool rightList = At(right).kind == tk::AnyAll;
     int32_t acc = all ? -1 : 0, filter = 0;
     AutoBetToken partner;
-    for (int e = m + 1; At(e).kind != tk::Empty; ++e) {
+    for (int e = m + 1; ListAt(e).kind != tk::Empty; ++e) {
         const AutoBetToken member = At(e);
         if (tk::IsRelation(member.kind)) {
             filter = member.kind;
-            partner = At(++e);
+            partner = ListAt(++e);
             continue;
         }
         if (!tk::IsOperand(member.kind)) continue;
@@ -287,11 +288,18 @@ void ReduceGroups(uint32_t form) {
 
 }  // namespace
 
-void ReduceStatement() {
-    auto& a = g.autobet;
+uint32_t StatementForm() {
     uint32_t form = 0;
     const AutoBetToken* w = &At(1);
-    for (int i = 0, n = a.WorkCount; i < n; ++i) form |= FormOf(w[i].kind);
+    for (int i = 0, n = g.autobet.WorkCount; i < n; ++i) {
+        const int32_t kind = w[i].kind;
+        if (kind >= kLowestKind && kind < tk::StatementEnd) form |= kFormOfKind[size_t(kind - kLowestKind)];
+    }
+    return form;
+}
+
+void ReduceStatement(uint32_t form) {
+    auto& a = g.autobet;
     ReduceGroups(form);
     if (Failed()) return;
     int close = a.WorkCount + 1;

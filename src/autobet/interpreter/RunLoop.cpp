@@ -89,9 +89,9 @@ void ReportRunError() {
 
 void JumpTo(double target) { g.autobet.ProgramCounter = int(CLng(target)); }
 
-void ExpressionStatement() {
+void ExpressionStatement(uint32_t form) {
     auto& a = g.autobet;
-    ReduceStatement();
+    ReduceStatement(form);
     if (a.RunErrorCode) {
         ReportRunError();
         return;
@@ -108,7 +108,7 @@ void ExpressionStatement() {
     else Trace("Action taken.");
 }
 
-void ProcessStatement() {
+void ProcessStatement(uint32_t form) {
     auto& a = g.autobet;
     a.RunErrorCode = 0;
     if (a.AutoBetRunning != kOn) throw RunEnded{};
@@ -187,21 +187,25 @@ void ProcessStatement() {
             }
             return;
         }
-        default: ExpressionStatement(); return;
+        default: ExpressionStatement(form); return;
     }
 }
 
-// Gathers the statement at the program counter into the work array.
-void Gather() {
+// Gathers the statement at the program counter into the work array, with
+// one element to spare after it; returns the statement's form.
+uint32_t Gather() {
     auto& a = g.autobet;
     const TokenArray& p = a.ProgramTokens;
-    size_t pc = size_t(a.ProgramCounter), end = pc;
+    const size_t first = size_t(a.ProgramCounter);
+    size_t end = first;
     while (p.at(end).kind < tk::StatementEnd) ++end;
-    const size_t count = end - pc;
-    if (count >= a.WorkElements.size()) a.WorkElements.resize(count + 100);
-    std::copy(p.begin() + ptrdiff_t(pc), p.begin() + ptrdiff_t(end), a.WorkElements.begin() + 1);
+    const size_t count = end - first;
+    TokenArray& w = a.WorkElements;
+    if (count + 1 >= w.size()) w.resize(count + 100);
+    std::copy(p.begin() + ptrdiff_t(first), p.begin() + ptrdiff_t(end), w.begin() + 1);
     a.WorkCount = int32_t(count);
     a.ProgramCounter = int32_t(end);
+    return StatementForm();
 }
 
 void EndRun(size_t strings) {
@@ -344,8 +348,8 @@ void RunAutoBet() {
                 // The texts the statement before made are referred to by
                 // nothing now: a loop keeps the table at its size.
                 if (a.ProgramStrings.size() > strings) a.ProgramStrings.resize(strings);
-                Gather();
-                if (a.WorkCount > 0) ProcessStatement();
+                const uint32_t form = Gather();
+                if (a.WorkCount > 0) ProcessStatement(form);
             } catch (const RunEnded&) {
                 throw;
             } catch (const RunLimit& limit) {
