@@ -64,10 +64,8 @@ int32_t CompareWithList(int32_t op, int left, int marker);
 int32_t TestList(int marker);
 
 // The reduction of the statement to its value (or, for an action, to its
-// targets and amount): bracketed groups, then the whole. `form` is the
-// statement's form as gathered: the passes it needs.
-uint32_t StatementForm();
-void ReduceStatement(uint32_t form);
+// targets and amount): bracketed groups, then the whole.
+void ReduceStatement();
 
 // Values: each writes the value over kind and value and returns how many
 // following elements (modifier slots, arguments) the caller deletes.

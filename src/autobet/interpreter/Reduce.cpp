@@ -288,18 +288,13 @@ void ReduceGroups(uint32_t form) {
 
 }  // namespace
 
-uint32_t StatementForm() {
+void ReduceStatement() {
+    auto& a = g.autobet;
     uint32_t form = 0;
-    const AutoBetToken* w = &At(1);
-    for (int i = 0, n = g.autobet.WorkCount; i < n; ++i) {
-        const int32_t kind = w[i].kind;
+    for (int i = 1; i <= a.WorkCount; ++i) {
+        const int32_t kind = At(i).kind;
         if (kind >= kLowestKind && kind < tk::StatementEnd) form |= kFormOfKind[size_t(kind - kLowestKind)];
     }
-    return form;
-}
-
-void ReduceStatement(uint32_t form) {
-    auto& a = g.autobet;
     ReduceGroups(form);
     if (Failed()) return;
     int close = a.WorkCount + 1;

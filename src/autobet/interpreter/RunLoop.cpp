@@ -89,9 +89,9 @@ void ReportRunError() {
 
 void JumpTo(double target) { g.autobet.ProgramCounter = int(CLng(target)); }
 
-void ExpressionStatement(uint32_t form) {
+void ExpressionStatement() {
     auto& a = g.autobet;
-    ReduceStatement(form);
+    ReduceStatement();
     if (a.RunErrorCode) {
         ReportRunError();
         return;
@@ -108,7 +108,7 @@ void ExpressionStatement(uint32_t form) {
     else Trace("Action taken.");
 }
 
-void ProcessStatement(uint32_t form) {
+void ProcessStatement() {
     auto& a = g.autobet;
     a.RunErrorCode = 0;
     if (a.AutoBetRunning != kOn) throw RunEnded{};
@@ -187,13 +187,13 @@ void ProcessStatement(uint32_t form) {
             }
             return;
         }
-        default: ExpressionStatement(form); return;
+        default: ExpressionStatement(); return;
     }
 }
 
 // Gathers the statement at the program counter into the work array, with
-// one element to spare after it; returns the statement's form.
-uint32_t Gather() {
+// one element to spare after it.
+void Gather() {
     auto& a = g.autobet;
     const TokenArray& p = a.ProgramTokens;
     const size_t first = size_t(a.ProgramCounter);
@@ -205,7 +205,6 @@ uint32_t Gather() {
     std::copy(p.begin() + ptrdiff_t(first), p.begin() + ptrdiff_t(end), w.begin() + 1);
     a.WorkCount = int32_t(count);
     a.ProgramCounter = int32_t(end);
-    return StatementForm();
 }
 
 void EndRun(size_t strings) {
@@ -348,8 +347,8 @@ void RunAutoBet() {
                 // The texts the statement before made are referred to by
                 // nothing now: a loop keeps the table at its size.
                 if (a.ProgramStrings.size() > strings) a.ProgramStrings.resize(strings);
-                const uint32_t form = Gather();
-                if (a.WorkCount > 0) ProcessStatement(form);
+                Gather();
+                if (a.WorkCount > 0) ProcessStatement();
             } catch (const RunEnded&) {
                 throw;
             } catch (const RunLimit& limit) {
