@@ -2,7 +2,6 @@
 // first, then each span by one left-to-right pass per precedence level.
 // The passes whose operators the statement does not hold are left out:
 // evaluating a value never makes an operator, so they would find nothing.
-#include <algorithm>
 #include <array>
 
 #include "autobet/interpreter/Interpreter.h"
@@ -13,7 +12,6 @@ namespace {
 
 // The passes a statement needs, one bit each, from the kinds it holds.
 enum Form : uint32_t {
-    kVariables = 1 << 12,
     kFunctions = 1 << 0,  // a function may value to a variable: it brings kVariables
     kPowers = 1 << 1,
     kMinus = 1 << 2,      // unary minus and subtraction
@@ -26,6 +24,7 @@ enum Form : uint32_t {
     kNots = 1 << 9,
     kLogic = 1 << 10,     // "and", "or", "xor"
     kGroups = 1 << 11,
+    kVariables = 1 << 12,
 };
 
 constexpr uint32_t FormOfKind(int32_t kind) {
@@ -55,7 +54,6 @@ constexpr auto kFormOfKind = [] {
     return forms;
 }();
 
-
 TokenArray& W() { return g.autobet.WorkElements; }
 // The statement's elements. The passes stay inside 1..WorkCount + 1, which
 // the gathering keeps inside the array; the walks to a list's end marker
@@ -67,11 +65,7 @@ bool Failed() { return g.autobet.RunErrorCode != 0; }
 // Deletes n elements after position p; the span's end moves with them.
 void Delete(int p, int n, int& close) {
     auto& a = g.autobet;
-    if (p + 1 + n <= a.WorkCount) {
-        TokenArray& w = W();
-        At(a.WorkCount);  // the last element moved is one of the array's
-        std::copy(w.begin() + p + 1 + n, w.begin() + a.WorkCount + 1, w.begin() + p + 1);
-    }
+    for (int i = p + 1; i + n <= a.WorkCount; ++i) At(i) = At(i + n);
     a.WorkCount -= n;
     close -= n;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
 #include "autobet/compiler/Compile.h"
@@ -198,13 +199,14 @@ void Gather() {
     const TokenArray& p = a.ProgramTokens;
     const size_t first = size_t(a.ProgramCounter);
     size_t end = first;
-    while (p.at(end).kind < tk::StatementEnd) ++end;
+    while (end < p.size() && p[end].kind < tk::StatementEnd) ++end;
     const size_t count = end - first;
     TokenArray& w = a.WorkElements;
     if (count + 1 >= w.size()) w.resize(count + 100);
     std::copy(p.begin() + ptrdiff_t(first), p.begin() + ptrdiff_t(end), w.begin() + 1);
     a.WorkCount = int32_t(count);
     a.ProgramCounter = int32_t(end);
+    if (end == p.size()) throw std::out_of_range("a statement without its end");
 }
 
 void EndRun(size_t strings) {
