@@ -50,7 +50,9 @@ int RollEvent(double v) {
     if (whole < 1 || whole > 6) return -1;
     const int first = int(whole), second = int(std::lround((v - whole) * 10));
     if (second < 1 || second > 6) return -1;
-    if (v != std::stod(std::to_string(first) + "." + std::to_string(second))) return -1;
+    // The combination is the number "first.second" exactly; a quotient of
+    // two whole numbers is rounded as the reading of its decimal text is.
+    if (v != double(10 * first + second) / 10) return -1;
     return kGrid[first - 1][second - 1];
 }
 

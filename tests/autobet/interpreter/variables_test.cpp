@@ -1,5 +1,8 @@
 #include "InterpreterFixture.h"
 
+#include <clocale>
+#include <string>
+
 #include "autobet/interpreter/Internal.h"
 
 namespace {
@@ -82,6 +85,13 @@ TEST_F(VariablesTest, RollEventQualifiers) {
     EXPECT_EQ(Var(2503, {15, 3, 0}), 100);
     EXPECT_EQ(Var(2503, {15, 3, 3.4}), 20);
     for (double bad : {3.45, 7.1, 13.0}) EXPECT_EQ(Error(2504, {15, 3, bad}), 1001) << bad;
+    // A process locale with a decimal comma changes nothing.
+    const std::string kept = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+        EXPECT_EQ(Var(2504, {15, 3, 3.4}), 2);
+        EXPECT_EQ(Var(2504, {15, 3, 6.6}), 0);
+        std::setlocale(LC_NUMERIC, kept.c_str());
+    }
     g.dice.RollEventCounts[size_t(session)] = 0;
     EXPECT_EQ(Var(2503, {15, 3, 2}), 0);
 }
