@@ -262,6 +262,18 @@ void ReduceSpan(int open, int& close, uint32_t form) {
     }
 }
 
+// The passes the elements from..to - 1 need.
+uint32_t FormOf(int from, int to) {
+    uint32_t form = 0;
+    for (int i = from; i < to; ++i) {
+        const int32_t kind = At(i).kind;
+        if (kind >= kLowestKind && kind < tk::StatementEnd) form |= kFormOfKind[size_t(kind - kLowestKind)];
+    }
+    return form;
+}
+
+// Each bracketed group, innermost and leftmost first, by the passes its
+// own elements need.
 void ReduceGroups(uint32_t form) {
     auto& a = g.autobet;
     int open = 0, close = 0;
@@ -269,7 +281,7 @@ void ReduceGroups(uint32_t form) {
         if (At(i).kind == tk::Open) open = i;
         if (At(i).kind == tk::Close) close = i;
         if (close > open) {
-            ReduceSpan(open, close, form);
+            ReduceSpan(open, close, FormOf(open + 1, close));
             if (Failed()) return;
             for (int h = open; h < close - 1; ++h) At(h) = At(h + 1);
             for (int h = close - 1; h + 2 <= a.WorkCount; ++h) At(h) = At(h + 2);
@@ -284,13 +296,12 @@ void ReduceGroups(uint32_t form) {
 
 void ReduceStatement() {
     auto& a = g.autobet;
-    uint32_t form = 0;
-    for (int i = 1; i <= a.WorkCount; ++i) {
-        const int32_t kind = At(i).kind;
-        if (kind >= kLowestKind && kind < tk::StatementEnd) form |= kFormOfKind[size_t(kind - kLowestKind)];
+    uint32_t form = FormOf(1, a.WorkCount + 1);
+    if (form & kGroups) {
+        ReduceGroups(form);
+        if (Failed()) return;
+        form = FormOf(1, a.WorkCount + 1);  // what the groups left
     }
-    ReduceGroups(form);
-    if (Failed()) return;
     int close = a.WorkCount + 1;
     ReduceSpan(0, close, form);
 }
