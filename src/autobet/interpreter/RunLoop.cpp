@@ -31,12 +31,18 @@ struct RunEnded {};
 // Every statement gives the window events a turn, so that a click or F2
 // can interrupt the script; in Hyper-Drive at most once in this time, as
 // the rolls do, so that a script does not pay for a turn of the events (and
-// a repaint of the open windows) on every statement of every roll.
+// a repaint of the open windows) on every statement of every roll. The
+// clock is read every so many statements only: a reading costs more than
+// a statement.
 constexpr int64_t kHyperDriveYieldMs = 10;
+constexpr int kStatementsPerClockRead = 64;
 int64_t lastHyperDriveYieldMs = INT64_MIN / 2;
+int statementsSinceClockRead = 0;
 
 void StatementYield() {
     if (g.autoplay.HyperDriveActive) {
+        if (++statementsSinceClockRead < kStatementsPerClockRead) return;
+        statementsSinceClockRead = 0;
         const int64_t now = Clock().NowMs();
         if (now - lastHyperDriveYieldMs < kHyperDriveYieldMs && now >= lastHyperDriveYieldMs) return;
         lastHyperDriveYieldMs = now;
