@@ -30,8 +30,11 @@ const RollRateUnit& Unit(int index) { return kUnits[index >= 0 && index < kRollR
 const char* RollRateUnitName(int index) { return Unit(index).name; }
 
 std::string RollRateText(int index) {
+    const auto& c = g.config;
+    if (index == c.TypedRollRateUnit && c.RollsPerHour == c.TypedRollsPerHour)
+        return PlainMoney(Money::FromDouble(c.TypedRollRate));
     const RollRateUnit& u = Unit(index);
-    const double perHour = g.config.RollsPerHour.ToDouble();
+    const double perHour = c.RollsPerHour.ToDouble();
     const double v = u.rate ? perHour / u.factor : (perHour > 0 ? u.factor / perHour : 0);
     const std::string text = PlainMoney(Money::FromDouble(v));
     return text == "0" ? "<.0001" : text;
@@ -44,6 +47,10 @@ RollRateCheck ValidateSimRollRate(const std::string& text, int index) {
     if (v > u.largest) return {false, std::string("The maximum simulated ") + u.name + u.limitText};
     Money perHour = Money::FromDouble(u.rate ? v * u.factor : u.factor / v);
     if (perHour == Money(0)) perHour = Money::FromRaw(1);
-    g.config.RollsPerHour = perHour;
+    auto& c = g.config;
+    c.RollsPerHour = perHour;
+    c.TypedRollRate = v;
+    c.TypedRollRateUnit = index;
+    c.TypedRollsPerHour = perHour;
     return {};
 }

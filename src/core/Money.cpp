@@ -22,6 +22,7 @@ int64_t DivRoundHalfEven(__int128 n, __int128 d) {
     if (twice > d || (twice == d && (q % 2 != 0))) {
         q += (n < 0) ? -1 : 1;
     }
+    if (q < INT64_MIN || q > INT64_MAX) throw NumberOverflow();
     return int64_t(q);
 }
 
@@ -37,6 +38,7 @@ Money Money::FromDouble(double v) {
     }
     if (r >= 9.2e18) return Max();
     if (r <= -9.2e18) return Min();
+    if (std::isnan(r)) return Money();
     return FromRaw(int64_t(r));
 }
 

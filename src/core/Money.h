@@ -1,13 +1,23 @@
 // Money: a signed 64-bit count of 1/10,000 (four decimal places).
 // Products and quotients go through a 128-bit intermediate and round half
-// to even, the way the table's amounts have always been rounded. No
-// operation allocates; Money never holds a double.
+// to even, the way the table's amounts have always been rounded; one beyond
+// the range raises the overflow error. No operation allocates; Money never
+// holds a double.
 #pragma once
 #include <compare>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
-// Rounds a 128-bit quotient n/d half to even; d == 0 gives 0.
+// The overflow error (6): a value that the whole number or amount it is
+// turned into cannot hold. Interpreter and file traps report it by number.
+struct NumberOverflow : std::overflow_error {
+    static constexpr int kNumber = 6;
+    NumberOverflow() : std::overflow_error("Overflow") {}
+};
+
+// Rounds a 128-bit quotient n/d half to even; d == 0 gives 0. A quotient
+// beyond 64 bits raises NumberOverflow.
 int64_t DivRoundHalfEven(__int128 n, __int128 d);
 
 namespace money_detail {
@@ -100,3 +110,15 @@ public:
 private:
     int64_t raw_ = 0;
 };
+
+// The largest amount an amount field, a bet or a bankroll holds: 14 digits
+// before the point, 99,999,999,999,999.9999. A sum of a few such amounts
+// stays far inside the range of Money.
+inline constexpr Money kMostAmount = Money::FromRaw(999'999'999'999'999'999);
+
+// a + b, raising the overflow error where the sum leaves the range.
+inline Money CheckedSum(Money a, Money b) {
+    int64_t r;
+    if (__builtin_add_overflow(a.Raw(), b.Raw(), &r)) throw NumberOverflow();
+    return Money::FromRaw(r);
+}

@@ -607,6 +607,73 @@ void CheckSeatIndex(int v, const char* what) {
     if (v < 0 || v > 8) OutOfRange(what);
 }
 
+[[noreturn]] void AmountOutOfRange(const std::string& what) { throw FileFault("Overflow (" + what + ")", 6); }
+
+// The configuration's amount boxes hold seven characters.
+const Money kMostTyped = 9999999;
+
+// Every amount of a file read lies within what the program itself gives it:
+// the table's rules, limits and payoffs within what their configuration
+// boxes take, bets, bankrolls and the amounts that follow them within the
+// amounts the program holds. Anything else is a damaged file: taken, it
+// would carry sums past the range of Money.
+void CheckReadAmounts(const Globals& G) {
+    const auto& b = G.bets;
+    const auto& p = G.players;
+    const auto& st = G.stats;
+    const auto& ap = G.autoplay;
+    const auto within = [](Money v, Money least, Money most, const char* what) {
+        if (v < least || v > most) AmountOutOfRange(what);
+    };
+    // The odds multiples' boxes hold four characters, the vig percentages'
+    // three, the comp rate's and the payoffs' five.
+    const Money kMostOdds = 9999, kMostVig = Money::Ratio(999, 100), kMostFive = 99999;
+    for (Money v : {b.MinPlacardBet, b.MinPlacardPropBet, b.MaxPlacardBet, b.MaxPropBetPayoff, b.MaxOddsBet, b.MaxFireBet})
+        within(v, 0, kMostTyped, "table limit");
+    for (Money v : {b.OddsAllowed410, b.OddsAllowed59, b.OddsAllowed68}) within(v, 0, kMostOdds, "odds allowed");
+    for (Money v : {b.LayVigPct, b.BuyVigPct}) within(v, 0, kMostVig, "vig");
+    within(G.config.CompRate, 0, kMostFive, "comp rate");
+    const auto payoffs = [&](const auto& table, int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            const PayoffEntry& e = table[size_t(i)];
+            within(e.Amount, -kMostFive, kMostFive, "payoff");
+            within(e.Base, 0, kMostFive, "payoff base");
+        }
+    };
+    payoffs(b.Payoffs, 1, 100);
+    payoffs(b.SevenPoint7Payoffs, 1, 2);
+    payoffs(b.MidwayPayoffs, 1, 5);
+    payoffs(b.FirePayoffs, 1, 6);
+    payoffs(b.FieldPayoffs, 1, 21);  // the dice combinations
+    within(p.AtmAmount, 0, kMostTyped, "ATM amount");
+
+    const auto held = [&](Money v, const char* what) { within(v, -kMostAmount, kMostAmount, what); };
+    for (int seat = 1; seat <= 8; ++seat) {
+        if (p.PlayerNames[size_t(seat)].empty()) continue;
+        within(p.BankrollInitAmount[size_t(seat - 1)], -kMostTyped, kMostTyped, "starting bankroll");
+        held(b.TotalBetsUp[size_t(seat)], "bets up");
+        for (int bet = 0; bet < kBets; ++bet)
+            for (const BetTable* a : {&b.BetAmount, &b.PrevBetAmount, &b.BetAmountAfterRoll})
+                held(std::as_const(*a)[size_t(BS(bet, seat))], "bet amount");
+        for (int bet = 1; bet <= 88; ++bet) held(b.EstablishedBets[size_t(BS(bet, seat))], "bet amount");
+        for (int n = 0; n < 6; ++n) {
+            held(b.LayVigUpFront[size_t(n * kSeats + seat)], "vig");
+            held(b.BuyVigUpFront[size_t(n * kSeats + seat)], "vig");
+            held(b.ComePointFlatAmount[size_t(n * kSeats + seat)], "bet amount");
+        }
+        for (size_t v = 0; v < 1051 && v * kSeats + size_t(seat) < st.BankrollHistory.size(); ++v)
+            held(st.BankrollHistory[v * kSeats + size_t(seat)], "bankroll");
+        // Negative amounts go to 0 when the game is taken, but that of row 5
+        // to its size, which the lowest amount has not.
+        for (int row = 5; row <= 12; ++row) {
+            const Money v = ap.HandleModifierAmount[size_t(seat + 9 * (row - 5))];
+            if (v > kMostAmount || (row == 5 && v < -kMostAmount && v != Money::Min())) AmountOutOfRange("handling amount");
+        }
+    }
+    for (const auto* a : {&p.BeginningBankroll, &p.Bankroll, &p.BankrollHigh, &p.BankrollLow})
+        for (Money v : *a) held(v, "bankroll");
+}
+
 // Every index, enum and count of a file read, before the game takes it:
 // values that index arrays refuse the file; settings with a safe default
 // come back in range.
@@ -649,6 +716,7 @@ void CheckReadGame(Globals& G) {
     }
     for (const LooseChip& c : t.LooseChips)
         if (!IsValidLooseChip(c.seat, c.bet, c.kind)) OutOfRange("loose check");
+    CheckReadAmounts(G);
 
     // Settings that fall back to a safe value.
     t.ViewWidth = CheckedViewWidth(t.ViewWidth);
@@ -791,14 +859,14 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
 
     SetStickPersonSounds();
     // Check values the configuration window would refuse (not above zero,
-    // out of order, not whole multiples of the smallest) go back to the
-    // defaults: the window's tab for them is where the user would have to
-    // mend them.
+    // out of order, not whole multiples of the smallest, beyond what their
+    // boxes take) go back to the defaults: the window's tab for them is where
+    // the user would have to mend them.
     {
         const auto& d = g.bets.Denominations;
         bool usable = true;
         for (int i = 1; i <= 5; ++i) {
-            if (d[size_t(i)].Raw() <= 0) usable = false;
+            if (d[size_t(i)].Raw() <= 0 || d[size_t(i)] > kMostTyped) usable = false;
             else if (i > 1 && (d[size_t(i)] < d[size_t(i - 1)] || !IsWholeMultiple(d[size_t(i)], d[1]))) usable = false;
         }
         if (!usable) RestoreDefaultDenominations();

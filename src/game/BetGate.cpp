@@ -308,7 +308,7 @@ void Apply(int seat, int bet) {
 void PlaceCheckStack(int seat, int bet) {
     auto& b = g.bets;
     ClearText();
-    b.BetMaximum = Money::FromRaw(999999999999999999);  // 99,999,999,999,999.9999
+    b.BetMaximum = kMostAmount;
     const Money amount = AmountOn(seat, bet);
     const __int128 total = __int128(amount.Raw()) + b.BetChange.Raw();
     if ((total < 0 ? -total : total) > b.BetMaximum.Raw()) {
@@ -334,9 +334,11 @@ bool Affordable(int seat, int bet, Money amount, Money change, Money previousBuy
     b.LastLayVig = Money();
     if (b.BuyVigAllBets && IsBuyBet(bet)) ComputeBuyVig(bet, amount + change);
     if (b.LayVigAllBets && IsLayBet(bet)) ComputeLayVig(bet, amount + change);
-    const Money need = b.TotalBetsUp[size_t(seat)] + change + b.LastBuyVig - previousBuyVig + b.LastLayVig -
-                       previousLayVig;
-    return need <= g.players.Bankroll[size_t(seat)];
+    // Summed in 128 bits, so that no amounts, however large, carry the need
+    // out of range.
+    const __int128 need = __int128(b.TotalBetsUp[size_t(seat)].Raw()) + change.Raw() + b.LastBuyVig.Raw() -
+                          previousBuyVig.Raw() + b.LastLayVig.Raw() - previousLayVig.Raw();
+    return need <= g.players.Bankroll[size_t(seat)].Raw();
 }
 
 // Every way through the gate starts its limits from a cleared note and the
@@ -528,11 +530,16 @@ void ShowLimitNote(const Work& w) {
         b.BetChange = Money();
         return {};
     }
-    b.BetChange = requested;
     if (bet > kLastBet) {
+        b.BetChange = requested;
         PlaceCheckStack(seat, bet);
         return {};
     }
+    // No bet holds more than the largest amount, so a request beyond it
+    // (a script may ask for any amount) asks for that: the sums below then
+    // stay in range.
+    requested = std::clamp(requested, -kMostAmount, kMostAmount);
+    b.BetChange = requested;
 
     Work w = StartWork(seat, bet, requested);
     RoundToChecks(w);

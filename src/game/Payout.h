@@ -150,11 +150,20 @@ inline Money PayByEntry(int bet, int outcome, Money amount) {
 // Sets ExactPayoff and NetPayoff, the exact payoff rounded down to whole
 // smallest checks. With the usual smallest check of 1 a whole payoff needs
 // no rounding, which a test by multiplication finds without a division.
+// Where no amount holds the whole checks below (next to the lowest amount),
+// the payoff is the lowest whole checks that an amount holds.
 [[gnu::always_inline]] inline void SetPayoff(Money exact) {
     auto& b = g.bets;
     b.ExactPayoff = exact;
     const Money check = SmallestCheck();
-    b.NetPayoff = check == 1 && exact.IsWhole() ? exact : check * WholeTimes(exact, check);
+    if (check == 1 && exact.IsWhole()) {
+        b.NetPayoff = exact;
+        return;
+    }
+    const int64_t times = WholeTimes(exact, check);
+    int64_t raw;
+    if (__builtin_mul_overflow(check.Raw(), times, &raw)) raw = check.Raw() * (times + 1);
+    b.NetPayoff = Money::FromRaw(raw);
 }
 
 namespace payout_detail {

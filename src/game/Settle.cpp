@@ -246,7 +246,7 @@ namespace {
         // The hand, session and all-sessions spans of the seat's bankroll,
         // reached from the hand's element.
         Money* const bank = &g.players.Bankroll[size_t(seat)];
-        const Money now = bank[0] + net;
+        const Money now = CheckedSum(bank[0], net);
         bank[0] = bank[SpanSeat(0, 2)] = bank[SpanSeat(0, 4)] = now;
         b.StreakRowsWritten.Set(bet);
         int32_t& streak = b.BetStreaks[at + kStreakOffset];

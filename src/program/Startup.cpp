@@ -10,6 +10,7 @@
 #include "state/Globals.h"
 #include "program/Defaults.h"
 #include "core/Messages.h"
+#include "core/Numeric.h"
 #include "core/Ports.h"
 #include "program/Tables.h"
 #include "files/GameFile.h"
@@ -185,6 +186,9 @@ StartupResult Main(const StartupOptions& o, StartupWindows& windows) {
             continue;
         } catch (const RunTimeError& e) {
             number = e.number;
+            description = e.what();
+        } catch (const NumberOverflow& e) {
+            number = NumberOverflow::kNumber;
             description = e.what();
         } catch (const std::bad_alloc&) {
             number = 7;

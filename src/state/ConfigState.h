@@ -4,6 +4,12 @@
 
 struct ConfigState {
     Money RollsPerHour = 120;
+    // The simulated roll rate as last typed and its unit, which the rate box
+    // shows again in that unit while RollsPerHour holds the rate it gave: an
+    // interval such as 120 hours a roll has no exact rate in four decimals.
+    double TypedRollRate = 0;
+    int32_t TypedRollRateUnit = -1;
+    Money TypedRollsPerHour;
     Money CompRate = 30;
     // CompBets[1..3]: bet b in 1..31 is bit b-1 of word 1, 32..62 bit b-32
     // of word 2, 63..91 bit b-63 of word 3. Word 0 is not used.

@@ -100,7 +100,7 @@ struct StatsState {
     std::array<std::string, 37> RollTotalsRowLabels{};
     std::array<Color, 37> RollTotalsRowColor{};
     Color RollTotalsProbBarColor = 0;      // grey of the probability bars, probable figures and grid lines
-    std::array<float, 37> RollTotalsTimesRolled{}, RollTotalsActualPercent{}, RollTotalsProbPercent{};
+    std::array<double, 37> RollTotalsTimesRolled{}, RollTotalsActualPercent{}, RollTotalsProbPercent{};
     Money RollTotalsGraphScale;            // percentage at the right end of the graph's axis
 
     // House advantage.

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "state/Globals.h"
+#include "core/Numeric.h"
 #include "game/ProbabilityMatrix.h"
 
 namespace {
@@ -65,9 +64,8 @@ void CollectionOdds(const std::vector<int>& numbers, double& win, double& lose, 
 }  // namespace
 
 double RoundDecimals(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    const double r = std::strtod(text, nullptr);
+    double r = 0;
+    ReadDecimal(FixedText(value, decimals), r);
     return r == 0 ? 0.0 : r;
 }
 

@@ -1,7 +1,6 @@
 #include "stats/RollFrequencies.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "state/Globals.h"
 #include "core/Numeric.h"
@@ -32,22 +31,20 @@ RollFreqsFigures FigureRollFrequencies(int event) {
     f.lastRolled = std::to_string(d.RollsSinceEvent[size_t(event)]);
     // The summed length of every gap over their number; the long gaps keep
     // their lengths in the place of gap 0.
-    float length = 0;
+    double length = 0;
     int64_t count = 0;
     for (int gap = 1; gap <= 199; ++gap) {
-        length += float(gap) * float(Gaps(event, gap));
+        length += double(gap) * double(Gaps(event, gap));
         count += Gaps(event, gap);
     }
-    length += float(Gaps(event, 0));
+    length += double(Gaps(event, 0));
     count += Gaps(event, 200);
-    f.average = length > 0 && count > 0 ? Standard(double(length) / double(count)) : "0";
+    f.average = length > 0 && count > 0 ? Standard(length / double(count)) : "0";
     return f;
 }
 
 std::string ProbablePercentText(int event, bool skewed) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7G", double(EventProbabilityPercent(event, skewed ? -1 : 0)));
-    std::string s = buf;
+    std::string s = GeneralText(double(EventProbabilityPercent(event, skewed ? -1 : 0)), 7);
     if (s.find('.') != std::string::npos && s.find('E') == std::string::npos) {
         while (s.back() == '0') s.pop_back();
         if (s.back() == '.') s.pop_back();

@@ -164,12 +164,12 @@ int64_t FigureRollTotals(int span, const std::vector<int>& seats) {
     int64_t total = 0;
     for (int seat : columns) {
         total += count(seat, 0);
-        for (int r = 1; r <= n; ++r) s.RollTotalsTimesRolled[size_t(r)] += float(count(seat, s.RollTotalsRowEvents[size_t(r)]));
+        for (int r = 1; r <= n; ++r) s.RollTotalsTimesRolled[size_t(r)] += double(count(seat, s.RollTotalsRowEvents[size_t(r)]));
     }
     const int skewed = RollTotalsSkewed() ? -1 : 0;
     Money largest;
     for (int r = 1; r <= n; ++r) {
-        const float actual = total != 0 ? float(double(s.RollTotalsTimesRolled[size_t(r)]) / double(total) * 100) : 0.0f;
+        const double actual = total != 0 ? s.RollTotalsTimesRolled[size_t(r)] / double(total) * 100 : 0.0;
         s.RollTotalsActualPercent[size_t(r)] = actual;
         if (actual > largest.ToDouble()) largest = Money::FromDouble(actual);
         const float probable = EventProbabilityPercent(s.RollTotalsRowEvents[size_t(r)], skewed);
@@ -268,11 +268,11 @@ std::string DrawRollTotalsFigures(RollTotalsView& v, int span, int64_t total) {
 
     const bool hide = s.HideProbabilityBars != 0;
     const double scaleValue = scale.ToDouble();
-    auto barEnd = [&](float percent) { return int(CLng(graph.Width() * double(percent) / scaleValue)); };
+    auto barEnd = [&](double percent) { return int(CLng(graph.Width() * percent / scaleValue)); };
     const double blank = Blank(data);
     for (int r = 1; r <= n; ++r) {
         const int y0 = (r - 1) * p;
-        const float actual = s.RollTotalsActualPercent[size_t(r)], probable = s.RollTotalsProbPercent[size_t(r)];
+        const double actual = s.RollTotalsActualPercent[size_t(r)], probable = s.RollTotalsProbPercent[size_t(r)];
         const Color color = s.RollTotalsRowColor[size_t(r)];
         if (actual > 0) graph.FillBox(0, hide ? y0 + 4 : y0 + u + 4, barEnd(actual), y0 + 2 * u + 3, color);
         if (!hide && probable > 0) graph.FillBox(0, y0 + 4, barEnd(probable), y0 + u + 3, grey);

@@ -1,7 +1,8 @@
 #include "table/RecordingSurface.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "core/Numeric.h"
 
 RecordingSurface::RecordingSurface(int width, int height) { Resize(width, height); }
 
@@ -23,11 +24,7 @@ std::vector<std::string> RecordingSurface::Lines() const {
     std::vector<std::string> out;
     for (const auto& o : ops) {
         std::string line = o.op;
-        char buf[32];
-        for (double d : o.v) {
-            std::snprintf(buf, sizeof buf, " %g", d);
-            line += buf;
-        }
+        for (double d : o.v) line += " " + GeneralText(d, 6, false);
         if (!o.text.empty()) line += " \"" + o.text + "\"";
         out.push_back(line);
     }

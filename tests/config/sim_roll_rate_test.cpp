@@ -41,6 +41,20 @@ TEST_F(SimRollRateTest, TypedValuesAreCheckedAndStored) {
     }
 }
 
+// An interval that no rate of four decimals holds shows as it was typed, in
+// its own unit, while the rate it gave stands.
+TEST_F(SimRollRateTest, TheTypedValueShowsAgainInItsUnit) {
+    ASSERT_TRUE(ValidateSimRollRate("120", 3).ok);
+    EXPECT_EQ(PlainMoney(g.config.RollsPerHour), "0.0083");
+    EXPECT_EQ(RollRateText(3), "120");
+    EXPECT_EQ(RollRateText(4), "7228.9157");  // other units show the stored rate
+    ASSERT_TRUE(ValidateSimRollRate("7", 5).ok);
+    EXPECT_EQ(RollRateText(5), "7");
+    EXPECT_EQ(RollRateText(3), "0.0019");
+    g.config.RollsPerHour = 240;  // set by a script or a game file
+    EXPECT_EQ(RollRateText(5), "15");
+}
+
 TEST_F(SimRollRateTest, TheSlowestRateShowsAsTooSmallInFastUnits) {
     ASSERT_TRUE(ValidateSimRollRate("10000", 3).ok);
     EXPECT_EQ(RollRateText(0), "0.0001");

@@ -29,33 +29,48 @@ TEST(Money, DivisionRoundsTheSameEitherSideOfSixtyFourBits) {
         {big, big, 1}, {1, big, 0}, {7, 0, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(DivRoundHalfEven(c.n, c.d), c.q) << int64_t(c.n) << " / " << int64_t(c.d);
+    EXPECT_THROW(DivRoundHalfEven(big * 2, 1), NumberOverflow);  // no count holds it
 }
 
 // Products and quotients of raw amounts at the edges of 64 bits, against
-// arithmetic done wholly in 128 bits.
+// arithmetic done wholly in 128 bits; a result no amount holds raises the
+// overflow error.
 TEST(Money, ProductsAndQuotientsMatchWideArithmeticAtTheEdges) {
+    constexpr int64_t kOverflow = 0x0BADF00D0BADF00D;  // not among the results below
     const auto wide = [](__int128 n, __int128 d) -> int64_t {
         if (d == 0) return 0;
         if (d < 0) n = -n, d = -d;
         __int128 q = n / d, r = n % d;
         if (r < 0) r = -r;
         if (2 * r > d || (2 * r == d && q % 2 != 0)) q += n < 0 ? -1 : 1;
-        return int64_t(q);
+        return q < INT64_MIN || q > INT64_MAX ? kOverflow : int64_t(q);
+    };
+    const auto raw = [](auto f) -> int64_t {
+        try {
+            return f().Raw();
+        } catch (const NumberOverflow&) {
+            return kOverflow;
+        }
     };
     const int64_t values[] = {0, 1, -1, 2, -2, 3, 7, -7, 10000, -10000, 15000, 25000, -35000, 3037000499, 3037000500,
                               -3037000500, INT32_MAX, int64_t(1) << 62, -(int64_t(1) << 62), INT64_MAX, INT64_MAX - 1,
                               INT64_MIN, INT64_MIN + 1, INT64_MAX / 10000, INT64_MIN / 10000 - 1};
+    int overflows = 0;
     for (int64_t a : values)
         for (int64_t b : values) {
             const Money x = Money::FromRaw(a), y = Money::FromRaw(b);
-            ASSERT_EQ((x * y).Raw(), wide(__int128(a) * b, Money::kScale)) << a << " * " << b;
-            ASSERT_EQ((x / y).Raw(), wide(__int128(a) * Money::kScale, b)) << a << " / " << b;
-            ASSERT_EQ((x / b).Raw(), wide(a, b)) << a << " / " << b;
-            ASSERT_EQ(Money::Ratio(a, b).Raw(), wide(__int128(a) * Money::kScale, b)) << a << " : " << b;
-            for (int64_t d : values)
-                ASSERT_EQ(Money::MulDiv(x, y, Money::FromRaw(d)).Raw(), wide(__int128(a) * b, d))
+            ASSERT_EQ(raw([&] { return x * y; }), wide(__int128(a) * b, Money::kScale)) << a << " * " << b;
+            ASSERT_EQ(raw([&] { return x / y; }), wide(__int128(a) * Money::kScale, b)) << a << " / " << b;
+            ASSERT_EQ(raw([&] { return x / b; }), wide(a, b)) << a << " / " << b;
+            ASSERT_EQ(raw([&] { return Money::Ratio(a, b); }), wide(__int128(a) * Money::kScale, b)) << a << " : " << b;
+            for (int64_t d : values) {
+                const int64_t expected = wide(__int128(a) * b, d);
+                ASSERT_EQ(raw([&] { return Money::MulDiv(x, y, Money::FromRaw(d)); }), expected)
                     << a << " * " << b << " / " << d;
+                overflows += expected == kOverflow;
+            }
         }
+    EXPECT_GT(overflows, 0);
     for (int64_t a : values) ASSERT_EQ(Money::FromRaw(a).RoundToWhole(), wide(a, Money::kScale)) << a;
 }
 

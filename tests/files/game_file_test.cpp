@@ -320,6 +320,71 @@ TEST_F(GameFileTest, DamagedFilesAreRefusedWholeAndTheGameStays) {
     EXPECT_EQ(g.players.PlayerNames[4], "Current");
 }
 
+// Every amount a game file brings lies in the range the program gives it:
+// at the end of its range the game opens with it; one ten-thousandth past
+// it the file is refused as damaged, before a roll could carry it past the
+// range of Money.
+TEST_F(GameFileTest, AmountsAtTheEndOfTheirRangeOpenAndPastItAreRefused) {
+    const Money tick = Money::FromRaw(1), most = kMostAmount;
+    auto& b = g.bets;
+    auto& p = g.players;
+    struct Case {
+        const char* name;
+        std::function<Money&()> amount;
+        Money at, past;
+    } cases[] = {
+        {"maximum bet", [&]() -> Money& { return b.MaxPlacardBet; }, 9999999, Money(9999999) + tick},
+        {"minimum bet", [&]() -> Money& { return b.MinPlacardBet; }, 0, -tick},
+        {"maximum odds bet", [&]() -> Money& { return b.MaxOddsBet; }, 9999999, Money(9999999) + tick},
+        {"maximum prop payoff", [&]() -> Money& { return b.MaxPropBetPayoff; }, 9999999, Money(9999999) + tick},
+        {"odds allowed", [&]() -> Money& { return b.OddsAllowed410; }, 9999, Money(9999) + tick},
+        {"lay vig", [&]() -> Money& { return b.LayVigPct; }, Money::Ratio(999, 100), Money::Ratio(999, 100) + tick},
+        {"comp rate", [&]() -> Money& { return g.config.CompRate; }, 99999, Money(99999) + tick},
+        {"payoff", [&]() -> Money& { return b.Payoffs[7].Amount; }, 99999, Money(99999) + tick},
+        {"payoff loss", [&]() -> Money& { return b.FieldPayoffs[3].Amount; }, -99999, Money(-99999) - tick},
+        {"payoff base", [&]() -> Money& { return b.Payoffs[30].Base; }, 99999, Money(99999) + tick},
+        {"Fire payoff", [&]() -> Money& { return b.FirePayoffs[6].Amount; }, 99999, Money(99999) + tick},
+        {"ATM amount", [&]() -> Money& { return p.AtmAmount; }, 9999999, Money(9999999) + tick},
+        {"starting bankroll", [&]() -> Money& { return p.BankrollInitAmount[1]; }, -9999999, Money(-9999999) - tick},
+        {"bet", [&]() -> Money& { return b.BetAmount[size_t(BS(43, 2))]; }, most, most + tick},
+        {"checkstack", [&]() -> Money& { return b.BetAmount[size_t(BS(150, 2))]; }, -most, -most - tick},
+        {"bet before the roll", [&]() -> Money& { return b.PrevBetAmount[size_t(BS(6, 2))]; }, most, most + tick},
+        {"bets up", [&]() -> Money& { return b.TotalBetsUp[2]; }, most, most + tick},
+        {"vig up front", [&]() -> Money& { return b.BuyVigUpFront[size_t(2 * kSeats + 2)]; }, -most, -most - tick},
+        {"bankroll", [&]() -> Money& { return p.Bankroll[2]; }, most, most + tick},
+        {"lowest bankroll", [&]() -> Money& { return p.BankrollLow[2 + 9 * 2]; }, -most, -most - tick},
+        {"beginning bankroll", [&]() -> Money& { return p.BeginningBankroll[2 + 9 * 4]; }, most, most + tick},
+        {"bankroll history", [&]() -> Money& {
+             g.stats.BankrollHistory.resize(size_t(1051 * kSeats));
+             return g.stats.BankrollHistory[size_t(5 * kSeats + 2)];
+         }, most, most + tick},
+        {"handling amount", [&]() -> Money& { return g.autoplay.HandleModifierAmount[size_t(2 + 9 * 3)]; }, most,
+         most + tick},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool past : {false, true}) {
+            SetDefaultSettings();
+            UseFreshStartChoices();
+            Seat(2, "Ann", 250);
+            c.amount() = past ? c.past : c.at;
+            ASSERT_TRUE(SaveGameFile(app + "amounts.crp"));
+            SetDefaultSettings();
+            fp.messages.shown.clear();
+            if (!past) {
+                ASSERT_EQ(OpenGame(app + "amounts.crp"), -1);
+                EXPECT_EQ(c.amount(), c.at);
+                continue;
+            }
+            EXPECT_EQ(OpenGame(app + "amounts.crp"), 0);
+            ASSERT_EQ(fp.messages.shown.size(), 1u);
+            EXPECT_EQ(fp.messages.shown[0].title, "Unable to Open Rollwise Game File");
+            EXPECT_NE(c.amount(), c.past);
+            EXPECT_EQ(p.PlayerNames[2], "");
+        }
+    }
+}
+
 TEST_F(GameFileTest, AFileTooLongToHoldIsRefusedWithoutBeingReadWhole) {
     // Sparse files of a terabyte: nothing of them is stored, and holding
     // one whole would not fit in memory.

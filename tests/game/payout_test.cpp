@@ -177,7 +177,8 @@ TEST_F(PayoutVigTest, FieldEntriesPayAsTheDivisionWould) {
 }
 
 // The net payoff is the exact payoff rounded down to whole smallest checks,
-// whatever the check, against the division done in 128 bits.
+// whatever the check, against the division done in 128 bits; next to the
+// lowest amount, where no amount holds the checks below, the checks above.
 TEST_F(PayoutVigTest, NetPayoffRoundsDownToWholeChecks) {
     const int64_t exacts[] = {0, 10000, -10000, 120000, -70000, 5000, -5000, 10001, -9999, 12345678, -12345678,
                               INT64_MAX, INT64_MIN, INT64_MAX / 10000 * 10000, INT64_MIN / 10000 * 10000};
@@ -187,6 +188,7 @@ TEST_F(PayoutVigTest, NetPayoffRoundsDownToWholeChecks) {
         for (int64_t exact : exacts) {
             __int128 times = __int128(exact) / check;
             if (times * check > exact) --times;
+            if (times * check < INT64_MIN) ++times;
             SetPayoff(Money::FromRaw(exact));
             ASSERT_EQ(g.bets.ExactPayoff.Raw(), exact);
             ASSERT_EQ(g.bets.NetPayoff.Raw(), int64_t(times * check)) << exact << " in checks of " << check;

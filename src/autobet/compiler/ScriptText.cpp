@@ -1,8 +1,8 @@
 #include "autobet/compiler/ScriptText.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+
+#include "core/Numeric.h"
 
 bool ReadsAsScriptNumber(std::string_view text, double& value) {
     size_t b = 0, e = text.size();
@@ -28,8 +28,7 @@ bool ReadsAsScriptNumber(std::string_view text, double& value) {
         for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) ++expDigits;
         if (expDigits == 0 || i != t.size()) return false;
     }
-    value = std::strtod(t.c_str(), nullptr);
-    return true;
+    return ReadDecimal(t, value);
 }
 
 bool ReadsAsScriptNumber(std::string_view text) {
@@ -39,9 +38,7 @@ bool ReadsAsScriptNumber(std::string_view text) {
 
 std::string GeneralNumberText(double value) {
     if (value == 0 || !std::isfinite(value)) return "0";
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    std::string s = buf;
+    const std::string s = GeneralText(value, 15);
     const size_t ePos = s.find('E');
     std::string mantissa = s.substr(0, ePos), exponent = ePos == std::string::npos ? "" : s.substr(ePos);
     if (mantissa.find('.') != std::string::npos) {

@@ -33,11 +33,13 @@ void LoadHotKeys() {
     }
     const std::string bytes = ReadFileBytes(path);
     const size_t records = (bytes.size() + kRecordBytes - 1) / kRecordBytes;
+    a.HotKeys.assign(1, HotKeyRow{});
+    a.HotKeyCount = 0;
+    // A count no whole number holds (such as 4.4e19) raises the overflow
+    // error with the table left empty.
     int64_t count = 0;
     if (records >= 1) count = CLng(Val(GetText(RecordAt(bytes, 1), kDescriptionAt, kFieldWidth)));
     if (count < 0) count = 0;
-    a.HotKeys.assign(1, HotKeyRow{});
-    a.HotKeyCount = 0;
     if (count > kMostRows) throw FileFault("Subscript out of range", 9);
     a.HotKeys.resize(size_t(count) + 1);
     a.HotKeyCount = int32_t(count);

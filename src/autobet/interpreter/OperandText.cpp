@@ -25,12 +25,14 @@ std::tm Now() {
 int FaultNumber(const std::exception& e) {
     if (auto* f = dynamic_cast<const RunFault*>(&e)) return f->number;
     if (auto* f = dynamic_cast<const FileFault*>(&e)) return f->number;
+    if (dynamic_cast<const NumberOverflow*>(&e)) return NumberOverflow::kNumber;
     if (dynamic_cast<const std::out_of_range*>(&e)) return 9;
     return 5;
 }
 
 std::string FaultDescription(const std::exception& e) {
-    if (dynamic_cast<const RunFault*>(&e) || dynamic_cast<const FileFault*>(&e)) return e.what();
+    if (dynamic_cast<const RunFault*>(&e) || dynamic_cast<const FileFault*>(&e) || dynamic_cast<const NumberOverflow*>(&e))
+        return e.what();
     if (dynamic_cast<const std::out_of_range*>(&e)) return "Subscript out of range";
     return "Invalid procedure call or argument";
 }

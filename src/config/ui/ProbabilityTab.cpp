@@ -294,7 +294,7 @@ void ProbabilityTab::mousePressEvent(QMouseEvent* e) {
 }
 
 void ProbabilityTab::StoreTypedValue() {
-    StoreProbabilityCell(ProbEditorColumn(), ProbEditorRow(), Val(FromQt(txtPercent->text())) * 1000, 0,
+    StoreProbabilityCell(ProbEditorColumn(), ProbEditorRow(), ValOfShown(FromQt(txtPercent->text())) * 1000, 0,
                          FromQt(txtRollsOutOf->text()));
     ShowKind();
     DrawProbabilityGrid();

@@ -26,7 +26,7 @@ void FillBox(PrintJob& job, double x1, double y1, double x2, double y2, const QC
     if (QPainter* p = job.Painter()) p->fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), c);
 }
 
-QString Percent(float v) { return ToQt(FormatPattern(double(v), "#,#.00;-#,#;0")); }
+QString Percent(double v) { return ToQt(FormatPattern(v, "#,#.00;-#,#;0")); }
 QString Count(double v) { return ToQt(FormatPattern(v, kCountPattern)); }
 }  // namespace
 
@@ -71,7 +71,7 @@ void frmRollTotals::Print() {
     const double scale = s.RollTotalsGraphScale.ToDouble();
     // A bar's end, kept within the graph when the scale leaves out the
     // probabilities (hidden probability bars).
-    auto barEnd = [&](float percent) {
+    auto barEnd = [&](double percent) {
         return L + std::min(3345.0, double(CLng(double(percent) * 3345 / scale)));
     };
     for (int i = 1; i <= n; ++i) {

@@ -98,7 +98,7 @@ void frmSessions::PrintHistogram() {
         for (int i = 0; i <= 160; ++i) HorizontalLine(p, Qt::black, x + i / 2.0, x - i / 2.0, bottom + i);
 
     // Mark lines, bars, frame.
-    if (Val(FromQt(lblCurrent[9]->text())) > 0)
+    if (ValOfShown(FromQt(lblCurrent[9]->text())) > 0)
         for (int k = 0; k < kSessionBuckets; ++k)
             if (SessionsBucket(k, 3) > Money()) {
                 p->setPen(QPen(colour ? ToQColor(Color(SessionsBucket(k, 3).Fix())) : kGrey, 10));

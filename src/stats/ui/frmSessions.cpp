@@ -212,7 +212,7 @@ frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window
     // Menus.
     QMenu* file = menuBar()->addMenu("&File");
     mnuNew = file->addAction("&New", this, [this] {
-        if (SessionsLogNew(int64_t(Val(FromQt(lblSessions[3]->text()))))) {
+        if (SessionsLogNew(CLng(ValOfShown(FromQt(lblSessions[3]->text()))))) {
             SetCaption();
             UpdateSessionsLog(true);
         }
@@ -653,7 +653,7 @@ void frmSessions::DrawSessionsHistogram() {
             band(s0 * w, s1 * w);
             if (s1 == 524.0f) band(s1 * w, W);
         }
-        if (Val(FromQt(lblCurrent[9]->text())) > 0)
+        if (ValOfShown(FromQt(lblCurrent[9]->text())) > 0)
             for (int i = 0; i < kSessionBuckets; ++i)
                 if (SessionsBucket(i, 3) > Money()) {
                     p.setPen(ToQColor(Color(SessionsBucket(i, 3).Fix())));
@@ -741,8 +741,8 @@ void frmSessions::PlaceSlider(int index, float position) {
 
 SliderFigures frmSessions::LabelFigures() const {
     return {CurrencyConversionFunction(FromQt(lblCurrent[6]->text())),
-            CurrencyConversionFunction(FromQt(lblCurrent[7]->text())), Val(FromQt(lblCurrent[1]->text())),
-            Val(FromQt(lblCurrent[9]->text()))};
+            CurrencyConversionFunction(FromQt(lblCurrent[7]->text())), ValOfShown(FromQt(lblCurrent[1]->text())),
+            ValOfShown(FromQt(lblCurrent[9]->text()))};
 }
 
 void frmSessions::picHistogram_MouseMove(int button, int shift, double x, double y) {

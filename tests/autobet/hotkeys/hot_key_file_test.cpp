@@ -8,6 +8,7 @@
 #include "state/Globals.h"
 #include "program/Defaults.h"
 #include "core/Records.h"
+#include "core/Numeric.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"
 #include "table/TableCommands.h"
@@ -103,6 +104,26 @@ TEST_F(HotKeyFileTest, ACountBeyondTheTablesRangeIsRefusedWithAnEmptyTable) {
     EXPECT_THROW(LoadHotKeys(), FileFault);
     EXPECT_EQ(g.autobet.HotKeyCount, 0);
     EXPECT_EQ(g.autobet.HotKeys.size(), 1u);
+}
+
+// A count that no whole number holds raises the overflow error, with the
+// rows of the table before it gone, instead of loading some other count.
+TEST_F(HotKeyFileTest, ACountNoWholeNumberHoldsRaisesTheOverflowError) {
+    for (const char* count : {" 4.4e19", " -9.3e18", " 1e400"}) {
+        g.autobet.HotKeys.assign(3, HotKeyRow{"A", "a.txt", "old", ""});
+        g.autobet.HotKeyCount = 2;
+        std::string b(256, ' ');
+        b.replace(101, std::string(count).size(), count);
+        WriteBytes(HotKeyFilePath(), b);
+        try {
+            LoadHotKeys();
+            ADD_FAILURE() << count << " was taken";
+        } catch (const NumberOverflow& e) {
+            EXPECT_STREQ(e.what(), "Overflow");
+        }
+        EXPECT_EQ(g.autobet.HotKeyCount, 0) << count;
+        EXPECT_EQ(g.autobet.HotKeys.size(), 1u) << count;
+    }
 }
 
 TEST_F(HotKeyFileTest, ClosingTheProgramWritesTheTableOrSaysWhyNot) {
