@@ -167,6 +167,19 @@ SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const s
     const int stat = std::clamp(st.SessionsStat, 0, kSessionFields - 1);
     const int width = st.SessionsBarWidth > 0 ? st.SessionsBarWidth : 5;
     st.SessionsLogCount = Money();
+    // A damaged log's refusals, and a figure that no amount or whole number
+    // holds, end the figures with the error named.
+    const auto failed = [&](const char* description, int number) {
+        out.failed = true;
+        if (st.SessionsLogCount > Money()) {
+            SetLastError(description, number, "UpdateSessionsLog");
+            std::fill(st.SessionsBuckets.begin(), st.SessionsBuckets.end(), Money());
+            out.failure = std::string("An error has occurred in calculating the statistics for ") +
+                          kSessionStatNames[size_t(stat)] + ". \rThis may have been due to excessive variance or "
+                          "corruption in your data.\rYou should be able to view the actual data by selecting "
+                          "\"Display Data\"";
+        }
+    };
     try {
         SessionsLogFile log(g.players.SessionsLogPaths[size_t(seat)]);
         st.SessionsLogCount = Money(log.Count());
@@ -367,15 +380,9 @@ SessionsFigures UpdateSessionsLog(bool clearBoxes, SessionsBoxes& boxes, const s
         out.failed = true;
         std::fill(st.SessionsBuckets.begin(), st.SessionsBuckets.end(), Money());
     } catch (const FileFault& e) {
-        out.failed = true;
-        if (st.SessionsLogCount > Money()) {
-            SetLastError(e.what(), e.number, "UpdateSessionsLog");
-            std::fill(st.SessionsBuckets.begin(), st.SessionsBuckets.end(), Money());
-            out.failure = std::string("An error has occurred in calculating the statistics for ") +
-                          kSessionStatNames[size_t(stat)] + ". \rThis may have been due to excessive variance or "
-                          "corruption in your data.\rYou should be able to view the actual data by selecting "
-                          "\"Display Data\"";
-        }
+        failed(e.what(), e.number);
+    } catch (const NumberOverflow& e) {
+        failed(e.what(), NumberOverflow::kNumber);
     }
     return out;
 }

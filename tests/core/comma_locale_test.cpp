@@ -54,6 +54,7 @@ TEST_F(CommaLocaleTest, ValAndTheNumberHelpersReadAndWriteAPoint) {
         {"Val -0.25x", [] { return Text(Val(" -0.25x")); }, "-0.25"},
         {"Val 1.5e3", [] { return Text(Val("1.5e3")); }, "1500"},
         {"Val 1,5", [] { return Text(Val("1,5")); }, "1"},
+        {"ValOfShown", [] { return Text(ValOfShown("-2,778.500")); }, "-2778.5"},
         {"Val 1e400", [] { return Text(Val("1e400")); }, "inf"},
         {"ReadDecimal", [] { double v = 0; return ReadDecimal("+12.125", v) ? Text(v) : "refused"; }, "12.125"},
         {"GeneralText", [] { return GeneralText(1.0 / 3, 7); }, "0.3333333"},

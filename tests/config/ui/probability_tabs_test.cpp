@@ -89,6 +89,23 @@ TEST_F(ConfigPagesTest, TheCellEditorStoresLocksAndMoves) {
     EXPECT_EQ(g.dice.RollsOutOfN, 360);
 }
 
+// Shown as rolls out of a large N, a cell's text has thousands separators;
+// storing that text as it stands stores the same figure.
+TEST_F(ConfigPagesTest, TheCellEditorReadsBackItsOwnGroupedText) {
+    g.config.ConfigTab = kTabProbability;
+    g.config.ProbabilityDisplay = 2;
+    g.dice.RollsOutOfN = 100000;
+    frmConfigure f(nullptr);
+    f.show();
+    ProbabilityTab& t = *f.probability_;
+    ASSERT_EQ(t.txtPercent->text(), "16,667.000");
+    const int32_t before = ProbValue(1, 6);
+    t.txtPercent->setFocus();
+    QTest::keyClick(t.txtPercent, Qt::Key_Return);
+    EXPECT_EQ(ProbValue(1, 6), before);
+    EXPECT_EQ(t.txtPercent->text(), "16,667.000");
+}
+
 TEST_F(ConfigPagesTest, AxisAcceptStoresBothDiceAndDrawsOnce) {
     g.config.ConfigTab = kTabProbability;
     frmConfigure f(nullptr);
