@@ -318,7 +318,6 @@ double EventValue(int code, int c, double qualifier) {
         case 2502: return probable(g.dice.UseSkewedProbability) * rolls / 100;
         case 2503:
             if (rolls < 1) return 0;
-            if (100 * count > 2147483647.0) throw RunFault("Overflow", 6);
             return 100 * count / rolls;
         case 2504: return count;
         case 2505: return double(d.RollsSinceEvent.at(size_t(e)));

@@ -92,6 +92,11 @@ TEST_F(VariablesTest, RollEventQualifiers) {
         EXPECT_EQ(Var(2504, {15, 3, 6.6}), 0);
         std::setlocale(LC_NUMERIC, kept.c_str());
     }
+    // Counts far past what 32 bits hold, as a session runs to.
+    g.dice.RollEventCounts[size_t(session)] = 400000000;
+    g.dice.RollEventCounts[size_t(session + 45 * 43)] = 100000001;
+    EXPECT_DOUBLE_EQ(Var(2503, {15, 3, 3.4}), 25.00000025);
+    EXPECT_EQ(Var(2504, {15, 3, 3.4}), 100000001);
     g.dice.RollEventCounts[size_t(session)] = 0;
     EXPECT_EQ(Var(2503, {15, 3, 2}), 0);
 }
