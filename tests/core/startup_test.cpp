@@ -142,6 +142,18 @@ TEST_F(StartupTest, FaultAsksWhetherToGoOn) {
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"font CPF Serif Pro-Bold.otf", "table", "about"}));
 }
 
+// A hot-key count that no whole number holds reaches the question as the
+// overflow error it is.
+TEST_F(StartupTest, AnOverflowIsAskedAboutByItsNumber) {
+    std::string header(256, ' ');
+    header.replace(101, 7, " 4.4e19");
+    std::ofstream(dir / "Prog Folder" / "HotKeys.dta", std::ios::binary) << header;
+    fp.messages.answers = {{6}};
+    ASSERT_EQ(Main(options, windows), StartupResult::Running);
+    EXPECT_EQ(g.core.LastErrorText, "Overflow, Error #6 occurred at: Sub Main");
+    EXPECT_EQ(g.autobet.HotKeyCount, 0);
+}
+
 TEST_F(StartupTest, NoEndsAtOnceWritingNothing) {
     options.failAtStep = "defaults";
     fp.messages.answers = {{7}};
