@@ -229,6 +229,32 @@ TEST_F(GateTest, VigCountsInTheBankrollCheck) {
     EXPECT_EQ(g.bets.TotalBetsUp[kSeat], 20);
 }
 
+// A request of any amount, as a script may make, is cut by the limits and
+// the bankroll like any other, with no sum on the way leaving the range.
+TEST_F(GateTest, RequestsOfTheLargestAmountsAreCutByTheLimits) {
+    Ask(6, 1000000);
+    const Money place = On(6);
+    Ask(6, -place);
+    g.players.AllowNegBankroll[kSeat - 1] = kOn;
+    Ask(4, 1000000);
+    const Money lay = On(4);
+    Ask(4, -lay);
+    ASSERT_GT(place, Money());
+    ASSERT_GT(lay, Money());
+    for (Money request : {Money::Max(), Money::Max() - Money(5), kMostAmount + Money::FromRaw(1)}) {
+        g.players.AllowNegBankroll[kSeat - 1] = kOff;
+        Ask(6, request);
+        EXPECT_EQ(On(6), place) << request.Raw();
+        g.players.AllowNegBankroll[kSeat - 1] = kOn;
+        Ask(4, request);
+        EXPECT_EQ(On(4), lay) << request.Raw();
+        for (int bet : {4, 6}) {
+            Ask(bet, Money::Min());
+            EXPECT_EQ(On(bet), Money()) << "taken down";
+        }
+    }
+}
+
 TEST_F(GateTest, RefusalChangesNothing) {
     Put(37, 20);
     g.bets.BuyVigUpFront[BuyVigIndex(37, kSeat)] = 1;
