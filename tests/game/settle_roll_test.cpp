@@ -51,3 +51,17 @@ TEST_F(SettleRoll, ManualSeatsGetTheirDialogsInOrder) {
     EXPECT_EQ(dialog.shown[1].seat, 8);
     EXPECT_EQ(dialog.shown[2].seat, 2);
 }
+
+// A payoff that no amount holds, of the largest bet at the largest payoff
+// the configuration takes, ends the roll with the overflow error: nothing is
+// paid instead of a wrapped-round sum.
+TEST_F(SettleRoll, APayoffNoAmountHoldsEndsTheRollWithTheOverflowError) {
+    g.dice.Point = 4;
+    ApplyWorkingDefaults();
+    SetPayoff(kPlace6, 1, 99999, 1);
+    Bet(1, kPlace6, kMostAmount);
+    Roll(2, 4);
+    EXPECT_EQ(g.dice.RollInProgress, kOff);
+    EXPECT_NE(g.core.LastErrorText.find("Overflow"), std::string::npos) << g.core.LastErrorText;
+    EXPECT_EQ(g.players.Bankroll[1], 1000);
+}
