@@ -30,7 +30,8 @@ struct DecimalParts {
 };
 
 // Converts a prepared text; a value beyond the range of a double gives an
-// infinity or 0 of its sign, as strtod does, instead of failing.
+// infinity or 0 of its sign, as the C library's conversion does, instead of
+// failing.
 double FromParts(const DecimalParts& p) {
     double v = 0;
     const char* first = p.text.data();
