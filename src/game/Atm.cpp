@@ -7,6 +7,7 @@
 #include <string>
 
 #include "state/Globals.h"
+#include "core/Resources.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
@@ -140,7 +141,7 @@ void CheckBankrollLimits(int seat) {
     const bool sound = !g.dice.DisableAllSound && g.dice.WinSound > 0;
     if (sound) {
         Sound().Stop();
-        Sound().PlayLooping(g.core.AppFolder + "Chips.win");  // until the box closes
+        Sound().PlayLooping(ResourcePath("Chips.win"));  // until the box closes
     }
     // A shower of checks over the layout, drawn with the run-time's own
     // generator so the table's dice generators are not disturbed.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "state/Globals.h"
+#include "core/Resources.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
 #include "core/Ports.h"
@@ -143,7 +144,7 @@ inline bool ResultsLogged() {
     int pick = d.WinSound;
     if (pick > count) pick = int(Rnd() * count) + 1;
     if (pick < 1 || pick >= int(d.WinSounds.size())) return;
-    d.SoundFilePath = g.core.AppFolder + d.WinSounds[size_t(pick)];
+    d.SoundFilePath = ResourcePath(d.WinSounds[size_t(pick)]);
     Sound().Play(d.SoundFilePath, g.autoplay.HandleWinningBets[size_t(seat)] != 0);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "state/Globals.h"
+#include "core/Resources.h"
 #include "core/Ports.h"
 #include "game/RollStats.h"
 
@@ -16,7 +17,7 @@ void SetStickPersonSounds() {
         if (!known) continue;
         char number[8];
         std::snprintf(number, sizeof number, "%02d.stk", slot);
-        name = g.core.AppFolder + d.StickPersonVoices[size_t(voice)] + number;
+        name = ResourcePath(d.StickPersonVoices[size_t(voice)] + number);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "state/Globals.h"
+#include "core/Resources.h"
 #include "core/Messages.h"
 #include "core/MessageStyle.h"
 #include "core/Numeric.h"
@@ -36,7 +37,7 @@ void PlayChipSound() {
     int pick = d.CheckSound;
     if (count < pick) pick = int(Rnd() * count) + 1;
     if (pick < 1 || size_t(pick) >= d.CheckSounds.size()) return;
-    g.dice.SoundFilePath = g.core.AppFolder + d.CheckSounds[size_t(pick)];
+    g.dice.SoundFilePath = ResourcePath(d.CheckSounds[size_t(pick)]);
     Sound().Stop();
     Sound().Play(g.dice.SoundFilePath, false);
 }

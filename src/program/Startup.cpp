@@ -11,6 +11,7 @@
 #include "program/Defaults.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
+#include "core/Resources.h"
 #include "core/Ports.h"
 #include "program/Tables.h"
 #include "files/GameFile.h"
@@ -60,12 +61,6 @@ std::string ResolveAppFolder(const std::string& programFolder, const std::string
     std::error_code ec;
     fs::create_directories(dataFolder, ec);
     return WithSlash(dataFolder);
-}
-
-std::string ResourcePath(const std::string& name) {
-    std::error_code ec;
-    if (!g.core.ProgramFolder.empty() && fs::exists(g.core.ProgramFolder + name, ec)) return g.core.ProgramFolder + name;
-    return g.core.AppFolder + name;
 }
 
 void SetAppFolderPaths() {
@@ -149,7 +144,7 @@ StartupResult Main(const StartupOptions& o, StartupWindows& windows) {
              c.LastErrorText = lastError;
          }},
         {"sounds", [&] {
-             BuildSoundLists(c.AppFolder);
+             BuildSoundLists({c.ProgramFolder, c.AppFolder});
              SetStickPersonSounds();
          }},
         {"hotkeys", [&] {

@@ -41,8 +41,6 @@ StartupResult Main(const StartupOptions& options, StartupWindows& windows);
 std::string ResolveAppFolder(const std::string& programFolder, const std::string& dataFolder);
 // $XDG_DATA_HOME/Rollwise, or ~/.local/share/Rollwise.
 std::string DefaultDataFolder();
-// A read-only resource: in the program folder when it is there, else in AppFolder.
-std::string ResourcePath(const std::string& name);
 // The help path, the events-log path and the folders the file dialog
 // starts in, all from AppFolder.
 void SetAppFolderPaths();

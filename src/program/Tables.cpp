@@ -105,6 +105,17 @@ void BuildChipDrawOrder() {
     for (int p : {10, 9, 8, 6, 5, 4}) block(p, {7, 8, 6, 5});
 }
 
+namespace {
+
+void SortNoCase(std::vector<std::string>& names) {
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        std::string la = ToLower(a), lb = ToLower(b);
+        return la != lb ? la < lb : a < b;
+    });
+}
+
+}  // namespace
+
 std::vector<std::string> ListFolder(const std::string& folder, const std::string& extension) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -115,18 +126,28 @@ std::vector<std::string> ListFolder(const std::string& folder, const std::string
             EqualsNoCase(std::string_view(name).substr(name.size() - extension.size()), extension))
             names.push_back(name);
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        std::string la = ToLower(a), lb = ToLower(b);
-        return la != lb ? la < lb : a < b;
-    });
+    SortNoCase(names);
     return names;
 }
 
-void BuildSoundLists(const std::string& folder) {
+void BuildSoundLists(const std::vector<std::string>& folders) {
     auto& d = g.dice;
+    // The names of every folder, each once (a folder named twice is read once).
+    const auto listAll = [&](const char* ext) {
+        std::vector<std::string> names;
+        std::vector<std::string> read;
+        for (const std::string& folder : folders) {
+            if (folder.empty() || std::find(read.begin(), read.end(), folder) != read.end()) continue;
+            read.push_back(folder);
+            for (std::string& name : ListFolder(folder, ext))
+                if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+        }
+        SortNoCase(names);
+        return names;
+    };
     // 1. Stick-person call sets: the file name less its call number and ".stk".
     d.StickPersonVoices.assign(1, "0");
-    for (const auto& name : ListFolder(folder, ".stk")) {
+    for (const auto& name : listAll(".stk")) {
         if (name.size() <= 6) continue;  // no set name can be formed
         std::string set = name.substr(0, name.size() - 6);
         if (std::find(d.StickPersonVoices.begin() + 1, d.StickPersonVoices.end(), set) == d.StickPersonVoices.end())
@@ -137,7 +158,7 @@ void BuildSoundLists(const std::string& folder) {
     d.StickPersonVoice = voices > 0 ? 1 : 0;
 
     auto fill = [&](std::vector<std::string>& list, const char* ext) {
-        auto names = ListFolder(folder, ext);
+        auto names = listAll(ext);
         list.assign(1, std::to_string(names.size()));
         list.insert(list.end(), names.begin(), names.end());
         return int(names.size());

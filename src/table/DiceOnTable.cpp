@@ -5,6 +5,7 @@
 #include <random>
 
 #include "state/Globals.h"
+#include "core/Resources.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "table/CheckArt.h"
@@ -109,7 +110,7 @@ void AnimateDiceRoll() {
     const int files = int(Val(d.DiceSounds.empty() ? "0" : d.DiceSounds[0]));
     if (d.DiceSound > 0 && d.DisableAllSound == 0 && files > 0 && int(d.DiceSounds.size()) > files) {
         const int pick = d.DiceSound <= files ? d.DiceSound : int(std::floor(Uniform() * files)) + 1;
-        g.dice.SoundFilePath = g.core.AppFolder + d.DiceSounds[size_t(pick)];
+        g.dice.SoundFilePath = ResourcePath(d.DiceSounds[size_t(pick)]);
         Sound().Stop();
         Sound().Play(g.dice.SoundFilePath, false);
     }

@@ -197,7 +197,7 @@ void LayoutMouseDown(int button, int shift, double x, double y, LayoutWindowPort
     case kAreaRack:
         if (g.dice.StickPersonVoice > 0 && !g.dice.DisableAllSound) {
             Sound().Stop();
-            Sound().Play(g.core.AppFolder + g.dice.StickmanCalls[1], false);
+            Sound().Play(g.dice.StickmanCalls[1], false);
         }
         return;
     case kAreaFelt:

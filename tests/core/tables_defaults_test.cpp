@@ -7,6 +7,7 @@
 #include "core/Colors.h"
 #include "state/Globals.h"
 #include "program/Defaults.h"
+#include "core/Resources.h"
 #include "program/Tables.h"
 
 class DefaultsTest : public ::testing::Test {
@@ -106,7 +107,7 @@ TEST(SoundLists, FolderListing) {
     fs::path dir = fs::temp_directory_path() / "rollwise_sounds_test";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    BuildSoundLists(dir.string());
+    BuildSoundLists({dir.string()});
     EXPECT_EQ(g.dice.StickPersonVoices[0], "0");
     EXPECT_EQ(g.dice.DiceSound + g.dice.WinSound + g.dice.CheckSound + g.dice.StickPersonVoice, 0);
 
@@ -118,7 +119,7 @@ TEST(SoundLists, FolderListing) {
         touch(std::string("Calm") + buf);
     }
     for (const char* n : {"a.dce", "Soft.DCE", "z.dce", "one.win", "1.chp", "2.chp", "3.chp", "x.stk"}) touch(n);
-    BuildSoundLists(dir.string());
+    BuildSoundLists({dir.string()});
     ASSERT_EQ(g.dice.StickPersonVoices.size(), 3u);
     EXPECT_EQ(g.dice.StickPersonVoices[1], "Calm");
     EXPECT_EQ(g.dice.StickPersonVoices[2], "Loud");
@@ -128,8 +129,37 @@ TEST(SoundLists, FolderListing) {
     EXPECT_EQ(g.dice.CheckSound, 1);
     touch("4.chp");
     touch("two.win");
-    BuildSoundLists(dir.string());
+    BuildSoundLists({dir.string()});
     EXPECT_EQ(g.dice.WinSound, 2);
     EXPECT_EQ(g.dice.CheckSound, 4);
     fs::remove_all(dir);
+}
+
+// The program's own sets lie beside it, the user's may lie in AppFolder: both
+// are listed, a name in both once, and a sound is played from the program
+// folder when it is there.
+TEST(SoundLists, TheProgramFolderAndAppFolderBothCount) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "rollwise_sound_folders_test";
+    fs::remove_all(root);
+    const fs::path program = root / "program", app = root / "app";
+    fs::create_directories(program);
+    fs::create_directories(app);
+    const auto touch = [](const fs::path& p) { std::ofstream(p) << "x"; };
+    for (const char* n : {"soft.dce", "Chips.win", "Stickman01.stk"}) touch(program / n);
+    for (const char* n : {"mine.dce", "soft.dce"}) touch(app / n);
+    auto& c = g.core;
+    const std::string keptProgram = c.ProgramFolder, keptApp = c.AppFolder;
+    c.ProgramFolder = program.string() + "/";
+    c.AppFolder = app.string() + "/";
+    BuildSoundLists({c.ProgramFolder, c.AppFolder, c.AppFolder});
+    EXPECT_EQ(g.dice.DiceSounds, (std::vector<std::string>{"2", "mine.dce", "soft.dce"}));
+    EXPECT_EQ(g.dice.DiceSounds[size_t(g.dice.DiceSound)], "soft.dce");
+    ASSERT_EQ(g.dice.StickPersonVoices.size(), 2u);
+    EXPECT_EQ(g.dice.StickPersonVoices[1], "Stickman");
+    EXPECT_EQ(ResourcePath("soft.dce"), c.ProgramFolder + "soft.dce");
+    EXPECT_EQ(ResourcePath("mine.dce"), c.AppFolder + "mine.dce");
+    c.ProgramFolder = keptProgram;
+    c.AppFolder = keptApp;
+    fs::remove_all(root);
 }

@@ -226,7 +226,7 @@ void NewGame(const std::string& app) {
     UseFreshStartChoices();
     g.core.AppFolder = app;
     g.players.EventsLogPath = app + "Events Log.txt";
-    BuildSoundLists(app);
+    BuildSoundLists({app});
 }
 
 TEST(GameFileRoundTrip, EverySlotOfEveryRecordComesBack) {

@@ -31,6 +31,7 @@
 #include "config/ConfigOptions.h"
 #include "config/PayoffTables.h"
 #include "state/Globals.h"
+#include "core/Resources.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
@@ -1178,7 +1179,7 @@ void frmConfigure::TestSound(int which) {
     auto& d = g.dice;
     if (which == 0) {
         if (d.StickPersonVoice < 1 || d.StickPersonVoice >= int(d.StickPersonVoices.size())) return;
-        d.SoundFilePath = g.core.AppFolder + d.StickPersonVoices[size_t(d.StickPersonVoice)] + "13.stk";
+        d.SoundFilePath = ResourcePath(d.StickPersonVoices[size_t(d.StickPersonVoice)] + "13.stk");
         Sound().Stop();
         Sound().Play(d.SoundFilePath, false);
         return;

@@ -96,7 +96,7 @@ TEST(SoundTest, TheShippedSoundSetsLieBesideTheProgramAndAreTheDefaults) {
         EXPECT_TRUE(QFileInfo(ToQt(folder) + call).isFile()) << call.toStdString();
     }
     SetDefaultSettings();
-    BuildSoundLists(folder);
+    BuildSoundLists({folder});
     const auto& d = g.dice;
     ASSERT_GE(d.StickPersonVoices.size(), 2u);
     EXPECT_EQ(d.StickPersonVoices[size_t(d.StickPersonVoice)], "Stickman");
