@@ -47,18 +47,18 @@ fs::path RealPathInside(const std::string& path) {
     return real;
 }
 
-// The file's first 4 KiB hold no NUL: text.
-bool StartsAsText(const std::string& path) {
-    const std::string start = ReadFileStart(path, 4096);
-    return std::memchr(start.data(), 0, start.size()) == nullptr;
-}
+// The bytes hold no NUL: text.
+bool IsText(const std::string& bytes) { return std::memchr(bytes.data(), 0, bytes.size()) == nullptr; }
+
+// The file's first 4 KiB are text.
+bool StartsAsText(const std::string& path) { return IsText(ReadFileStart(path, 4096)); }
 
 // The first line of the file is one the program writes to a log it starts:
 // a session header, its separator, a roll, a hand or shooter change, or an
 // entry indented by four blanks; ended by CR LF as every log line is.
 bool StartsAsEventsLog(const std::string& path) {
     const std::string start = ReadFileStart(path, 4096);
-    if (std::memchr(start.data(), 0, start.size()) != nullptr) return false;
+    if (!IsText(start)) return false;
     const size_t end = start.find("\r\n");
     if (end == std::string::npos || end == 0) return false;
     const std::string_view line(start.data(), end);

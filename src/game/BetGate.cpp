@@ -371,7 +371,6 @@ struct Work {
     Money established;  // EstablishedBets
     Money check;        // the smallest check
     Money lowest;       // the lowest change allowed: the whole bet off, or down to a contract's floor
-    Money previousBuyVig, previousLayVig;
     std::string limitNote;  // the limits' note, kept while messages can show
     // Which of the gate's states beyond the change and the limits the steps
     // wrote: AdjustUp and AdjustDown, LastBuyVig and LastLayVig.
@@ -381,8 +380,7 @@ struct Work {
 Work StartWork(int seat, int bet, Money requested) {
     const size_t at = size_t(BS(bet, seat));
     const auto& bets = g.bets;  // read without marking the rows as written
-    Work w{seat, bet, requested, bets.BetAmount[at], bets.EstablishedBets[at], SmallestCheck(), Money(), Money(),
-           Money(), {}, {}};
+    Work w{seat, bet, requested, bets.BetAmount[at], bets.EstablishedBets[at], SmallestCheck(), Money(), {}, {}};
     // A contract bet never comes below what is established, whatever cuts it.
     const Money floor = IsContractNow(bet) ? std::min(w.established - w.amount, Money()) : -w.amount;
     w.lowest = std::max(floor, -w.amount);
@@ -479,17 +477,17 @@ void AdjustToPayoffs(Work& w) {
 // again, and is told; false then, the cut change applied.
 bool Covered(Work& w) {
     auto& b = g.bets;
-    w.previousBuyVig = PreviousBuyVig(w.seat, w.bet);
-    w.previousLayVig = PreviousLayVig(w.seat, w.bet);
     if (g.players.AllowNegBankroll[size_t(w.seat - 1)]) return true;
+    const Money previousBuyVig = PreviousBuyVig(w.seat, w.bet);
+    const Money previousLayVig = PreviousLayVig(w.seat, w.bet);
     w.wrote.vig = true;
-    if (Affordable(w.seat, w.bet, w.amount, b.BetChange, w.previousBuyVig, w.previousLayVig)) return true;
+    if (Affordable(w.seat, w.bet, w.amount, b.BetChange, previousBuyVig, previousLayVig)) return true;
 
     // Never more than was asked, even when a smaller vig frees money.
     b.BetChange = std::min(g.players.Bankroll[size_t(w.seat)] - b.TotalBetsUp[size_t(w.seat)], b.BetChange);
     if (b.BetChange < w.lowest) b.BetChange = w.lowest;
     while (b.BetChange > w.lowest &&
-           !Affordable(w.seat, w.bet, w.amount, b.BetChange, w.previousBuyVig, w.previousLayVig))
+           !Affordable(w.seat, w.bet, w.amount, b.BetChange, previousBuyVig, previousLayVig))
         b.BetChange = std::max(b.BetChange - w.check, w.lowest);
     b.BetMaximum = w.amount + b.BetChange;
     SetText(w.limitNote);
