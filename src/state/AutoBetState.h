@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "state/ProgramForm.h"
 #include "state/Tokens.h"
 #include "core/Types.h"
 
@@ -42,6 +43,7 @@ struct AutoBetState {
     StringTable ScriptStrings{1};   // its string literals and label names, element 0 the empty text
     TokenArray ProgramTokens{1};    // every active seat's script, linked
     StringTable ProgramStrings{1};  // their strings, linked
+    ProgramForm ProgramPrepared;    // ProgramTokens prepared for running; remade by PrepareProgram whenever they change
     TokenArray WorkElements = TokenArray(201);  // one statement at 1..WorkCount
     int32_t WorkCount = 0;          // elements of the statement in WorkElements
     std::vector<int32_t> GosubStack = std::vector<int32_t>(21);  // element 0 the depth

@@ -11,6 +11,7 @@
 #include "autobet/compiler/Organize.h"
 #include "autobet/compiler/StageSupport.h"
 #include "autobet/editor/EditorBuffer.h"
+#include "autobet/interpreter/Interpreter.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 
@@ -90,6 +91,7 @@ void CompileALLAutobets() {
         StoreEditorScript();  // what the open editor shows is what is compiled
         a.ProgramTokens.assign(1, AutoBetToken{});
         a.ProgramStrings.assign(1, AutoBetStringEntry{});
+        a.ProgramPrepared = ProgramForm{};  // made again once the whole program is linked
         for (int seat = 1; seat <= 8; ++seat) {
             if (!a.ScriptActive[size_t(seat)]) continue;
             CompileSpan span;
@@ -135,6 +137,7 @@ void CompileALLAutobets() {
                 a.ProgramTokens.push_back(t);
             }
         }
+        PrepareProgram();
         a.ScriptsCompiled = kOn;
     } catch (const std::exception& e) {
         g.core.LastErrorText = TrappedErrorText("CompileALLAutobets", e);

@@ -6,6 +6,7 @@
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/editor/EditorSeats.h"
 #include "autobet/files/OpenAutoBets.h"
+#include "autobet/interpreter/Interpreter.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
@@ -38,6 +39,7 @@ void CompileAndRun() {
         a.AutoBetEditorPlayer = 0;
         a.ProgramTokens = a.ScriptTokens;
         a.ProgramStrings = a.ScriptStrings;
+        PrepareProgram();
         a.InitializingRun = kOn;
         Scripts().RunAutoBet();
         a.InitializingRun = kOff;

@@ -12,9 +12,9 @@
 
 namespace {
 
-const AutoBetToken& Arg(int p, int n) { return g.autobet.WorkElements.at(size_t(p + 2 * n - 1)); }
-double ArgNumber(int p, int n) { return NumberOf(Arg(p, n).kind, Arg(p, n).value); }
-std::string ArgText(int p, int n) { return OperandText(Arg(p, n).kind, Arg(p, n).value); }
+const AutoBetToken& Arg(const TokenArray& w, int p, int n) { return w.at(size_t(p + 2 * n - 1)); }
+double ArgNumber(const TokenArray& w, int p, int n) { return NumberOf(Arg(w, p, n).kind, Arg(w, p, n).value); }
+std::string ArgText(const TokenArray& w, int p, int n) { return OperandText(Arg(w, p, n).kind, Arg(w, p, n).value); }
 
 struct Result {
     int32_t& kind;
@@ -24,31 +24,45 @@ struct Result {
     void Reference(double code) { kind = tk::Variable, value = code; }
 };
 
-// One walk over a list function's members with its filter. Returns the
-// position of the list's terminator.
-template <class Use> int WalkMembers(int p, bool textCompare, int32_t filter, Use use) {
-    const TokenArray& w = g.autobet.WorkElements;
-    AutoBetToken partner{tk::Number, 0};
+// The entries of the list after p up to its terminator: a relation and
+// the partner after it set the filter, an operand is a member. Returns the
+// position of the terminator.
+template <class Filter, class Member> int ForEachListEntry(const TokenArray& w, int p, Filter filter, Member member) {
     int e = p + 1;
     for (; w.at(size_t(e)).kind != tk::Empty; ++e) {
         const AutoBetToken& m = w.at(size_t(e));
         if (tk::IsRelation(m.kind)) {
-            filter = m.kind;
-            partner = w.at(size_t(++e));
+            filter(m.kind, w.at(size_t(++e)));
             continue;
         }
-        if (!tk::IsOperand(m.kind)) continue;
-        if (filter) {
-            const int32_t pass = textCompare ? CompareStrings(m.kind, m.value, filter, partner.kind, partner.value)
-                                             : CompareNumbers(m.kind, m.value, filter, partner.kind, partner.value);
-            if (!pass) continue;
-        }
-        use(m);
+        if (tk::IsOperand(m.kind)) member(m);
     }
     return e;
 }
 
-int ListFunction(int code, int p, Result r) {
+// One walk over a list function's members with its filter. Returns the
+// position of the list's terminator.
+template <class Use> int WalkMembers(const TokenArray& w, int p, bool textCompare, int32_t filter, Use use) {
+    AutoBetToken partner{tk::Number, 0};
+    return ForEachListEntry(
+        w, p,
+        [&](int32_t relation, const AutoBetToken& with) {
+            filter = relation;
+            partner = with;
+        },
+        [&](const AutoBetToken& m) {
+            if (filter) {
+                const int32_t pass = textCompare ? CompareStrings(m.kind, m.value, filter, partner.kind, partner.value)
+                                                 : CompareNumbers(m.kind, m.value, filter, partner.kind, partner.value);
+                if (!pass) return;
+            }
+            use(m);
+        });
+}
+
+bool IsListFunction(int code) { return code >= 126 && code <= 133; }
+
+void ListFunction(int code, const TokenArray& w, int p, Result r) {
     const bool text = code == 132 || code == 133;
     const int32_t startFilter = code == 131 ? tk::NotEqual : 0;
     int count = 0;
@@ -56,7 +70,7 @@ int ListFunction(int code, int p, Result r) {
     AutoBetToken best{tk::Number, 0};
     if (text) best = {tk::String, 0};
     const bool wantHigh = code == 126 || code == 132;
-    const int end = WalkMembers(p, text, startFilter, [&](const AutoBetToken& m) {
+    WalkMembers(w, p, text, startFilter, [&](const AutoBetToken& m) {
         if (code == 126 || code == 127 || text) {
             bool better = count == 0;
             if (!better) {
@@ -78,7 +92,7 @@ int ListFunction(int code, int p, Result r) {
             const double mean = count ? sum / count : 0;
             double squares = 0;
             int n = 0;
-            WalkMembers(p, false, 0, [&](const AutoBetToken& m) {
+            WalkMembers(w, p, false, 0, [&](const AutoBetToken& m) {
                 const double d = NumberOf(m.kind, m.value) - mean;
                 squares += d * d;
                 ++n;
@@ -89,7 +103,6 @@ int ListFunction(int code, int p, Result r) {
         case 130: r.Number(sum); break;
         default: r.Number(count); break;
     }
-    return end - p;
 }
 
 // Point functions 1..7: 4, 5, 6, 8, 9, 10 as 0..5; -1 otherwise.
@@ -113,9 +126,9 @@ std::string Chars(const std::string& s, int from, int count) {
 }
 
 // The input box of Input and Input$.
-void InputBox(int p, bool numeric) {
+void InputBox(const TokenArray& w, int p, bool numeric) {
     auto& c = g.core;
-    c.MsgText = ArgText(p, 1);
+    c.MsgText = ArgText(w, p, 1);
     c.MsgTitle = "Auto-Bet (" + g.players.PlayerNames.at(size_t(g.autobet.ScriptPlayer)) + ")";
     c.MsgHelpContext = 550;
     c.MsgStyle = 1 + 64 + 1024 + (numeric ? 32 + (4 << 20) : 0);
@@ -123,161 +136,175 @@ void InputBox(int p, bool numeric) {
     ShowMessage(1);
 }
 
-int Evaluate(int code, int p, Result r) {
+void Evaluate(int code, TokenArray& w, int p, Result r) {
     auto& a = g.autobet;
     const auto refuse = [&] { a.RunErrorCode = code; };
-    if (code >= 126 && code <= 133) return ListFunction(code, p, r);
+    if (IsListFunction(code)) {
+        ListFunction(code, w, p, r);
+        return;
+    }
     if (code >= 1 && code <= 7) {
-        const int m = PointIndex(ArgNumber(p, 1));
+        const int m = PointIndex(ArgNumber(w, p, 1));
         if (m < 0) refuse();
         else r.Reference(6 * (code - 1) + 1 + m);
-        return 1;
+        return;
     }
     if (code == 8 || code == 9 || code == 10) {
-        const double n = ArgNumber(p, 1);
+        const double n = ArgNumber(w, p, 1);
         int bet = 0;
         if (code == 8) bet = n == 6 ? 50 : n == 8 ? 51 : 0;
         if (code == 9) bet = n == 4 ? 52 : n == 6 ? 53 : n == 8 ? 54 : n == 10 ? 55 : 0;
         if (code == 10) bet = HopBet(n);
         if (bet == 0) refuse();
         else r.Reference(bet);
-        return 1;
+        return;
     }
     if (code == 21 || code == 800) {
-        const double n = ArgNumber(p, 1);
+        const double n = ArgNumber(w, p, 1);
         if (n < 0 || n >= 100) refuse();
         else r.Reference((code == 21 ? 100 : 800) + ToInt32(n));
-        return 1;
+        return;
     }
     if (code >= 31 && code <= 47) {
-        const double n = ArgNumber(p, 1);
+        const double n = ArgNumber(w, p, 1);
         r.Reference(code + (code <= 39 ? 2470 : code <= 45 ? 2560 : 4560));
-        for (size_t i = size_t(p + (code >= 46 ? 5 : 4)); i < a.WorkElements.size(); ++i) {
-            if (a.WorkElements[i].kind == tk::Qualifier) {
-                a.WorkElements[i].value = n;
+        for (size_t i = size_t(p + (code >= 46 ? 5 : 4)); i < w.size(); ++i) {
+            if (w[i].kind == tk::Qualifier) {
+                w[i].value = n;
                 break;
             }
         }
-        return 1;
+        return;
     }
     if (code == 50 || code == 850) {
-        const double n = ArgNumber(p, 1);
+        const double n = ArgNumber(w, p, 1);
         const bool ok = code == 50 ? (n == std::floor(n) && n >= 1 && n <= 8) : (n >= 1 && n <= 8);
         if (!ok) refuse();
         else if (code == 50) r.kind = tk::Player, r.value = n;
         else r.kind = tk::String, r.value = -(900 + ToInt32(n));
-        return 1;
+        return;
     }
     if (code == 190) {
-        const double n = ArgNumber(p, 1);
+        const double n = ArgNumber(w, p, 1);
         if (n == 1) r.Number(g.dice.Die1);
         else if (n == 2) r.Number(g.dice.Die2);
         else refuse();
-        return 1;
+        return;
     }
     switch (code) {
         case 100: {
-            const double n = ArgNumber(p, 1);
+            const double n = ArgNumber(w, p, 1);
             if (n < 0) refuse();
             else r.Number(std::sqrt(n));
-            return 1;
+            return;
         }
-        case 101: r.Number(std::floor(ArgNumber(p, 1))); return 1;
-        case 102: r.Number(std::fabs(ArgNumber(p, 1))); return 1;
+        case 101: r.Number(std::floor(ArgNumber(w, p, 1))); return;
+        case 102: r.Number(std::fabs(ArgNumber(w, p, 1))); return;
         case 104: {
-            const std::string s = ArgText(p, 1);
+            const std::string s = ArgText(w, p, 1);
             if (s.empty()) throw RunFault("Invalid procedure call or argument", 5);
             r.Number(double(uint8_t(s[0])));
-            return 1;
+            return;
         }
-        case 117: r.Number(Val(ArgText(p, 1))); return 1;
-        case 118: r.Number(double(ArgText(p, 1).size())); return 1;
+        case 117: r.Number(Val(ArgText(w, p, 1))); return;
+        case 118: r.Number(double(ArgText(w, p, 1).size())); return;
         case 110: {
-            const double n = ArgNumber(p, 1);
+            const double n = ArgNumber(w, p, 1);
             if (n > 525) refuse();
             else r.Number(AverageBankroll(a.ScriptPlayer, kOn, g.stats.GraphPoints, ToInt32(n)).ToDouble());
-            return 1;
+            return;
         }
         case 125: case 825:
-            InputBox(p, code == 125);
+            InputBox(w, p, code == 125);
             if (code == 125) r.Number(g.core.MsgInputValue.ToDouble());
             else r.Text(g.core.MsgInputText);
-            return 1;
-        case 810: r.Text(ArgText(p, 1)); return 1;
+            return;
+        case 810: r.Text(ArgText(w, p, 1)); return;
         case 811: case 812: {
-            const double n = ArgNumber(p, 1);
+            const double n = ArgNumber(w, p, 1);
             if (n < 0) {
                 refuse();
-                return 1;
+                return;
             }
             const int k = ToInt32(n);
             if (code == 811 && k > 255) throw RunFault("Invalid procedure call or argument", 5);
             if (code == 812) CheckTextLength(size_t(k));  // before the blanks are made
             r.Text(code == 811 ? std::string(1, char(k)) : std::string(size_t(k), ' '));
-            return 1;
+            return;
         }
         default: break;
     }
     if (code >= 801 && code <= 804) {
-        const std::string s = ArgText(p, 1);
-        const double n = ArgNumber(p, 2);
+        const std::string s = ArgText(w, p, 1);
+        const double n = ArgNumber(w, p, 2);
         if (n < 0) {
             refuse();
-            return 3;
+            return;
         }
         const int len = int(s.size()), k = std::min(ToInt32(n), len);
         if (code == 801) r.Text(s.substr(0, size_t(k)));
         if (code == 802) r.Text(s.substr(size_t(len - k)));
         if (code == 803) r.Text(s.substr(size_t(k)));
         if (code == 804) r.Text(s.substr(0, size_t(len - k)));
-        return 3;
+        return;
     }
     if (code == 805 || code == 806) {
-        const std::string s = ArgText(p, 1);
-        const double start = ArgNumber(p, 2), count = ArgNumber(p, 3);
+        const std::string s = ArgText(w, p, 1);
+        const double start = ArgNumber(w, p, 2), count = ArgNumber(w, p, 3);
         const int len = int(s.size());
         if (start < 1 || start > len || count < 0) {
             refuse();
-            return 5;
+            return;
         }
         const int from = ToInt32(start), n = std::min(ToInt32(count), len - from + 1);
         if (code == 805) r.Text(Chars(s, from - 1, n));
         else r.Text(s.substr(0, size_t(from - 1)) + Chars(s, from - 1 + n, len));
-        return 5;
+        return;
     }
     if (code == 809) {
-        const std::string s = ArgText(p, 1);
-        const double at = ArgNumber(p, 2);
-        const std::string t = ArgText(p, 3);
+        const std::string s = ArgText(w, p, 1);
+        const double at = ArgNumber(w, p, 2);
+        const std::string t = ArgText(w, p, 3);
         if (at < 1) {
             refuse();
-            return 5;
+            return;
         }
         const int k = std::min(ToInt32(at), int(s.size()) + 1);
         r.Text(s.substr(0, size_t(k - 1)) + t + s.substr(size_t(k - 1)));
-        return 5;
+        return;
     }
     if (code == 203) {
-        const int start = std::max(1, ToInt32(ArgNumber(p, 1)));
-        const std::string s = ArgText(p, 2), f = ArgText(p, 3);
+        const int start = std::max(1, ToInt32(ArgNumber(w, p, 1)));
+        const std::string s = ArgText(w, p, 2), f = ArgText(w, p, 3);
         size_t found = std::string::npos;
         if (size_t(start - 1) <= s.size()) found = s.find(f, size_t(start - 1));
         r.Number(found == std::string::npos ? 0 : double(found + 1));
-        return 5;
+        return;
     }
     r.Number(0);
-    return 1;
 }
 
 }  // namespace
 
-int AssignFunction(int32_t& kind, double& value, int position) {
+int FunctionSpan(int code, const TokenArray& w, int position) {
+    if (IsListFunction(code))
+        return ForEachListEntry(w, position, [](int32_t, const AutoBetToken&) {}, [](const AutoBetToken&) {}) - position;
+    if (code >= 801 && code <= 804) return 3;
+    if (code == 805 || code == 806 || code == 809 || code == 203) return 5;
+    return 1;
+}
+
+bool FunctionGivesValue(int code) {
+    return !((code >= 1 && code <= 10) || code == 21 || code == 800 || (code >= 31 && code <= 47) || code == 50);
+}
+
+int AssignFunction(int32_t& kind, double& value, TokenArray& w, int position) {
     try {
         const bool target = kind == tk::FunctionTarget;
         const int code = ToInt32(value);
-        const int n = Evaluate(code, position, Result{kind, value});
+        Evaluate(code, w, position, Result{kind, value});
         if (target && kind == tk::Variable) kind = tk::VariableTarget;
-        return n;
+        return FunctionSpan(code, w, position);
     } catch (const std::exception& e) {
         TrapRunFault("Auto-bet AssignFunction", e);
         return 0;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "state/ProgramForm.h"
 #include "state/Tokens.h"
 
 // A run-time fault with its error number (6 overflow, 9 subscript out of
@@ -64,13 +65,24 @@ int32_t CompareWithList(int32_t op, int left, int marker);
 int32_t TestList(int marker);
 
 // The reduction of the statement to its value (or, for an action, to its
-// targets and amount): bracketed groups, then the whole.
-void ReduceStatement();
+// targets and amount): bracketed groups, then the whole; by the steps
+// prepared for it when `form` has them.
+void ReduceStatement(const StatementForm* form = nullptr);
 
 // Values: each writes the value over kind and value and returns how many
 // following elements (modifier slots, arguments) the caller deletes.
+// A variable's modifier slots follow it in WorkElements; a function's
+// arguments follow it in `w`.
 int AssignVariable(int32_t& kind, double& value, int position);
-int AssignFunction(int32_t& kind, double& value, int position);
+int AssignFunction(int32_t& kind, double& value, TokenArray& w, int position);
+// The modifier slots that follow a variable of this code.
+int VariableModifierCount(int code);
+// The elements after the function at `position` of `w` that are its
+// arguments (a list's up to its terminator).
+int FunctionSpan(int code, const TokenArray& w, int position);
+// The function values to a number or a text whenever it succeeds, never
+// to a variable, a player or a qualifier it writes.
+bool FunctionGivesValue(int code);
 
 // Setting a target: replace (non-zero) or add; position moves past the
 // target's modifier slots.

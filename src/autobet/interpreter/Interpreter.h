@@ -9,6 +9,11 @@
 // whole run; the caller sets InitializingRun or HotKeyRunning around it.
 void RunAutoBet();
 
+// Prepares the linked program in ProgramTokens for running: where each
+// statement ends and the steps of each reduction that can be prepared.
+// Whatever writes ProgramTokens calls it before the program is run.
+void PrepareProgram();
+
 // Offers to run a just-activated script (seat 1..8), or every active script
 // (seat 0), once before the next roll; on Yes links and runs them with
 // InitializingRun set.

@@ -2,6 +2,13 @@
 // first, then each span by one left-to-right pass per precedence level.
 // The passes whose operators the statement does not hold are left out:
 // evaluating a value never makes an operator, so they would find nothing.
+//
+// Which elements the passes combine, and in which order, follows from the
+// kinds of the elements alone wherever every function values to a number
+// or a text and no Any/All list is compared. Such a statement is reduced
+// once when the program is prepared, over stand-ins that record each step
+// the passes take; a run takes the recorded steps over the real values,
+// in the same order, with the same checks for a run-time error.
 #include <array>
 
 #include "autobet/interpreter/Interpreter.h"
@@ -54,254 +61,441 @@ constexpr auto kFormOfKind = [] {
     return forms;
 }();
 
-TokenArray& W() { return g.autobet.WorkElements; }
-// The statement's elements. The passes stay inside 1..WorkCount + 1, which
-// the gathering keeps inside the array; the walks to a list's end marker
-// may not find one there, and look through ListAt.
-AutoBetToken& At(int i) { return W()[size_t(i)]; }
-AutoBetToken& ListAt(int i) { return W().at(size_t(i)); }
-bool Failed() { return g.autobet.RunErrorCode != 0; }
-
-// Deletes n elements after position p; the span's end moves with them.
-void Delete(int p, int n, int& close) {
-    auto& a = g.autobet;
-    for (int i = p + 1; i + n <= a.WorkCount; ++i) At(i) = At(i + n);
-    a.WorkCount -= n;
-    close -= n;
-}
-
-int TerminatorAfter(int p) {
-    int t = p + 1;
-    while (ListAt(t).kind != tk::Empty) ++t;
-    return t;
-}
-
-bool HoldsTarget(int from, int to) {
-    for (int i = from + 1; i < to; ++i)
-        if (At(i).kind == tk::VariableTarget) return true;
-    return false;
-}
-
-// Two-operand arithmetic at j on j - 1 and j + 1; false when the span must stop.
-bool Arithmetic(int j, int& close, bool testError) {
-    AutoBetToken& l = At(j - 1);
-    AutoBetToken r = At(j + 1);
-    int32_t op = At(j).kind;
-    ApplyArithmetic(l.kind, l.value, op, r.kind, r.value);
-    if (testError && Failed()) return false;
-    Delete(j - 1, 2, close);
-    return true;
-}
-
-// A pass over the two-operand operators `match` accepts; the walk stays
-// after a reduction.
-template <class Match> bool BinaryPass(int open, int& close, Match match, bool testError) {
-    for (int j = open + 2; j <= close - 2;) {
-        if (match(At(j).kind)) {
-            if (!Arithmetic(j, close, testError)) return false;
-        } else {
-            ++j;
-        }
+// The values of a run: each operator and value worked out on the
+// statement's own elements.
+struct LiveValues {
+    static bool Failed() { return g.autobet.RunErrorCode != 0; }
+    static void ComparesList() {}
+    static int Variable(TokenArray&, AutoBetToken& x, int at) { return AssignVariable(x.kind, x.value, at); }
+    static int Function(TokenArray& w, AutoBetToken& x, int at) { return AssignFunction(x.kind, x.value, w, at); }
+    static void Arithmetic(AutoBetToken& l, int32_t op, AutoBetToken r) {
+        ApplyArithmetic(l.kind, l.value, op, r.kind, r.value);
     }
-    return true;
-}
-
-// A relational operator at j whose left operand is an Any/All list ending
-// at `left`: each member of that list compared with the right operand.
-// Returns the position the walk goes on at.
-int CompareLeftList(int j, int& close) {
-    const int left = j - 1, right = j + 1;
-    int m = left - 1;
-    while (m > 0 && At(m).kind != tk::AnyAll) --m;
-    if (m <= 0 || At(m).kind != tk::AnyAll || HoldsTarget(m, left)) return j + 1;
-    const int32_t op = At(j).kind;
-    const bool all = At(m).value == 3.0;
-    const bool rightList = At(right).kind == tk::AnyAll;
-    int32_t acc = all ? -1 : 0, filter = 0;
-    AutoBetToken partner;
-    for (int e = m + 1; ListAt(e).kind != tk::Empty; ++e) {
-        const AutoBetToken member = At(e);
-        if (tk::IsRelation(member.kind)) {
-            filter = member.kind;
-            partner = ListAt(++e);
-            continue;
-        }
-        if (!tk::IsOperand(member.kind)) continue;
-        if (filter && !CompareOperands(member.kind, member.value, filter, partner.kind, partner.value)) continue;
-        const AutoBetToken r = At(right);
-        const int32_t t = rightList ? CompareWithList(op, e, right) : CompareOperands(member.kind, member.value, op, r.kind, r.value);
-        if (all) {
-            acc &= t;
-            if (acc == 0) break;
-        } else {
-            acc |= t;
-            if (acc == -1) break;
-        }
-    }
-    const int last = rightList ? TerminatorAfter(right) : right;
-    At(m) = AutoBetToken{tk::Number, double(acc)};
-    Delete(m, last - m, close);
-    return m + 1;
-}
-
-void RelationPass(int open, int& close) {
-    for (int j = open + 2; j <= close - 2;) {
-        if (!tk::IsRelation(At(j).kind)) {
-            ++j;
-            continue;
-        }
-        const int left = j - 1, right = j + 1;
-        const int32_t lk = At(left).kind, rk = At(right).kind;
-        if (tk::IsOperand(lk)) {
-            AutoBetToken& l = At(left);
-            if (tk::IsOperand(rk)) {
-                const AutoBetToken r = At(right);
-                l = AutoBetToken{tk::Number, double(CompareOperands(l.kind, l.value, At(j).kind, r.kind, r.value))};
-                Delete(left, 2, close);
-            } else if (rk == tk::AnyAll) {
-                const int t = TerminatorAfter(right);
-                const int32_t result = CompareWithList(At(j).kind, left, right);
-                At(left) = AutoBetToken{tk::Number, double(result)};
-                Delete(left, t - left, close);
-            } else {
-                ++j;  // nothing to compare with: left for the action
-            }
-        } else if (lk == tk::Empty) {
-            j = CompareLeftList(j, close);
-        } else {
-            ++j;  // a target, command or joining word keeps its operator
-        }
-    }
-}
-
-// Each variable of the span valued where it stands, its modifier slots
-// dropped; the span is closed up behind the walk as it goes, and what
-// follows the span once at the end. False when a variable failed.
-bool ValueVariables(int open, int& close) {
-    int to = open + 1;
-    for (int from = open + 1; from <= close - 1; ++to) {
-        AutoBetToken x = At(from);
-        int n = 0;
-        if (x.kind == tk::Variable) {
-            n = AssignVariable(x.kind, x.value, from);
-            if (Failed()) return false;
-        }
-        At(to) = x;
-        from += 1 + n;
-    }
-    const int dropped = close - to;
-    if (dropped > 0) Delete(to - 1, dropped, close);
-    return true;
-}
-
-void ReduceSpan(int open, int& close, uint32_t form) {
-    // Functions, then variables, each valued in place.
-    for (int j = open + 1; (form & kFunctions) && j <= close - 2; ++j) {
-        AutoBetToken& x = At(j);
-        if (x.kind != tk::Function && x.kind != tk::FunctionTarget) continue;
-        const int n = AssignFunction(x.kind, x.value, j);
-        if (Failed()) return;
-        Delete(j, n, close);
-    }
-    if ((form & kVariables) && !ValueVariables(open, close)) return;
-    if (form & kPowers) BinaryPass(open, close, [](int32_t k) { return k == tk::Power; }, false);
-    // Unary minus: a "-" with no value before it negates the value after it.
-    for (int j = open + 1; (form & kMinus) && j <= close - 2; ++j) {
-        if (At(j).kind != tk::Minus || tk::IsOperand(At(j - 1).kind)) continue;
-        AutoBetToken& x = At(j);
-        AutoBetToken r = At(j + 1);
+    // x is the "-" itself: its value becomes nought less the operand after it.
+    static void Negate(AutoBetToken& x, AutoBetToken r) {
         int32_t op = tk::Minus;
         x.value = 0;
         ApplyArithmetic(x.kind, x.value, op, r.kind, r.value);
-        Delete(j, 1, close);
     }
-    const auto pass = [&](uint32_t bit, auto match) { return !(form & bit) || BinaryPass(open, close, match, true); };
-    if (!pass(kProducts, [](int32_t k) { return k == tk::Times || k == tk::Divide; })) return;
-    if (!pass(kIntDivisions, [](int32_t k) { return k == tk::IntDivide; })) return;
-    if (!pass(kMods, [](int32_t k) { return k == tk::Mod; })) return;
-    if (!pass(kSums, [](int32_t k) { return k == tk::Plus || k == tk::Minus; })) return;
-    for (int j = open + 2; (form & kConcats) && j <= close - 2;) {
-        if (At(j).kind != tk::Concat) {
-            ++j;
-            continue;
+    static AutoBetToken Join(AutoBetToken l, AutoBetToken r) {
+        return {tk::String, double(AppendRunString(OperandText(l.kind, l.value) + OperandText(r.kind, r.value)))};
+    }
+    static AutoBetToken Compare(AutoBetToken l, int32_t op, AutoBetToken r) {
+        return {tk::Number, double(CompareOperands(l.kind, l.value, op, r.kind, r.value))};
+    }
+    static AutoBetToken Not(AutoBetToken r) {
+        return {tk::Number, double(CompareOperands(tk::Number, 0, tk::Not, r.kind, r.value))};
+    }
+    static AutoBetToken Logic(AutoBetToken l, int32_t op, AutoBetToken r) {
+        return {tk::Number, double(ApplyLogicOperator(l.kind, l.value, op, r.kind, r.value))};
+    }
+};
+
+// The passes over the elements of w in 1..count, with `values` working out
+// what each pass combines.
+template <class Values> class Reduction {
+public:
+    Reduction(TokenArray& w, int32_t& count, Values& values) : w_(w), count_(count), v_(values) {}
+
+    void Statement() {
+        uint32_t form = FormOf(1, count_ + 1);
+        if (form & kGroups) {
+            Groups(form);
+            if (v_.Failed()) return;
+            form = FormOf(1, count_ + 1);  // what the groups left
         }
-        const std::string text = OperandText(At(j - 1).kind, At(j - 1).value) + OperandText(At(j + 1).kind, At(j + 1).value);
-        At(j - 1) = AutoBetToken{tk::String, double(AppendRunString(text))};
+        int close = count_ + 1;
+        Span(0, close, form);
+    }
+
+private:
+    TokenArray& w_;
+    int32_t& count_;
+    Values& v_;
+
+    // The statement's elements. The passes stay inside 1..count + 1, which
+    // the gathering keeps inside the array; the walks to a list's end
+    // marker may not find one there, and look through ListAt.
+    AutoBetToken& At(int i) { return w_[size_t(i)]; }
+    AutoBetToken& ListAt(int i) { return w_.at(size_t(i)); }
+
+    // Deletes n elements after position p; the span's end moves with them.
+    void Delete(int p, int n, int& close) {
+        for (int i = p + 1; i + n <= count_; ++i) At(i) = At(i + n);
+        count_ -= n;
+        close -= n;
+    }
+
+    int TerminatorAfter(int p) {
+        int t = p + 1;
+        while (ListAt(t).kind != tk::Empty) ++t;
+        return t;
+    }
+
+    bool HoldsTarget(int from, int to) {
+        for (int i = from + 1; i < to; ++i)
+            if (At(i).kind == tk::VariableTarget) return true;
+        return false;
+    }
+
+    // Two-operand arithmetic at j on j - 1 and j + 1; false when the span must stop.
+    bool Arithmetic(int j, int& close, bool testError) {
+        v_.Arithmetic(At(j - 1), At(j).kind, At(j + 1));
+        if (testError && v_.Failed()) return false;
         Delete(j - 1, 2, close);
+        return true;
     }
-    if (!(form & (kRelations | kNots | kLogic))) return;
-    if (form & kRelations) RelationPass(open, close);
-    for (int j = open + 1; (form & kRelations) && j <= close - 1; ++j) {
-        if (At(j).kind != tk::AnyAll) continue;
-        const int t = TerminatorAfter(j);
-        if (HoldsTarget(j, t)) continue;
-        At(j) = AutoBetToken{tk::Number, double(TestList(j))};
-        Delete(j, t - j, close);
-    }
-    for (int j = open + 1; (form & kNots) && j <= close - 2;) {
-        if (At(j).kind != tk::Not) {
-            ++j;
-            continue;
-        }
-        const AutoBetToken r = At(j + 1);
-        At(j) = AutoBetToken{tk::Number, double(CompareOperands(tk::Number, 0, tk::Not, r.kind, r.value))};
-        Delete(j, 1, close);
-    }
-    if (!(form & kLogic)) return;
-    for (int32_t op : {tk::And, tk::Or, tk::Xor}) {
+
+    // A pass over the two-operand operators `match` accepts; the walk stays
+    // after a reduction.
+    template <class Match> bool BinaryPass(int open, int& close, Match match, bool testError) {
         for (int j = open + 2; j <= close - 2;) {
-            if (At(j).kind != op) {
+            if (match(At(j).kind)) {
+                if (!Arithmetic(j, close, testError)) return false;
+            } else {
+                ++j;
+            }
+        }
+        return true;
+    }
+
+    // A relational operator at j whose left operand is an Any/All list ending
+    // at `left`: each member of that list compared with the right operand.
+    // Returns the position the walk goes on at.
+    int CompareLeftList(int j, int& close) {
+        const int left = j - 1, right = j + 1;
+        int m = left - 1;
+        while (m > 0 && At(m).kind != tk::AnyAll) --m;
+        if (m <= 0 || At(m).kind != tk::AnyAll || HoldsTarget(m, left)) return j + 1;
+        v_.ComparesList();
+        const int32_t op = At(j).kind;
+        const bool all = At(m).value == 3.0;
+        const bool rightList = At(right).kind == tk::AnyAll;
+        int32_t acc = all ? -1 : 0, filter = 0;
+        AutoBetToken partner;
+        for (int e = m + 1; ListAt(e).kind != tk::Empty; ++e) {
+            const AutoBetToken member = At(e);
+            if (tk::IsRelation(member.kind)) {
+                filter = member.kind;
+                partner = ListAt(++e);
+                continue;
+            }
+            if (!tk::IsOperand(member.kind)) continue;
+            if (filter && !CompareOperands(member.kind, member.value, filter, partner.kind, partner.value)) continue;
+            const AutoBetToken r = At(right);
+            const int32_t t =
+                rightList ? CompareWithList(op, e, right) : CompareOperands(member.kind, member.value, op, r.kind, r.value);
+            if (all) {
+                acc &= t;
+                if (acc == 0) break;
+            } else {
+                acc |= t;
+                if (acc == -1) break;
+            }
+        }
+        const int last = rightList ? TerminatorAfter(right) : right;
+        At(m) = AutoBetToken{tk::Number, double(acc)};
+        Delete(m, last - m, close);
+        return m + 1;
+    }
+
+    void RelationPass(int open, int& close) {
+        for (int j = open + 2; j <= close - 2;) {
+            if (!tk::IsRelation(At(j).kind)) {
                 ++j;
                 continue;
             }
-            AutoBetToken& l = At(j - 1);
-            const AutoBetToken r = At(j + 1);
-            l = AutoBetToken{tk::Number, double(ApplyLogicOperator(l.kind, l.value, op, r.kind, r.value))};
+            const int left = j - 1, right = j + 1;
+            const int32_t lk = At(left).kind, rk = At(right).kind;
+            if (tk::IsOperand(lk)) {
+                if (tk::IsOperand(rk)) {
+                    At(left) = v_.Compare(At(left), At(j).kind, At(right));
+                    Delete(left, 2, close);
+                } else if (rk == tk::AnyAll) {
+                    v_.ComparesList();
+                    const int t = TerminatorAfter(right);
+                    const int32_t result = CompareWithList(At(j).kind, left, right);
+                    At(left) = AutoBetToken{tk::Number, double(result)};
+                    Delete(left, t - left, close);
+                } else {
+                    ++j;  // nothing to compare with: left for the action
+                }
+            } else if (lk == tk::Empty) {
+                j = CompareLeftList(j, close);
+            } else {
+                ++j;  // a target, command or joining word keeps its operator
+            }
+        }
+    }
+
+    // Each variable of the span valued where it stands, its modifier slots
+    // dropped; the span is closed up behind the walk as it goes, and what
+    // follows the span once at the end. False when a variable failed.
+    bool ValueVariables(int open, int& close) {
+        int to = open + 1;
+        for (int from = open + 1; from <= close - 1; ++to) {
+            AutoBetToken x = At(from);
+            int n = 0;
+            if (x.kind == tk::Variable) {
+                n = v_.Variable(w_, x, from);
+                if (v_.Failed()) return false;
+            }
+            At(to) = x;
+            from += 1 + n;
+        }
+        const int dropped = close - to;
+        if (dropped > 0) Delete(to - 1, dropped, close);
+        return true;
+    }
+
+    void Span(int open, int& close, uint32_t form) {
+        // Functions, then variables, each valued in place.
+        for (int j = open + 1; (form & kFunctions) && j <= close - 2; ++j) {
+            AutoBetToken& x = At(j);
+            if (x.kind != tk::Function && x.kind != tk::FunctionTarget) continue;
+            const int n = v_.Function(w_, x, j);
+            if (v_.Failed()) return;
+            Delete(j, n, close);
+        }
+        if ((form & kVariables) && !ValueVariables(open, close)) return;
+        if (form & kPowers) BinaryPass(open, close, [](int32_t k) { return k == tk::Power; }, false);
+        // Unary minus: a "-" with no value before it negates the value after it.
+        for (int j = open + 1; (form & kMinus) && j <= close - 2; ++j) {
+            if (At(j).kind != tk::Minus || tk::IsOperand(At(j - 1).kind)) continue;
+            v_.Negate(At(j), At(j + 1));
+            Delete(j, 1, close);
+        }
+        const auto pass = [&](uint32_t bit, auto match) { return !(form & bit) || BinaryPass(open, close, match, true); };
+        if (!pass(kProducts, [](int32_t k) { return k == tk::Times || k == tk::Divide; })) return;
+        if (!pass(kIntDivisions, [](int32_t k) { return k == tk::IntDivide; })) return;
+        if (!pass(kMods, [](int32_t k) { return k == tk::Mod; })) return;
+        if (!pass(kSums, [](int32_t k) { return k == tk::Plus || k == tk::Minus; })) return;
+        for (int j = open + 2; (form & kConcats) && j <= close - 2;) {
+            if (At(j).kind != tk::Concat) {
+                ++j;
+                continue;
+            }
+            At(j - 1) = v_.Join(At(j - 1), At(j + 1));
             Delete(j - 1, 2, close);
         }
-    }
-}
-
-// The passes the elements from..to - 1 need.
-uint32_t FormOf(int from, int to) {
-    uint32_t form = 0;
-    for (int i = from; i < to; ++i) {
-        const int32_t kind = At(i).kind;
-        if (kind >= kLowestKind && kind < tk::StatementEnd) form |= kFormOfKind[size_t(kind - kLowestKind)];
-    }
-    return form;
-}
-
-// Each bracketed group, innermost and leftmost first, by the passes its
-// own elements need.
-void ReduceGroups(uint32_t form) {
-    auto& a = g.autobet;
-    int open = 0, close = 0;
-    for (int i = 1; (form & kGroups) && i <= a.WorkCount; ++i) {
-        if (At(i).kind == tk::Open) open = i;
-        if (At(i).kind == tk::Close) close = i;
-        if (close > open) {
-            ReduceSpan(open, close, FormOf(open + 1, close));
-            if (Failed()) return;
-            for (int h = open; h < close - 1; ++h) At(h) = At(h + 1);
-            for (int h = close - 1; h + 2 <= a.WorkCount; ++h) At(h) = At(h + 2);
-            a.WorkCount -= 2;
-            open = close = 0;
-            i = 0;
+        if (!(form & (kRelations | kNots | kLogic))) return;
+        if (form & kRelations) RelationPass(open, close);
+        for (int j = open + 1; (form & kRelations) && j <= close - 1; ++j) {
+            if (At(j).kind != tk::AnyAll) continue;
+            const int t = TerminatorAfter(j);
+            if (HoldsTarget(j, t)) continue;
+            v_.ComparesList();
+            At(j) = AutoBetToken{tk::Number, double(TestList(j))};
+            Delete(j, t - j, close);
+        }
+        for (int j = open + 1; (form & kNots) && j <= close - 2;) {
+            if (At(j).kind != tk::Not) {
+                ++j;
+                continue;
+            }
+            At(j) = v_.Not(At(j + 1));
+            Delete(j, 1, close);
+        }
+        if (!(form & kLogic)) return;
+        for (int32_t op : {tk::And, tk::Or, tk::Xor}) {
+            for (int j = open + 2; j <= close - 2;) {
+                if (At(j).kind != op) {
+                    ++j;
+                    continue;
+                }
+                At(j - 1) = v_.Logic(At(j - 1), op, At(j + 1));
+                Delete(j - 1, 2, close);
+            }
         }
     }
+
+    // The passes the elements from..to - 1 need.
+    uint32_t FormOf(int from, int to) {
+        uint32_t form = 0;
+        for (int i = from; i < to; ++i) {
+            const int32_t kind = At(i).kind;
+            if (kind >= kLowestKind && kind < tk::StatementEnd) form |= kFormOfKind[size_t(kind - kLowestKind)];
+        }
+        return form;
+    }
+
+    // Each bracketed group, innermost and leftmost first, by the passes its
+    // own elements need.
+    void Groups(uint32_t form) {
+        int open = 0, close = 0;
+        for (int i = 1; (form & kGroups) && i <= count_; ++i) {
+            if (At(i).kind == tk::Open) open = i;
+            if (At(i).kind == tk::Close) close = i;
+            if (close > open) {
+                Span(open, close, FormOf(open + 1, close));
+                if (v_.Failed()) return;
+                for (int h = open; h < close - 1; ++h) At(h) = At(h + 1);
+                for (int h = close - 1; h + 2 <= count_; ++h) At(h) = At(h + 2);
+                count_ -= 2;
+                open = close = 0;
+                i = 0;
+            }
+        }
+    }
+};
+
+// A statement whose reduction depends on the values it meets.
+struct NotPreparable {};
+
+// The values of a statement being prepared. The stand-in of an operand is
+// a number whose value is its ref: the slot of the step that made it, or
+// minus the statement position of a literal. Every other element keeps
+// its kind, its value being its statement position.
+struct RecordedValues {
+    const AutoBetToken* statement;  // elements 1..n as linked
+    ProgramForm& form;
+    size_t firstStep;
+    int32_t made = 0;  // slots given out
+
+    static int32_t Ref(const AutoBetToken& t) { return tk::IsOperand(t.kind) ? int32_t(t.value) : -int32_t(t.value); }
+    const AutoBetToken& Linked(const AutoBetToken& standIn) const { return statement[size_t(standIn.value)]; }
+
+    AutoBetToken Step(StepKind what, int32_t op, int32_t a, int32_t b = 0, int32_t n = 0) {
+        form.steps.push_back(ReductionStep{what, op, a, b, n, made, false});
+        return {tk::Number, double(made++)};
+    }
+    // The run checks for an error where the passes do: after the step last taken.
+    bool Failed() {
+        if (form.steps.size() > firstStep) form.steps.back().check = true;
+        return false;
+    }
+    static void ComparesList() { throw NotPreparable{}; }
+    int Variable(TokenArray&, AutoBetToken& x, int) {
+        const int position = int(x.value);
+        const int n = VariableModifierCount(ToInt32(Linked(x).value));
+        x = Step(StepKind::Variable, 0, position);
+        return n;
+    }
+    int Function(TokenArray& w, AutoBetToken& x, int at) {
+        const int code = ToInt32(Linked(x).value);
+        if (x.kind != tk::Function || !FunctionGivesValue(code)) throw NotPreparable{};
+        const int n = FunctionSpan(code, w, at);
+        const int32_t first = int32_t(form.refs.size());
+        for (int i = 1; i <= n; ++i) form.refs.push_back(Ref(w.at(size_t(at + i))));
+        x = Step(StepKind::Function, 0, int32_t(x.value), first, n);
+        return n;
+    }
+    void Arithmetic(AutoBetToken& l, int32_t op, AutoBetToken r) { l = Step(StepKind::Arithmetic, op, Ref(l), Ref(r)); }
+    void Negate(AutoBetToken& x, AutoBetToken r) { x = Step(StepKind::Negate, 0, Ref(r)); }
+    AutoBetToken Join(AutoBetToken l, AutoBetToken r) { return Step(StepKind::Join, 0, Ref(l), Ref(r)); }
+    AutoBetToken Compare(AutoBetToken l, int32_t op, AutoBetToken r) {
+        return Step(StepKind::Compare, op, Ref(l), Ref(r));
+    }
+    AutoBetToken Not(AutoBetToken r) { return Step(StepKind::Not, 0, Ref(r)); }
+    AutoBetToken Logic(AutoBetToken l, int32_t op, AutoBetToken r) { return Step(StepKind::Logic, op, Ref(l), Ref(r)); }
+};
+
+// The statement at tokens first..end - 1 reduced over stand-ins; its form
+// holds the steps when the reduction could be recorded.
+void PrepareReduction(const TokenArray& tokens, size_t first, size_t end, ProgramForm& program, StatementForm& form) {
+    const size_t steps = program.steps.size(), refs = program.refs.size();
+    TokenArray standIns(end - first + 2);
+    for (size_t i = first; i < end; ++i) {
+        const int32_t kind = tokens[i].kind, position = int32_t(i - first + 1);
+        standIns[size_t(position)] = {kind, double(tk::IsOperand(kind) ? -position : position)};
+    }
+    int32_t count = int32_t(end - first);
+    RecordedValues values{&tokens[first - 1], program, steps};
+    try {
+        Reduction<RecordedValues>(standIns, count, values).Statement();
+    } catch (...) {
+        // Any/All comparisons, references, or elements the passes cannot
+        // place: the run reduces the statement by the passes themselves.
+        program.steps.resize(steps);
+        program.refs.resize(refs);
+        return;
+    }
+    form.prepared = true;
+    form.firstStep = int32_t(steps);
+    form.steps = int32_t(program.steps.size() - steps);
+    form.firstResult = int32_t(program.refs.size());
+    for (int32_t k = 1; k <= count; ++k) program.refs.push_back(RecordedValues::Ref(standIns[size_t(k)]));
+    form.results = count;
+    form.values = values.made;
+}
+
+// The working values of the steps, kept from statement to statement.
+TokenArray gSlots, gArguments;
+
+const AutoBetToken& Read(const TokenArray& w, int32_t ref) { return ref >= 0 ? gSlots[size_t(ref)] : w[size_t(-ref)]; }
+
+// The recorded steps over the statement gathered in WorkElements; the
+// reduced statement written over it, as the passes leave it.
+void Replay(const StatementForm& form) {
+    auto& a = g.autobet;
+    TokenArray& w = a.WorkElements;
+    const ProgramForm& program = a.ProgramPrepared;
+    if (gSlots.size() < size_t(form.values)) gSlots.resize(size_t(form.values));
+    const ReductionStep* step = program.steps.data() + form.firstStep;
+    for (const ReductionStep* last = step + form.steps; step != last; ++step) {
+        AutoBetToken result;
+        switch (step->what) {
+            case StepKind::Variable:
+                result = w[size_t(step->a)];
+                AssignVariable(result.kind, result.value, step->a);
+                break;
+            case StepKind::Function: {
+                gArguments.resize(size_t(step->n) + 1);
+                gArguments[0] = w[size_t(step->a)];
+                for (int32_t i = 1; i <= step->n; ++i) gArguments[size_t(i)] = Read(w, program.refs[size_t(step->b + i - 1)]);
+                result = gArguments[0];
+                AssignFunction(result.kind, result.value, gArguments, 0);
+                break;
+            }
+            case StepKind::Arithmetic:
+                result = Read(w, step->a);
+                LiveValues::Arithmetic(result, step->op, Read(w, step->b));
+                break;
+            case StepKind::Negate:
+                result = {tk::Minus, 0};
+                LiveValues::Negate(result, Read(w, step->a));
+                break;
+            case StepKind::Join: result = LiveValues::Join(Read(w, step->a), Read(w, step->b)); break;
+            case StepKind::Compare: result = LiveValues::Compare(Read(w, step->a), step->op, Read(w, step->b)); break;
+            case StepKind::Not: result = LiveValues::Not(Read(w, step->a)); break;
+            case StepKind::Logic: result = LiveValues::Logic(Read(w, step->a), step->op, Read(w, step->b)); break;
+        }
+        gSlots[size_t(step->dst)] = result;
+        if (step->check && LiveValues::Failed()) return;
+    }
+    // Each element moves only towards the front, so writing from the front
+    // reads every gathered element before it is written over.
+    const int32_t* ref = program.refs.data() + form.firstResult;
+    for (int32_t k = 1; k <= form.results; ++k, ++ref) w[size_t(k)] = Read(w, *ref);
+    a.WorkCount = form.results;
 }
 
 }  // namespace
 
-void ReduceStatement() {
+void ReduceStatement(const StatementForm* form) {
     auto& a = g.autobet;
-    uint32_t form = FormOf(1, a.WorkCount + 1);
-    if (form & kGroups) {
-        ReduceGroups(form);
-        if (Failed()) return;
-        form = FormOf(1, a.WorkCount + 1);  // what the groups left
+    if (form && form->prepared) {
+        Replay(*form);
+        return;
     }
-    int close = a.WorkCount + 1;
-    ReduceSpan(0, close, form);
+    LiveValues values;
+    Reduction<LiveValues>(a.WorkElements, a.WorkCount, values).Statement();
+}
+
+void PrepareProgram() {
+    auto& a = g.autobet;
+    const TokenArray& p = a.ProgramTokens;
+    ProgramForm& program = a.ProgramPrepared;
+    program = ProgramForm{};
+    program.statements.assign(p.size(), StatementForm{});
+    for (size_t first = 1; first < p.size();) {
+        size_t end = first;
+        while (end < p.size() && p[end].kind < tk::StatementEnd) ++end;
+        if (end == p.size()) break;  // a statement without its end: the run finds it as it always has
+        StatementForm& form = program.statements[first];
+        form.end = int32_t(end);
+        PrepareReduction(p, first, end, program, form);
+        first = end + 1;
+    }
+    program.tokens = p.size();
 }

@@ -96,9 +96,9 @@ void ReportRunError() {
 
 void JumpTo(double target) { g.autobet.ProgramCounter = int(CLng(target)); }
 
-void ExpressionStatement() {
+void ExpressionStatement(const StatementForm* form) {
     auto& a = g.autobet;
-    ReduceStatement();
+    ReduceStatement(form);
     if (a.RunErrorCode) {
         ReportRunError();
         return;
@@ -115,7 +115,7 @@ void ExpressionStatement() {
     else Trace("Action taken.");
 }
 
-void ProcessStatement() {
+void ProcessStatement(const StatementForm* form) {
     auto& a = g.autobet;
     a.RunErrorCode = 0;
     if (a.AutoBetRunning != kOn) throw RunEnded{};
@@ -194,18 +194,24 @@ void ProcessStatement() {
             }
             return;
         }
-        default: ExpressionStatement(); return;
+        default: ExpressionStatement(form); return;
     }
 }
 
 // Gathers the statement at the program counter into the work array, with
-// one element to spare after it.
-void Gather() {
+// one element to spare after it. Returns its prepared form; none when the
+// counter stands where no statement of the prepared program starts.
+const StatementForm* Gather() {
     auto& a = g.autobet;
     const TokenArray& p = a.ProgramTokens;
     const size_t first = size_t(a.ProgramCounter);
-    size_t end = first;
-    while (end < p.size() && p[end].kind < tk::StatementEnd) ++end;
+    const ProgramForm& prepared = a.ProgramPrepared;
+    // The form stands for these tokens only when it was made from them.
+    const StatementForm* form =
+        prepared.tokens == p.size() && first < p.size() && prepared.statements[first].end > 0 ? &prepared.statements[first]
+                                                                                            : nullptr;
+    size_t end = form ? size_t(form->end) : first;
+    while (!form && end < p.size() && p[end].kind < tk::StatementEnd) ++end;
     const size_t count = end - first;
     TokenArray& w = a.WorkElements;
     if (count + 1 >= w.size()) w.resize(count + 100);
@@ -213,6 +219,7 @@ void Gather() {
     a.WorkCount = int32_t(count);
     a.ProgramCounter = int32_t(end);
     if (end == p.size()) throw std::out_of_range("a statement without its end");
+    return form;
 }
 
 void EndRun(size_t strings) {
@@ -355,8 +362,8 @@ void RunAutoBet() {
                 // The texts the statement before made are referred to by
                 // nothing now: a loop keeps the table at its size.
                 if (a.ProgramStrings.size() > strings) a.ProgramStrings.resize(strings);
-                Gather();
-                if (a.WorkCount > 0) ProcessStatement();
+                const StatementForm* form = Gather();
+                if (a.WorkCount > 0) ProcessStatement(form);
             } catch (const RunEnded&) {
                 throw;
             } catch (const RunLimit& limit) {

@@ -18,7 +18,9 @@ double D(Money m) { return m.ToDouble(); }
 double T(int span) { return double(g.dice.RollEventCounts.at(size_t(9 * span))); }
 double Round4(double v) { return D(ToMoney(v)); }
 
-int ModifierCount(int code) {
+}  // namespace
+
+int VariableModifierCount(int code) {
     if (code >= 1 && code <= 91) return 4;
     if (code >= 92 && code <= 999) return 1;
     if (code >= 1000 && code <= 1999) return 2;
@@ -26,6 +28,8 @@ int ModifierCount(int code) {
     if (code >= 3000 && code <= 3999) return 0;
     return code >= 4000 ? 4 : 0;
 }
+
+namespace {
 
 // The seat a player selector names.
 int SelectorSeat(int32_t p) {
@@ -361,7 +365,7 @@ int AssignVariable(int32_t& kind, double& value, int position) {
         const int code = ToInt32(value);
         kind = tk::Number;
         value = 0;
-        count = ModifierCount(code);
+        count = VariableModifierCount(code);
         const auto slot = [&](int k) { return ToInt32(w.at(size_t(position + k)).value); };
         const int s = count >= 1 ? SelectorSeat(slot(1)) : 0;
         const int period = count >= 2 ? slot(2) : 1;

@@ -147,6 +147,7 @@ TEST_F(RunLoopTest, AHotKeyScriptActsForTheBettor) {
         ASSERT_EQ(span.startLine, 0);
         g.autobet.ProgramTokens = g.autobet.ScriptTokens;
         g.autobet.ProgramStrings = g.autobet.ScriptStrings;
+        PrepareProgram();
         RunAutoBet();
     };
     g.players.Bettor = 2;

@@ -1,0 +1,46 @@
+// The linked program as it is run: for every statement, where it ends and,
+// where its reduction can be worked out from the kinds of its elements
+// alone, the steps of that reduction in the order the precedence passes
+// make them, so that a run repeats the steps instead of walking the passes.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// What a step of a prepared reduction does.
+enum class StepKind : int32_t {
+    Variable,    // values the variable at statement position `a`
+    Function,    // values the function at position `a` over its `n` arguments, refs from `b`
+    Arithmetic,  // a op b
+    Negate,      // unary minus on a
+    Join,        // the texts of a and b joined
+    Compare,     // a op b, a relation
+    Not,         // not a
+    Logic,       // a op b, "and", "or" or "xor"
+};
+
+// One step. Its operands are refs: a ref of 0 or more is the value a step
+// made (its slot), a negative ref the element at statement position -ref
+// as it was gathered. Its result goes to slot `dst`.
+struct ReductionStep {
+    StepKind what = StepKind::Variable;
+    int32_t op = 0;
+    int32_t a = 0, b = 0;
+    int32_t n = 0;
+    int32_t dst = 0;
+    bool check = false;  // the reduction is abandoned here when the step set a run-time error
+};
+
+struct StatementForm {
+    int32_t end = 0;          // token of the statement's end
+    bool prepared = false;    // the steps and results below stand for the reduction
+    int32_t firstStep = 0, steps = 0;
+    int32_t firstResult = 0, results = 0;  // refs of the reduced statement's elements, in order
+    int32_t values = 0;       // slots of the values the steps make
+};
+
+struct ProgramForm {
+    size_t tokens = 0;                    // size of the token array this form was made for
+    std::vector<StatementForm> statements;  // by the token a statement starts at
+    std::vector<ReductionStep> steps;
+    std::vector<int32_t> refs;            // results and function arguments
+};
