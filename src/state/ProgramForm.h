@@ -6,9 +6,18 @@
 #include <cstdint>
 #include <vector>
 
+// A variable as its modifier slots name it: the slots it reads taken as
+// whole numbers, the roll event's as it stands.
+struct VariableRef {
+    int32_t code = 0;
+    int32_t count = 0;  // modifier slots after the variable
+    int32_t player = 0, period = 1, aspect = 0, qualifier = 0;
+    double event = 0;
+};
+
 // What a step of a prepared reduction does.
 enum class StepKind : int32_t {
-    Variable,    // values the variable at statement position `a`
+    Variable,    // values variable `b` of the program's variables
     Function,    // values the function at position `a` over its `n` arguments, refs from `b`
     Arithmetic,  // a op b
     Negate,      // unary minus on a
@@ -43,4 +52,5 @@ struct ProgramForm {
     std::vector<StatementForm> statements;  // by the token a statement starts at
     std::vector<ReductionStep> steps;
     std::vector<int32_t> refs;            // results and function arguments
+    std::vector<VariableRef> variables;   // the variables the steps value
 };

@@ -284,6 +284,14 @@ void Evaluate(int code, TokenArray& w, int p, Result r) {
     r.Number(0);
 }
 
+// The function's value over kind and value; a function target naming a
+// variable names it as a target.
+void ValueOf(int code, int32_t& kind, double& value, TokenArray& w, int position) {
+    const bool target = kind == tk::FunctionTarget;
+    Evaluate(code, w, position, Result{kind, value});
+    if (target && kind == tk::Variable) kind = tk::VariableTarget;
+}
+
 }  // namespace
 
 int FunctionSpan(int code, const TokenArray& w, int position) {
@@ -298,12 +306,18 @@ bool FunctionGivesValue(int code) {
     return !((code >= 1 && code <= 10) || code == 21 || code == 800 || (code >= 31 && code <= 47) || code == 50);
 }
 
+void ValueFunction(int32_t& kind, double& value, TokenArray& w, int position) {
+    try {
+        ValueOf(ToInt32(value), kind, value, w, position);
+    } catch (const std::exception& e) {
+        TrapRunFault("Auto-bet AssignFunction", e);
+    }
+}
+
 int AssignFunction(int32_t& kind, double& value, TokenArray& w, int position) {
     try {
-        const bool target = kind == tk::FunctionTarget;
         const int code = ToInt32(value);
-        Evaluate(code, w, position, Result{kind, value});
-        if (target && kind == tk::Variable) kind = tk::VariableTarget;
+        ValueOf(code, kind, value, w, position);
         return FunctionSpan(code, w, position);
     } catch (const std::exception& e) {
         TrapRunFault("Auto-bet AssignFunction", e);

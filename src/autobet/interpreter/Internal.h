@@ -65,16 +65,26 @@ int32_t CompareWithList(int32_t op, int left, int marker);
 int32_t TestList(int marker);
 
 // The reduction of the statement to its value (or, for an action, to its
-// targets and amount): bracketed groups, then the whole; by the steps
-// prepared for it when `form` has them.
-void ReduceStatement(const StatementForm* form = nullptr);
+// targets and amount): bracketed groups, then the whole.
+void ReduceStatement();
+// The same reduction by the steps prepared for the statement whose
+// elements stand at statement[1..]; what it is reduced to is left in
+// WorkElements, as ReduceStatement leaves it.
+void ReducePrepared(const StatementForm& form, const AutoBetToken* statement);
 
 // Values: each writes the value over kind and value and returns how many
 // following elements (modifier slots, arguments) the caller deletes.
 // A variable's modifier slots follow it in WorkElements; a function's
 // arguments follow it in `w`.
 int AssignVariable(int32_t& kind, double& value, int position);
+// A variable read from its code and the modifier slots after `position`
+// of `w` (the reading faults as AssignVariable's does), then valued; a
+// fault is trapped as AssignVariable traps it.
+VariableRef DecodeVariable(double code, const TokenArray& w, size_t position);
+void AssignDecodedVariable(const VariableRef& v, int32_t& kind, double& value);
 int AssignFunction(int32_t& kind, double& value, TokenArray& w, int position);
+// AssignFunction's value alone, for a caller that knows the span.
+void ValueFunction(int32_t& kind, double& value, TokenArray& w, int position);
 // The modifier slots that follow a variable of this code.
 int VariableModifierCount(int code);
 // The elements after the function at `position` of `w` that are its

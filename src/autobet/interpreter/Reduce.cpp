@@ -347,13 +347,14 @@ struct NotPreparable {};
 // minus the statement position of a literal. Every other element keeps
 // its kind, its value being its statement position.
 struct RecordedValues {
-    const AutoBetToken* statement;  // elements 1..n as linked
+    const TokenArray& tokens;  // the linked program
+    size_t base;               // its token before the statement's first
     ProgramForm& form;
     size_t firstStep;
     int32_t made = 0;  // slots given out
 
     static int32_t Ref(const AutoBetToken& t) { return tk::IsOperand(t.kind) ? int32_t(t.value) : -int32_t(t.value); }
-    const AutoBetToken& Linked(const AutoBetToken& standIn) const { return statement[size_t(standIn.value)]; }
+    const AutoBetToken& Linked(const AutoBetToken& standIn) const { return tokens[base + size_t(standIn.value)]; }
 
     AutoBetToken Step(StepKind what, int32_t op, int32_t a, int32_t b = 0, int32_t n = 0) {
         form.steps.push_back(ReductionStep{what, op, a, b, n, made, false});
@@ -366,10 +367,10 @@ struct RecordedValues {
     }
     static void ComparesList() { throw NotPreparable{}; }
     int Variable(TokenArray&, AutoBetToken& x, int) {
-        const int position = int(x.value);
-        const int n = VariableModifierCount(ToInt32(Linked(x).value));
-        x = Step(StepKind::Variable, 0, position);
-        return n;
+        const VariableRef v = DecodeVariable(Linked(x).value, tokens, base + size_t(x.value));
+        form.variables.push_back(v);
+        x = Step(StepKind::Variable, 0, int32_t(x.value), int32_t(form.variables.size() - 1));
+        return v.count;
     }
     int Function(TokenArray& w, AutoBetToken& x, int at) {
         const int code = ToInt32(Linked(x).value);
@@ -393,14 +394,14 @@ struct RecordedValues {
 // The statement at tokens first..end - 1 reduced over stand-ins; its form
 // holds the steps when the reduction could be recorded.
 void PrepareReduction(const TokenArray& tokens, size_t first, size_t end, ProgramForm& program, StatementForm& form) {
-    const size_t steps = program.steps.size(), refs = program.refs.size();
+    const size_t steps = program.steps.size(), refs = program.refs.size(), variables = program.variables.size();
     TokenArray standIns(end - first + 2);
     for (size_t i = first; i < end; ++i) {
         const int32_t kind = tokens[i].kind, position = int32_t(i - first + 1);
         standIns[size_t(position)] = {kind, double(tk::IsOperand(kind) ? -position : position)};
     }
     int32_t count = int32_t(end - first);
-    RecordedValues values{&tokens[first - 1], program, steps};
+    RecordedValues values{tokens, first - 1, program, steps};
     try {
         Reduction<RecordedValues>(standIns, count, values).Statement();
     } catch (...) {
@@ -408,6 +409,7 @@ void PrepareReduction(const TokenArray& tokens, size_t first, size_t end, Progra
         // place: the run reduces the statement by the passes themselves.
         program.steps.resize(steps);
         program.refs.resize(refs);
+        program.variables.resize(variables);
         return;
     }
     form.prepared = true;
@@ -422,64 +424,67 @@ void PrepareReduction(const TokenArray& tokens, size_t first, size_t end, Progra
 // The working values of the steps, kept from statement to statement.
 TokenArray gSlots, gArguments;
 
-const AutoBetToken& Read(const TokenArray& w, int32_t ref) { return ref >= 0 ? gSlots[size_t(ref)] : w[size_t(-ref)]; }
+// A ref's value: a step's result, or the statement's element as linked.
+const AutoBetToken& Read(const AutoBetToken* statement, int32_t ref) {
+    return ref >= 0 ? gSlots[size_t(ref)] : statement[-ref];
+}
 
-// The recorded steps over the statement gathered in WorkElements; the
-// reduced statement written over it, as the passes leave it.
-void Replay(const StatementForm& form) {
-    auto& a = g.autobet;
-    TokenArray& w = a.WorkElements;
-    const ProgramForm& program = a.ProgramPrepared;
-    if (gSlots.size() < size_t(form.values)) gSlots.resize(size_t(form.values));
-    const ReductionStep* step = program.steps.data() + form.firstStep;
-    for (const ReductionStep* last = step + form.steps; step != last; ++step) {
-        AutoBetToken result;
-        switch (step->what) {
-            case StepKind::Variable:
-                result = w[size_t(step->a)];
-                AssignVariable(result.kind, result.value, step->a);
-                break;
-            case StepKind::Function: {
-                gArguments.resize(size_t(step->n) + 1);
-                gArguments[0] = w[size_t(step->a)];
-                for (int32_t i = 1; i <= step->n; ++i) gArguments[size_t(i)] = Read(w, program.refs[size_t(step->b + i - 1)]);
-                result = gArguments[0];
-                AssignFunction(result.kind, result.value, gArguments, 0);
-                break;
-            }
-            case StepKind::Arithmetic:
-                result = Read(w, step->a);
-                LiveValues::Arithmetic(result, step->op, Read(w, step->b));
-                break;
-            case StepKind::Negate:
-                result = {tk::Minus, 0};
-                LiveValues::Negate(result, Read(w, step->a));
-                break;
-            case StepKind::Join: result = LiveValues::Join(Read(w, step->a), Read(w, step->b)); break;
-            case StepKind::Compare: result = LiveValues::Compare(Read(w, step->a), step->op, Read(w, step->b)); break;
-            case StepKind::Not: result = LiveValues::Not(Read(w, step->a)); break;
-            case StepKind::Logic: result = LiveValues::Logic(Read(w, step->a), step->op, Read(w, step->b)); break;
+AutoBetToken Take(const ReductionStep& step, const ProgramForm& program, const AutoBetToken* statement) {
+    AutoBetToken result;
+    switch (step.what) {
+        case StepKind::Variable:
+            AssignDecodedVariable(program.variables[size_t(step.b)], result.kind, result.value);
+            break;
+        case StepKind::Function: {
+            gArguments.resize(size_t(step.n) + 1);
+            gArguments[0] = statement[step.a];
+            const int32_t* ref = program.refs.data() + step.b;
+            for (size_t i = 1; i <= size_t(step.n); ++i, ++ref) gArguments[i] = Read(statement, *ref);
+            result = gArguments[0];
+            ValueFunction(result.kind, result.value, gArguments, 0);
+            break;
         }
-        gSlots[size_t(step->dst)] = result;
-        if (step->check && LiveValues::Failed()) return;
+        case StepKind::Arithmetic:
+            result = Read(statement, step.a);
+            LiveValues::Arithmetic(result, step.op, Read(statement, step.b));
+            break;
+        case StepKind::Negate:
+            result = {tk::Minus, 0};
+            LiveValues::Negate(result, Read(statement, step.a));
+            break;
+        case StepKind::Join: result = LiveValues::Join(Read(statement, step.a), Read(statement, step.b)); break;
+        case StepKind::Compare:
+            result = LiveValues::Compare(Read(statement, step.a), step.op, Read(statement, step.b));
+            break;
+        case StepKind::Not: result = LiveValues::Not(Read(statement, step.a)); break;
+        case StepKind::Logic:
+            result = LiveValues::Logic(Read(statement, step.a), step.op, Read(statement, step.b));
+            break;
     }
-    // Each element moves only towards the front, so writing from the front
-    // reads every gathered element before it is written over.
-    const int32_t* ref = program.refs.data() + form.firstResult;
-    for (int32_t k = 1; k <= form.results; ++k, ++ref) w[size_t(k)] = Read(w, *ref);
-    a.WorkCount = form.results;
+    return result;
 }
 
 }  // namespace
 
-void ReduceStatement(const StatementForm* form) {
-    auto& a = g.autobet;
-    if (form && form->prepared) {
-        Replay(*form);
-        return;
-    }
+void ReduceStatement() {
     LiveValues values;
-    Reduction<LiveValues>(a.WorkElements, a.WorkCount, values).Statement();
+    Reduction<LiveValues>(g.autobet.WorkElements, g.autobet.WorkCount, values).Statement();
+}
+
+void ReducePrepared(const StatementForm& form, const AutoBetToken* statement) {
+    auto& a = g.autobet;
+    const ProgramForm& program = a.ProgramPrepared;
+    if (gSlots.size() < size_t(form.values)) gSlots.resize(size_t(form.values));
+    const ReductionStep* step = program.steps.data() + form.firstStep;
+    for (const ReductionStep* last = step + form.steps; step != last; ++step) {
+        gSlots[size_t(step->dst)] = Take(*step, program, statement);
+        if (step->check && LiveValues::Failed()) return;  // abandoned where the passes abandon it
+    }
+    TokenArray& w = a.WorkElements;
+    if (size_t(form.results) + 1 >= w.size()) w.resize(size_t(form.results) + 100);
+    const int32_t* ref = program.refs.data() + form.firstResult;
+    for (size_t k = 1; k <= size_t(form.results); ++k, ++ref) w[k] = Read(statement, *ref);
+    a.WorkCount = form.results;
 }
 
 void PrepareProgram() {

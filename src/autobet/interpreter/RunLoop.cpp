@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
-#include <string_view>
 
 #include "autobet/compiler/Compile.h"
 #include "autobet/interpreter/Interpreter.h"
@@ -78,12 +77,15 @@ void ShowStep() {
     }
 }
 
-// The step's text, put together only when the steps are shown: a run
-// without them builds no text.
-void Trace(std::string_view text, std::string_view more = {}) {
-    if (!Tracing()) return;
+void ShowTrace(const char* text, const char* more) {
     g.core.MsgText.assign(text).append(more);
     ShowStep();
+}
+
+// The step's text, put together only when the steps are shown: a run
+// without them builds no text.
+void Trace(const char* text, const char* more = "") {
+    if (Tracing()) ShowTrace(text, more);
 }
 
 void ReportRunError() {
@@ -94,11 +96,52 @@ void ReportRunError() {
     ShowStep();
 }
 
+// The statement at the program counter: its first token, its end and its
+// prepared form (none where no statement of the prepared program starts).
+struct Statement {
+    size_t first = 0, end = 0;
+    const StatementForm* form = nullptr;
+};
+
+// Finds the statement at the program counter and moves the counter to its end.
+Statement Locate() {
+    auto& a = g.autobet;
+    const TokenArray& p = a.ProgramTokens;
+    Statement s;
+    s.first = size_t(a.ProgramCounter);
+    const ProgramForm& prepared = a.ProgramPrepared;
+    // The form stands for these tokens only when it was made from them.
+    if (prepared.tokens == p.size() && s.first < p.size() && prepared.statements[s.first].end > 0)
+        s.form = &prepared.statements[s.first];
+    s.end = s.form ? size_t(s.form->end) : s.first;
+    while (!s.form && s.end < p.size() && p[s.end].kind < tk::StatementEnd) ++s.end;
+    a.ProgramCounter = int32_t(s.end);
+    if (s.end == p.size()) throw std::out_of_range("a statement without its end");
+    return s;
+}
+
+// Gathers the statement into the work array, with one element to spare
+// after it: the reduction works there.
+void Gather(const Statement& s) {
+    auto& a = g.autobet;
+    const TokenArray& p = a.ProgramTokens;
+    const size_t count = s.end - s.first;
+    TokenArray& w = a.WorkElements;
+    if (count + 1 >= w.size()) w.resize(count + 100);
+    std::copy(p.begin() + ptrdiff_t(s.first), p.begin() + ptrdiff_t(s.end), w.begin() + 1);
+    a.WorkCount = int32_t(count);
+}
+
 void JumpTo(double target) { g.autobet.ProgramCounter = int(CLng(target)); }
 
-void ExpressionStatement(const StatementForm* form) {
+void ExpressionStatement(const Statement& s) {
     auto& a = g.autobet;
-    ReduceStatement(form);
+    if (s.form && s.form->prepared) {
+        ReducePrepared(*s.form, &a.ProgramTokens[s.first - 1]);
+    } else {
+        Gather(s);
+        ReduceStatement();
+    }
     if (a.RunErrorCode) {
         ReportRunError();
         return;
@@ -115,11 +158,12 @@ void ExpressionStatement(const StatementForm* form) {
     else Trace("Action taken.");
 }
 
-void ProcessStatement(const StatementForm* form) {
+void ProcessStatement(const Statement& s) {
     auto& a = g.autobet;
     a.RunErrorCode = 0;
     if (a.AutoBetRunning != kOn) throw RunEnded{};
-    const AutoBetToken first = a.WorkElements.at(1);
+    const AutoBetToken first = a.ProgramTokens[s.first];
+    const auto second = [&] { return a.ProgramTokens[s.first + 1]; };
     switch (first.kind) {
         case tk::If:
             a.InCondition = kOn;
@@ -150,7 +194,7 @@ void ProcessStatement(const StatementForm* form) {
         case tk::EndIf: Trace(kEndOfIf); return;
         case tk::Goto:
             Trace("A jump will be made to the designated label.");
-            JumpTo(a.WorkElements.at(2).value);
+            JumpTo(second().value);
             Trace(kLabel);
             return;
         case tk::Do: Trace("Beginning of DO/LOOP structure."); return;
@@ -172,7 +216,7 @@ void ProcessStatement(const StatementForm* form) {
             if (size_t(stack[0]) >= stack.size()) stack.resize(stack.size() + 20, 0);
             stack[size_t(stack[0])] = a.ProgramCounter;
             Trace("A jump will be made to the designated subroutine.");
-            JumpTo(a.WorkElements.at(2).value);
+            JumpTo(second().value);
             Trace(kLabel);
             return;
         }
@@ -194,32 +238,8 @@ void ProcessStatement(const StatementForm* form) {
             }
             return;
         }
-        default: ExpressionStatement(form); return;
+        default: ExpressionStatement(s); return;
     }
-}
-
-// Gathers the statement at the program counter into the work array, with
-// one element to spare after it. Returns its prepared form; none when the
-// counter stands where no statement of the prepared program starts.
-const StatementForm* Gather() {
-    auto& a = g.autobet;
-    const TokenArray& p = a.ProgramTokens;
-    const size_t first = size_t(a.ProgramCounter);
-    const ProgramForm& prepared = a.ProgramPrepared;
-    // The form stands for these tokens only when it was made from them.
-    const StatementForm* form =
-        prepared.tokens == p.size() && first < p.size() && prepared.statements[first].end > 0 ? &prepared.statements[first]
-                                                                                            : nullptr;
-    size_t end = form ? size_t(form->end) : first;
-    while (!form && end < p.size() && p[end].kind < tk::StatementEnd) ++end;
-    const size_t count = end - first;
-    TokenArray& w = a.WorkElements;
-    if (count + 1 >= w.size()) w.resize(count + 100);
-    std::copy(p.begin() + ptrdiff_t(first), p.begin() + ptrdiff_t(end), w.begin() + 1);
-    a.WorkCount = int32_t(count);
-    a.ProgramCounter = int32_t(end);
-    if (end == p.size()) throw std::out_of_range("a statement without its end");
-    return form;
 }
 
 void EndRun(size_t strings) {
@@ -362,8 +382,8 @@ void RunAutoBet() {
                 // The texts the statement before made are referred to by
                 // nothing now: a loop keeps the table at its size.
                 if (a.ProgramStrings.size() > strings) a.ProgramStrings.resize(strings);
-                const StatementForm* form = Gather();
-                if (a.WorkCount > 0) ProcessStatement(form);
+                const Statement s = Locate();
+                if (s.end > s.first) ProcessStatement(s);
             } catch (const RunEnded&) {
                 throw;
             } catch (const RunLimit& limit) {

@@ -358,20 +358,37 @@ double ComeOutValue(int code, int c, int aspect, int q) {
 
 }  // namespace
 
-int AssignVariable(int32_t& kind, double& value, int position) {
-    int count = 0;
+VariableRef DecodeVariable(double code, const TokenArray& w, size_t position) {
+    VariableRef v;
+    v.code = ToInt32(code);
+    v.count = VariableModifierCount(v.code);
+    const auto slot = [&](size_t k) { return w.at(position + k).value; };
+    if (v.count >= 1) v.player = ToInt32(slot(1));
+    if (v.count >= 2) v.period = ToInt32(slot(2));
+    const int c = v.code;
+    if (c >= 1 && c <= 91) {
+        v.aspect = ToInt32(slot(3));
+        v.qualifier = ToInt32(slot(4)) - 20;
+    } else if (c >= 2501 && c <= 2509) {
+        v.event = slot(3);
+    } else if (c >= 2600 && c <= 2605) {
+        v.qualifier = ToInt32(slot(3));
+    } else if (c == 4606 || c == 4607) {
+        v.aspect = ToInt32(slot(3));
+        v.qualifier = ToInt32(slot(4));
+    }
+    return v;
+}
+
+void AssignDecodedVariable(const VariableRef& v, int32_t& kind, double& value) {
     try {
-        const TokenArray& w = g.autobet.WorkElements;
-        const int code = ToInt32(value);
         kind = tk::Number;
         value = 0;
-        count = VariableModifierCount(code);
-        const auto slot = [&](int k) { return ToInt32(w.at(size_t(position + k)).value); };
-        const int s = count >= 1 ? SelectorSeat(slot(1)) : 0;
-        const int period = count >= 2 ? slot(2) : 1;
-        const int c = s + 9 * (period - 1);
+        const int code = v.code;
+        const int s = v.count >= 1 ? SelectorSeat(v.player) : 0;
+        const int c = s + 9 * (v.period - 1);
         if (code >= 1 && code <= 91) {
-            value = BetFigures{s, c, code, period, slot(3), slot(4) - 20}.Value();
+            value = BetFigures{s, c, code, v.period, v.aspect, v.qualifier}.Value();
         } else if (code >= 100 && code <= 199) {
             value = D(g.bets.BetAmount.at(size_t(s + 9 * code)));
         } else if (code >= 800 && code <= 899) {
@@ -382,14 +399,27 @@ int AssignVariable(int32_t& kind, double& value, int position) {
         } else if (code >= 1000 && code <= 1999) {
             value = PeriodValue(code, c);
         } else if (code >= 2501 && code <= 2509) {
-            value = EventValue(code, c, w.at(size_t(position + 3)).value);
+            value = EventValue(code, c, v.event);
         } else if ((code >= 2600 && code <= 2605) || code == 4606 || code == 4607) {
-            value = ComeOutValue(code, c, code >= 4000 ? slot(3) : 0, code >= 4000 ? slot(4) : slot(3));
+            value = ComeOutValue(code, c, v.aspect, v.qualifier);
         } else if (code >= 3000 && code <= 3999) {
             value = TableValue(code);
         }
     } catch (const std::exception& e) {
         TrapRunFault("Auto-bet AssignVariable", e);
     }
-    return count;
+}
+
+int AssignVariable(int32_t& kind, double& value, int position) {
+    try {
+        const double code = value;
+        kind = tk::Number;
+        value = 0;
+        const VariableRef v = DecodeVariable(code, g.autobet.WorkElements, size_t(position));
+        AssignDecodedVariable(v, kind, value);
+        return v.count;
+    } catch (const std::exception& e) {
+        TrapRunFault("Auto-bet AssignVariable", e);
+        return 0;
+    }
 }

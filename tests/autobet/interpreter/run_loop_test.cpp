@@ -105,11 +105,14 @@ TEST_F(RunLoopTest, LoopsJumpsAndSubroutines) {
     EXPECT_GE(g.autobet.GosubStack.size(), 41u);
 }
 
+// A long sum runs by its prepared steps; a long Any/All comparison is
+// gathered whole into the work array, which grows to hold it.
 TEST_F(RunLoopTest, AStatementLongerThanTheWorkArrayRuns) {
-    std::string sum = "cs1 = 0";
-    for (int i = 0; i < 125; ++i) sum += " + 1";
-    Run({sum});
+    std::string sum = "cs1 = 0", list = "any(0";
+    for (int i = 0; i < 125; ++i) sum += " + 1", list += ", 0";
+    Run({sum, "if", list + ", 1) = 1", "then", "cs2 = 1", "endif"});
     EXPECT_EQ(Cs(1), 125);
+    EXPECT_EQ(Cs(2), 1);
     EXPECT_GE(g.autobet.WorkElements.size(), 301u);
 }
 
