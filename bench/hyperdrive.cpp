@@ -17,6 +17,9 @@
 // is reported on stderr and makes the exit status 1. The lines end with the
 // ratios of the scenarios run together, which is how speed is judged here:
 // this machine's absolute speed moves too much from one minute to the next.
+// A ratio of two roll scenarios is measured again in alternating rounds of
+// a fifth of each (the median of five), so that both sides of it see the
+// machine alike.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -602,7 +605,40 @@ double FigureOf(const std::vector<Figure>& figures, const char* name) {
     return 0;
 }
 
-void PrintRatios(const std::vector<Figure>& figures) {
+const Scenario* ScenarioNamed(const char* name) {
+    for (const Scenario& sc : kScenarios)
+        if (std::strcmp(sc.name, name) == 0) return &sc;
+    return nullptr;
+}
+
+double RateOf(const Measured& m) { return m.ok && m.result.seconds > 0 ? double(m.result.rolls) / m.result.seconds : 0; }
+
+// The ratio of two roll scenarios' rates, measured in rounds that run a
+// fifth of each back to back, the order turned about every round; the
+// median of the rounds' ratios. The machine's speed moves over seconds to
+// minutes: runs that close together are slowed alike, so their ratio holds
+// where the rates themselves do not.
+double AlternatedRatio(const Scenario& top, const Scenario& bottom, double scale, int argc, char** argv) {
+    constexpr int kRounds = 5;
+    const auto slice = [&](const Scenario& sc) {
+        return std::max<int64_t>(1, int64_t(double(sc.count) * scale / kRounds));
+    };
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        double topRate = 0, bottomRate = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool topTurn = (turn == 0) == (round % 2 == 0);
+            const Scenario& sc = topTurn ? top : bottom;
+            (topTurn ? topRate : bottomRate) = RateOf(RunInChild(sc, slice(sc), 1, argc, argv));
+        }
+        if (topRate > 0 && bottomRate > 0) ratios.push_back(topRate / bottomRate);
+    }
+    if (ratios.empty()) return 0;
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() / 2];
+}
+
+void PrintRatios(const std::vector<Figure>& figures, double scale, int argc, char** argv) {
     struct Ratio {
         const char *top, *bottom, *bar;
     };
@@ -613,7 +649,12 @@ void PrintRatios(const std::vector<Figure>& figures) {
     };
     for (const Ratio& q : kRatios) {
         const double top = FigureOf(figures, q.top), bottom = FigureOf(figures, q.bottom);
-        if (top > 0 && bottom > 0) std::printf("ratio %s / %s %.3f (bar %s)\n", q.top, q.bottom, top / bottom, q.bar);
+        if (top <= 0 || bottom <= 0) continue;
+        const Scenario *topScenario = ScenarioNamed(q.top), *bottomScenario = ScenarioNamed(q.bottom);
+        const bool rolls = topScenario->kind != Kind::Compile && bottomScenario->kind != Kind::Compile;
+        // A compile figure is already the fastest of several runs.
+        const double ratio = rolls ? AlternatedRatio(*topScenario, *bottomScenario, scale, argc, argv) : top / bottom;
+        std::printf("ratio %s / %s %.3f (bar %s)\n", q.top, q.bottom, ratio, q.bar);
     }
 }
 
@@ -672,6 +713,6 @@ int main(int argc, char** argv) {
         }
         allOk = allOk && ok;
     }
-    PrintRatios(figures);
+    PrintRatios(figures, scale, argc, argv);
     return allOk ? 0 : 1;
 }

@@ -39,7 +39,8 @@ std::string RunFaultText(const char* routine, const std::exception& e);
 
 // Conversions: a text by its leading number; whole numbers and money round
 // half to even; a value out of range raises the overflow fault.
-double NumberOf(int32_t kind, double value);
+double TextNumberOf(int32_t kind, double value);
+inline double NumberOf(int32_t kind, double value) { return kind == tk::Number ? value : TextNumberOf(kind, value); }
 [[noreturn]] void ThrowOverflow();
 int32_t RoundToInt32(double v);
 // Whole numbers, as nearly every modifier and code is, are taken as they

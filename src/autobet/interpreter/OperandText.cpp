@@ -48,10 +48,7 @@ void TrapRunFault(const char* routine, const std::exception& e) {
     g.autobet.RunErrorCode = 10000;
 }
 
-double NumberOf(int32_t kind, double value) {
-    if (kind == tk::Number) return value;
-    return Val(OperandText(kind, value));
-}
+double TextNumberOf(int32_t kind, double value) { return Val(OperandText(kind, value)); }
 
 void ThrowOverflow() { throw RunFault("Overflow", 6); }
 

@@ -424,12 +424,15 @@ void PrepareReduction(const TokenArray& tokens, size_t first, size_t end, Progra
 // The working values of the steps, kept from statement to statement.
 TokenArray gSlots, gArguments;
 
-// A ref's value: a step's result, or the statement's element as linked.
-const AutoBetToken& Read(const AutoBetToken* statement, int32_t ref) {
-    return ref >= 0 ? gSlots[size_t(ref)] : statement[-ref];
-}
+// The values one prepared reduction works on: the steps' results, and
+// the statement's elements as linked.
+struct StepValues {
+    AutoBetToken* slots;
+    const AutoBetToken* statement;
+    const AutoBetToken& operator[](int32_t ref) const { return ref >= 0 ? slots[ref] : statement[-ref]; }
+};
 
-AutoBetToken Take(const ReductionStep& step, const ProgramForm& program, const AutoBetToken* statement) {
+AutoBetToken Take(const ReductionStep& step, const ProgramForm& program, const StepValues& v) {
     AutoBetToken result;
     switch (step.what) {
         case StepKind::Variable:
@@ -437,29 +440,25 @@ AutoBetToken Take(const ReductionStep& step, const ProgramForm& program, const A
             break;
         case StepKind::Function: {
             gArguments.resize(size_t(step.n) + 1);
-            gArguments[0] = statement[step.a];
+            gArguments[0] = v.statement[step.a];
             const int32_t* ref = program.refs.data() + step.b;
-            for (size_t i = 1; i <= size_t(step.n); ++i, ++ref) gArguments[i] = Read(statement, *ref);
+            for (size_t i = 1; i <= size_t(step.n); ++i, ++ref) gArguments[i] = v[*ref];
             result = gArguments[0];
             ValueFunction(result.kind, result.value, gArguments, 0);
             break;
         }
         case StepKind::Arithmetic:
-            result = Read(statement, step.a);
-            LiveValues::Arithmetic(result, step.op, Read(statement, step.b));
+            result = v[step.a];
+            LiveValues::Arithmetic(result, step.op, v[step.b]);
             break;
         case StepKind::Negate:
             result = {tk::Minus, 0};
-            LiveValues::Negate(result, Read(statement, step.a));
+            LiveValues::Negate(result, v[step.a]);
             break;
-        case StepKind::Join: result = LiveValues::Join(Read(statement, step.a), Read(statement, step.b)); break;
-        case StepKind::Compare:
-            result = LiveValues::Compare(Read(statement, step.a), step.op, Read(statement, step.b));
-            break;
-        case StepKind::Not: result = LiveValues::Not(Read(statement, step.a)); break;
-        case StepKind::Logic:
-            result = LiveValues::Logic(Read(statement, step.a), step.op, Read(statement, step.b));
-            break;
+        case StepKind::Join: result = LiveValues::Join(v[step.a], v[step.b]); break;
+        case StepKind::Compare: result = LiveValues::Compare(v[step.a], step.op, v[step.b]); break;
+        case StepKind::Not: result = LiveValues::Not(v[step.a]); break;
+        case StepKind::Logic: result = LiveValues::Logic(v[step.a], step.op, v[step.b]); break;
     }
     return result;
 }
@@ -475,15 +474,16 @@ void ReducePrepared(const StatementForm& form, const AutoBetToken* statement) {
     auto& a = g.autobet;
     const ProgramForm& program = a.ProgramPrepared;
     if (gSlots.size() < size_t(form.values)) gSlots.resize(size_t(form.values));
+    const StepValues values{gSlots.data(), statement};
     const ReductionStep* step = program.steps.data() + form.firstStep;
     for (const ReductionStep* last = step + form.steps; step != last; ++step) {
-        gSlots[size_t(step->dst)] = Take(*step, program, statement);
+        values.slots[step->dst] = Take(*step, program, values);
         if (step->check && LiveValues::Failed()) return;  // abandoned where the passes abandon it
     }
     TokenArray& w = a.WorkElements;
     if (size_t(form.results) + 1 >= w.size()) w.resize(size_t(form.results) + 100);
     const int32_t* ref = program.refs.data() + form.firstResult;
-    for (size_t k = 1; k <= size_t(form.results); ++k, ++ref) w[k] = Read(statement, *ref);
+    for (size_t k = 1; k <= size_t(form.results); ++k, ++ref) w[k] = values[*ref];
     a.WorkCount = form.results;
 }
 

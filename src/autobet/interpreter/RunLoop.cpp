@@ -103,20 +103,23 @@ struct Statement {
     const StatementForm* form = nullptr;
 };
 
-// Finds the statement at the program counter and moves the counter to its end.
-Statement Locate() {
+// Finds the statement at the program counter and moves the counter to its
+// end; `forms` are the prepared program's statements, none when the
+// program was not prepared.
+Statement Locate(const StatementForm* forms) {
     auto& a = g.autobet;
     const TokenArray& p = a.ProgramTokens;
     Statement s;
     s.first = size_t(a.ProgramCounter);
-    const ProgramForm& prepared = a.ProgramPrepared;
-    // The form stands for these tokens only when it was made from them.
-    if (prepared.tokens == p.size() && s.first < p.size() && prepared.statements[s.first].end > 0)
-        s.form = &prepared.statements[s.first];
-    s.end = s.form ? size_t(s.form->end) : s.first;
-    while (!s.form && s.end < p.size() && p[s.end].kind < tk::StatementEnd) ++s.end;
+    if (forms && s.first < p.size() && forms[s.first].end > 0) {
+        s.form = &forms[s.first];
+        s.end = size_t(s.form->end);
+    } else {
+        s.end = s.first;
+        while (s.end < p.size() && p[s.end].kind < tk::StatementEnd) ++s.end;
+        if (s.end == p.size()) throw std::out_of_range("a statement without its end");
+    }
     a.ProgramCounter = int32_t(s.end);
-    if (s.end == p.size()) throw std::out_of_range("a statement without its end");
     return s;
 }
 
@@ -376,13 +379,17 @@ void RunAutoBet() {
     const size_t strings = a.ProgramStrings.size();
     a.InCondition = a.ConditionMet = kOff;
     a.ProgramCounter = 1;
+    // The prepared form stands for the program only when it was made from
+    // it; a program written without being prepared runs by the passes.
+    const ProgramForm& prepared = a.ProgramPrepared;
+    const StatementForm* forms = prepared.tokens == a.ProgramTokens.size() ? prepared.statements.data() : nullptr;
     try {
         while (a.ProgramCounter < int(a.ProgramTokens.size())) {
             try {
                 // The texts the statement before made are referred to by
                 // nothing now: a loop keeps the table at its size.
                 if (a.ProgramStrings.size() > strings) a.ProgramStrings.resize(strings);
-                const Statement s = Locate();
+                const Statement s = Locate(forms);
                 if (s.end > s.first) ProcessStatement(s);
             } catch (const RunEnded&) {
                 throw;
