@@ -500,6 +500,9 @@ void PrepareProgram() {
         StatementForm& form = program.statements[first];
         form.end = int32_t(end);
         PrepareReduction(p, first, end, program, form);
+        // A jump to a keyword goes on after it: where the keyword is all
+        // its statement holds, at the statement's end, an empty statement.
+        if (first != end && program.statements[end].end == 0) program.statements[end].end = int32_t(end);
         first = end + 1;
     }
     program.tokens = p.size();

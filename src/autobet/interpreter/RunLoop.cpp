@@ -135,7 +135,7 @@ void Gather(const Statement& s) {
     a.WorkCount = int32_t(count);
 }
 
-void JumpTo(double target) { g.autobet.ProgramCounter = int(CLng(target)); }
+void JumpTo(double target) { g.autobet.ProgramCounter = ToInt32(target); }
 
 void ExpressionStatement(const Statement& s) {
     auto& a = g.autobet;
@@ -373,8 +373,11 @@ void RunAutoBet() {
     if (a.WorkElements.empty()) a.WorkElements.assign(201, AutoBetToken{});
     a.GosubStack[0] = 0;
     a.AutoBetRunning = kOn;
-    if (!g.autoplay.HyperDriveActive) DrawBannerText(g.table.HotKeyRunning ? "Hot-Key" : "Auto-Betting");
-    a.ScriptPauseStart = SecondsSinceMidnight();
+    // A visible run shows its banner for a moment; a Hyper-Drive run, none.
+    if (!g.autoplay.HyperDriveActive) {
+        DrawBannerText(g.table.HotKeyRunning ? "Hot-Key" : "Auto-Betting");
+        a.ScriptPauseStart = SecondsSinceMidnight();
+    }
     g.core.MsgResult = 1;
     const size_t strings = a.ProgramStrings.size();
     a.InCondition = a.ConditionMet = kOff;

@@ -100,8 +100,36 @@ struct BetFigures {
         return 0;
     }
 
+    // The bet as it stands (qualifiers 13 to 20), of the wagers only.
+    double Wager() const {
+        const size_t i = size_t(BS(b, s));
+        const auto& bets = g.bets;
+        switch (q) {
+            case 13: return bets.BetAmount.at(i) > 0 ? 1 : 0;
+            case 14: return D(bets.BetAmount.at(i));
+            case 15: return bets.PrevBetAmount.at(i) > 0 ? 1 : 0;
+            case 16: return D(bets.PrevBetAmount.at(i));
+            case 17: return bets.BetWorkingState.at(i) > 0 ? -1 : 0;
+            case 18: return bets.BetWorkingState.at(i) > 1 ? -1 : 0;
+            case 19: return bets.BetWorkingState.at(i) < 0 ? -1 : 0;
+            default:
+                if (b >= 1 && b <= 6) return D(bets.LayVigUpFront.at(size_t(s + 9 * (b - 1))));
+                if (b >= 37 && b <= 42) return D(bets.BuyVigUpFront.at(size_t(s + 9 * (b - 37))));
+                g.autobet.RunErrorCode = 1000;
+                return 0;
+        }
+    }
+
+    bool Wagers() const { return aspect == 0 || aspect == 1 || aspect == 10; }
+
     double Value() const {
-        const bool wagers = aspect == 0 || aspect == 1 || aspect == 10;
+        if (q >= 13 && q <= 20) return Wagers() ? Wager() : 0;
+        return Figure();
+    }
+
+    // Every figure but the bet as it stands.
+    double Figure() const {
+        const bool wagers = Wagers();
         const bool plain = wagers || aspect == 2 || aspect == 3;
         if (!plain && aspect != 4 && aspect != 5) return 0;
         if (q < 0) throw RunFault("Subscript out of range", 9);
@@ -155,23 +183,7 @@ struct BetFigures {
                 return ExpectedValuePerDecision(b) * 100;
             default: break;
         }
-        if (q > 20 || !wagers) return 0;
-        const size_t i = size_t(BS(b, s));
-        const auto& bets = g.bets;
-        switch (q) {
-            case 13: return bets.BetAmount.at(i) > 0 ? 1 : 0;
-            case 14: return D(bets.BetAmount.at(i));
-            case 15: return bets.PrevBetAmount.at(i) > 0 ? 1 : 0;
-            case 16: return D(bets.PrevBetAmount.at(i));
-            case 17: return bets.BetWorkingState.at(i) > 0 ? -1 : 0;
-            case 18: return bets.BetWorkingState.at(i) > 1 ? -1 : 0;
-            case 19: return bets.BetWorkingState.at(i) < 0 ? -1 : 0;
-            default:
-                if (b >= 1 && b <= 6) return D(bets.LayVigUpFront.at(size_t(s + 9 * (b - 1))));
-                if (b >= 37 && b <= 42) return D(bets.BuyVigUpFront.at(size_t(s + 9 * (b - 37))));
-                g.autobet.RunErrorCode = 1000;
-                return 0;
-        }
+        return q <= 20 && wagers ? Wager() : 0;  // a qualifier past 20 has no figure
     }
 };
 
