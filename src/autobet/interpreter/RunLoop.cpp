@@ -96,28 +96,35 @@ void ReportRunError() {
     ShowStep();
 }
 
-// The statement at the program counter: its first token, its end and its
+// The program a run runs: it stays as it is until the run has returned.
+struct Program {
+    const AutoBetToken* tokens;
+    size_t size;
+    const StatementForm* forms;  // the prepared statements; none when the program was not prepared
+};
+
+// The statement at the program counter: where it starts and ends, and its
 // prepared form (none where no statement of the prepared program starts).
 struct Statement {
+    const AutoBetToken* at = nullptr;  // its first token
     size_t first = 0, end = 0;
     const StatementForm* form = nullptr;
 };
 
-// Finds the statement at the program counter and moves the counter to its
-// end; `forms` are the prepared program's statements, none when the
-// program was not prepared.
-Statement Locate(const StatementForm* forms) {
+// Finds the statement at the program counter and moves the counter to its end.
+Statement Locate(const Program& p) {
     auto& a = g.autobet;
-    const TokenArray& p = a.ProgramTokens;
     Statement s;
-    s.first = size_t(a.ProgramCounter);
-    if (forms && s.first < p.size() && forms[s.first].end > 0) {
-        s.form = &forms[s.first];
-        s.end = size_t(s.form->end);
-    } else {
-        s.end = s.first;
-        while (s.end < p.size() && p[s.end].kind < tk::StatementEnd) ++s.end;
-        if (s.end == p.size()) throw std::out_of_range("a statement without its end");
+    s.first = s.end = size_t(a.ProgramCounter);
+    if (s.first < p.size) {
+        s.at = p.tokens + s.first;
+        if (p.forms && p.forms[s.first].end > 0) {
+            s.form = &p.forms[s.first];
+            s.end = size_t(s.form->end);
+        } else {
+            while (s.end < p.size && p.tokens[s.end].kind < tk::StatementEnd) ++s.end;
+            if (s.end == p.size) throw std::out_of_range("a statement without its end");
+        }
     }
     a.ProgramCounter = int32_t(s.end);
     return s;
@@ -140,7 +147,7 @@ void JumpTo(double target) { g.autobet.ProgramCounter = ToInt32(target); }
 void ExpressionStatement(const Statement& s) {
     auto& a = g.autobet;
     if (s.form && s.form->prepared) {
-        ReducePrepared(*s.form, &a.ProgramTokens[s.first - 1]);
+        ReducePrepared(*s.form, s.at - 1);
     } else {
         Gather(s);
         ReduceStatement();
@@ -165,8 +172,8 @@ void ProcessStatement(const Statement& s) {
     auto& a = g.autobet;
     a.RunErrorCode = 0;
     if (a.AutoBetRunning != kOn) throw RunEnded{};
-    const AutoBetToken first = a.ProgramTokens[s.first];
-    const auto second = [&] { return a.ProgramTokens[s.first + 1]; };
+    const AutoBetToken first = s.at[0];
+    const auto second = [&] { return s.at[1]; };
     switch (first.kind) {
         case tk::If:
             a.InCondition = kOn;
@@ -385,14 +392,16 @@ void RunAutoBet() {
     // The prepared form stands for the program only when it was made from
     // it; a program written without being prepared runs by the passes.
     const ProgramForm& prepared = a.ProgramPrepared;
-    const StatementForm* forms = prepared.tokens == a.ProgramTokens.size() ? prepared.statements.data() : nullptr;
+    const Program program{a.ProgramTokens.data(), a.ProgramTokens.size(),
+                          prepared.tokens == a.ProgramTokens.size() ? prepared.statements.data() : nullptr};
+    const int last = int(program.size) - 1;
     try {
-        while (a.ProgramCounter < int(a.ProgramTokens.size())) {
+        while (a.ProgramCounter <= last) {
             try {
                 // The texts the statement before made are referred to by
                 // nothing now: a loop keeps the table at its size.
                 if (a.ProgramStrings.size() > strings) a.ProgramStrings.resize(strings);
-                const Statement s = Locate(forms);
+                const Statement s = Locate(program);
                 if (s.end > s.first) ProcessStatement(s);
             } catch (const RunEnded&) {
                 throw;
@@ -406,7 +415,7 @@ void RunAutoBet() {
                 throw RunEnded{};
             }
             StatementYield();
-            if (a.ProgramCounter >= int(a.ProgramTokens.size()) - 1) break;
+            if (a.ProgramCounter >= last) break;
             ++a.ProgramCounter;
         }
     } catch (const RunEnded&) {

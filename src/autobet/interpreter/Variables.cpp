@@ -112,12 +112,17 @@ struct BetFigures {
             case 17: return bets.BetWorkingState.at(i) > 0 ? -1 : 0;
             case 18: return bets.BetWorkingState.at(i) > 1 ? -1 : 0;
             case 19: return bets.BetWorkingState.at(i) < 0 ? -1 : 0;
-            default:
-                if (b >= 1 && b <= 6) return D(bets.LayVigUpFront.at(size_t(s + 9 * (b - 1))));
-                if (b >= 37 && b <= 42) return D(bets.BuyVigUpFront.at(size_t(s + 9 * (b - 37))));
-                g.autobet.RunErrorCode = 1000;
-                return 0;
+            default: return VigUpFront();
         }
+    }
+
+    // The vig paid up front on a lay or buy bet; any other bet has none.
+    double VigUpFront() const {
+        const auto& bets = g.bets;
+        if (b >= 1 && b <= 6) return D(bets.LayVigUpFront.at(size_t(s + 9 * (b - 1))));
+        if (b >= 37 && b <= 42) return D(bets.BuyVigUpFront.at(size_t(s + 9 * (b - 37))));
+        g.autobet.RunErrorCode = 1000;
+        return 0;
     }
 
     bool Wagers() const { return aspect == 0 || aspect == 1 || aspect == 10; }
