@@ -57,7 +57,26 @@ Money ToMoney(double v);
 int AppendRunString(const std::string& text);
 
 // Operators (the left operand's kind decides how "=" compares).
-int32_t CompareOperands(int32_t lk, double lv, int32_t op, int32_t rk, double rv);
+// A relation of two values of one type: -1 true, 0 false.
+template <class T> int32_t Relate(const T& l, int32_t op, const T& r) {
+    bool result = false;
+    switch (op) {
+        case tk::Equal: result = l == r; break;
+        case tk::NotEqual: result = l != r; break;
+        case tk::Less: result = l < r; break;
+        case tk::Greater: result = l > r; break;
+        case tk::LessEq: result = l <= r; break;
+        case tk::GreaterEq: result = l >= r; break;
+        default: return 0;
+    }
+    return result ? -1 : 0;
+}
+int32_t CompareOperandsOf(int32_t lk, double lv, int32_t op, int32_t rk, double rv);
+// Two numbers related, as nearly every comparison is, without a call.
+inline int32_t CompareOperands(int32_t lk, double lv, int32_t op, int32_t rk, double rv) {
+    if (lk == tk::Number && rk == tk::Number && tk::IsRelation(op)) return Relate(lv, op, rv);
+    return CompareOperandsOf(lk, lv, op, rk, rv);
+}
 int32_t CompareNumbers(int32_t lk, double lv, int32_t op, int32_t rk, double rv);
 int32_t CompareStrings(int32_t lk, double lv, int32_t op, int32_t rk, double rv);
 int32_t ApplyLogicOperator(int32_t lk, double lv, int32_t op, int32_t rk, double rv);

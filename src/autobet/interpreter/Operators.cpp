@@ -8,20 +8,6 @@
 
 namespace {
 
-template <class T> int32_t Relate(const T& l, int32_t op, const T& r) {
-    bool result = false;
-    switch (op) {
-        case tk::Equal: result = l == r; break;
-        case tk::NotEqual: result = l != r; break;
-        case tk::Less: result = l < r; break;
-        case tk::Greater: result = l > r; break;
-        case tk::LessEq: result = l <= r; break;
-        case tk::GreaterEq: result = l >= r; break;
-        default: return 0;
-    }
-    return result ? -1 : 0;
-}
-
 int32_t Logic(int32_t l, int32_t op, int32_t r) {
     switch (op) {
         case tk::Not: return ~r;
@@ -70,7 +56,7 @@ template <class Test> int32_t WalkList(int marker, Test test) {
 
 }  // namespace
 
-int32_t CompareOperands(int32_t lk, double lv, int32_t op, int32_t rk, double rv) {
+int32_t CompareOperandsOf(int32_t lk, double lv, int32_t op, int32_t rk, double rv) {
     if (lk == tk::Number) {
         const double r = rk == tk::String ? NumberOf(rk, rv) : rv;
         if (tk::IsRelation(op)) return Relate(lv, op, r);
