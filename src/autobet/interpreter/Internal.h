@@ -77,9 +77,23 @@ inline int32_t CompareOperands(int32_t lk, double lv, int32_t op, int32_t rk, do
     if (lk == tk::Number && rk == tk::Number && tk::IsRelation(op)) return Relate(lv, op, rv);
     return CompareOperandsOf(lk, lv, op, rk, rv);
 }
-int32_t CompareNumbers(int32_t lk, double lv, int32_t op, int32_t rk, double rv);
+inline int32_t CompareNumbers(int32_t lk, double lv, int32_t op, int32_t rk, double rv) {
+    return Relate(NumberOf(lk, lv), op, NumberOf(rk, rv));
+}
 int32_t CompareStrings(int32_t lk, double lv, int32_t op, int32_t rk, double rv);
-int32_t ApplyLogicOperator(int32_t lk, double lv, int32_t op, int32_t rk, double rv);
+// "not" of r, or l "and", "or", "xor" r, bit by bit.
+inline int32_t Logic(int32_t l, int32_t op, int32_t r) {
+    switch (op) {
+        case tk::Not: return ~r;
+        case tk::And: return l & r;
+        case tk::Or: return l | r;
+        case tk::Xor: return l ^ r;
+        default: return 0;
+    }
+}
+inline int32_t ApplyLogicOperator(int32_t lk, double lv, int32_t op, int32_t rk, double rv) {
+    return Logic(ToInt32(NumberOf(lk, lv)), op, ToInt32(NumberOf(rk, rv)));
+}
 void ApplyArithmetic(int32_t& lk, double& lv, int32_t& op, int32_t& rk, double& rv);
 int32_t CompareWithList(int32_t op, int left, int marker);
 int32_t TestList(int marker);

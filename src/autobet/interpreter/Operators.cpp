@@ -8,16 +8,6 @@
 
 namespace {
 
-int32_t Logic(int32_t l, int32_t op, int32_t r) {
-    switch (op) {
-        case tk::Not: return ~r;
-        case tk::And: return l & r;
-        case tk::Or: return l | r;
-        case tk::Xor: return l ^ r;
-        default: return 0;
-    }
-}
-
 double Checked(double v) {
     if (std::isnan(v)) throw RunFault("Invalid procedure call or argument", 5);
     if (std::isinf(v)) throw RunFault("Overflow", 6);
@@ -67,16 +57,8 @@ int32_t CompareOperandsOf(int32_t lk, double lv, int32_t op, int32_t rk, double 
     return Relate(OperandText(lk, lv), op, OperandText(rk, rv));
 }
 
-int32_t CompareNumbers(int32_t lk, double lv, int32_t op, int32_t rk, double rv) {
-    return Relate(NumberOf(lk, lv), op, NumberOf(rk, rv));
-}
-
 int32_t CompareStrings(int32_t lk, double lv, int32_t op, int32_t rk, double rv) {
     return Relate(OperandText(lk, lv), op, OperandText(rk, rv));
-}
-
-int32_t ApplyLogicOperator(int32_t lk, double lv, int32_t op, int32_t rk, double rv) {
-    return Logic(ToInt32(NumberOf(lk, lv)), op, ToInt32(NumberOf(rk, rv)));
 }
 
 void ApplyArithmetic(int32_t& lk, double& lv, int32_t& op, int32_t& rk, double& rv) {
