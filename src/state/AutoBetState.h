@@ -44,6 +44,11 @@ struct AutoBetState {
     TokenArray ProgramTokens{1};    // every active seat's script, linked
     StringTable ProgramStrings{1};  // their strings, linked
     ProgramForm ProgramPrepared;    // ProgramTokens prepared for running; remade by PrepareProgram whenever they change
+    // The texts the statement being run has made, after the linked strings:
+    // text n is string ProgramStrings.size() + n. Each statement starts
+    // with none in use; the texts keep their buffers for the next.
+    std::vector<std::string> RunTexts;
+    size_t RunTextsInUse = 0;
     TokenArray WorkElements = TokenArray(201);  // one statement at 1..WorkCount
     int32_t WorkCount = 0;          // elements of the statement in WorkElements
     std::vector<int32_t> GosubStack = std::vector<int32_t>(21);  // element 0 the depth

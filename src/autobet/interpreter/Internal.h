@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "state/ProgramForm.h"
 #include "state/Tokens.h"
@@ -52,9 +53,16 @@ inline int32_t ToInt32(double v) {
 }
 class Money;
 Money ToMoney(double v);
-// Appends a text to ProgramStrings for the rest of the statement; its
-// index. A text longer than kLongestText raises RunLimit.
+// Keeps a text for the rest of the statement in the next of RunTexts; its
+// string index. A text longer than kLongestText raises RunLimit.
 int AppendRunString(const std::string& text);
+// The next of RunTexts, empty, for the statement to write; its string index.
+int NewRunText();
+std::string& RunText(int index);
+// The text of an operand: a view of the stored text, or of `scratch`
+// holding the text made for it.
+std::string_view OperandTextView(int32_t kind, double value, std::string& scratch);
+void AppendOperandText(std::string& out, int32_t kind, double value);
 
 // Operators (the left operand's kind decides how "=" compares).
 // A relation of two values of one type: -1 true, 0 false.

@@ -64,17 +64,47 @@ void CheckTextLength(size_t length) {
         throw RunLimit{"Out of string space", 14, "A text would have grown longer than 65,535 characters."};
 }
 
+int NewRunText() {
+    auto& a = g.autobet;
+    if (a.RunTextsInUse == a.RunTexts.size()) a.RunTexts.emplace_back();
+    a.RunTexts[a.RunTextsInUse].clear();
+    return int(a.ProgramStrings.size() + a.RunTextsInUse++);
+}
+
+std::string& RunText(int index) { return g.autobet.RunTexts.at(size_t(index) - g.autobet.ProgramStrings.size()); }
+
 int AppendRunString(const std::string& text) {
     CheckTextLength(text.size());
-    g.autobet.ProgramStrings.push_back(AutoBetStringEntry{text, 0});
-    return int(g.autobet.ProgramStrings.size()) - 1;
+    const int index = NewRunText();
+    RunText(index).assign(text);
+    return index;
+}
+
+std::string_view OperandTextView(int32_t kind, double value, std::string& scratch) {
+    const auto& a = g.autobet;
+    if (kind == tk::String && value > 0) {
+        const size_t i = size_t(CLng(value)), linked = a.ProgramStrings.size();
+        if (i < linked) return a.ProgramStrings[i].text;
+        if (i - linked < a.RunTextsInUse) return a.RunTexts[i - linked];
+        throw std::out_of_range("a text no statement has made");
+    }
+    scratch = OperandText(kind, value);
+    return scratch;
+}
+
+void AppendOperandText(std::string& out, int32_t kind, double value) {
+    std::string scratch;
+    out.append(OperandTextView(kind, value, scratch));
 }
 
 std::string OperandText(int32_t kind, double value) {
     auto& a = g.autobet;
     if (kind == tk::Number) return GeneralNumberText(value);
     if (kind == tk::String) {
-        if (value > 0) return a.ProgramStrings.at(size_t(CLng(value))).text;
+        if (value > 0) {
+            std::string scratch;
+            return std::string(OperandTextView(kind, value, scratch));
+        }
         if (value == 0 || value == -15) return "";
         if (value == -1) {
             const std::tm t = Now();

@@ -54,11 +54,12 @@ int32_t CompareOperandsOf(int32_t lk, double lv, int32_t op, int32_t rk, double 
         return 0;
     }
     if (!tk::IsRelation(op)) return 0;
-    return Relate(OperandText(lk, lv), op, OperandText(rk, rv));
+    return CompareStrings(lk, lv, op, rk, rv);
 }
 
 int32_t CompareStrings(int32_t lk, double lv, int32_t op, int32_t rk, double rv) {
-    return Relate(OperandText(lk, lv), op, OperandText(rk, rv));
+    std::string left, right;
+    return Relate(OperandTextView(lk, lv, left), op, OperandTextView(rk, rv, right));
 }
 
 void ApplyArithmetic(int32_t& lk, double& lv, int32_t& op, int32_t& rk, double& rv) {

@@ -77,8 +77,15 @@ struct LiveValues {
         x.value = 0;
         ApplyArithmetic(x.kind, x.value, op, r.kind, r.value);
     }
+    // Written straight into a text of the statement's own, which keeps its
+    // buffer from one statement to the next.
     static AutoBetToken Join(AutoBetToken l, AutoBetToken r) {
-        return {tk::String, double(AppendRunString(OperandText(l.kind, l.value) + OperandText(r.kind, r.value)))};
+        const int index = NewRunText();
+        std::string& text = RunText(index);
+        AppendOperandText(text, l.kind, l.value);
+        AppendOperandText(text, r.kind, r.value);
+        CheckTextLength(text.size());
+        return {tk::String, double(index)};
     }
     static AutoBetToken Compare(AutoBetToken l, int32_t op, AutoBetToken r) {
         return {tk::Number, double(CompareOperands(l.kind, l.value, op, r.kind, r.value))};

@@ -252,9 +252,9 @@ void ProcessStatement(const Statement& s) {
     }
 }
 
-void EndRun(size_t strings) {
+void EndRun() {
     auto& a = g.autobet;
-    if (a.ProgramStrings.size() > strings) a.ProgramStrings.resize(strings);
+    a.RunTextsInUse = 0;
     a.GosubStack[0] = 0;
     a.AutoBetRunning = kOff;
     if (g.autoplay.HyperDriveActive) return;
@@ -386,7 +386,6 @@ void RunAutoBet() {
         a.ScriptPauseStart = SecondsSinceMidnight();
     }
     g.core.MsgResult = 1;
-    const size_t strings = a.ProgramStrings.size();
     a.InCondition = a.ConditionMet = kOff;
     a.ProgramCounter = 1;
     // The prepared form stands for the program only when it was made from
@@ -399,8 +398,8 @@ void RunAutoBet() {
         while (a.ProgramCounter <= last) {
             try {
                 // The texts the statement before made are referred to by
-                // nothing now: a loop keeps the table at its size.
-                if (a.ProgramStrings.size() > strings) a.ProgramStrings.resize(strings);
+                // nothing now: their buffers serve the next.
+                a.RunTextsInUse = 0;
                 const Statement s = Locate(program);
                 if (s.end > s.first) ProcessStatement(s);
             } catch (const RunEnded&) {
@@ -420,5 +419,5 @@ void RunAutoBet() {
         }
     } catch (const RunEnded&) {
     }
-    EndRun(strings);
+    EndRun();
 }

@@ -10,10 +10,11 @@ namespace {
 
 // Keeps the largest string table and GOSUB depth seen at the yields.
 struct Watcher final : EventPort {
-    size_t mostStrings = 0;
+    size_t mostStrings = 0, mostRunTexts = 0;
     int32_t deepest = 0;
     void DoEvents() override {
         mostStrings = std::max(mostStrings, g.autobet.ProgramStrings.size());
+        mostRunTexts = std::max(mostRunTexts, g.autobet.RunTexts.size());
         if (!g.autobet.GosubStack.empty()) deepest = std::max(deepest, g.autobet.GosubStack[0]);
     }
 };
@@ -84,8 +85,10 @@ TEST_F(LimitsTest, TextsMadeInALoopDoNotPileUp) {
          "loop"});
     EXPECT_EQ(Cs(1), 3000);
     EXPECT_EQ(Csn(2).size(), 1001u);
-    // The one literal, and the two texts of the statement just made.
-    EXPECT_LE(watcher.mostStrings, 4u);
+    // The one literal stays the one string; the statement's two texts
+    // are made again in the same two buffers at every turn of the loop.
+    EXPECT_EQ(watcher.mostStrings, 2u);
+    EXPECT_EQ(watcher.mostRunTexts, 2u);
     EXPECT_EQ(g.autobet.ProgramStrings.size(), 2u);
 }
 
