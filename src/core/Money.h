@@ -69,7 +69,13 @@ public:
     static constexpr Money Min() { return FromRaw(std::numeric_limits<int64_t>::min()); }
 
     constexpr int64_t Raw() const { return raw_; }
-    double ToDouble() const { return double(raw_) / kScale; }
+    // A whole amount, as nearly every bet is, is its whole number exactly:
+    // the same value the division gives, without waiting on a division.
+    double ToDouble() const {
+        constexpr int64_t kExact = int64_t(1) << 53;  // every whole number below converts exactly
+        if (raw_ % kScale == 0 && raw_ < kExact && raw_ > -kExact) return double(raw_ / kScale);
+        return double(raw_) / kScale;
+    }
     constexpr bool IsWhole() const { return raw_ % kScale == 0; }
     // Whole part toward zero (Fix) and toward minus infinity (Int).
     constexpr int64_t Fix() const { return raw_ / kScale; }

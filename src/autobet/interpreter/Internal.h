@@ -79,6 +79,17 @@ template <class T> int32_t Relate(const T& l, int32_t op, const T& r) {
     }
     return result ? -1 : 0;
 }
+// Two numbers related by the order they stand in, without a jump on the
+// operator: each relation is true for some of less, equal and greater;
+// "<>" alone is true too when the numbers have no order.
+template <> inline int32_t Relate(const double& l, int32_t op, const double& r) {
+    constexpr uint8_t kLess = 1, kEqual = 2, kGreater = 4;
+    constexpr uint8_t kTrueWhen[] = {kEqual, 0, kLess, kGreater, kLess | kEqual, kGreater | kEqual};
+    if (!tk::IsRelation(op)) return 0;
+    if (op == tk::NotEqual) return l != r ? -1 : 0;
+    const unsigned order = (l < r ? kLess : 0) | (l == r ? kEqual : 0) | (l > r ? kGreater : 0);
+    return (kTrueWhen[op - tk::Equal] & order) != 0 ? -1 : 0;
+}
 int32_t CompareOperandsOf(int32_t lk, double lv, int32_t op, int32_t rk, double rv);
 // Two numbers related, as nearly every comparison is, without a call.
 inline int32_t CompareOperands(int32_t lk, double lv, int32_t op, int32_t rk, double rv) {
