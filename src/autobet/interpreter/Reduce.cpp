@@ -441,6 +441,14 @@ struct StepValues {
 
 AutoBetToken Take(const ReductionStep& step, const ProgramForm& program, const StepValues& v) {
     AutoBetToken result;
+    // Nearly every condition is variables compared: those two steps are
+    // told apart by a test each, which the processor foresees better than
+    // a jump through the table.
+    if (step.what == StepKind::Variable) {
+        AssignDecodedVariable(program.variables[size_t(step.b)], result.kind, result.value);
+        return result;
+    }
+    if (step.what == StepKind::Compare) return LiveValues::Compare(v[step.a], step.op, v[step.b]);
     switch (step.what) {
         case StepKind::Variable:
             AssignDecodedVariable(program.variables[size_t(step.b)], result.kind, result.value);
