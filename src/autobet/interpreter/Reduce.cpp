@@ -450,9 +450,7 @@ AutoBetToken Take(const ReductionStep& step, const ProgramForm& program, const S
     }
     if (step.what == StepKind::Compare) return LiveValues::Compare(v[step.a], step.op, v[step.b]);
     switch (step.what) {
-        case StepKind::Variable:
-            AssignDecodedVariable(program.variables[size_t(step.b)], result.kind, result.value);
-            break;
+        case StepKind::Variable: case StepKind::Compare: break;  // taken above
         case StepKind::Function: {
             gArguments.resize(size_t(step.n) + 1);
             gArguments[0] = v.statement[step.a];
@@ -471,7 +469,6 @@ AutoBetToken Take(const ReductionStep& step, const ProgramForm& program, const S
             LiveValues::Negate(result, v[step.a]);
             break;
         case StepKind::Join: result = LiveValues::Join(v[step.a], v[step.b]); break;
-        case StepKind::Compare: result = LiveValues::Compare(v[step.a], step.op, v[step.b]); break;
         case StepKind::Not: result = LiveValues::Not(v[step.a]); break;
         case StepKind::Logic: result = LiveValues::Logic(v[step.a], step.op, v[step.b]); break;
     }
