@@ -40,11 +40,10 @@ template <class Filter, class Member> int ForEachListEntry(const TokenArray& w, 
     return e;
 }
 
-// One walk over a list function's members with its filter. Returns the
-// position of the list's terminator.
-template <class Use> int WalkMembers(const TokenArray& w, int p, bool textCompare, int32_t filter, Use use) {
+// One walk over a list function's members with its filter.
+template <class Use> void WalkMembers(const TokenArray& w, int p, bool textCompare, int32_t filter, Use use) {
     AutoBetToken partner{tk::Number, 0};
-    return ForEachListEntry(
+    ForEachListEntry(
         w, p,
         [&](int32_t relation, const AutoBetToken& with) {
             filter = relation;

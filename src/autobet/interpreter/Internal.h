@@ -1,7 +1,9 @@
 // The interpreter's routines as its parts call one another: the statement
 // reduction, the operator evaluators, the values of variables and
 // functions, the settable targets, the commands and the action dispatch.
-// All work on the statement in WorkElements(1..WorkCount).
+// All work on the statement in WorkElements(1..WorkCount), where the
+// reduction, by the passes or by the steps prepared for the statement,
+// leaves it.
 #pragma once
 #include <cstdint>
 #include <stdexcept>
