@@ -6,9 +6,24 @@
 #include <cstdint>
 #include <vector>
 
+// Which kind of value a variable's code names.
+enum class VariableFamily : int32_t {
+    None,        // a code that names no value: nought
+    BetFigure,   // a bet's statistics (codes 1 to 91)
+    Wager,       // a bet as it stands (codes 1 to 91, qualifiers 13 to 20 of the wagers)
+    CheckStack,  // a checkstack's amount
+    Text,        // a checkstack's name
+    Seat,        // a seat's settings and money off the table
+    Period,      // bankrolls, hands and rolls over a period
+    Event,       // a roll event's counts and chances
+    ComeOut,     // come-out results
+    Table,       // the table, the dice and the clocks
+};
+
 // A variable as its modifier slots name it: the slots it reads taken as
 // whole numbers, the roll event's as it stands.
 struct VariableRef {
+    VariableFamily family = VariableFamily::None;
     int32_t code = 0;
     int32_t count = 0;  // modifier slots after the variable
     int32_t player = 0, period = 1, aspect = 0, qualifier = 0;

@@ -126,9 +126,11 @@ struct BetFigures {
     }
 
     bool Wagers() const { return aspect == 0 || aspect == 1 || aspect == 10; }
+    // The qualifier names the bet as it stands, not a statistic of it.
+    bool AsItStands() const { return q >= 13 && q <= 20; }
 
     double Value() const {
-        if (q >= 13 && q <= 20) return Wagers() ? Wager() : 0;
+        if (AsItStands()) return Wagers() ? Wager() : 0;
         return Figure();
     }
 
@@ -376,6 +378,7 @@ double ComeOutValue(int code, int c, int aspect, int q) {
 }  // namespace
 
 VariableRef DecodeVariable(double code, const TokenArray& w, size_t position) {
+    using F = VariableFamily;
     VariableRef v;
     v.code = ToInt32(code);
     v.count = VariableModifierCount(v.code);
@@ -386,41 +389,54 @@ VariableRef DecodeVariable(double code, const TokenArray& w, size_t position) {
     if (c >= 1 && c <= 91) {
         v.aspect = ToInt32(slot(3));
         v.qualifier = ToInt32(slot(4)) - 20;
+        const BetFigures figures{0, 0, c, v.period, v.aspect, v.qualifier};
+        v.family = figures.AsItStands() && figures.Wagers() ? F::Wager : F::BetFigure;
+    } else if (c >= 100 && c <= 199) {
+        v.family = F::CheckStack;
+    } else if (c >= 800 && c <= 899) {
+        v.family = F::Text;
+    } else if (c >= 600 && c <= 799) {
+        v.family = F::Seat;
+    } else if (c >= 1000 && c <= 1999) {
+        v.family = F::Period;
     } else if (c >= 2501 && c <= 2509) {
+        v.family = F::Event;
         v.event = slot(3);
     } else if (c >= 2600 && c <= 2605) {
+        v.family = F::ComeOut;
         v.qualifier = ToInt32(slot(3));
     } else if (c == 4606 || c == 4607) {
+        v.family = F::ComeOut;
         v.aspect = ToInt32(slot(3));
         v.qualifier = ToInt32(slot(4));
+    } else if (c >= 3000 && c <= 3999) {
+        v.family = F::Table;
     }
     return v;
 }
 
 void AssignDecodedVariable(const VariableRef& v, int32_t& kind, double& value) {
+    using F = VariableFamily;
     try {
         kind = tk::Number;
         value = 0;
         const int code = v.code;
         const int s = v.count >= 1 ? SelectorSeat(v.player) : 0;
         const int c = s + 9 * (v.period - 1);
-        if (code >= 1 && code <= 91) {
-            value = BetFigures{s, c, code, v.period, v.aspect, v.qualifier}.Value();
-        } else if (code >= 100 && code <= 199) {
-            value = D(g.bets.BetAmount.at(size_t(s + 9 * code)));
-        } else if (code >= 800 && code <= 899) {
-            kind = tk::String;
-            value = -(code + 1000.0 * s);
-        } else if (code >= 600 && code <= 799) {
-            value = SeatValue(code, s);
-        } else if (code >= 1000 && code <= 1999) {
-            value = PeriodValue(code, c);
-        } else if (code >= 2501 && code <= 2509) {
-            value = EventValue(code, c, v.event);
-        } else if ((code >= 2600 && code <= 2605) || code == 4606 || code == 4607) {
-            value = ComeOutValue(code, c, v.aspect, v.qualifier);
-        } else if (code >= 3000 && code <= 3999) {
-            value = TableValue(code);
+        switch (v.family) {
+            case F::Wager: value = BetFigures{s, c, code, v.period, v.aspect, v.qualifier}.Wager(); break;
+            case F::BetFigure: value = BetFigures{s, c, code, v.period, v.aspect, v.qualifier}.Value(); break;
+            case F::CheckStack: value = D(g.bets.BetAmount.at(size_t(s + 9 * code))); break;
+            case F::Text:
+                kind = tk::String;
+                value = -(code + 1000.0 * s);
+                break;
+            case F::Seat: value = SeatValue(code, s); break;
+            case F::Period: value = PeriodValue(code, c); break;
+            case F::Event: value = EventValue(code, c, v.event); break;
+            case F::ComeOut: value = ComeOutValue(code, c, v.aspect, v.qualifier); break;
+            case F::Table: value = TableValue(code); break;
+            case F::None: break;
         }
     } catch (const std::exception& e) {
         TrapRunFault("Auto-bet AssignVariable", e);
