@@ -34,7 +34,7 @@ struct RunEnded {};
 // clock is read every so many statements only: a reading costs more than
 // a statement.
 constexpr int64_t kHyperDriveYieldMs = 10;
-constexpr int kStatementsPerClockRead = 64;
+constexpr int kStatementsPerClockRead = 512;
 int64_t lastHyperDriveYieldMs = INT64_MIN / 2;
 int statementsSinceClockRead = 0;
 
