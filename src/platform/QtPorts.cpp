@@ -50,9 +50,10 @@ bool QtProgressPort::Step(int64_t done) {
 void QtProgressPort::End() {
     if (depth_ == 0 || --depth_ > 0) return;
     QCoreApplication::instance()->removeEventFilter(this);
-    if (dialog_) {
-        dialog_->hide();   // before its own timer could show it
-        dialog_->deleteLater();
-    }
+    // Deleted at once, with the timer that would show it: a deferred delete
+    // waits until control is back in the event loop the work ran in, and a
+    // dialog left hidden until then comes up at 0% inside any modal box
+    // opened meanwhile (the About box at start), with no work behind it.
+    delete dialog_.data();
     dialog_ = nullptr;
 }

@@ -9,11 +9,15 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <utility>
 
 #include "core/Colors.h"
 #include "state/Globals.h"
 #include "stats/SessionsFixture.h"
 #include "stats/ui/frmSessions.h"
+#include "platform/QtPorts.h"
+#include "support/ProgressBoxes.h"
 
 namespace {
 
@@ -229,6 +233,19 @@ TEST_F(FrmSessionsTest, ADamagedLogIsReadAsFarAsItGoesOrShowsTheErrorBox) {
     EXPECT_EQ(text, "An error has occurred in calculating the statistics for # Rolls. \rThis may have been due to "
                     "excessive variance or corruption in your data.\rYou should be able to view the actual data by "
                     "selecting \"Display Data\"");
+}
+
+TEST_F(FrmSessionsTest, OpenedOnAnEmptyLogItLeavesNoProgressBoxUp) {
+    ShowLog({});
+    QtProgressPort progress;
+    ProgressPort* const saved = std::exchange(ports().progress, &progress);
+    std::unique_ptr<frmSessions> w;
+    EXPECT_FALSE(ProgressBoxUpAfterwards([&] {
+        w = std::make_unique<frmSessions>();
+        w->show();
+    }));
+    EXPECT_EQ(Text(w->lblSessions[3]), "0");
+    ports().progress = saved;
 }
 
 }  // namespace
