@@ -1,9 +1,9 @@
 // Work on big files: a Find that finds nothing and an index rebuild over a
-// 1,000,000-line events log, and the sessions window's figures and the
-// deletion of one session over a 100,000-session log. Each reports, beside
-// its time, "x_read": its time over that of reading the same file once in
-// 1 MB blocks in this process, so a linear pass shows as a small constant
-// whatever the machine.
+// 1,000,000-line events log, and the sessions window's figures, a Find that
+// finds nothing and the deletion of one session over a 100,000-session log.
+// Each reports, beside its time, "x_read": its time over that of reading
+// the same file once in 1 MB blocks in this process, so a linear pass
+// shows as a small constant whatever the machine.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +18,7 @@
 #include "program/Defaults.h"
 #include "core/Records.h"
 #include "game/EventsLogFile.h"
+#include "stats/SessionsCommands.h"
 #include "stats/SessionsLog.h"
 #include "stats/SessionsStats.h"
 
@@ -116,18 +117,30 @@ void BM_EventsLogRebuildIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_EventsLogRebuildIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_SessionsFigures(benchmark::State& state) {
+// Ann's log is the one the sessions window shows, with its net chosen.
+BigFiles& ShowSessions() {
     BigFiles& f = Files();
     g.players.PlayerNames[2] = "Ann";
     g.players.SessionsLogPaths[2] = f.sessions;
     g.stats.SessionsLogPlayer = 2;
     g.stats.SessionsStat = 8;
-    Measure(state, f.sessionsRead, [] {
+    return f;
+}
+
+void BM_SessionsFigures(benchmark::State& state) {
+    Measure(state, ShowSessions().sessionsRead, [] {
         SessionsBoxes boxes;
         benchmark::DoNotOptimize(UpdateSessionsLog(true, boxes, {true, true, true}));
     });
 }
 BENCHMARK(BM_SessionsFigures)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_SessionsFindNothing(benchmark::State& state) {
+    const double read = ShowSessions().sessionsRead;
+    g.stats.SessionsFirstShown = 1;
+    Measure(state, read, [] { benchmark::DoNotOptimize(FindSession(1, "0.5", {true, true, true})); });
+}
+BENCHMARK(BM_SessionsFindNothing)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SessionsDeleteOne(benchmark::State& state) {
     BigFiles& f = Files();

@@ -7,6 +7,7 @@
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
+#include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "files/GameMenu.h"
 #include "game/RollStats.h"
@@ -28,14 +29,28 @@ int Seat() {
 std::string& PathOf(int seat) { return g.players.SessionsLogPaths[size_t(seat)]; }
 const std::string& NameOf(int seat) { return g.players.PlayerNames[size_t(seat)]; }
 
-template <class F> void ForEachIncluded(SessionsLogFile& log, int64_t from, const IncludeBoxes& include, F f) {
+// The included sessions a..b, in that order (backwards when a > b), read
+// in blocks: f(n, fields) for each until it returns false, afterBlock as
+// SessionsLogFile::Visit has it. True when the walk was not stopped.
+template <class F, class B>
+bool VisitIncluded(SessionsLogFile& log, int64_t a, int64_t b, const IncludeBoxes& include, F f, B afterBlock) {
     const auto& st = g.stats;
-    for (int64_t n = from; n <= log.Count(); ++n) {
-        const SessionRecord r = log.Read(n);
-        if (include[size_t(ClassOfSession(r[kNetField], st.SessionsBreakPointLow, st.SessionsBreakPointHigh))] &&
-            !f(n, r))
-            return;
-    }
+    return log.Visit(
+        a, b,
+        [&](int64_t n, const SessionsLogFile::SessionFields& r) {
+            const SessionClass c = ClassOfSession(r[kNetField], st.SessionsBreakPointLow, st.SessionsBreakPointHigh);
+            return !include[size_t(c)] || f(n, r);
+        },
+        afterBlock);
+}
+
+// The number that the plain text of `v` reads as. An amount that a double
+// holds exactly (below 2^53 ten-thousandths either way) reads as its own
+// value: its text and its quotient round to the same double.
+double ValueOfPlainText(Money v) {
+    constexpr int64_t kExact = int64_t(1) << 53;
+    if (v.Raw() < kExact && v.Raw() > -kExact) return v.ToDouble();
+    return Val(PlainMoney(v));
 }
 
 void CannotWrite(const std::string& path) {
@@ -87,37 +102,67 @@ std::vector<RawRow> SessionsRawRows(int64_t first, int rows, const IncludeBoxes&
     const size_t field = size_t(std::clamp(g.stats.SessionsStat, 0, kSessionFields - 1));
     try {
         SessionsLogFile log(PathOf(seat));
-        ForEachIncluded(log, std::max<int64_t>(first, 1), include, [&](int64_t n, const SessionRecord& r) {
-            out.push_back({n, r[field]});
-            return int(out.size()) < rows;
-        });
+        first = std::max<int64_t>(first, 1);
+        if (first <= log.Count())
+            VisitIncluded(
+                log, first, log.Count(), include,
+                [&](int64_t n, const SessionsLogFile::SessionFields& r) {
+                    out.push_back({n, r[field]});
+                    return int(out.size()) < rows;
+                },
+                [](int64_t) { return true; });
     } catch (const FileFault& e) {
         SetLastError(e.what(), e.number, "ErrorShowSessionsRawData");
     }
     return out;
 }
 
+namespace {
+
+// The session of `log` found after `from` (the first row) in the direction,
+// wrapping round, `from` last: 0 when none matches, -1 when the user
+// cancelled. Two runs of sessions, each read in blocks in the order they
+// are tested.
+int64_t FindInLog(SessionsLogFile& log, int64_t from, bool forward, double wanted, size_t field,
+                  const IncludeBoxes& include) {
+    const int64_t count = log.Count();
+    if (count < 1) return 0;
+    from = std::clamp<int64_t>(from, 1, count);
+    struct Run { int64_t a, b; };   // sessions a..b, tested from a toward b
+    const Run runs[] = {forward ? Run{from + 1, count} : Run{from - 1, 1}, forward ? Run{1, from} : Run{count, from}};
+    ProgressScope progress("Find", "Searching the sessions log ...", count);
+    int64_t found = 0, tested = 0;
+    for (const Run& run : runs) {
+        if (forward ? run.a > run.b : run.a < run.b) continue;
+        const bool wholeRun = VisitIncluded(
+            log, run.a, run.b, include,
+            [&](int64_t n, const SessionsLogFile::SessionFields& r) {
+                if (ValueOfPlainText(r[field]) != wanted) return true;
+                found = n;
+                return false;
+            },
+            [&](int64_t visited) { return progress.Step(tested + visited); });
+        if (found > 0) return found;
+        if (!wholeRun) return -1;
+        tested += (forward ? run.b - run.a : run.a - run.b) + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 bool FindSession(int direction, const std::string& text, const IncludeBoxes& include) {
     auto& st = g.stats;
     const int seat = Seat();
-    const double wanted = Val(text);
     const size_t field = size_t(std::clamp(st.SessionsStat, 0, kSessionFields - 1));
     try {
         if (seat != 0) {
             SessionsLogFile log(PathOf(seat));
-            const int64_t count = log.Count();
-            int64_t b = st.SessionsFirstShown;
-            for (int64_t k = 0; k < count; ++k) {
-                b += direction;
-                if (b > count) b = 1;
-                else if (b < 1) b = count;
-                const SessionRecord r = log.Read(b);
-                if (!include[size_t(ClassOfSession(r[kNetField], st.SessionsBreakPointLow, st.SessionsBreakPointHigh))])
-                    continue;
-                if (Val(PlainMoney(r[field])) == wanted) {
-                    st.SessionsFirstShown = int32_t(b);
-                    return true;
-                }
+            const int64_t found = FindInLog(log, st.SessionsFirstShown, direction >= 0, Val(text), field, include);
+            if (found < 0) return false;   // cancelled: nothing to tell
+            if (found > 0) {
+                st.SessionsFirstShown = int32_t(found);
+                return true;
             }
         }
     } catch (const FileFault& e) {

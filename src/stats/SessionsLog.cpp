@@ -87,8 +87,8 @@ SessionRecord SessionsLogFile::Read(int64_t n) {
     return r;
 }
 
-int64_t SessionsLogFile::ReadBlock(int64_t n, std::vector<uint8_t>& raw) {
-    const int64_t k = std::min(kSessionsAtOnce, count_ - n + 1);
+void SessionsLogFile::ReadBlock(int64_t n, int64_t k, std::vector<uint8_t>& raw) {
+    if (n < 1 || k < 0 || n + k - 1 > count_) throw FileFault("Subscript out of range", 9);
     raw.resize(size_t(k) * kRecordBytes);
     file_.seekg(std::streamoff(n * int64_t(kRecordBytes)));
     file_.read(reinterpret_cast<char*>(raw.data()), std::streamsize(raw.size()));
@@ -96,7 +96,6 @@ int64_t SessionsLogFile::ReadBlock(int64_t n, std::vector<uint8_t>& raw) {
         file_.clear();
         throw FileFault("Input past end of file", 62);
     }
-    return k;
 }
 
 void SessionsLogFile::Write(int64_t n, const SessionRecord& r) {

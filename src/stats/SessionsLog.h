@@ -4,6 +4,7 @@
 // are left-overs of a deletion: readers ignore them and the next append
 // overwrites the first of them.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -40,16 +41,38 @@ public:
     const Record& Header() const { return header_; }
     // Session n, 1..Count(). Throws FileFault 62 when it cannot be read.
     SessionRecord Read(int64_t n);
-    // Every session in order, read in large blocks: f(fields) for each,
-    // fields[i] giving field i, then afterBlock(sessions read so far) after
-    // each block. Throws FileFault 62 when a block cannot be read.
-    template <class F, class B> void ForEach(F&& f, B&& afterBlock) {
+    // Sessions a..b in that order, backwards when a > b (both within
+    // 1..Count()), read in blocks that grow to a large size, so that a walk
+    // that stops soon reads little: f(n, fields) for each, fields[i] giving
+    // field i, until f returns false; then afterBlock(sessions visited so
+    // far) after each block, which stops the walk when it returns false.
+    // True when the walk was not stopped. Throws FileFault 62 when a block
+    // cannot be read.
+    template <class F, class B> bool Visit(int64_t a, int64_t b, F&& f, B&& afterBlock) {
+        const int64_t step = a <= b ? 1 : -1, total = (b - a) * step + 1;
         std::vector<uint8_t> raw;
-        for (int64_t n = 1; n <= count_; n += kSessionsAtOnce) {
-            const int64_t k = ReadBlock(n, raw);
-            for (int64_t i = 0; i < k; ++i) f(SessionFields{raw.data() + size_t(i) * kRecordBytes});
-            afterBlock(n + k - 1);
+        int64_t visited = 0;
+        for (int64_t want = kFirstBlock; visited < total; want = std::min(2 * want, kSessionsAtOnce)) {
+            // The block holds sessions lo..lo + k - 1 as they lie in the file.
+            const int64_t k = std::min(want, total - visited), first = a + step * visited;
+            const int64_t lo = step > 0 ? first : first - k + 1;
+            ReadBlock(lo, k, raw);
+            for (int64_t i = 0; i < k; ++i) {
+                const int64_t n = first + step * i;
+                if (!f(n, SessionFields{raw.data() + size_t(n - lo) * kRecordBytes})) return false;
+            }
+            visited += k;
+            if (!afterBlock(visited)) return false;
         }
+        return true;
+    }
+    // Every session in order: f(fields) for each, then afterBlock(sessions
+    // read so far) after each block.
+    template <class F, class B> void ForEach(F&& f, B&& afterBlock) {
+        if (count_ < 1) return;
+        Visit(
+            1, count_, [&](int64_t, const SessionFields& r) { return f(r), true; },
+            [&](int64_t read) { return afterBlock(read), true; });
     }
     // One session as it lies in a block: its fields decoded when asked.
     struct SessionFields {
@@ -67,9 +90,9 @@ public:
     void WriteHeader(int64_t count);
 
 private:
-    static constexpr int64_t kSessionsAtOnce = 4096;   // 1 MB a block
-    // Reads up to kSessionsAtOnce sessions from n on into `raw`; their count.
-    int64_t ReadBlock(int64_t n, std::vector<uint8_t>& raw);
+    static constexpr int64_t kFirstBlock = 64, kSessionsAtOnce = 4096;   // 16 KB, growing to 1 MB
+    // Reads sessions n..n + k - 1 into `raw`.
+    void ReadBlock(int64_t n, int64_t k, std::vector<uint8_t>& raw);
     std::fstream file_;
     Record header_{};
     int64_t count_ = 0, storedCount_ = 0, records_ = 0;

@@ -6,7 +6,9 @@
 #include "state/Globals.h"
 #include "files/GameMenu.h"
 #include "stats/SessionsCommands.h"
+#include "core/TextHelpers.h"
 #include "stats/SessionsFixture.h"
+#include "support/FakeProgress.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +78,67 @@ TEST_F(SessionsCommandsTest, FindWrapsRoundAndMatchesTheLeadingNumber) {
             EXPECT_EQ(fp.messages.shown[0].title, "Search Results");
         }
     }
+}
+
+TEST_F(SessionsCommandsTest, ALongLogIsSearchedAndListedAcrossItsBlocks) {
+    // Far more sessions than a block holds: session k has the value k % 97,
+    // and every third one is lost.
+    constexpr int kCount = 10000;
+    std::vector<SessionRecord> sessions;
+    for (int k = 1; k <= kCount; ++k) sessions.push_back(Session(k % 3 == 0 ? -1 : 1, k % 97));
+    const Money huge = Money::FromRaw((int64_t(1) << 60) + 1);   // more digits than a double holds
+    sessions[6000][0] = huge;
+    sessions[7000][0] = Money::FromRaw(-12345678);
+    ShowLog(sessions);
+    const IncludeBoxes wonOnly{true, false, false};
+    std::vector<int32_t> matches;   // the won sessions of value 5, in order
+    for (int k = 1; k <= kCount; ++k)
+        if (k % 97 == 5 && k % 3 != 0) matches.push_back(k);
+    const size_t m = matches.size();
+
+    // The raw data from session 60 on: the won sessions only, in order.
+    g.stats.SessionsIncludedCount = Money(kCount);
+    const auto rows = SessionsRawRows(60, 200, wonOnly);
+    ASSERT_EQ(rows.size(), 200u);
+    for (size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].session, rows[i - 1].session + (rows[i - 1].session % 3 == 2 ? 2 : 1)) << i;
+        EXPECT_EQ(rows[i].value, Money(rows[i].session % 97)) << i;
+    }
+    EXPECT_EQ(rows[0].session, 61);
+
+    // Find next from the first session meets every match in order, then
+    // wraps round; Find previous meets them in the reverse order.
+    g.stats.SessionsFirstShown = 1;
+    for (size_t i = 0; i <= m; ++i) {
+        ASSERT_TRUE(FindSession(1, "5", wonOnly)) << i;
+        EXPECT_EQ(g.stats.SessionsFirstShown, matches[i % m]) << i;
+    }
+    for (size_t i = 1; i <= m; ++i) {
+        ASSERT_TRUE(FindSession(-1, "5.0", wonOnly)) << i;
+        EXPECT_EQ(g.stats.SessionsFirstShown, matches[(2 * m - i) % m]) << i;
+    }
+    ASSERT_TRUE(FindSession(1, PlainMoney(huge), kAll));
+    EXPECT_EQ(g.stats.SessionsFirstShown, 6001);
+    ASSERT_TRUE(FindSession(1, "-1234.5678", kAll));
+    EXPECT_EQ(g.stats.SessionsFirstShown, 7001);
+    ASSERT_TRUE(FindSession(-1, PlainMoney(huge), kAll));
+    EXPECT_EQ(g.stats.SessionsFirstShown, 6001);
+
+    fp.messages.shown.clear();
+    EXPECT_FALSE(FindSession(-1, "5.5", kAll));
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].text, "Value not found.");
+    EXPECT_EQ(g.stats.SessionsFirstShown, 6001);
+
+    // A search the user cancels ends without a word and moves nothing.
+    FakeProgress progress;
+    progress.cancelAtStep = 1;
+    fp.messages.shown.clear();
+    EXPECT_FALSE(FindSession(1, "5.5", kAll));
+    EXPECT_TRUE(fp.messages.shown.empty());
+    EXPECT_EQ(g.stats.SessionsFirstShown, 6001);
+    ASSERT_EQ(progress.work.size(), 1u);
+    EXPECT_TRUE(progress.work[0].ended);
 }
 
 TEST_F(SessionsCommandsTest, TheScrollBarScalesTheSessionsOntoItsRange) {
