@@ -21,7 +21,9 @@
 #include "game/ui/frmSettleBet.h"
 #include "platform/QtPorts.h"
 #include "platform/QtSound.h"
+#include "platform/MachineSettings.h"
 #include "platform/Text.h"
+#include "platform/ToolWindows.h"
 #include "platform/WindowHelpers.h"
 #include "table/ui/frmCrapTable.h"
 
@@ -46,6 +48,8 @@ public:
         }
     }
     void ShowTableWindow() override {
+        // The level of the program's sound the user set last on this machine.
+        Sound().SetVolume(KeptVolume());
         table = std::make_unique<frmCrapTable>();
         // A new game fills the work area (a game file brings its own place).
         FitFormToWorkArea(table.get(), 3);
@@ -54,6 +58,9 @@ public:
     void ShowAboutBox() override {
         frmAbout about(table.get());
         about.exec();
+        // The windows the game file reopened came up while the table was
+        // active; the user needs them in front of it.
+        BringToolWindowsToFront();
     }
     std::unique_ptr<frmCrapTable> table;
 };

@@ -6,6 +6,7 @@
 #include "core/CoreState.h"
 #include "core/MessageStyle.h"
 #include "core/Ports.h"
+#include "core/Numeric.h"
 #include "core/TextHelpers.h"
 
 int ShowMessage(int mode) {
@@ -38,6 +39,14 @@ void ReportStoppingFailure(const std::string& text, const std::string& title, in
 
 bool ConfirmPrint() {
     return ShowMessage("Confirm ready to print?", "Print", 0x2406, 130) != kAnswerNo;
+}
+
+bool AmountTextAccepted(const std::string& text) {
+    if (CommasGroupThousands(text)) return true;
+    ShowMessage("\"" + Trim(text) + "\" is not an amount.\r\r"
+                    "Type decimals with a point (2.5). A comma only separates thousands (1,000).",
+                "Amount Not Accepted", 513, 130);
+    return false;
 }
 
 double SecondsSinceMidnight() {

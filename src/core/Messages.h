@@ -21,6 +21,12 @@ void ReportStoppingFailure(const std::string& text, const std::string& title, in
 // The common question before any printout: true to go on printing.
 bool ConfirmPrint();
 
+// What every amount box's reading goes through before it acts: a text whose
+// "," does not separate groups of three digits ("2,5", "1,23") is refused
+// with a message saying how amounts are typed. True when the text may be
+// read (CurrencyConversionFunction).
+bool AmountTextAccepted(const std::string& text);
+
 // What the box does when it is closed by button k (0 OK .. 4 Help) with the
 // Hide box ticked or not: the answer, stopping an interrupted script, the
 // notices switched off.

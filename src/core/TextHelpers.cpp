@@ -79,7 +79,35 @@ bool ParseMoneyStrict(const std::string& text, Money& out, bool& overflow) {
 
 }  // namespace
 
+bool CommasGroupThousands(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    int run = 0;           // digits since the last "," (or the start)
+    bool grouped = false;  // a "," has been seen
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            ++run;
+        } else if (c == ',') {
+            if (run == 0 || run > 3 || (grouped && run != 3)) return false;
+            grouped = true;
+            run = 0;
+        } else {
+            break;  // the whole part ends
+        }
+    }
+    if (grouped && run != 3) return false;
+    return text.find(',', i) == std::string_view::npos;  // none among the decimals
+}
+
 Money CurrencyConversionFunction(const std::string& text) {
+    // "2,5" or "1,23" is no amount: a "," only separates thousands, so such
+    // a text is refused rather than read as 25 or 123.
+    if (text.find(',') != std::string::npos && !CommasGroupThousands(text)) {
+        SetLastError("Type mismatch", 13, "Currency conversion function");
+        return Money();
+    }
     if (Val(text) == 0.0) return Money();
     Money m;
     bool overflow = false;
@@ -219,11 +247,16 @@ void FilterNumericKey(const NumericField& box, int& key, int decimals, Flag allo
         if (!hasPoint && decimals > 0 && caret + 1 > keptLen - decimals) return;
     }
     if (hasPoint && keptLen - pointPos == decimals && caret + 1 > pointPos) key = 0;  // 6.
+    // A "," goes in as typed, for a thousands separator: the reading of the
+    // amount checks that it separates groups of three; it is
+    // never dropped, so "2,5" is not quietly typed as 25.
+    if (key == ',' && !(hasMinus && caret == 0)) return;
     if (key < '0' || key > '9') { key = 0; return; }                // 7. digits only
     std::string whole = kept;                                      // 8. 14 digits at most
     if (whole.find('-') != std::string::npos) whole.erase(0, 1);
     size_t p = whole.find('.');
     if (p != std::string::npos) whole.erase(p);
+    std::erase(whole, ',');
     if (whole.size() >= 14) {
         size_t textPoint = box.text.find('.');
         bool afterPoint = textPoint != std::string::npos && caret >= int(textPoint) + 1;

@@ -16,6 +16,10 @@
 // four decimals half to even. Text that does not convert whole ("12abc",
 // out of range) gives 0 and records LastErrorText.
 Money CurrencyConversionFunction(const std::string& text);
+// True unless a "," of the amount text stands anywhere but between groups
+// of three digits of its whole part ("1,234" and "12,345.5" are grouped;
+// "2,5", "1,23", ",5" and "1.2,5" are not). A text that fails is no amount.
+bool CommasGroupThousands(std::string_view text);
 
 // "#,#;-#,#;0" for whole amounts, "#,#.00##;-#,#.00##;0.00" otherwise
 // (no leading 0: .25, -.50).
@@ -30,7 +34,8 @@ struct NumericField {
 };
 // Accepts or refuses a key typed into an amount field; a refused key is set
 // to 0. Digits, one point with at most `decimals` after it, a leading minus
-// when allowMinus, at most 14 digits before the point; backspace always.
+// when allowMinus, at most 14 digits before the point, "," before the point
+// (for thousands; CommasGroupThousands judges them); backspace always.
 void FilterNumericKey(const NumericField& box, int& key, int decimals, Flag allowMinus);
 
 // Text colour of a signed amount field: red below 0, blue above, black at 0.

@@ -119,6 +119,8 @@ void CommitTypedBet() {
     const int bet = t.EnterBetTag;
     if (bet < 1 || bet >= kBets || seat < 1 || seat >= kSeats) return;
     const size_t at = size_t(BS(bet, seat));
+    // A refused text leaves the bet as it stands; its message is pending.
+    if (!AmountTextAccepted(t.EnterBetText)) return;
     const Money typed = CurrencyConversionFunction(t.EnterBetText);
     if (typed == b.BetAmount[at]) return;
 

@@ -1,6 +1,8 @@
 #include "platform/QtSurface.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -313,14 +315,65 @@ void QtSurface::StretchBlit(int dx, int dy, int dw, int dh, const Surface& src, 
     CombineBlock(dx, dy, scaled, op);
 }
 
+namespace {
+
+// Fonts are resolved once: a family is looked up in the font database the
+// first time it is asked for, a FontSpec made into a QFont the first time
+// it is drawn or measured. Both lists are forgotten when the installed fonts
+// change (the program's own font is added at start-up).
+struct FontCache {
+    QHash<QString, QString> faces;
+    QHash<QString, QFont> fonts;
+    bool watching = false;
+    int64_t lookups = 0;  // font database look-ups, for the tests
+    void Watch() {
+        if (watching || !QGuiApplication::instance()) return;
+        watching = true;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [this] {
+            faces.clear();
+            fonts.clear();
+        });
+    }
+};
+FontCache& Fonts() {
+    static FontCache cache;
+    cache.Watch();
+    return cache;
+}
+// Font specs differ mostly by size; a view zoomed through many sizes makes
+// many, so the list starts afresh once it is this long.
+constexpr qsizetype kMostFonts = 1024;
+
+}  // namespace
+
 QString QtSurface::FaceFor(const std::string& face) {
-    QString f = ToQt(face);
-    if (f.compare("Arial", Qt::CaseInsensitive) == 0 && !QFontDatabase::hasFamily("Arial")) return "Liberation Sans";
-    if (!QFontDatabase::hasFamily(f)) return "Liberation Sans";
-    return f;
+    FontCache& cache = Fonts();
+    const QString asked = ToQt(face);
+    const auto known = cache.faces.constFind(asked);
+    if (known != cache.faces.constEnd()) return *known;
+    ++cache.lookups;
+    // "Arial" falls back to Liberation Sans where it is not installed, as
+    // does any family the machine does not have.
+    const QString resolved = QFontDatabase::hasFamily(asked) ? asked : QString("Liberation Sans");
+    cache.faces.insert(asked, resolved);
+    return resolved;
 }
 
+int64_t QtSurface::FontLookups() { return Fonts().lookups; }
+
 QFont QtSurface::MakeFont(const FontSpec& spec) const {
+    FontCache& cache = Fonts();
+    const QString key = QString("%1|%2|%3%4%5%6|%7|%8")
+                            .arg(ToQt(spec.face))
+                            .arg(spec.weight)
+                            .arg(int(spec.italic))
+                            .arg(int(spec.underline))
+                            .arg(int(spec.strikeOut))
+                            .arg(int(Smoothing()))
+                            .arg(spec.cellHeight, 0, 'g', 17)
+                            .arg(spec.pointSize, 0, 'g', 17);
+    const auto known = cache.fonts.constFind(key);
+    if (known != cache.fonts.constEnd()) return *known;
     QFont f(FaceFor(spec.face));
     f.setWeight(QFont::Weight(std::clamp(spec.weight > 0 ? spec.weight : 400, 1, 1000)));
     f.setItalic(spec.italic);
@@ -330,13 +383,22 @@ QFont QtSurface::MakeFont(const FontSpec& spec) const {
     f.setHintingPreference(QFont::PreferNoHinting);
     if (spec.cellHeight > 0) {
         // The cell height is ascent + descent: scale from a reference size.
+        // Every picture has the same resolution, so one size serves all.
+        static QImage reference = [] {
+            QImage r(1, 1, QImage::Format_RGB32);
+            r.setDotsPerMeterX(kDotsPerMeter);
+            r.setDotsPerMeterY(kDotsPerMeter);
+            return r;
+        }();
         QFont probe = f;
         probe.setPixelSize(100);
-        const double cell100 = QFontMetricsF(probe, &img_).height();
+        const double cell100 = QFontMetricsF(probe, &reference).height();
         f.setPointSizeF(std::max(0.1, spec.cellHeight * 100 / (cell100 > 0 ? cell100 : 115)) * 72.0 / 96.0);
     } else {
         f.setPointSizeF(spec.pointSize > 0 ? spec.pointSize : 8.25);
     }
+    if (cache.fonts.size() >= kMostFonts) cache.fonts.clear();
+    cache.fonts.insert(key, f);
     return f;
 }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPen>
+#include <cstdint>
 #include <functional>
 
 #include "table/Surface.h"
@@ -66,6 +67,8 @@ public:
     // Liberation Sans where Arial is not installed).
     QFont MakeFont(const FontSpec& spec) const;
     static QString FaceFor(const std::string& face);
+    // How often a family was looked up in the font database (once each).
+    static int64_t FontLookups();
 
 private:
     void Begin(QPainter& p) const;

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QVariant>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QScreen>
 #include <QWidget>
@@ -317,6 +318,48 @@ void KeepTickVisible(QWidget* w) {
     const Color tick = ContrastTextColor(RGB(box.red(), box.green(), box.blue()));
     p.setColor(QPalette::Text, QColor(RedOf(tick), GreenOf(tick), BlueOf(tick)));
     w->setPalette(p);
+}
+
+namespace {
+
+// The wheel over an upside-down bar: turned up, the value rises.
+class UpsideDownWheel final : public QObject {
+public:
+    explicit UpsideDownWheel(QScrollBar* bar) : QObject(bar), bar_(bar) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Wheel) return false;
+        const auto* we = static_cast<QWheelEvent*>(e);
+        rest_ += we->angleDelta().y();
+        const int notches = rest_ / 120;
+        rest_ -= notches * 120;
+        if (notches != 0) bar_->setValue(bar_->value() + notches * bar_->singleStep() * QApplication::wheelScrollLines());
+        return true;
+    }
+
+private:
+    QScrollBar* bar_;
+    int rest_ = 0;
+};
+
+}  // namespace
+
+void UpsideDownBar(QScrollBar* bar) {
+    bar->setInvertedAppearance(true);
+    bar->installEventFilter(new UpsideDownWheel(bar));
+    // The arrows and the track step towards the drawn minimum; turned round,
+    // the upper arrow and the track above the thumb raise the value.
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar](int action) {
+        const int v = bar->value();
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: bar->setSliderPosition(v - bar->singleStep()); break;
+        case QAbstractSlider::SliderSingleStepSub: bar->setSliderPosition(v + bar->singleStep()); break;
+        case QAbstractSlider::SliderPageStepAdd: bar->setSliderPosition(v - bar->pageStep()); break;
+        case QAbstractSlider::SliderPageStepSub: bar->setSliderPosition(v + bar->pageStep()); break;
+        default: break;
+        }
+    });
 }
 
 void ScrollWithWheel(QWidget* area, QScrollBar* bar) { area->installEventFilter(new WheelToBar(area, bar)); }

@@ -95,6 +95,11 @@ QFont ArialFont(double points, bool bold = true);
 // scroll bar) scrolls `bar` as it would over the bar itself.
 void ScrollWithWheel(QWidget* area, QScrollBar* bar);
 
+// A vertical bar with its maximum at the top (a volume slider): its arrows,
+// clicks on its track, the wheel and the arrow keys all move the thumb the
+// way they point, up raising the value.
+void UpsideDownBar(QScrollBar* bar);
+
 // A check box's or option button's tick takes the text colour that
 // contrasts with its box (ContrastTextColor), whatever colour its caption
 // takes from the window's scheme; other widgets are left as they are.

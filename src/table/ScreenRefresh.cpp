@@ -6,6 +6,9 @@
 
 namespace {
 
+// When the last update during Hyper-Drive ended: the next one waits 50 ms
+// from there, so that updates slower than the limit still leave the run
+// most of its time.
 int64_t lastHyperUpdate = -1000;
 bool pending = false;
 constexpr int64_t kHyperDriveUpdateMs = 50;
@@ -38,7 +41,9 @@ void UpdateOpenScreens() {
             pending = true;
             return;
         }
-        lastHyperUpdate = now;
+        UpdateNow();
+        lastHyperUpdate = Clock().NowMs();
+        return;
     }
     UpdateNow();
 }

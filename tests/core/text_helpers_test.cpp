@@ -23,6 +23,21 @@ TEST(CurrencyConversionFunction, TextToMoney) {
     for (const auto& c : cases) EXPECT_EQ(CurrencyConversionFunction(c.in), c.out) << c.in;
 }
 
+// A "," of an amount only separates thousands: a text whose commas stand
+// anywhere else is no amount at all, never the digits run together.
+TEST(CurrencyConversionFunction, ACommaOnlySeparatesThousands) {
+    const struct { const char* in; bool grouped; Money out; } cases[] = {
+        {"1,000", true, 1000}, {"12,345,678.5", true, Money::FromRaw(123456785000)}, {"-1,234", true, -1234},
+        {"999", true, 999}, {"2.5", true, Money::FromRaw(25000)},
+        {"2,5", false, 0}, {"1,23", false, 0}, {",5", false, 0}, {"1,,000", false, 0}, {"1234,567", false, 0},
+        {"1,0000", false, 0}, {"1.2,5", false, 0}, {"1,000,00", false, 0}, {"5,", false, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CommasGroupThousands(c.in), c.grouped) << c.in;
+        EXPECT_EQ(CurrencyConversionFunction(c.in), c.out) << c.in;
+    }
+}
+
 TEST(CurrencyConversionFunction, BadTextGivesZeroAndRecordsTheError) {
     g.core.LastErrorText.clear();
     EXPECT_EQ(CurrencyConversionFunction("12abc"), Money());

@@ -28,6 +28,7 @@
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "game/ui/FontMenu.h"
+#include "platform/ToolWindows.h"
 #include "platform/KeyCodes.h"
 #include "platform/Printer.h"
 #include "platform/Text.h"
@@ -70,6 +71,8 @@ int ShiftOf(Qt::KeyboardModifiers m) { return ShiftStateFromQt(m); }
 }  // namespace
 
 frmAutoBet::frmAutoBet(QWidget* owner) : QMainWindow(owner) {
+    KeepWindowPlace(this, {&g.autobet.AutoBetWindowLeft, &g.autobet.AutoBetWindowTop, &g.autobet.AutoBetWindowWidth,
+                           &g.autobet.AutoBetWindowHeight});
     setObjectName("frmAutoBet");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Auto-Bet");

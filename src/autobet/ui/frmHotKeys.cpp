@@ -24,6 +24,7 @@
 #include "core/TextHelpers.h"
 #include "files/GameMenu.h"
 #include "core/Records.h"
+#include "platform/ToolWindows.h"
 #include "platform/Printer.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -47,6 +48,8 @@ auto& A() { return g.autobet; }
 }  // namespace
 
 frmHotKeys::frmHotKeys(QWidget* owner) : QMainWindow(owner) {
+    KeepWindowPlace(this, {&g.autobet.HotKeysWindowLeft, &g.autobet.HotKeysWindowTop, &g.autobet.HotKeysWindowWidth,
+                           &g.autobet.HotKeysWindowHeight});
     setObjectName("frmHotKeys");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Hot-Keys");

@@ -26,6 +26,7 @@
 #include "game/HandlingChoices.h"
 #include "game/SettleDialog.h"
 #include "game/WorkingStates.h"
+#include "platform/ToolWindows.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -138,6 +139,7 @@ private:
 frmAutoPlay* frmAutoPlay::Loaded() { return loaded; }
 
 frmAutoPlay::frmAutoPlay(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()) {
+    KeepWindowPlace(this, {&g.autoplay.AutoPlayWindowLeft, &g.autoplay.AutoPlayWindowTop});
     setObjectName("frmAutoPlay");
     setWindowTitle("Auto-Play");
     setAttribute(Qt::WA_DeleteOnClose);

@@ -40,6 +40,7 @@
 #include "game/Payoffs.h"
 #include "game/Rng.h"
 #include "game/WorkingStates.h"
+#include "platform/MachineSettings.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
 
@@ -1067,6 +1068,11 @@ void frmConfigure::ColorBankrollFigure(QLabel* label, Money v) {
 
 void frmConfigure::cmdAddSub_Click(int index) {
     if (g.config.ConfigurePlayer == 0) return WarnNoPlayers();
+    if (!AmountTextAccepted(FromQt(txtAddSub->text()))) {
+        txtAddSub->setFocus();
+        txtAddSub->selectAll();
+        return;
+    }
     AtmTransaction(g.config.ConfigurePlayer, index, g.players.AtmAmount);
     ShowBankrollFigures();
     Screens().DrawTable();
@@ -1141,14 +1147,15 @@ void frmConfigure::BuildSound() {
     vsbVolume->setObjectName("vsbVolume");
     vsbVolume->setGeometry(470, 56, 18, 186);
     vsbVolume->setRange(0, 255);
-    vsbVolume->setInvertedAppearance(true);  // 255 at the top
     vsbVolume->setSingleStep(10);
     vsbVolume->setPageStep(50);
+    UpsideDownBar(vsbVolume);  // 255 at the top
     // The slider sets the level of the program's own sound output, both
     // channels alike.
     connect(vsbVolume, &QScrollBar::valueChanged, this, [this](int v) {
         volumeLevel_ = v * 256 + v;
         Sound().SetVolume(uint32_t(volumeLevel_) | uint32_t(volumeLevel_) << 16);
+        if (!loadingVolume_) KeepVolume(Sound().Volume());  // for the next start
     });
     Label(page, "max", 462, 36, 40, 18, Qt::AlignCenter);
     Label(page, "min", 462, 244, 40, 18, Qt::AlignCenter);
@@ -1260,7 +1267,9 @@ void frmConfigure::Form_Load() {
     TrapStep("Form Configure Form_Load", 5, [&] {
         // Sound page.
         volumeLevel_ = int(Sound().Volume() & 0xFFFFu);
+        loadingVolume_ = true;
         vsbVolume->setValue(volumeLevel_ / 256);
+        loadingVolume_ = false;
         chkAutoBetSounds->setChecked(g.dice.DisableAutoBetSounds == kOn);
         chkDisableAllSound->setChecked(g.dice.DisableAllSound == kOn);
         chkDisableAllSound_Click();

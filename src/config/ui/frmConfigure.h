@@ -193,6 +193,7 @@ private:
     ComeOutStandard baseline_{};
     int payoffRowHeight_ = 16;
     int volumeLevel_ = 0;
+    bool loadingVolume_ = false;  // the slider shows the level in use: nothing to keep
     bool settingVig_ = false;
     int savedScroll_ = 1;
 };

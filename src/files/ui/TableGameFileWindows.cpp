@@ -10,6 +10,7 @@
 #include "files/ui/frmPath.h"
 #include "game/ui/frmNew.h"
 #include "platform/Text.h"
+#include "platform/ToolWindows.h"
 #include "platform/WindowHelpers.h"
 #include "table/TableCommands.h"
 #include "table/ui/frmCrapTable.h"
@@ -71,6 +72,9 @@ void TableGameFileWindows::RestoreWindow(GameWindow window, bool open) {
     const bool isOpen = WindowOpenFlag(window) != 0;
     if (open) {
         if (QAction* item = table_->Item(items[size_t(window)]); item && !isOpen) item->trigger();
+        // Opened over the active table, a window comes up behind it; once
+        // all are open they are raised in front of it (not over a modal box).
+        QTimer::singleShot(0, table_, [] { BringToolWindowsToFront(); });
         return;
     }
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -125,6 +125,11 @@ frmFile::frmFile(const FileDialogRequest& request, QWidget* owner) : QDialog(own
     all->addLayout(buttons);
 
     for (const std::string& filter : request.filters) cmbFileTypes->addItem(ToQt(filter));
+    // The type box shows a filter from its start ("Session files (*.crp)"),
+    // not its end cut by the box's width.
+    auto showStart = [this] { cmbFileTypes->lineEdit()->setCursorPosition(0); };
+    showStart();
+    connect(cmbFileTypes, &QComboBox::currentIndexChanged, this, showStart);
     defaultExtension_ = request.filters.empty() ? "" : FilterExtension(request.filters[0]);
     connect(cmbFileTypes, &QComboBox::currentIndexChanged, this, &frmFile::cmbFileTypes_Click);
     connect(cmbFileTypes, &QComboBox::editTextChanged, this, [this](const QString& text) {

@@ -1,5 +1,6 @@
 #include "files/ui/frmPath.h"
 
+#include <algorithm>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
@@ -51,6 +52,7 @@ void frmPath::DrawPicPath() {
     p.setFont(ArialFont(10, false));
     const int lineH = p.fontMetrics().height();
     int y = 4 - lineH * vsbPath->value();
+    int right = 0;  // the right end of the widest text, unscrolled
     auto heading = [&](const std::string& text) {
         p.setFont(ArialFont(10, true));
         p.fillRect(QRect(QPoint(4, y), QPoint(7 + p.fontMetrics().horizontalAdvance(ToQt(text)), y + lineH)), QColor(0, 0, 255));
@@ -62,6 +64,7 @@ void frmPath::DrawPicPath() {
         p.setFont(ArialFont(9, bold));
         p.setPen(Qt::black);
         p.drawText(x, y + p.fontMetrics().ascent(), ToQt(text));
+        right = std::max(right, x - (x == 6 ? 0 : valueX - 30) + p.fontMetrics().horizontalAdvance(ToQt(text)));
         y += p.fontMetrics().height();
     };
     auto rule = [&](bool gap) {
@@ -95,6 +98,12 @@ void frmPath::DrawPicPath() {
     }
     p.end();
     image_ = img;
+    // A bar shows only where the paths do not fit (or the view is scrolled).
+    const int bottom = y + lineH * vsbPath->value();
+    const bool wide = right + 8 > picpath->width() - vsbPath->sizeHint().width();
+    const bool tall = bottom > picpath->height() - (wide ? hsbPath->sizeHint().height() : 0);
+    vsbPath->setVisible(tall || vsbPath->value() > 0);
+    hsbPath->setVisible(wide || hsbPath->value() > 0);
     picpath->update();
 }
 

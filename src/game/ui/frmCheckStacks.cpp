@@ -22,6 +22,7 @@
 #include "core/TextHelpers.h"
 #include "game/CheckStacks.h"
 #include "game/ui/FontMenu.h"
+#include "platform/ToolWindows.h"
 #include "platform/Printer.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -41,6 +42,8 @@ QColor AmountColor(Money v) {
 }  // namespace
 
 frmCheckStacks::frmCheckStacks(QWidget* owner) : QMainWindow(owner) {
+    KeepWindowPlace(this, {&g.players.CheckStacksWindowLeft, &g.players.CheckStacksWindowTop,
+                           &g.players.CheckStacksWindowWidth, &g.players.CheckStacksWindowHeight});
     setObjectName("frmCheckStacks");
     setWindowTitle("CheckStacks");
     QFont f = ArialFont(9);

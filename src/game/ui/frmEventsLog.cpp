@@ -22,6 +22,7 @@
 #include "game/EventsLogFile.h"
 #include "game/EventsLogView.h"
 #include "game/ui/FontMenu.h"
+#include "platform/ToolWindows.h"
 #include "platform/Printer.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -55,6 +56,8 @@ QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 }  // namespace
 
 frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner) {
+    KeepWindowPlace(this, {&g.players.EventsLogWindowLeft, &g.players.EventsLogWindowTop,
+                           &g.players.EventsLogWindowWidth, &g.players.EventsLogWindowHeight});
     setObjectName("frmEventsLog");
     setAttribute(Qt::WA_DeleteOnClose, false);
     QFont f("Arial");

@@ -21,6 +21,7 @@
 #include "core/Numeric.h"
 #include "game/RollDice.h"
 #include "game/RollStats.h"
+#include "platform/ToolWindows.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -72,6 +73,8 @@ QString CellText(const RyonCell& c) {
 }  // namespace
 
 frmRYON::frmRYON(QWidget* table) : QWidget(table, Qt::Tool), table_(table) {
+    KeepWindowPlace(this, {&g.table.DiceRollsWindowLeft, &g.table.DiceRollsWindowTop, &g.table.DiceRollsWindowWidth,
+                           &g.table.DiceRollsWindowHeight});
     setObjectName("frmRYON");
     setWindowTitle("Dice Rolls");
     setAttribute(Qt::WA_DeleteOnClose);

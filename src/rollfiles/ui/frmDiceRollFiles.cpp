@@ -31,6 +31,7 @@
 #include "core/TextHelpers.h"
 #include "game/RollCode.h"
 #include "game/ui/FontMenu.h"
+#include "platform/ToolWindows.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
 #include "rollfiles/DiceRollFile.h"
@@ -78,6 +79,8 @@ QImage ArrowImage(bool right) {
 }  // namespace
 
 frmDiceRollFiles::frmDiceRollFiles(QWidget* owner) : QMainWindow(owner) {
+    KeepWindowPlace(this, {&g.rollfiles.RollFilesWindowLeft, &g.rollfiles.RollFilesWindowTop,
+                           &g.rollfiles.RollFilesWindowWidth, &g.rollfiles.RollFilesWindowHeight});
     setObjectName("frmDiceRollFiles");
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle("Dice Roll Files");

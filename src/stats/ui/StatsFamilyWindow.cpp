@@ -8,6 +8,7 @@
 
 #include "state/Globals.h"
 #include "core/Ports.h"
+#include "platform/ToolWindows.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -41,6 +42,7 @@ public:
 
 StatsFamilyWindow::StatsFamilyWindow(const FamilyMember& member, QWidget* owner)
     : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()), m_(member) {
+    KeepWindowPlace(this, {m_.left, m_.top, m_.width, m_.height});
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
     QFont f = ArialFont(9);

@@ -19,6 +19,7 @@
 #include "state/Globals.h"
 #include "core/Ports.h"
 #include "game/RollStats.h"
+#include "platform/ToolWindows.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -179,6 +180,8 @@ private:
 };
 
 frmBankroll::frmBankroll(QWidget* owner) : QMainWindow(owner) {
+    KeepWindowPlace(this, {&g.stats.BankrollWindowLeft, &g.stats.BankrollWindowTop, &g.stats.BankrollWindowWidth,
+                           &g.stats.BankrollWindowHeight});
     setObjectName("frmBankroll");
     setWindowTitle("Bankroll");
     setAttribute(Qt::WA_DeleteOnClose, true);

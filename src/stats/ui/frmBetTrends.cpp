@@ -8,6 +8,7 @@
 
 #include "state/Globals.h"
 #include "core/Ports.h"
+#include "platform/ToolWindows.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -20,6 +21,8 @@ QFont RowFont(bool bold) { return ArialFont(9, bold); }
 }  // namespace
 
 frmBetTrends::frmBetTrends(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()) {
+    KeepWindowPlace(this, {&g.stats.BetTrendsWindowLeft, &g.stats.BetTrendsWindowTop, &g.stats.BetTrendsWindowWidth,
+                           &g.stats.BetTrendsWindowHeight});
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("frmBetTrends");
     setWindowTitle("Bet Trends ");
@@ -51,6 +54,7 @@ frmBetTrends::frmBetTrends(QWidget* owner) : QMainWindow(owner, owner ? Qt::Wind
     vsbBetTrends->setPageStep(20);
     vsbBetTrends->setValue(1);
     connect(vsbBetTrends, &QScrollBar::valueChanged, this, [this] { DrawBetTrends(); });
+    ScrollWithWheel(picBetTrends, vsbBetTrends);  // the wheel over the list scrolls it
     connect(cmbPlayer, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (loading_ || i < 0) return;
         g.stats.BetTrendsPlayer = cmbPlayer->itemData(i).toInt();

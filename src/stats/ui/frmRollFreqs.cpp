@@ -9,6 +9,7 @@
 #include "state/Globals.h"
 #include "core/Ports.h"
 #include "game/ProbabilityMatrix.h"
+#include "platform/ToolWindows.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
 #include "stats/RollFrequencies.h"
@@ -28,6 +29,7 @@ QLabel* Text(QWidget* parent, const char* name, const char* text, double left, d
 }  // namespace
 
 frmRollFreqs::frmRollFreqs(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()) {
+    KeepWindowPlace(this, {&g.stats.RollFreqsWindowLeft, &g.stats.RollFreqsWindowTop});
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("frmRollFreqs");
     setWindowTitle("Roll Frequencies");

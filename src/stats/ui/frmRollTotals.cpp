@@ -120,6 +120,8 @@ frmRollTotals::frmRollTotals(QWidget* owner)
     menuBar()->insertMenu(mnuPrint, display);
     s->setMouseTracking(true);
     s->installEventFilter(this);
+    // The wheel over the chart scrolls it up and down, as over its bar.
+    ScrollWithWheel(s, vsb);
     surface->onPaint = [this](QPainter& p) { Form_Paint(p); };
     resize(Px(9660), Px(6456) + menuBar()->sizeHint().height());
     form.FontBold = true;

@@ -20,6 +20,7 @@
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
+#include "platform/ToolWindows.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -106,6 +107,8 @@ void SessionsBox::focusInEvent(QFocusEvent* e) {
 // ---- the window ----
 
 frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()) {
+    KeepWindowPlace(this, {&g.stats.SessionsWindowLeft, &g.stats.SessionsWindowTop, &g.stats.SessionsWindowWidth,
+                           &g.stats.SessionsWindowHeight});
     setObjectName("frmSessions");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Sessions Log");

@@ -21,6 +21,7 @@
 #include "core/TextHelpers.h"
 #include "config/ui/frmConfigure.h"
 #include "core/ui/frmAbout.h"
+#include "platform/ToolWindows.h"
 #include "platform/KeyCodes.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -178,6 +179,11 @@ frmCrapTable::frmCrapTable(QWidget* parent) : QMainWindow(parent), savedPorts_(p
     connect(picLayout_, &LayoutPicture::mousePressed, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers mods, double x, double y) {
                 const int button = b == Qt::RightButton ? 2 : b == Qt::LeftButton ? 1 : 4;
+                // The press acts on the spot under the pointer now: no pointer
+                // move may have reached the table since the last one (a box
+                // was up, the pointer came back from another window).
+                if (BringStepsWindowToFront()) return;
+                if (button != 2) LayoutMouseMove(Picture(Pic::LayoutHotspots).GetPixel(int(x), int(y)), x, y, LayoutWindow());
                 picLayout_MouseDown(button, ShiftStateFromQt(mods), x, y);
             });
     connect(picLayout_, &LayoutPicture::mouseMoved, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) {
@@ -851,6 +857,27 @@ void frmCrapTable::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) Form_Resize();
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) ClearClickMode();  // Form_Deactivate
+    // A script waiting on its Steps window keeps that window in front of
+    // the table: clicking the table must not bury the Next button.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, [this] {
+            if (isActiveWindow()) BringStepsWindowToFront();
+        });
+}
+
+bool frmCrapTable::BringStepsWindowToFront() {
+    if (QApplication::activeModalWidget()) return false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != "frmSteps" || !w->isVisible()) continue;
+        if (QWidget* editor = w->parentWidget()) {
+            if (editor->isMinimized()) editor->showNormal();
+            editor->raise();
+        }
+        w->raise();
+        w->activateWindow();
+        return true;
+    }
+    return false;
 }
 
 void frmCrapTable::closeEvent(QCloseEvent* e) {
@@ -865,6 +892,8 @@ void frmCrapTable::closeEvent(QCloseEvent* e) {
         }
     }
     closeAfterRoll_ = false;
+    // The places at exit are the ones the game file keeps, whatever moved the windows.
+    StoreToolWindowPlaces();
     if (!RunShutdownSequence()) return e->ignore();
     closing_ = true;
     tmrAmt.stop();

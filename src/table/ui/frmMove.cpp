@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "state/Globals.h"
+#include "platform/ToolWindows.h"
 #include "platform/KeyCodes.h"
 #include "platform/WindowHelpers.h"
 #include "table/StatusBoxes.h"
@@ -98,6 +99,7 @@ frmMove::frmMove(QWidget* owner, std::function<void(int&, int)> keyDown, std::fu
       keyDown_(std::move(keyDown)),
       tableMoveChecked_(std::move(tableMoveChecked)),
       uncheckAutoSize_(std::move(uncheckAutoSize)) {
+    KeepWindowPlace(this, {&g.table.MoveWindowLeft, &g.table.MoveWindowTop});
     setObjectName("frmMove");
     setWindowTitle("Table");
     setAttribute(Qt::WA_DeleteOnClose);

@@ -9,7 +9,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
+#include <functional>
 
 #include "config/ConfigOptions.h"
 #include "config/PayoffTables.h"
@@ -364,6 +369,89 @@ TEST_F(FrmConfigureTest, TheSoundTabKeepsTheChoicesAndSetsTheVolume) {
     EXPECT_EQ(again.vsbVolume->value(), 128) << "the level lasts for the run";
     EXPECT_EQ(d.CheckSound, 1);
     EXPECT_EQ(d.DiceSound, 4);
+}
+
+// The volume slider has its loudest end at the top: its upper arrow, the
+// track above the thumb, the wheel turned up and the Up key all raise the
+// level, and their opposites lower it.
+TEST_F(FrmConfigureTest, TheVolumeSliderMovesTheWayItIsPushed) {
+    fp.sound.SetVolume(0x80808080u);
+    g.config.ConfigTab = kTabSound;
+    frmConfigure f(nullptr);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QScrollBar* bar = f.vsbVolume;
+    const int w = bar->width(), h = bar->height();
+    auto wheel = [bar](int delta) {
+        QWheelEvent e(QPointF(5, bar->height() / 2.0), bar->mapToGlobal(QPointF(5, bar->height() / 2.0)), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &e);
+    };
+    struct Push {
+        const char* what;
+        std::function<void()> up, down;
+    } pushes[] = {
+        {"arrow", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(w / 2, 3)); },
+         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(w / 2, h - 3)); }},
+        {"track", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(w / 2, h / 2 - 40)); },
+         [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(w / 2, h / 2 + 40)); }},
+        {"wheel", [&] { wheel(120); }, [&] { wheel(-120); }},
+        {"key", [&] { QTest::keyClick(bar, Qt::Key_Up); }, [&] { QTest::keyClick(bar, Qt::Key_Down); }},
+    };
+    for (const Push& p : pushes) {
+        bar->setValue(128);
+        p.up();
+        EXPECT_GT(bar->value(), 128) << p.what << " up";
+        EXPECT_GT(fp.sound.Volume() & 0xFFFFu, 128u * 257) << p.what;
+        bar->setValue(128);
+        p.down();
+        EXPECT_LT(bar->value(), 128) << p.what << " down";
+    }
+    // The thumb stands near the top at the loudest level.
+    bar->setValue(255);
+    QStyleOptionSlider o;
+    o.initFrom(bar);
+    o.orientation = Qt::Vertical;
+    o.minimum = bar->minimum();
+    o.maximum = bar->maximum();
+    o.sliderPosition = o.sliderValue = bar->value();
+    o.upsideDown = bar->invertedAppearance();
+    o.pageStep = bar->pageStep();
+    o.singleStep = bar->singleStep();
+    o.subControls = QStyle::SC_All;
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
+    EXPECT_LT(thumb.center().y(), h / 2);
+}
+
+// An amount box takes "," only between groups of three digits: "2,5" typed
+// into the ATM box under any locale is refused with a message, never
+// withdrawn as 25; "1,000" is a thousand.
+TEST_F(FrmConfigureTest, TheAtmBoxRefusesACommaThatSeparatesNoThousands) {
+    g.config.ConfigTab = kTabBankroll;
+    g.players.PlayerNames[2] = "Ann";
+    g.players.PlayerCount = 1;
+    g.players.Bankroll[2] = 100;
+    g.players.InvestedBankroll[2] = 100;
+    g.config.ConfigurePlayer = 2;
+    frmConfigure f(nullptr);
+    f.show();
+    ASSERT_EQ(g.config.ConfigurePlayer, 2);
+    for (const char* text : {"2,5", "1,23", ",5", "12,34.5"}) {
+        SCOPED_TRACE(text);
+        f.txtAddSub->clear();
+        QTest::keyClicks(f.txtAddSub, text);
+        EXPECT_EQ(f.txtAddSub->text(), text) << "the comma is not dropped";
+        fp.messages.shown.clear();
+        f.cmdAddSub[0]->click();
+        EXPECT_EQ(g.players.Bankroll[2], Money(100));
+        ASSERT_EQ(fp.messages.shown.size(), 1u);
+        EXPECT_EQ(fp.messages.shown[0].title, "Amount Not Accepted");
+        EXPECT_NE(fp.messages.shown[0].text.find("A comma only separates thousands"), std::string::npos);
+    }
+    f.txtAddSub->clear();
+    QTest::keyClicks(f.txtAddSub, "1,000");
+    f.cmdAddSub[0]->click();
+    EXPECT_EQ(g.players.Bankroll[2], Money(1100));
 }
 
 // Under a dark scheme the captions turn light, but every tick keeps the

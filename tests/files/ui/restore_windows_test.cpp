@@ -9,6 +9,8 @@
 #include "files/GameFile.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"
+#include "platform/ToolWindows.h"
+#include "platform/WindowHelpers.h"
 #include "table/ui/frmCrapTable.h"
 
 namespace {
@@ -47,3 +49,36 @@ TEST(RestoreWindowsTest, TheDefaultGameReopensEveryWindowAndClosesTheOthers) {
 }
 
 }  // namespace
+
+// Whatever moves or sizes a tool window (the window manager's keyboard move
+// or tiling as much as a drag), its place at exit is the one the game keeps.
+TEST(RestoreWindowsTest, AWindowsPlaceAtExitIsTheOneKept) {
+    FakePorts fp;
+    SetDefaultSettings();
+    TempAppFolder folder("window-places");
+    frmCrapTable table;
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    g.files.WindowsToRestore = kOn;
+    g.files.RestoreWindowOpen.fill(kOff);
+    g.files.RestoreWindowOpen[size_t(GameWindow::RollTotals)] = kOn;
+    g.files.RestoreWindowOpen[size_t(GameWindow::CheckStacks)] = kOn;
+    RestoreGameWindows();
+    QApplication::processEvents();
+    for (GameWindow w : {GameWindow::RollTotals, GameWindow::CheckStacks}) {
+        QWidget* shown = Shown(w);
+        ASSERT_NE(shown, nullptr) << GameWindowName(w);
+        shown->move(shown->pos() + QPoint(37, 23));  // not through the window's own handlers
+        shown->resize(shown->size() + QSize(40, 30));
+        QApplication::processEvents();
+    }
+    const TwipsRect totals = WindowPlaceTwips(Shown(GameWindow::RollTotals));
+    const TwipsRect stacks = WindowPlaceTwips(Shown(GameWindow::CheckStacks));
+    g.stats.RollTotalsWindowLeft = 0;  // as if no move had been seen
+    StoreToolWindowPlaces();
+    EXPECT_FLOAT_EQ(g.stats.RollTotalsWindowLeft, float(totals.left));
+    EXPECT_FLOAT_EQ(g.stats.RollTotalsWindowWidth, float(totals.width));
+    EXPECT_FLOAT_EQ(g.players.CheckStacksWindowTop, float(stacks.top));
+    EXPECT_FLOAT_EQ(g.players.CheckStacksWindowHeight, float(stacks.height));
+    for (GameWindow w : {GameWindow::RollTotals, GameWindow::CheckStacks}) Shown(w)->close();
+}

@@ -61,3 +61,25 @@ TEST_F(TableMouse, ClickingABetPlacesTheSelectedCheckAndTheRightButtonRolls) {
     QTest::mouseClick(layout, Qt::RightButton, {}, passLine);
     EXPECT_EQ(SessionRollCount(), before + 1);
 }
+
+// A press acts on the spot under the pointer at the press, whatever the
+// last pointer move saw: after a box the table had no moves (the hover
+// still on the Lay 4 spot), a click on the Pass Line bets the Pass Line;
+// a click on the rail after one acts on the rail.
+TEST_F(TableMouse, APressActsOnTheSpotUnderThePointerAtThePress) {
+    g.bets.SelectedCheck = 2;  // the $5 check
+    QWidget* layout = table->picLayout();
+    QTest::mouseMove(layout, PixelOf(1, 2));  // Lay 4 hovered before the notice
+    g.table.HoverArea = 1;
+    const QPoint passLine = PixelOf(43, 2);
+    QTest::mousePress(layout, Qt::LeftButton, {}, passLine);  // no move reaches the table first
+    QTest::mouseRelease(layout, Qt::LeftButton, {}, passLine);
+    EXPECT_EQ(g.bets.BetAmount[BS(43, 2)], Money(5));
+    EXPECT_EQ(g.bets.BetAmount[BS(1, 2)], Money()) << "the spot hovered before is untouched";
+    g.table.HoverArea = 0;  // as after the About box
+    g.players.Bettor = 0;
+    fp.messages.shown.clear();
+    QTest::mousePress(layout, Qt::LeftButton, {}, PixelOf(43, 2));
+    ASSERT_EQ(fp.messages.shown.size(), 1u) << "a bet area under the pointer is read, not nothing";
+    EXPECT_EQ(fp.messages.shown[0].title, "Bettor Not Selected");
+}
