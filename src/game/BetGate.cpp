@@ -289,8 +289,12 @@ void ChargeVig(int seat, int bet) {
 
 void Apply(int seat, int bet) {
     auto& b = g.bets;
-    if (b.BetChange.Raw() == 0) {  // nothing changes: the kept vig stays as it is too
+    if (b.BetChange.Raw() == 0) {
         if (AmountOn(seat, bet).Raw() == 0) ResetBetWorking(seat, bet);
+        // The amount stays, but a Buy or Lay bet's vig up front is worked
+        // out again: a decision released it, and a bet left up is charged
+        // as if it were placed anew.
+        if (IsLayBet(bet) || IsBuyBet(bet)) ChargeVig(seat, bet);
         return;
     }
     Money& amount = b.BetAmount[size_t(BS(bet, seat))];

@@ -1,4 +1,5 @@
 #include "settle_fixture.h"
+#include "game/BetGate.h"
 
 using HandlingChoices = SettleTest;
 
@@ -129,4 +130,33 @@ TEST_F(HandlingChoices, UnitsOfAPayoffNotInLowestTerms) {
     SetPayoff(kPlace6, 1, 10, 2);
     EXPECT_EQ(CheckUnitValue(2, kPlace6), 1);
     EXPECT_EQ(SameBetRequest(0, 1, 2, 12, g.bets.Denominations[1] * g.bets.Payoffs[kPlace6].Base), 2);
+}
+
+// A Buy or Lay bet that "Same Bet" leaves up pays its vig again at every
+// later decision, as one taken down and placed anew would: +39 / -21 on a
+// $20 Buy 4 with the vig charged on all bets, -20 when only winners pay it.
+TEST_F(HandlingChoices, ABuyOrLayBetLeftUpPaysItsVigAgain) {
+    constexpr int kLay4 = 1;
+    const struct { int bet; Money amount; bool allBets; int outcome; Money paid; } cases[] = {
+        {kBuy4, 20, true, 1, 39},  {kBuy4, 20, true, -1, -21}, {kBuy4, 20, false, 1, 39}, {kBuy4, 20, false, -1, -20},
+        {kLay4, 40, true, 1, 19},  {kLay4, 40, true, -1, -41}, {kLay4, 40, false, 1, 19}, {kLay4, 40, false, -1, -40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << g.bets.BetName[size_t(c.bet)] << (c.allBets ? " all" : " won") << " "
+                                        << c.outcome);
+        SetUp();
+        g.bets.BuyVigAllBets = g.bets.LayVigAllBets = c.allBets ? kOn : kOff;
+        g.autoplay.HandleWinningBets[1] = g.autoplay.HandleLosingBets[1] = 2;
+        g.core.MsgInputValue = c.amount;
+        PlaceBet(1, c.bet);
+        g.bets.BetWorkingState.Element(c.bet, 1) = 1;
+        for (int decision = 1; decision <= 3; ++decision) {
+            const Money before = g.players.Bankroll[1];
+            ResolveBet(1, c.outcome, c.bet);
+            EXPECT_EQ(g.players.Bankroll[1] - before, c.paid) << "decision " << decision;
+            EXPECT_EQ(Amount(1, c.bet), c.amount);
+            EXPECT_EQ(*VigUpFront(1, c.bet), 1);
+            EXPECT_EQ(g.bets.TotalBetsUp[1], c.amount + (c.allBets ? 1 : 0));
+        }
+    }
 }

@@ -98,8 +98,8 @@ TEST(RollFingerprint, ALongMixedSessionEndsAsItAlwaysHas) {
     f.Table(g.dice.ComeOutResults);
     f.Table(g.dice.EventGapCounts);
     for (const std::string& line : fp.eventsLog.lines) f.Text(line);
-    EXPECT_EQ(fp.eventsLog.lines.size(), 312781u);
-    EXPECT_EQ(f.h, 9839966363315460509u);
+    EXPECT_EQ(fp.eventsLog.lines.size(), 312868u);
+    EXPECT_EQ(f.h, 10456148294589396694u);
 }
 
 }  // namespace
