@@ -81,8 +81,10 @@ void AtmTransaction(int seat, int deposit, Money amount) {
         }
     }
     auto& st = g.stats;
+    // Point 0 holds the session roll of the graph's first point, not a
+    // bankroll: only a graph that holds a point has a newest one to follow.
     const size_t point = size_t(st.GraphPoints) * kSeats + s;
-    if (point < st.BankrollHistory.size()) st.BankrollHistory[point] = bankroll;
+    if (st.GraphPoints > 0 && point < st.BankrollHistory.size()) st.BankrollHistory[point] = bankroll;
     if (st.GraphPoints == 0) {
         st.GraphHighBankroll[s] = st.GraphLowBankroll[s] = bankroll;
     } else {

@@ -144,3 +144,16 @@ TEST_F(AtmTest, TheFirstSeatBeyondTheLimitsIsFoundWhateverTheBankrolls) {
 }
 
 }  // namespace
+
+// The graph's point 0 holds the session roll of its first point: an ATM
+// visit before the first roll leaves it, and one later moves the newest point.
+TEST_F(AtmTest, TheGraphFollowsAVisitOnlyAtAPointItHolds) {
+    Seat(1, "Ann", 700);
+    g.stats.BankrollHistory[1] = 1;  // the session's first roll is graph point 1
+    AtmTransaction(1, 0, 100);
+    EXPECT_EQ(g.stats.BankrollHistory[1], Money(1));
+    g.stats.GraphPoints = 3;
+    AtmTransaction(1, 1, 50);
+    EXPECT_EQ(g.stats.BankrollHistory[3 * kSeats + 1], Money(750));
+    EXPECT_EQ(g.stats.BankrollHistory[1], Money(1));
+}
