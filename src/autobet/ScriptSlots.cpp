@@ -42,21 +42,21 @@ void UpdateAnyScriptActive() {
         if (a.ScriptActive[size_t(seat)]) a.ScriptActive[0] = kOn;
 }
 
-bool SaveAutoBets(int slot) {
+bool SaveAutoBets(int slot, SaveFailure* failure) {
     if (slot < 1 || slot > 8) return false;  // only a seat's script is saved
     auto& a = g.autobet;
     const std::string& path = a.AutoBetFilePaths[size_t(slot)];
     if (path.empty()) return false;
     if (slot == a.AutoBetEditorPlayer) StoreEditorScript();
-    return WriteScriptTextFile(path, a.ScriptLines[size_t(slot)]);
+    return WriteScriptTextFile(path, a.ScriptLines[size_t(slot)], failure);
 }
 
-bool WriteScriptTextFile(const std::string& path, const std::vector<std::string>& lines) {
+bool WriteScriptTextFile(const std::string& path, const std::vector<std::string>& lines, SaveFailure* failure) {
     const bool saved = SaveFileSafely(path, [&](std::FILE* out) {
         for (const std::string& line : lines)
             if (!PutBytes(out, line.data(), line.size()) || !PutBytes(out, "\r\n", 2)) return false;
         return true;
-    });
+    }, failure);
     if (!saved) SetLastError("Path/File access error", 75, "Save AutoBets");
     return saved;
 }

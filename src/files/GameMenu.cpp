@@ -124,11 +124,23 @@ void PromptToSaveAutoBets(int seat) {
                 "Do you want to save it now?",
             "Save Auto-Bets?", 600) != kAnswerYes)
         return;
-    if (ab.AutoBetFilePaths[size_t(seat)].empty()) {
+    std::string& path = ab.AutoBetFilePaths[size_t(seat)];
+    const std::string before = path;
+    if (path.empty()) {
         if (ShowFileDialog({"Auto-bet file", "", "Save Auto-Bet File As", kBetFilters, 0}) == kAnswerCancel) return;
-        ab.AutoBetFilePaths[size_t(seat)] = g.files.FileDialogPath;
+        path = g.files.FileDialogPath;
     }
-    if (SaveAutoBets(seat)) ab.ScriptModified[size_t(seat)] = kOff;
+    SaveFailure failure;
+    if (SaveAutoBets(seat, &failure)) {
+        ab.ScriptModified[size_t(seat)] = kOff;
+        return;
+    }
+    // The script stays modified and keeps the file it had; what was to
+    // close or replace it stops.
+    Stop(EscapeAmpersands(path) + kCR + kCR + "could not be saved: " + failure.what + ".", "Unable to Save Auto-Bets",
+         600);
+    path = before;
+    g.core.MsgResult = kAnswerCancel;
 }
 
 void PromptToSaveProbabilities() {

@@ -198,6 +198,30 @@ TEST_F(GameMenuTest, AFailedSaveIsToldAndStopsWhatDependedOnIt) {
     EXPECT_TRUE(g.files.GameModified);
 }
 
+// A script whose file cannot be written is told with the file and why, stays
+// modified with the file it had, and the exit, New or Open waits.
+TEST_F(GameMenuTest, AFailedScriptSaveIsToldAndStopsWhatDependedOnIt) {
+    const std::string nowhere = app + "missing/cy.bet";
+    g.players.PlayerNames[3] = "Cy";
+    g.autobet.ScriptLines[3] = {"bet 5 on pass"};
+    for (const std::string& given : {nowhere, std::string()}) {
+        g.autobet.AutoBetFilePaths[3] = given;
+        g.autobet.ScriptModified[3] = kOn;
+        g.files.GameModified = kOn;
+        fp.messages.shown.clear();
+        fp.messages.answers = {{kAnswerYes}};
+        menu.typed = {nowhere};  // the dialog's answer when the script has no file
+        mnuNew_Click();
+        ASSERT_EQ(Titles(), (std::vector<std::string>{"Save Auto-Bets?", "Unable to Save Auto-Bets"}));
+        EXPECT_EQ(fp.messages.shown[1].text, nowhere + "\r\rcould not be saved: No such file or directory.");
+        EXPECT_TRUE(g.autobet.ScriptModified[3]);
+        EXPECT_EQ(g.autobet.AutoBetFilePaths[3], given);
+        EXPECT_TRUE(g.files.GameModified) << "New stopped before the new session";
+    }
+    fp.messages.answers = {{kAnswerYes}};
+    EXPECT_FALSE(RunSavePrompts(true));  // closing the program stays open
+}
+
 TEST_F(GameMenuTest, SaveOpenAndNew) {
     g.players.PlayerNames[1] = "Al";
     g.players.SessionsLogPaths[1] = app + "Al.slg";
