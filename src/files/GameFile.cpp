@@ -20,6 +20,7 @@
 #include "files/ProbabilityFile.h"
 #include "core/RecordStream.h"
 #include "game/BetStats.h"
+#include "game/CheckStacks.h"
 #include "game/Seats.h"
 #include "game/Payoffs.h"
 #include "game/RollStats.h"
@@ -757,7 +758,7 @@ void CheckReadGame(Globals& G) {
                      &st.DisplayRefLines})
         *fl = ToFlag(*fl != 0);
     if (p.EventsLogFontSize < 0 || p.EventsLogFontSize > 200) p.EventsLogFontSize = 0;
-    if (p.CheckStacksFontSize < 6 || p.CheckStacksFontSize > 12) p.CheckStacksFontSize = 9;
+    p.CheckStacksFontSize = CheckStacksFontSizeToShow(p.CheckStacksFontSize);
     for (int32_t* row : {&p.CheckStacksScroll, &G.config.AdvantageScroll, &G.config.PayoffsScroll})
         if (*row < 0) *row = 0;
     if (G.config.ConfigTab < 0 || G.config.ConfigTab > 9) G.config.ConfigTab = 0;

@@ -1,4 +1,5 @@
 #include "game/CheckStacks.h"
+#include <algorithm>
 
 #include "state/Globals.h"
 #include "core/Messages.h"
@@ -66,3 +67,5 @@ bool DeleteAllCheckStacks(int seat, CheckStackWipe what) {
     if (what != CheckStackWipe::Names) Screens().RefreshLayout();
     return true;
 }
+
+int32_t CheckStacksFontSizeToShow(int32_t stored) { return stored <= 0 ? 9 : std::clamp(stored, 6, 12); }

@@ -4,6 +4,7 @@
 // CheckStackSlots holds (as 100 + n).
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/Types.h"
@@ -14,6 +15,10 @@ Money& CheckStackValue(int seat, int n);
 std::string& CheckStackName(int seat, int n);
 // The row shows its value when it has a name, a value, or zeros are shown.
 bool CheckStackValueShown(int seat, int n, bool displayZero);
+
+// The list's font size for a stored one: 9 for none (0 or less), otherwise
+// held within the sizes the window opens with, 6 to 12.
+int32_t CheckStacksFontSizeToShow(int32_t stored);
 
 // A value typed into the list: the text's amount (0 when it reads as
 // none); the stack's rail checks are rebuilt and the layout redrawn.

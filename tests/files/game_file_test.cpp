@@ -207,6 +207,18 @@ TEST_F(GameFileTest, RollScreensKeepTheirSettingsAndTheDefaultFileTheirPlacesAnd
     EXPECT_EQ(s.RollFreqsWindowLeft, 900);
 }
 
+// The checkstacks list's font size comes back as the window would show it.
+TEST_F(GameFileTest, CheckStacksFontSizesComeBackAsTheWindowShowsThem) {
+    const struct { int32_t saved, opened; } cases[] = {{13, 12}, {14, 12}, {12, 12}, {6, 6}, {3, 6}, {0, 9}, {-4, 9}};
+    for (const auto& c : cases) {
+        g.players.CheckStacksFontSize = c.saved;
+        ASSERT_TRUE(SaveGameFile(app + "sizes.crp"));
+        SetDefaultSettings();
+        ASSERT_EQ(OpenGame(app + "sizes.crp"), -1);
+        EXPECT_EQ(g.players.CheckStacksFontSize, c.opened) << c.saved;
+    }
+}
+
 TEST_F(GameFileTest, TheSessionsWindowKeepsItsStatisticAndTheDefaultFileItsPlace) {
     FakeGameWindows windows;
     auto& s = g.stats;

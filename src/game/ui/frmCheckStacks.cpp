@@ -209,7 +209,7 @@ void frmCheckStacks::Form_Load() {
         if (*flag != kOn) *flag = kOff;
     mnuFontItalic->setChecked(p.CheckStacksFontItalic == kOn);
     mnuFontBold->setChecked(p.CheckStacksFontBold == kOn);
-    p.CheckStacksFontSize = std::clamp(p.CheckStacksFontSize <= 0 ? 9 : p.CheckStacksFontSize, 6, 12);
+    p.CheckStacksFontSize = CheckStacksFontSizeToShow(p.CheckStacksFontSize);
     mnuDisplayZero->setChecked(p.CheckStacksDisplayZero != kOff);
     mnuFontSize_Click(3);
     if (p.CheckStacksScroll >= 0 && p.CheckStacksScroll <= VScroll1->maximum()) VScroll1->setValue(p.CheckStacksScroll);
