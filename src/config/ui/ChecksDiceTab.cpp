@@ -1,5 +1,7 @@
 #include "config/ui/ChecksDiceTab.h"
 
+#include <QSignalBlocker>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
@@ -375,11 +377,21 @@ void ChecksDiceTab::mnuRestoreDefaultDenoms_Click() {
 }
 
 void ChecksDiceTab::cmbRollsPerTime_Click() {
-    txtRollsPerHour->setText(ToQt(RollRateText(cmbRollsPerTime->currentIndex())));
+    // A value typed in the unit shown until now is stored in that unit
+    // before the box shows the rate in the new one, however the unit was
+    // changed: the rate stays what was typed. A value that cannot be stored
+    // keeps its refusal, and the box keeps its unit.
+    if (txtRollsPerHour->property("tag").toString() == "changed" && ValidateSimRollRate() != -1) {
+        const QSignalBlocker quiet(cmbRollsPerTime);
+        cmbRollsPerTime->setCurrentIndex(rollRateUnit_);
+        return;
+    }
+    rollRateUnit_ = cmbRollsPerTime->currentIndex();
+    txtRollsPerHour->setText(ToQt(RollRateText(rollRateUnit_)));
 }
 
 int ChecksDiceTab::ValidateSimRollRate() {
-    const RollRateCheck r = ::ValidateSimRollRate(FromQt(txtRollsPerHour->text()), cmbRollsPerTime->currentIndex());
+    const RollRateCheck r = ::ValidateSimRollRate(FromQt(txtRollsPerHour->text()), rollRateUnit_);
     if (!r.ok) {
         txtRollsPerHour->setFocus();
         ShowMessage(r.text, "Sim Roll Rate Out Of Limits", 0x211, 130);

@@ -90,7 +90,7 @@ public:
     void OpenDiceList();
     void mnuRestoreDefaultDenoms_Click();
     // -1 when the roll rate box holds no unchecked value or a valid one
-    // (then stored); 0 after its refusal was shown.
+    // (then stored, in the unit it was shown in); 0 after its refusal was shown.
     int ValidateSimRollRate();
     void cmbRollsPerTime_Click();
 
@@ -116,4 +116,5 @@ private:
 
     QMenu* optionsMenu_;
     QLabel* lblDenominations_;
+    int rollRateUnit_ = 0;  // the unit the roll rate box's text is in
 };

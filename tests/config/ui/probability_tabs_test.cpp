@@ -171,6 +171,30 @@ TEST_F(ConfigPagesTest, DenominationsAndRollRateAreCheckedBeforeTheTabIsLeft) {
     f.cmdAltKeys_Click(kTabBets);
     EXPECT_EQ(g.config.ConfigTab, kTabBets);
     EXPECT_EQ(g.config.RollsPerHour, Money(60));
+
+    // A typed rate stays what was typed when the unit is switched with the
+    // keyboard, in whichever unit it is shown; one that cannot be stored
+    // keeps its unit.
+    f.cmdAltKeys_Click(kTabChecksDice);
+    c.cmbRollsPerTime->setCurrentIndex(0);
+    Type(c.txtRollsPerHour, "120");
+    c.cmbRollsPerTime->setFocus();
+    QTest::keyClick(c.cmbRollsPerTime, Qt::Key_Down);
+    QTest::keyClick(c.cmbRollsPerTime, Qt::Key_Down);
+    QTest::keyClick(c.cmbRollsPerTime, Qt::Key_Down);
+    ASSERT_EQ(c.cmbRollsPerTime->currentIndex(), 3);
+    EXPECT_EQ(c.txtRollsPerHour->text(), "0.0083");
+    f.cmdAltKeys_Click(kTabBets);
+    EXPECT_EQ(g.config.RollsPerHour, Money(120));
+    f.cmdAltKeys_Click(kTabChecksDice);
+    c.cmbRollsPerTime->setCurrentIndex(0);
+    EXPECT_EQ(c.txtRollsPerHour->text(), "120");
+    Type(c.txtRollsPerHour, "0");
+    fp.messages.shown.clear();
+    c.cmbRollsPerTime->setCurrentIndex(2);
+    EXPECT_EQ(c.cmbRollsPerTime->currentIndex(), 0);
+    EXPECT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(g.config.RollsPerHour, Money(120));
 }
 
 TEST_F(ConfigPagesTest, StyleSelectorsWrapAndTheListChoosesByHeight) {
