@@ -39,8 +39,17 @@ bool SaveFileSafely(const std::string& path, const std::function<bool(std::FILE*
     std::error_code ec;
     fs::remove(temp, ec);   // left by a save that did not finish
     if (fs::is_directory(path, ec)) return Fail(failure, EISDIR);
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
-    if (!out) return Fail(failure, errno);
+    // Made new here (a link or file planted under the temporary name since
+    // the removal is not written through).
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return Fail(failure, errno);
+    std::FILE* out = ::fdopen(fd, "wb");
+    if (!out) {
+        const int number = errno;
+        ::close(fd);
+        fs::remove(temp, ec);
+        return Fail(failure, number);
+    }
     errno = 0;
     bool ok = write(out);
     int number = ok ? 0 : errno;

@@ -19,6 +19,7 @@
 #include "files/PathPolicy.h"
 #include "files/ProbabilityFile.h"
 #include "core/RecordStream.h"
+#include "core/SafeOpen.h"
 #include "game/BetStats.h"
 #include "game/CheckStacks.h"
 #include "game/Seats.h"
@@ -767,6 +768,11 @@ void CheckReadGame(Globals& G) {
 
 std::string Escaped(const std::string& path) { return EscapeAmpersands(path); }
 
+bool IsEmptyFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::file_size(path, ec) == 0 && !ec;
+}
+
 void Notice(const std::string& text, const std::string& title) { ShowMessage(text, title, 1, kHelpGameFile); }
 
 std::string FileInUseText(const char* what, const char* verb, const char* change, const std::string& path) {
@@ -801,20 +807,31 @@ void AfterOpening(const std::string& path, FileRefs& f, bool defaultFile) {
     CloseDiceRollFile();
     rf.DiceRollFilePath = f.rollPath;
     if (!f.rollPath.empty()) {
-        if (FileExists(f.rollPath) && !StoredPathWritable(StoredFile::DiceRollFile, f.rollPath)) {
-            // Recording writes into this file: one of another kind, or one
-            // outside the program folder without a roll in it, is left alone.
-            Notice(f.rollPath + kCR + "is either from an earlier version, has been corrupted, or is " +
-                       "not a true Rollwise dice roll file.",
+        const bool exists = FileExists(f.rollPath);
+        const RollFileUse use = exists ? StoredRollFileUse(f.rollPath) : RollFileUse::Refused;
+        if (exists && use == RollFileUse::Refused) {
+            // Recording writes into this file: one of another kind, or an
+            // empty one outside the program folder (nothing in it shows that
+            // the program made it), is left alone.
+            Notice(IsEmptyFile(f.rollPath)
+                       ? FileInUseText("Dice Roll file", "in use", "holds no rolls yet:", f.rollPath) + kCR + kCR +
+                             "An empty file outside the Rollwise folder may belong to another program, so it has not " +
+                             "been opened. Open it again from the Dice Roll Files window to record into it."
+                       : f.rollPath + kCR + "is either from an earlier version, has been corrupted, or is " +
+                             "not a true Rollwise dice roll file.",
                    "Unable to Open Dice Roll File");
             rf.DiceRollFilePath.clear();
             resetRolls = true;
-        } else if (!FileExists(f.rollPath) || !OpenDiceRollFile(f.rollPath, 0)) {
+        } else if (!exists || !OpenDiceRollFile(f.rollPath, 0, use == RollFileUse::PlaybackOnly)) {
             Notice(FileInUseText("Dice Roll file", "in use", "was not found:", f.rollPath), "Missing Dice Roll File");
             rf.DiceRollFilePath.clear();
             resetRolls = true;
         } else {
-            rf.RecorderState = recorder;
+            rf.RecorderState = use == RollFileUse::PlaybackOnly && recorder == 1 ? 0 : recorder;
+            if (use == RollFileUse::PlaybackOnly)
+                Notice(f.rollPath + kCR + "holds bytes that are not dice rolls as Rollwise records them, so it has " +
+                           "been opened for playback only: no rolls will be recorded into it or changed in it.",
+                       "Dice Roll File Opened for Playback Only");
             if (FileStamp(f.rollPath) != f.rollStamp) {
                 Notice(FileInUseText("Dice Roll file", "in use", "has been changed:", f.rollPath), "Altered Dice Roll File");
                 resetRolls = true;
@@ -1070,6 +1087,7 @@ int32_t OpenGame(const std::string& pathGiven) {
         RefuseOpen(path, e);
         return 0;
     }
+    RemoveSaveLeftover(path);   // a copy a save cut short left beside it
     if (text.find("Rollwise") == std::string::npos) {
         ShowMessage(Escaped(path) + kCR + kCR + "This is not a Rollwise game file.", "Unable to Open File", kStopBox,
                     kHelpGameFile);

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "autobet/files/OldScriptFormat.h"
+#include "core/SafeOpen.h"
+#include "game/EventsLogFile.h"
 #include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
@@ -53,36 +55,43 @@ bool IsText(const std::string& bytes) { return std::memchr(bytes.data(), 0, byte
 // The file's first 4 KiB are text.
 bool StartsAsText(const std::string& path) { return IsText(ReadFileStart(path, 4096)); }
 
-// The first line of the file is one the program writes to a log it starts:
-// a session header, its separator, a roll, a hand or shooter change, or an
-// entry indented by four blanks; ended by CR LF as every log line is.
-bool StartsAsEventsLog(const std::string& path) {
-    const std::string start = ReadFileStart(path, 4096);
-    if (!IsText(start)) return false;
-    const size_t end = start.find("\r\n");
-    if (end == std::string::npos || end == 0) return false;
-    const std::string_view line(start.data(), end);
-    if (line == std::string(44, '=')) return true;
-    for (std::string_view head : {" New session started ", " Roll #", "----"})
-        if (line.starts_with(head)) return true;
-    return line.size() > 4 && line.starts_with("    ") && line[4] != ' ';
+// The file's size; -1 when it cannot be told.
+int64_t SizeOf(const std::string& path) {
+    std::error_code ec;
+    const uintmax_t n = fs::file_size(path, ec);
+    return ec ? -1 : int64_t(n);
 }
 
-// Some rolls, and every byte a roll two dice can show. Read a block at a
-// time: a file of any length is told without holding it.
-bool HoldsRollCodes(const std::string& path) {
+// What the bytes of a roll file are, read a block at a time (a file of any
+// length is told without holding it): none, all roll codes exactly as the
+// program writes them, all read as rolls (the two low bits, which playback
+// ignores, set somewhere), or not rolls.
+enum class RollBytes { None, Exact, Readable, Other };
+RollBytes RollBytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
+    if (!in) return RollBytes::Other;
     char block[4096];
-    bool any = false;
+    bool any = false, exact = true;
     int d1 = 0, d2 = 0;
     while (in) {
         in.read(block, sizeof block);
         const std::streamsize n = in.gcount();
-        for (std::streamsize i = 0; i < n; ++i)
-            if (!DecodeRollCode(uint8_t(block[i]), d1, d2)) return false;
+        for (std::streamsize i = 0; i < n; ++i) {
+            const uint8_t code = uint8_t(block[i]);
+            if (!DecodeRollCode(code, d1, d2)) return RollBytes::Other;
+            exact = exact && IsExactRollCode(code);
+        }
         any = any || n > 0;
     }
-    return any && !in.bad();
+    if (in.bad()) return RollBytes::Other;
+    return !any ? RollBytes::None : exact ? RollBytes::Exact : RollBytes::Readable;
+}
+
+// Outside the program folder an events log is taken only with the index
+// the program keeps beside its logs, proved against it line by line.
+bool ProvedEventsLog(const std::string& path) {
+    const std::string index = EventsLogIndexPath();
+    return SizeOf(index) > 0 && EventsLogIndexFitsText(path, index);
 }
 
 bool IsScriptFile(const std::string& path) {
@@ -91,10 +100,7 @@ bool IsScriptFile(const std::string& path) {
     return IsOldScriptHeader(ReadFileStart(path, 128)) || StartsAsText(path);
 }
 
-bool IsEmpty(const std::string& path) {
-    std::error_code ec;
-    return fs::file_size(path, ec) == 0 && !ec;
-}
+bool IsEmpty(const std::string& path) { return SizeOf(path) == 0; }
 
 }  // namespace
 
@@ -107,7 +113,18 @@ std::string PathFromAppFolder(const std::string& name) {
 
 bool LiesInAppFolder(const std::string& path) { return !RealPathInside(path).empty(); }
 
-std::string ScriptWritablePath(const std::string& name) { return RealPathInside(name).string(); }
+std::string ScriptWritablePath(const std::string& name) {
+    // The name itself a link: writing would go through it.
+    if (IsLinkedName(PathFromAppFolder(name))) return {};
+    return RealPathInside(name).string();
+}
+
+std::FILE* OpenScriptOutput(const std::string& name, bool clear) {
+    const std::string real = ScriptWritablePath(name);
+    if (real.empty()) return nullptr;
+    const fs::path folder = RealFolder();
+    return OpenBelowFolder(folder.string(), fs::path(real).lexically_relative(folder).generic_string(), clear);
+}
 
 bool SameFile(const std::string& a, const std::string& b) {
     if (a == b) return true;
@@ -123,15 +140,31 @@ bool SameFile(const std::string& a, const std::string& b) {
 bool StoredPathWritable(StoredFile kind, const std::string& path) {
     if (path.empty()) return false;
     const bool inside = LiesInAppFolder(path);
+    // A link, or a second name of a file, would be written through.
+    if (IsLinkedName(path)) return false;
     if (kind == StoredFile::ScriptOutput || !FileExists(path)) return inside;
     switch (kind) {
-        case StoredFile::EventsLog: return inside ? StartsAsText(path) : StartsAsEventsLog(path);
-        case StoredFile::DiceRollFile: return inside ? IsDiceRollFileAt(path) : HoldsRollCodes(path);
+        case StoredFile::EventsLog: return inside ? StartsAsText(path) : ProvedEventsLog(path);
+        case StoredFile::DiceRollFile: return StoredRollFileUse(path) == RollFileUse::Writable;
         case StoredFile::SessionsLog: return (inside && IsEmpty(path)) || IsSessionsLogAt(path);
         case StoredFile::ScriptFile: return inside || IsScriptFile(path);
         case StoredFile::ScriptOutput: break;
     }
     return inside;
+}
+
+RollFileUse StoredRollFileUse(const std::string& path) {
+    if (!FileExists(path)) return LiesInAppFolder(path) ? RollFileUse::Writable : RollFileUse::Refused;
+    const bool inside = LiesInAppFolder(path);
+    const RollBytes bytes = RollBytesOf(path);
+    if (bytes == RollBytes::Other) return RollFileUse::Refused;
+    if (IsLinkedName(path)) return RollFileUse::PlaybackOnly;
+    // Inside the folder a file the recorder may write keeps the two low bits
+    // clear; outside it only codes exactly as recorded are written. An empty
+    // file outside shows nothing of what made it.
+    if (inside) return IsDiceRollFileAt(path) ? RollFileUse::Writable : RollFileUse::Refused;
+    if (bytes == RollBytes::Exact) return RollFileUse::Writable;
+    return bytes == RollBytes::None ? RollFileUse::Refused : RollFileUse::PlaybackOnly;
 }
 
 std::string FileNameFromPlayerName(const std::string& name, const std::string& folder, const std::string& extension,

@@ -4,6 +4,7 @@
 // AppFolder or where the file there is of the kind the path is kept for.
 // Reading is not limited here: a script may play back any readable file.
 #pragma once
+#include <cstdio>
 #include <string>
 
 // `name` as a path: a relative name is taken from AppFolder, never from the
@@ -17,8 +18,17 @@ std::string PathFromAppFolder(const std::string& name);
 bool LiesInAppFolder(const std::string& path);
 
 // The real path a script may create, clear or append to for `name`, or ""
-// when the name is empty or its file would lie outside AppFolder.
+// when the name is empty, its file would lie outside AppFolder, or the
+// name is a symbolic link or a second name (hard link) of a file.
 std::string ScriptWritablePath(const std::string& name);
+
+// Opens the file a script's output command writes for `name`: the real
+// path ScriptWritablePath checked, opened below the real AppFolder one
+// component at a time without following any link, so that a link swapped
+// in after the check is not followed. Created when missing, emptied first
+// when `clear`; writes append. nullptr when the name is refused (outside
+// the folder, a link, a second name of another file) or cannot be opened.
+std::FILE* OpenScriptOutput(const std::string& name, bool clear);
 
 // Whether two paths name one file: the same text, or two existing paths
 // that reach the same file (through a link, "/./" or "..").
@@ -28,12 +38,22 @@ bool SameFile(const std::string& a, const std::string& b);
 enum class StoredFile { EventsLog, DiceRollFile, SessionsLog, ScriptFile, ScriptOutput };
 
 // Whether the program may go on writing to the stored `path`: it lies in
-// AppFolder, or the file there is of its kind by a signature the program
-// writes (a sessions log's data-format header, a body of valid roll codes,
-// an events log's first line, a script's extension and text). Inside
-// AppFolder a file of another kind is still refused where the program
-// would corrupt it. A script output file must lie in AppFolder.
+// AppFolder, or the file there is of its kind by what the program writes
+// (a sessions log's data-format header, roll codes exactly as recorded, an
+// events log proved by the index the program keeps in AppFolder, a
+// script's extension and text). Inside AppFolder a file of another kind is
+// still refused where the program would corrupt it. A script output file
+// must lie in AppFolder. A symbolic link or a regular file with a second
+// name is never writable.
 bool StoredPathWritable(StoredFile kind, const std::string& path);
+
+// How a stored dice roll file may be used: refused (it does not exist
+// outside AppFolder, is empty outside it, or holds bytes that are not
+// rolls), played back only (outside AppFolder with bytes that read as
+// rolls but are not codes the recorder writes, or reached through a link),
+// or recorded into as well.
+enum class RollFileUse { Refused, PlaybackOnly, Writable };
+RollFileUse StoredRollFileUse(const std::string& path);
 
 // A player's name as a file name: path separators, "..", control
 // characters and the characters file names may not hold become "_", and

@@ -13,6 +13,7 @@
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
+#include "core/SafeOpen.h"
 #include "core/SafeSave.h"
 #include "core/TextHelpers.h"
 
@@ -197,6 +198,7 @@ bool EventsLogFile::Open() {
     folder_ = g.core.AppFolder;
     indexPath_ = EventsLogIndexPath();
     std::error_code ec;
+    RemoveSaveLeftover(path);   // a copy a "Save as" cut short left beside it
     if (!LooksLikeAnEventsLog(path)) {
         refusedPath = path;
         ShowMessage(path + "\r\ris not an events log. No events are written to it.", "Events Log", 0x201, 302);
@@ -213,9 +215,13 @@ bool EventsLogFile::Open() {
         return false;
     }
 
-    index_ = std::fopen(indexPath_.c_str(), "r+b");
-    if (!index_) index_ = std::fopen(indexPath_.c_str(), "w+b");
-    if (index_) text_ = std::fopen(path.c_str(), "a+b");
+    // Neither file is written through a link or a second name of another
+    // file. A log not begun yet starts an index of its own: records left by
+    // another log would otherwise stand before its first line.
+    const bool begun = fs::file_size(path, ec) > 0 && !ec;
+    index_ = begun ? OpenToWrite(indexPath_, "r+b") : nullptr;
+    if (!index_ && (!begun || errno == ENOENT)) index_ = OpenToWrite(indexPath_, "w+b");
+    if (index_) text_ = OpenToWrite(path, "a+b");
     if (!text_ || !index_) {
         failedErrno_ = errno ? errno : EIO;
         Close();
@@ -302,6 +308,25 @@ void EventsLogFile::Append(const std::string& line) {
     if (!g.autoplay.HyperDriveActive || failedErrno_) Close();
 }
 
+namespace {
+
+// Whether the line at `lastStart` (a 1-based position) of the text of
+// `size` bytes is a fragment of a line the program was writing: it follows
+// a CR LF and holds no LF and is no longer than a line is.
+bool EndsInCutLine(const std::string& path, int64_t lastStart, int64_t size) {
+    constexpr int64_t kLongestFragment = int64_t(1) << 20;
+    const int64_t from = lastStart - 3;   // the CR LF before it, 0-based
+    if (from < 0 || size - from > kLongestFragment) return false;
+    std::string bytes(size_t(size - from), '\0');
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    const bool read = std::fseek(f, long(from), SEEK_SET) == 0 && std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    std::fclose(f);
+    return read && bytes.starts_with("\r\n") && bytes.find('\n', 2) == std::string::npos;
+}
+
+}  // namespace
+
 bool BuildEventsLogRef() {
     // The progress dialog lets window events through: a paint that asks for
     // a rebuild while one runs gets none.
@@ -315,8 +340,8 @@ bool BuildEventsLogRef() {
     std::error_code ec;
     fs::remove(indexPath, ec);
     indexed.known = false;
-    std::FILE* index = std::fopen(indexPath.c_str(), "wb");
-    std::FILE* text = std::fopen(path.c_str(), "rb");
+    std::FILE* index = OpenToWrite(indexPath, "wb");
+    std::FILE* text = index ? std::fopen(path.c_str(), "rb") : nullptr;
     if (!index || !text) {
         SetLastError(std::strerror(errno), errno, "Build events log index");
         if (index) std::fclose(index);
@@ -330,7 +355,10 @@ bool BuildEventsLogRef() {
     records.reserve(kScanBlock);
     bool ok = true, lineStart = true, afterCR = false;
     int64_t base = 0;   // bytes of the text before the block
+    int64_t lines = 0, lastStart = 0;   // records made, and the last one's position
+    char lastByte = '\n';
     for (size_t n; ok && (n = std::fread(block.get(), 1, kScanBlock, text)) > 0; base += int64_t(n)) {
+        lastByte = block[n - 1];
         // A line starts after a CR, or after the LF of a CR LF pair.
         for (size_t i = 0; i < n;) {
             if (afterCR) {
@@ -343,6 +371,8 @@ bool BuildEventsLogRef() {
                 records.resize(records.size() + 4);
                 EventsLogFile::PutRecord(records.data() + records.size() - 4, position);
                 lineStart = false;
+                ++lines;
+                lastStart = position;
             }
             const void* cr = std::memchr(block.get() + i, '\r', n - i);
             if (!cr) break;
@@ -360,6 +390,16 @@ bool BuildEventsLogRef() {
     std::fclose(text);
     if (std::fclose(index) != 0) ok = false;
     if (!ok) return false;
+    // A text that ends inside a line after lines ended by CR LF, as the
+    // program ends them (a write cut by a kill or a full disk), goes back
+    // to its last full line, so that the fragment does not stay as a short
+    // line of its own once the next line ends it.
+    if (lastByte != '\r' && lines > 1 && EndsInCutLine(path, lastStart, base)) {
+        if (!CutFileTo(indexPath, 4 * (lines - 1)) || !CutFileTo(path, lastStart - 1)) {
+            SetLastError(LastOpenFailure(), errno, "Build events log index");
+            return false;
+        }
+    }
     // The text file takes the index's time, so the index counts as current;
     // its content is not touched.
     if (fs::file_size(path, ec) > 0) fs::last_write_time(path, fs::last_write_time(indexPath, ec), ec);

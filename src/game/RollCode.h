@@ -14,3 +14,10 @@ constexpr bool DecodeRollCode(uint8_t code, int& die1, int& die2) {
     die2 = d2;
     return true;
 }
+
+// A code exactly as RollCode makes it: both dice 1 to 6 and the two low
+// bits, which decoding ignores, clear.
+constexpr bool IsExactRollCode(uint8_t code) {
+    int d1 = 0, d2 = 0;
+    return (code & 3) == 0 && DecodeRollCode(code, d1, d2);
+}

@@ -10,6 +10,7 @@
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
+#include "core/SafeOpen.h"
 #include "core/SafeSave.h"
 #include "game/RollCode.h"
 #include "core/Screens.h"
@@ -19,6 +20,7 @@ namespace {
 std::FILE* gFile = nullptr;
 int64_t gRolls = 0;       // length of the open file
 bool gWritable = false;   // gFile was opened for update, not only for reading
+bool gPlaybackOnly = false;   // the open file is never written
 SaveFailure gFailure;     // why the last operation on the file failed
 
 bool Failed() {
@@ -31,7 +33,9 @@ bool Failed() {
 // takes its length; false, with the file closed, when it cannot be opened.
 bool ReopenRollFile(bool writable) {
     if (gFile) std::fclose(gFile);
-    gFile = std::fopen(g.rollfiles.DiceRollFilePath.c_str(), writable ? "r+b" : "rb");
+    writable = writable && !gPlaybackOnly;
+    const std::string& path = g.rollfiles.DiceRollFilePath;
+    gFile = writable ? OpenToWrite(path, "r+b") : std::fopen(path.c_str(), "rb");
     gWritable = writable && gFile;
     if (!gFile || std::fseek(gFile, 0, SEEK_END) != 0) {
         Failed();
@@ -49,7 +53,12 @@ bool ReopenRollFile(bool writable) {
 bool MayWrite() {
     if (!gFile) return false;
     if (gWritable) return true;
-    std::FILE* update = std::fopen(g.rollfiles.DiceRollFilePath.c_str(), "r+b");
+    if (gPlaybackOnly) {
+        gFailure = {"it is open for playback only", EPERM};
+        return false;
+    }
+    // Never through a link or a second name of another file.
+    std::FILE* update = OpenToWrite(g.rollfiles.DiceRollFilePath, "r+b");
     if (!update) return Failed();
     std::fclose(gFile);
     gFile = update;
@@ -125,22 +134,25 @@ bool RewriteRollFile(int64_t keep, const Middle& middle, int64_t drop) {
 
 }  // namespace
 
-bool OpenDiceRollFile(const std::string& path, int recorderState) {
+bool OpenDiceRollFile(const std::string& path, int recorderState, bool playbackOnly) {
     CloseDiceRollFile();
     auto& r = g.rollfiles;
     // Only recording needs write access; the rest reads the file, and the
     // commands that change it ask for write access when they run.
-    const bool recording = recorderState == 1;
-    std::FILE* file = std::fopen(path.c_str(), recording ? "r+b" : "rb");
-    if (!file && recording) file = std::fopen(path.c_str(), "w+b");
+    const bool recording = recorderState == 1 && !playbackOnly;
+    std::FILE* file = recording ? OpenToWrite(path, "r+b") : std::fopen(path.c_str(), "rb");
+    if (!file && recording && errno == ENOENT) file = OpenToWrite(path, "w+b");
     if (!file) return Failed();
     std::fclose(file);
+    gPlaybackOnly = playbackOnly;
+    if (!playbackOnly) RemoveSaveLeftover(path);   // a copy an interrupted block operation left
     r.DiceRollFilePath = path;
     if (!ReopenRollFile(recording)) {
         r.DiceRollFilePath.clear();
+        gPlaybackOnly = false;
         return false;
     }
-    r.RecorderState = recorderState;
+    r.RecorderState = playbackOnly && recorderState == 1 ? 0 : recorderState;
     r.NextRollNumber = 1;
     r.RollSelectionEnd = 1;
     return true;
@@ -151,8 +163,11 @@ void CloseDiceRollFile() {
     gFile = nullptr;
     gRolls = 0;
     gWritable = false;
+    gPlaybackOnly = false;
     g.rollfiles.RecorderState = 0;
 }
+
+bool DiceRollFilePlaybackOnly() { return gFile && gPlaybackOnly; }
 
 int64_t DiceRollFileRolls() { return gFile ? gRolls : 0; }
 
@@ -228,7 +243,7 @@ bool DeleteRollRange(int64_t count, int64_t from) {
 int64_t ConvertTextToRolls(const std::string& textPath, const std::string& rollPath) {
     std::FILE* in = std::fopen(textPath.c_str(), "rb");
     if (!in) return -1;
-    std::FILE* out = std::fopen(rollPath.c_str(), "wb");
+    std::FILE* out = OpenToWrite(rollPath, "wb");
     if (!out) {
         std::fclose(in);
         return -1;

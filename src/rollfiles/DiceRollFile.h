@@ -11,8 +11,15 @@
 // RecorderState and NextRollNumber 1. False when it cannot be opened; the
 // recorder is then off. Only recording opens it for update: otherwise it is
 // opened for reading, and whatever writes to it asks for write access
-// first (failing, as below, when the file may only be read).
-bool OpenDiceRollFile(const std::string& path, int recorderState);
+// first (failing, as below, when the file may only be read). With
+// `playbackOnly` the file is never written while it stays open: recording,
+// entering and every block operation are refused with a reason (a file of
+// another program's making, named by a game file). Write access never goes
+// through a symbolic link or to a file with a second name. A temporary copy
+// an interrupted block operation left beside a writable file is removed.
+bool OpenDiceRollFile(const std::string& path, int recorderState, bool playbackOnly = false);
+// The open file was opened for playback only.
+bool DiceRollFilePlaybackOnly();
 // Closes the file and switches the recorder off.
 void CloseDiceRollFile();
 // Rolls the open file holds (its length in bytes); 0 when none is open.

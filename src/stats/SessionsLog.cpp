@@ -12,6 +12,7 @@
 #include "core/Ports.h"
 #include "core/SafeSave.h"
 #include "core/TextHelpers.h"
+#include "core/SafeOpen.h"
 #include "files/PathPolicy.h"
 #include "game/BetStats.h"
 #include "game/RollStats.h"
@@ -59,9 +60,15 @@ SessionsLogFile::SessionsLogFile(const std::string& path, bool forWriting) : wri
     const int64_t size = FileSize(path);
     if (size < 0 && !forWriting) return;  // no file: no session
     auto mode = std::ios::binary | std::ios::in | (forWriting ? std::ios::out : std::ios::openmode());
-    if (size < 0) {
-        std::ofstream create(path, std::ios::binary);
-        if (!create) throw FileFault(std::strerror(errno), 75);
+    if (forWriting) {
+        // Never written through a link or a second name of another file.
+        if (IsLinkedName(path)) throw FileFault(std::strerror(IsSymbolicLink(path) ? ELOOP : EMLINK), 75);
+        if (size < 0) {
+            std::FILE* create = OpenToWrite(path, "ab");
+            if (!create) throw FileFault(LastOpenFailure(), 75);
+            std::fclose(create);
+        }
+        RemoveSaveLeftover(path);
     }
     file_.open(path, mode);
     if (!file_) throw FileFault(std::strerror(errno), 75);

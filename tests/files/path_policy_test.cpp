@@ -121,12 +121,18 @@ TEST_F(PathPolicyTest, PlainNamesLandInTheProgramFolderWhateverTheCurrentFolder)
     EXPECT_EQ(Bytes(app + "thesis.txt"), "ok");
     Run({"open/append file for output \"results.txt\"", "output to file \"1\"", "output to file \"2\""});
     EXPECT_EQ(Bytes(app + "results.txt"), "12");
-    // A link that stays inside the program folder is followed.
+    // A link is not written through, even one that stays inside the
+    // program folder; a folder reached through one is its real path.
     Put(app + "target.txt", "old");
     fs::create_symlink(app + "target.txt", app + "inner-link.txt");
-    Run({"open/clear file for output \"inner-link.txt\"", "output to file \"new\""});
+    Run({"open/clear file for output \"inner-link.txt\""});
+    EXPECT_EQ(Error(), 1006);
+    EXPECT_EQ(Bytes(app + "target.txt"), "old");
+    fs::create_directory(app + "sub");
+    fs::create_directory_symlink(app + "sub", app + "inner-dir");
+    Run({"open/clear file for output \"inner-dir/x.txt\"", "output to file \"in\""});
     EXPECT_EQ(Error(), 0);
-    EXPECT_EQ(Bytes(app + "target.txt"), "new");
+    EXPECT_EQ(Bytes(app + "sub/x.txt"), "in");
     // Playback reads from anywhere; a plain name is taken from the program folder.
     Run({"playback dice roll file \"" + out + "good.rol\""});
     EXPECT_EQ(Error(), 0);
@@ -165,8 +171,18 @@ TEST_F(PathPolicyTest, AGameFileNamesNoFileOutsideTheProgramFolderToWriteTo) {
              fs::create_symlink(out + "thesis.txt", app + "log-link.txt");
              p.EventsLogPath = app + "log-link.txt";
          }, "Unable to Open Rollwise Events Log", [&] { EXPECT_EQ(p.EventsLogPath, app + "Events Log.txt"); }},
-        {"events log the program wrote, kept anywhere", [&] { p.EventsLogPath = log; }, "",
-         [&] { EXPECT_EQ(p.EventsLogPath, log); }},
+        {"events log the program wrote, kept anywhere", [&] {
+             fs::remove(log);
+             ChooseEventsLog(log);
+             ports().eventsLog = &writer;
+             AppendEventsLog(" New session started 12/27/2026 @ 06:00:00 PM");
+             writer.Flush();
+             ports().eventsLog = &fp.eventsLog;
+         }, "", [&] { EXPECT_EQ(p.EventsLogPath, log); }},
+        {"events log of another program's text with a line index of its own", [&] {
+             p.EventsLogPath = out + "notes.txt";
+             Put(app + "Events Log.ref", std::string("\1\0\0\0", 4));   // one line at 1: the text has two
+         }, "Unable to Open Rollwise Events Log", [&] { EXPECT_EQ(p.EventsLogPath, app + "Events Log.txt"); }},
         {"dice roll file naming an empty file", [&] { g.rollfiles.DiceRollFilePath = out + "empty.rol"; },
          "Unable to Open Dice Roll File", [&] { EXPECT_EQ(g.rollfiles.DiceRollFilePath, ""); }},
         {"dice roll file naming a file of blanks", [&] { g.rollfiles.DiceRollFilePath = out + "blanks.rol"; },

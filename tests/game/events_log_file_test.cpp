@@ -85,18 +85,22 @@ TEST_F(EventsLogFileTest, NewRollLinesScrollToTheTop) {
 }
 
 TEST_F(EventsLogFileTest, RebuildingTheIndex) {
-    const struct { std::string text; std::vector<int32_t> records; } cases[] = {
-        {"a\rbc\r\nd", {1, 3, 7}},
-        {"one\r\ntwo\r\n", {1, 6}},
-        {"\r\n\r\n", {1, 3}},
-        {"", {}},
+    // A last line cut short after CR LF lines (a kill) goes; an unended
+    // text of no such line stays whole.
+    const struct { std::string text; std::vector<int32_t> records; std::string after; } cases[] = {
+        {"a\rbc\r\nd", {1, 3}, "a\rbc\r\n"},
+        {"a\rbc\r\nd\ne", {1, 3, 7}, "a\rbc\r\nd\ne"},
+        {"a\nb", {1}, "a\nb"},
+        {"one\r\ntwo\r\n", {1, 6}, "one\r\ntwo\r\n"},
+        {"\r\n\r\n", {1, 3}, "\r\n\r\n"},
+        {"", {}, ""},
     };
     for (const auto& c : cases) {
         WriteText(c.text);
         const auto before = fs::last_write_time(g.players.EventsLogPath);
         BuildEventsLogRef();
         EXPECT_EQ(Records(), c.records) << c.text;
-        EXPECT_EQ(Bytes(g.players.EventsLogPath), c.text);
+        EXPECT_EQ(Bytes(g.players.EventsLogPath), c.after);
         if (c.text.empty()) { EXPECT_EQ(fs::last_write_time(g.players.EventsLogPath), before); }
         EXPECT_TRUE(EventsLogIndexCurrent()) << c.text;
     }
@@ -399,7 +403,7 @@ TEST_F(EventsLogFileTest, TheIndexIsProvedAgainstTheTextAKillLeaves) {
 
 TEST_F(EventsLogFileTest, ALastLineWithoutItsLineEndIsEndedBeforeTheNextLine) {
     const struct { std::string text; std::string after; } cases[] = {
-        {"a\r\nb", "a\r\nb\r\nc\r\n"},
+        {"a\r\nb", "a\r\nc\r\n"},   // cut by a kill: the fragment goes as the index is rebuilt
         {"a\r\nb\r", "a\r\nb\r\nc\r\n"},
         {"a\nb\n", "a\nb\n\r\nc\r\n"},   // LF alone ends no line
         {"a\r\n", "a\r\nc\r\n"},

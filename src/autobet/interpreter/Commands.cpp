@@ -41,21 +41,15 @@ void RefreshRecorder() {
     else if (!g.autoplay.HyperDriveActive) Screens().DrawTable();
 }
 
-// The file an output command may create, clear or append to for `name`:
-// its real path inside the program folder. Any other is a bad file name,
-// refused before anything on disk changes.
-std::string OutputPath(const std::string& name) {
-    std::string path = ScriptWritablePath(name);
-    if (path.empty()) throw BadFileName("Bad file name or number", 52);
-    return path;
-}
-
-// Opens the output file for appending (creating it), writes `text`, closes it.
-void AppendToFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) throw BadFileName("Path not found", 76);
-    out << text;
-    if (!out.flush()) throw BadFileName("Path/File access error", 75);
+// Opens the output file for `name` (creating it; emptied first when
+// `clear`), writes `text`, closes it. A name whose file would lie outside
+// the program folder, or that is a link or a second name of another file,
+// is a bad file name, refused before anything on disk changes.
+void WriteOutputFile(const std::string& name, const std::string& text, bool clear = false) {
+    std::FILE* out = OpenScriptOutput(name, clear);
+    if (!out) throw BadFileName("Bad file name or number", 52);
+    const bool written = text.empty() || std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (std::fclose(out) != 0 || !written) throw BadFileName("Path/File access error", 75);
 }
 
 // Every byte with its two low bits clear.
@@ -131,7 +125,10 @@ void Playback() {
     }
     // The file in use is closed first; a refused file leaves none open.
     CloseDiceRollFile();
-    if (!IsDiceRollFile(path) || !OpenDiceRollFile(path, 2)) {
+    // Played back from anywhere; written later (by the recorder or the roll
+    // window) only where a stored roll file may be.
+    const bool playbackOnly = StoredRollFileUse(path) != RollFileUse::Writable;
+    if (!IsDiceRollFile(path) || !OpenDiceRollFile(path, 2, playbackOnly)) {
         CloseDiceRollFile();
         r.DiceRollFilePath.clear();
         a.RunErrorCode = 1007;
@@ -239,15 +236,13 @@ void Execute(int code) {
         case 220: case 221: {
             std::string& file = a.ScriptOutputFiles.at(size_t(seat));
             file = Trim(Text(2));
-            const std::string path = OutputPath(file);
-            if (code == 221 && std::filesystem::is_regular_file(path)) std::filesystem::remove(path);
-            AppendToFile(path, "");
+            WriteOutputFile(file, "", code == 221);
             return;
         }
         case 223: {
             const std::string& file = a.ScriptOutputFiles.at(size_t(seat));
             if (file.empty()) a.RunErrorCode = 1004;
-            else AppendToFile(OutputPath(file), Text(2));
+            else WriteOutputFile(file, Text(2));
             return;
         }
         case 225: case 226:
