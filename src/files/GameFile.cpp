@@ -614,6 +614,16 @@ void CheckSeatIndex(int v, const char* what) {
 // The configuration's amount boxes hold seven characters.
 const Money kMostTyped = 9999999;
 
+// How many times the largest limit a bet may hold at most: room for bets
+// placed before the limits or payoffs were lowered.
+constexpr int kLoweredLimitRoom = 100;
+
+Money MostOnABet(const BetState& b) {
+    const Money stake = std::max(PayoffReachOf(b).stake, Money(kLoweredLimitRoom));
+    const __int128 most = __int128(kMostTyped.Raw()) * stake.Raw() / Money::kScale;
+    return most > kMostAmount.Raw() ? kMostAmount : Money::FromRaw(int64_t(most));
+}
+
 // Every amount of a file read lies within what the program itself gives it:
 // the table's rules, limits and payoffs within what their configuration
 // boxes take, bets, bankrolls and the amounts that follow them within the
@@ -623,7 +633,6 @@ void CheckReadAmounts(const Globals& G) {
     const auto& b = G.bets;
     const auto& p = G.players;
     const auto& st = G.stats;
-    const auto& ap = G.autoplay;
     const auto within = [](Money v, Money least, Money most, const char* what) {
         if (v < least || v > most) AmountOutOfRange(what);
     };
@@ -650,27 +659,41 @@ void CheckReadAmounts(const Globals& G) {
     within(p.AtmAmount, 0, kMostTyped, "ATM amount");
 
     const auto held = [&](Money v, const char* what) { within(v, -kMostAmount, kMostAmount, what); };
+    // A layout bet holds at most what the table can put on one: the largest
+    // limit its configuration takes, as far past it as the file's payoffs
+    // let a lay or a proposition go, with room for bets placed before the
+    // limits or payoffs were lowered. Within that, every roll the table
+    // makes keeps the amounts within what a saved game holds.
+    const Money onABet = MostOnABet(b);
+    const auto bet = [&](Money v) { within(v, -onABet, onABet, "bet amount"); };
     for (int seat = 1; seat <= 8; ++seat) {
         if (p.PlayerNames[size_t(seat)].empty()) continue;
         within(p.BankrollInitAmount[size_t(seat - 1)], -kMostTyped, kMostTyped, "starting bankroll");
         held(b.TotalBetsUp[size_t(seat)], "bets up");
-        for (int bet = 0; bet < kBets; ++bet)
-            for (const BetTable* a : {&b.BetAmount, &b.PrevBetAmount, &b.BetAmountAfterRoll})
-                held(std::as_const(*a)[size_t(BS(bet, seat))], "bet amount");
-        for (int bet = 1; bet <= 88; ++bet) held(b.EstablishedBets[size_t(BS(bet, seat))], "bet amount");
+        for (int n = 0; n < kBets; ++n)
+            for (const BetTable* a : {&b.BetAmount, &b.PrevBetAmount, &b.BetAmountAfterRoll}) {
+                // Element 0 of the kept tables carries a bankroll; the check
+                // stacks hold any amount the table holds.
+                const Money v = std::as_const(*a)[size_t(BS(n, seat))];
+                if (n >= 1 && n <= kLastBet) bet(v);
+                else held(v, "bet amount");
+            }
+        // The seat's bets up, by which a roll weighs what it could win, hold
+        // at least its layout bets, as the table keeps them.
+        __int128 layout = 0;
+        for (int n = 1; n <= kLastBet; ++n) layout += std::as_const(b.BetAmount)[size_t(BS(n, seat))].Raw();
+        if (layout > b.TotalBetsUp[size_t(seat)].Raw()) AmountOutOfRange("bets up");
+        for (int n = 1; n <= 88; ++n) bet(b.EstablishedBets[size_t(BS(n, seat))]);
         for (int n = 0; n < 6; ++n) {
-            held(b.LayVigUpFront[size_t(n * kSeats + seat)], "vig");
-            held(b.BuyVigUpFront[size_t(n * kSeats + seat)], "vig");
-            held(b.ComePointFlatAmount[size_t(n * kSeats + seat)], "bet amount");
+            bet(b.LayVigUpFront[size_t(n * kSeats + seat)]);
+            bet(b.BuyVigUpFront[size_t(n * kSeats + seat)]);
+            bet(b.ComePointFlatAmount[size_t(n * kSeats + seat)]);
         }
         for (size_t v = 0; v < 1051 && v * kSeats + size_t(seat) < st.BankrollHistory.size(); ++v)
             held(st.BankrollHistory[v * kSeats + size_t(seat)], "bankroll");
-        // Negative amounts go to 0 when the game is taken, but that of row 5
-        // to its size, which the lowest amount has not.
-        for (int row = 5; row <= 12; ++row) {
-            const Money v = ap.HandleModifierAmount[size_t(seat + 9 * (row - 5))];
-            if (v > kMostAmount || (row == 5 && v < -kMostAmount && v != Money::Min())) AmountOutOfRange("handling amount");
-        }
+        // The handling amounts may hold any amount: the requests made from
+        // them are held within range, negative ones go to 0 when the game
+        // is taken, and that of row 5 to its size, which the lowest has not.
     }
     for (const auto* a : {&p.BeginningBankroll, &p.Bankroll, &p.BankrollHigh, &p.BankrollLow})
         for (Money v : *a) held(v, "bankroll");

@@ -1,5 +1,6 @@
 #include "game/Payoffs.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -105,6 +106,25 @@ void SetLineOddsPayoffs() {
     // line odds works from it.
     p[47] = p[size_t(dontOdds)];
     p[44] = p[size_t(comeOdds)];
+}
+
+PayoffReach PayoffReachOf(const BetState& b) {
+    PayoffReach reach{Money(), Money(1)};
+    const auto take = [&](const PayoffEntry& e) {
+        const __int128 amount = e.Amount.Raw() < 0 ? -__int128(e.Amount.Raw()) : __int128(e.Amount.Raw());
+        const __int128 base = e.Base.Raw();
+        if (base <= 0 || amount == 0) return;
+        // Ratios held within 64 bits: a ratio past them is past any amount anyway.
+        constexpr __int128 kMost = INT64_MAX;
+        reach.win = std::max(reach.win, Money::FromRaw(int64_t(std::min(kMost, amount * Money::kScale / base))));
+        reach.stake = std::max(reach.stake, Money::FromRaw(int64_t(std::min(kMost, (base * Money::kScale + amount - 1) / amount))));
+    };
+    for (int i = 1; i <= 100; ++i) take(b.Payoffs[size_t(i)]);
+    for (int i = 1; i <= 2; ++i) take(b.SevenPoint7Payoffs[size_t(i)]);
+    for (int i = 1; i <= 5; ++i) take(b.MidwayPayoffs[size_t(i)]);
+    for (int i = 1; i <= 6; ++i) take(b.FirePayoffs[size_t(i)]);
+    for (int i = 1; i <= 21; ++i) take(b.FieldPayoffs[size_t(i)]);
+    return reach;
 }
 
 void ComputePayoffUnits() {

@@ -15,6 +15,14 @@ void SetLineOddsPayoffs();
 // Fills the unit of Payoffs 1..91: the smallest bet paying a whole number
 // of smallest checks.
 void ComputePayoffUnits();
+// What the payoff tables of `b` let one bet reach: `win`, the largest win
+// (or loss) per unit bet over every entry; `stake`, the largest bet per
+// unit of win among the entries that pay (Base over Amount, at least 1),
+// how far past a limit on its win a lay or a proposition may go.
+struct PayoffReach {
+    Money win, stake;
+};
+PayoffReach PayoffReachOf(const BetState& b);
 // Checks of 1, 5, 25, 100 and 500.
 void RestoreDefaultDenominations();
 // PressUnit for the seat's bet: the largest check-multiple of the bet's

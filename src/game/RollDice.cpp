@@ -23,6 +23,7 @@
 #include "game/RollCode.h"
 #include "game/RollReport.h"
 #include "game/RollStats.h"
+#include "game/Seats.h"
 #include "game/TableBets.h"
 #include "game/WorkingStates.h"
 #include "rollfiles/DiceRollFile.h"
@@ -453,12 +454,41 @@ bool AfterTheDecision() {
 
 enum class RollEnd { Rolled, Stopped, BankrollBound };
 
+// The most a seat may have up for one roll: with every bet winning at the
+// table's largest payoff and put back again, a bankroll within its limit
+// stays within the largest amount the table holds (and that a game file
+// keeps). Worked out from the payoff tables once a call.
+Money MostUpForARoll() {
+    const Money win = PayoffReachOf(g.bets).win;
+    const __int128 room = __int128(kMostAmount.Raw()) - kBankrollLimit.Raw();
+    return Money::FromRaw(int64_t(room * Money::kScale / (__int128(win.Raw()) + 2 * Money::kScale)));
+}
+
+// A seat with more up than `most`: 0 when none.
+int SeatBeyondMostUp(Money most) {
+    for (int seat = 1; seat <= 8; ++seat)
+        if (g.bets.TotalBetsUp[size_t(seat)] > most) return seat;
+    return 0;
+}
+
+[[gnu::cold]] void RefuseBetsBeyondRange(int seat) {
+    const std::string& name = g.players.PlayerNames[size_t(seat)];
+    Refuse("The bets " + name + " has up are too large for this roll: if they won, " + name +
+               "'s bankroll could pass $99,999,999,999,999, the most the table can hold." + kCR + kCR + "The dice were not rolled. Take down or lower some of " +
+               name + "'s bets to roll again.",
+           "Bets Too Large", "Stopped: " + name + "'s bets are too large for the table to hold what they could win.");
+}
+
 // One roll of the call, from the bet needed to shoot to the refresh.
-RollEnd RollOnce() {
+RollEnd RollOnce(Money mostUp) {
     auto& d = g.dice;
     // Nothing before the draw counts a roll.
     const int64_t rolls = SessionRollCount();
     if (!MayRoll(rolls)) return RollEnd::Stopped;
+    if (const int seat = SeatBeyondMostUp(mostUp)) {
+        RefuseBetsBeyondRange(seat);
+        return RollEnd::Stopped;
+    }
     KeepStateBeforeRoll();
     const int pointBeforeRoll = d.PointBeforeRoll, pointBeforeLastRoll = d.PointBeforeLastRoll;
     d.PointBeforeLastRoll = d.PointBeforeRoll;
@@ -525,8 +555,9 @@ void RollDice() {
     if (Hyper()) RunDisplay().SetTableTimers(false);
 
     try {
+        const Money mostUp = MostUpForARoll();
         for (;;) {
-            const RollEnd end = RollOnce();
+            const RollEnd end = RollOnce(mostUp);
             if (end == RollEnd::BankrollBound) {
                 CommonEndOfCall(true);
                 return;
@@ -535,8 +566,13 @@ void RollDice() {
             if (!PacingDispatch()) break;
         }
     } catch (const std::exception& e) {
-        // A failure inside a roll ends it; the table can roll again.
+        // A failure inside a roll ends it, with a message; the table can
+        // roll again.
         SetLastError(e.what(), 0, "Roll Dice");
+        const std::string what = e.what();
+        Refuse("The roll could not be finished: " + what + "." + kCR + kCR +
+                   "What the roll had done before stays; the table can roll again.",
+               "Roll Dice", "Stopped: the roll could not be finished (" + what + ").");
         StopRun();
     }
     CommonEndOfCall();

@@ -1,5 +1,6 @@
 #include "game/Seats.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -300,6 +301,9 @@ void EmptyUnheldSeat(int seat) {
 
 void SetBeginningBankroll(int seat, Money amount) {
     if (seat < 1 || seat > 8) return;
+    // No bankroll beyond the largest amount the table holds (a script may
+    // ask for any): the sums over seats and the saved game stay in range.
+    amount = std::clamp(amount, -kMostAmount, kMostAmount);
     auto& p = g.players;
     const size_t s = size_t(seat);
     if (amount < Money()) p.AllowNegBankroll[s - 1] = kOn;

@@ -33,7 +33,8 @@ void EmptyUnheldSeat(int seat);
 // carriage returns.
 std::string BankrollLimitNote(Money bankroll);
 // Sets the seat's bankroll figures of the current hand and session (and of
-// all sessions as far as they allow) to the amount.
+// all sessions as far as they allow) to the amount, held within the
+// largest amount the table holds.
 void SetBeginningBankroll(int seat, Money amount);
 // Seats a new player after asking name and buy-in: -1 when seated, 0 when
 // the user gave up.

@@ -5,10 +5,14 @@
 // later one opens.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
 #include <random>
 
 #include "state/Globals.h"
 #include "program/Defaults.h"
+#include "core/BetIds.h"
+#include "core/Records.h"
 #include "files/GameFile.h"
 #include "game/BetGate.h"
 #include "game/RollDice.h"
@@ -18,6 +22,8 @@
 #include "support/TempAppFolder.h"
 
 namespace {
+
+using namespace bets;
 
 struct Game {
     std::mt19937 rng;
@@ -59,6 +65,29 @@ struct Game {
         }
         p.Shooter = p.HandStarter = FirstSeat();
         PlaceBets();
+        if (Pick(3) == 0) PlantAmounts();
+    }
+    // Amounts as a stranger's game file may carry them, from a few dollars
+    // to a tenth of the largest amount the program holds, no more up in all: bankrolls at their limits,
+    // bets far past the table's maximum. Such a file may be refused as it
+    // opens; one that opens must save and open again after any roll.
+    bool planted = false;
+    void PlantAmounts() {
+        planted = true;
+        g.bets.BetNeededToShoot = 0;
+        auto& b = g.bets;
+        for (int seat = 1; seat <= 8; ++seat) {
+            if (g.players.PlayerNames[size_t(seat)].empty()) continue;
+            g.players.Bankroll[size_t(seat)] = Pick(2) ? Money(9999999) : Money(-9999999);
+            g.players.AllowNegBankroll[size_t(seat - 1)] = kOn;
+            for (int k = Pick(12); k > 0; --k) {
+                const int bet = Pick(2) ? 1 + Pick(kLastBet) : kTwo + Pick(kHop55 - kTwo + 1);   // props pay most
+                Money amount = Money(8);
+                for (int digits = Pick(2) ? 12 : Pick(13); digits > 0; --digits) amount = amount * 10;
+                b.TotalBetsUp[size_t(seat)] += amount - b.BetAmount[size_t(BS(bet, seat))];
+                b.BetAmount[size_t(BS(bet, seat))] = amount;
+            }
+        }
     }
     int FirstSeat() const {
         for (int seat = 1; seat <= 8; ++seat)
@@ -90,7 +119,8 @@ TEST(GameFileReopen, EverySavedGameOpensAgainAfterAnyRolls) {
     TempAppFolder folder("reopen");
     const std::string app = g.core.AppFolder;
     const auto name = [&](uint32_t seed) { return app + "game" + std::to_string(seed) + ".crp"; };
-    constexpr uint32_t kGames = 40;
+    constexpr uint32_t kGames = 60;
+    std::array<bool, kGames + 1> planted{};
     for (uint32_t seed = 1; seed <= kGames; ++seed) {
         SCOPED_TRACE("made with seed " + std::to_string(seed));
         SetDefaultSettings();
@@ -99,19 +129,28 @@ TEST(GameFileReopen, EverySavedGameOpensAgainAfterAnyRolls) {
         g.players.EventsLogPath = app + "Events Log.txt";
         Game game(seed);
         game.Make();
+        planted[seed] = game.planted;
         ASSERT_TRUE(SaveGameFile(name(seed)));
     }
     // One game after another, as a long session opens them: each opened
     // over whatever the one before left, rolled, saved and opened again.
     Game dice(2026);
+    int opened = 0;
     for (uint32_t round = 0; round < 3; ++round)
         for (uint32_t seed = 1; seed <= kGames; ++seed) {
             SCOPED_TRACE("game " + std::to_string(seed) + ", round " + std::to_string(round));
-            ASSERT_EQ(OpenGame(name(seed)), -1) << g.core.LastErrorText;
+            if (!FileExists(name(seed))) continue;   // a planted game refused in the first round
+            if (OpenGame(name(seed)) != -1) {
+                ASSERT_TRUE(planted[seed] && round == 0) << g.core.LastErrorText;
+                std::filesystem::remove(name(seed));
+                continue;
+            }
+            ++opened;
             dice.Roll(3);
             ASSERT_TRUE(SaveGameFile(name(seed))) << g.core.LastErrorText;
             ASSERT_EQ(OpenGame(name(seed)), -1) << g.core.LastErrorText;
         }
+    EXPECT_GT(opened, int(kGames));   // most games open and go on
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ Table SlotTable() {
     t.Range(H, 423, 37, 48, K::Long, 0x708090, 0x11);
 
     // A seat block, record r + n: the header (not the seat number).
-    t.Value(S, 0, 1, K::Cur, 400000);
+    t.Value(S, 0, 1, K::Cur, 4000000000.0);   // bets up: no less than the layout bets below
     t.Flags(S, 0, {2, 3}, K::Cur);
     for (int n = 1; n <= 4; ++n) t.Whole(S, 0, 5 + n, 150 + n);
     t.Text(S, 3, "out.txt", 200);

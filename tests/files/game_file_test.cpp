@@ -60,7 +60,7 @@ struct GameFileTest : testing::Test {
         Seat(2, "Ann", 250);
         Seat(7, "Bob", Money::FromRaw(1234567));
         auto& b = g.bets;
-        b.BetAmount[size_t(BS(43, 2))] = 10;
+        b.BetAmount[size_t(BS(43, 2))] = b.TotalBetsUp[2] = 10;
         b.BetAmount[size_t(BS(150, 7))] = 75;
         for (int bet : {86, 87, 88}) b.EstablishedBets[size_t(BS(bet, 7))] = bet;
         b.BetWorkingState[size_t(BS(31, 2))] = 2;
@@ -338,6 +338,9 @@ TEST_F(GameFileTest, DamagedFilesAreRefusedWholeAndTheGameStays) {
 // range of Money.
 TEST_F(GameFileTest, AmountsAtTheEndOfTheirRangeOpenAndPastItAreRefused) {
     const Money tick = Money::FromRaw(1), most = kMostAmount;
+    // A layout bet: a hundred of the largest table maximum, at payoffs that
+    // let no lay go further; with $1 to $1,000 a lay may go a thousand.
+    const Money onABet = Money::FromRaw(9999999LL * 100 * Money::kScale);
     auto& b = g.bets;
     auto& p = g.players;
     struct Case {
@@ -358,11 +361,17 @@ TEST_F(GameFileTest, AmountsAtTheEndOfTheirRangeOpenAndPastItAreRefused) {
         {"Fire payoff", [&]() -> Money& { return b.FirePayoffs[6].Amount; }, 99999, Money(99999) + tick},
         {"ATM amount", [&]() -> Money& { return p.AtmAmount; }, 9999999, Money(9999999) + tick},
         {"starting bankroll", [&]() -> Money& { return p.BankrollInitAmount[1]; }, -9999999, Money(-9999999) - tick},
-        {"bet", [&]() -> Money& { return b.BetAmount[size_t(BS(43, 2))]; }, most, most + tick},
+        {"bet", [&]() -> Money& { return b.BetAmount[size_t(BS(43, 2))]; }, onABet, onABet + tick},
+        {"bet at a payoff of 1 to 1000", [&]() -> Money& {
+             b.Payoffs[3].Amount = 1;
+             b.Payoffs[3].Base = 1000;
+             return b.BetAmount[size_t(BS(3, 2))];
+         }, onABet * 10, onABet * 10 + tick},
         {"checkstack", [&]() -> Money& { return b.BetAmount[size_t(BS(150, 2))]; }, -most, -most - tick},
-        {"bet before the roll", [&]() -> Money& { return b.PrevBetAmount[size_t(BS(6, 2))]; }, most, most + tick},
+        {"bet before the roll", [&]() -> Money& { return b.PrevBetAmount[size_t(BS(6, 2))]; }, onABet, onABet + tick},
+        {"bankroll before the roll", [&]() -> Money& { return p.BankrollBeforeRoll[2]; }, most, most + tick},
         {"bets up", [&]() -> Money& { return b.TotalBetsUp[2]; }, most, most + tick},
-        {"vig up front", [&]() -> Money& { return b.BuyVigUpFront[size_t(2 * kSeats + 2)]; }, -most, -most - tick},
+        {"vig up front", [&]() -> Money& { return b.BuyVigUpFront[size_t(2 * kSeats + 2)]; }, -onABet, -onABet - tick},
         {"bankroll", [&]() -> Money& { return p.Bankroll[2]; }, most, most + tick},
         {"lowest bankroll", [&]() -> Money& { return p.BankrollLow[2 + 9 * 2]; }, -most, -most - tick},
         {"beginning bankroll", [&]() -> Money& { return p.BeginningBankroll[2 + 9 * 4]; }, most, most + tick},
@@ -370,15 +379,19 @@ TEST_F(GameFileTest, AmountsAtTheEndOfTheirRangeOpenAndPastItAreRefused) {
              g.stats.BankrollHistory.resize(size_t(1051 * kSeats));
              return g.stats.BankrollHistory[size_t(5 * kSeats + 2)];
          }, most, most + tick},
-        {"handling amount", [&]() -> Money& { return g.autoplay.HandleModifierAmount[size_t(2 + 9 * 3)]; }, most,
-         most + tick},
+        // Any handling amount opens: what is asked of the gate from it is
+        // held within range.
+        {"handling amount", [&]() -> Money& { return g.autoplay.HandleModifierAmount[size_t(2 + 9 * 3)]; },
+         Money::FromRaw(INT64_MAX), Money::FromRaw(INT64_MAX)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (bool past : {false, true}) {
+            if (past && c.past == c.at) continue;
             SetDefaultSettings();
             UseFreshStartChoices();
             Seat(2, "Ann", 250);
+            b.TotalBetsUp[2] = most;   // bets up hold at least the layout bets
             c.amount() = past ? c.past : c.at;
             ASSERT_TRUE(SaveGameFile(app + "amounts.crp"));
             SetDefaultSettings();
@@ -693,7 +706,7 @@ namespace {
 
 TEST_F(GameFileTest, TheShutdownWritesTheDefaultGameThatTheNextStartReads) {
     Seat(4, "Gil", 321);
-    g.bets.BetAmount[size_t(BS(49, 4))] = 5;
+    g.bets.BetAmount[size_t(BS(49, 4))] = g.bets.TotalBetsUp[4] = 5;
     g.autoplay.AutoPlayWindowOpen = kOn;
     g.autoplay.AutoPlayWindowLeft = 345;
     g.autoplay.AutoPlayWindowTop = 1200;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <unistd.h>
 
 #include "autobet/interpreter/InterpreterFixture.h"
@@ -23,19 +24,14 @@
 #include "stats/SessionsCommands.h"
 #include "stats/SessionsLog.h"
 #include "program/Defaults.h"
+#include "support/OutsideFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void Put(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 struct PathPolicyTest : InterpreterTest {
+    std::unique_ptr<OutsideFolder> folders;
     fs::path root;
     std::string app, out;
     std::map<std::string, std::string> before;
@@ -44,14 +40,11 @@ struct PathPolicyTest : InterpreterTest {
 
     void SetUp() override {
         InterpreterTest::SetUp();
-        root = fs::temp_directory_path() / ("rollwise-paths-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root / "AppFolder");
+        folders = std::make_unique<OutsideFolder>("paths");
+        root = folders->root;
+        app = folders->app;
+        out = folders->out;
         fs::create_directories(root / "outside" / "sub");
-        app = (root / "AppFolder").string() + "/";
-        out = (root / "outside").string() + "/";
-        g.core.AppFolder = app;
-        g.players.EventsLogPath = app + "Events Log.txt";
         Put(out + "thesis.txt", "My thesis.\n");
         Put(out + "notes.txt", "Plain notes\r\nwith CR LF lines\r\n");
         Put(out + "empty.rol", "");
@@ -69,16 +62,9 @@ struct PathPolicyTest : InterpreterTest {
         writer.Flush();
         CloseDiceRollFile();
         ports().eventsLog = &fp.eventsLog;
-        fs::remove_all(root);
+        folders.reset();
     }
-
-    // Every entry below outside/ (links not followed) with its bytes.
-    std::map<std::string, std::string> Outside() const {
-        std::map<std::string, std::string> seen;
-        for (const auto& e : fs::recursive_directory_iterator(root / "outside"))
-            seen[e.path().string()] = e.is_regular_file() ? Bytes(e.path().string()) : "<folder>";
-        return seen;
-    }
+    std::map<std::string, std::string> Outside() const { return folders->Outside(); }
     int Error() const { return g.autobet.RunErrorCode; }
 };
 

@@ -1,4 +1,5 @@
 #include "game/RollDice.h"
+#include "game/RollStats.h"
 #include "game/WorkingStates.h"
 #include "settle_fixture.h"
 
@@ -55,13 +56,17 @@ TEST_F(SettleRoll, ManualSeatsGetTheirDialogsInOrder) {
 // A payoff that no amount holds, of the largest bet at the largest payoff
 // the configuration takes, ends the roll with the overflow error: nothing is
 // paid instead of a wrapped-round sum.
-TEST_F(SettleRoll, APayoffNoAmountHoldsEndsTheRollWithTheOverflowError) {
+TEST_F(SettleRoll, BetsWhoseWinNoAmountHoldsStopTheRollBeforeTheDice) {
     g.dice.Point = 4;
     ApplyWorkingDefaults();
     SetPayoff(kPlace6, 1, 99999, 1);
     Bet(1, kPlace6, kMostAmount);
+    g.bets.TotalBetsUp[1] = kMostAmount;
+    const int64_t rolls = SessionRollCount();
     Roll(2, 4);
     EXPECT_EQ(g.dice.RollInProgress, kOff);
-    EXPECT_NE(g.core.LastErrorText.find("Overflow"), std::string::npos) << g.core.LastErrorText;
+    EXPECT_EQ(SessionRollCount(), rolls);
+    ASSERT_FALSE(fp.messages.shown.empty());
+    EXPECT_EQ(fp.messages.shown.back().title, "Bets Too Large");
     EXPECT_EQ(g.players.Bankroll[1], 1000);
 }
