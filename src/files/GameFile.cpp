@@ -586,7 +586,12 @@ void AllRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
             SeatBlock(s, G, at, f);
         }
     } else {
-        for (int seat = 1; seat <= 8; ++seat) G.players.PlayerNames[size_t(seat)].clear();
+        // A seat the file holds no block for keeps nothing of an earlier
+        // game's: a player seated there later is saved from this game alone.
+        for (int seat = 1; seat <= 8; ++seat) {
+            G.players.PlayerNames[size_t(seat)].clear();
+            G.files.ReservedSeatBlocks[size_t(seat)].clear();
+        }
         int32_t last = 0;
         for (int k = 0; k < G.players.PlayerCount; ++k) {
             std::vector<Record> kept;

@@ -12,6 +12,7 @@
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Resources.h"
+#include "core/SafeOpen.h"
 #include "core/Ports.h"
 #include "program/Tables.h"
 #include "files/GameFile.h"
@@ -33,10 +34,10 @@ bool FolderWritable(const std::string& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return false;
     const fs::path probe = fs::path(folder) / ".rollwise-write-probe";
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-    }
+    fs::remove(probe, ec);   // a link planted at its name goes, not its target
+    std::FILE* out = OpenToWrite(probe.string(), "wb");
+    if (!out) return false;
+    std::fclose(out);
     fs::remove(probe, ec);
     return true;
 }

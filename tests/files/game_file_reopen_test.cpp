@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "state/Globals.h"
@@ -151,6 +152,52 @@ TEST(GameFileReopen, EverySavedGameOpensAgainAfterAnyRolls) {
             ASSERT_EQ(OpenGame(name(seed)), -1) << g.core.LastErrorText;
         }
     EXPECT_GT(opened, int(kGames));   // most games open and go on
+}
+
+// What a game saves comes from that game alone: the same game opened
+// fresh, or opened after a game of eight players whose file held bytes of
+// its own in the slots the program keeps but does not read, saves the
+// same file once a player sits down where the earlier game had one.
+TEST(GameFileReopen, AGameSavesTheSameWhateverGameWasOpenBefore) {
+    FakePorts fp;
+    TempAppFolder folder("alone");
+    const std::string app = g.core.AppFolder;
+    const auto fresh = [&] {
+        SetDefaultSettings();
+        UseFreshStartChoices();
+        g.core.AppFolder = app;
+        g.players.EventsLogPath = app + "Events Log.txt";
+        g.files.ReservedHead.clear();
+        for (auto& block : g.files.ReservedSeatBlocks) block.clear();
+    };
+    fresh();
+    for (int seat = 1; seat <= 8; ++seat) g.players.PlayerNames[size_t(seat)] = "P" + std::to_string(seat);
+    g.players.PlayerCount = 8;
+    ASSERT_TRUE(SaveGameFile(app + "crowded.crp"));
+    {
+        // Bytes of another program's making in a slot the program keeps
+        // but does not read, in every seat block.
+        std::vector<Record> records = ReadRecordFile(app + "crowded.crp");
+        for (int k = 0; k < 8; ++k) records[size_t(kGameHeadRecords + k * kSeatBlockRecords)][8 * 4] = 0x5a;   // slot 4
+        WriteRecordFile(app + "crowded.crp", records);
+    }
+    fresh();
+    g.players.PlayerNames[2] = "Ann";
+    g.players.PlayerCount = 1;
+    ASSERT_TRUE(SaveGameFile(app + "alone.crp"));
+
+    std::string saved[2];
+    for (int route = 0; route < 2; ++route) {
+        fresh();
+        if (route == 1) ASSERT_EQ(OpenGame(app + "crowded.crp"), -1);
+        ASSERT_EQ(OpenGame(app + "alone.crp"), -1);
+        g.players.PlayerNames[5] = "Eve";
+        ++g.players.PlayerCount;
+        ASSERT_TRUE(SaveGameFile(app + "after.crp"));
+        std::ifstream in(app + "after.crp", std::ios::binary);
+        saved[route] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    EXPECT_TRUE(saved[0] == saved[1]);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/Records.h"
+#include "core/SafeOpen.h"
 
 namespace {
 
@@ -28,8 +29,10 @@ void LoadHotKeys() {
     auto& a = g.autobet;
     const std::string path = HotKeyFilePath();
     if (!FileExists(path)) {
-        std::ofstream made(path, std::ios::binary);
+        // Made new, never through a link left at its name.
+        std::FILE* made = OpenToWrite(path, "ab");
         if (!made) throw FileFault("Path/File access error", 75);
+        std::fclose(made);
     }
     const std::string bytes = ReadFileBytes(path);
     const size_t records = (bytes.size() + kRecordBytes - 1) / kRecordBytes;
