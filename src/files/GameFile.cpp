@@ -1087,6 +1087,18 @@ bool SaveGameFile(const std::string& pathGiven) {
         records.reserve(size_t(kGameHeadRecords + 8 * kSeatBlockRecords));
         RecordStream s(true, records);
         AllRecords(s, g, f, 0);
+        // What is written opens again: the records are read back as an
+        // opening reads them, and a game the opening would refuse is not
+        // saved over the file that is there.
+        try {
+            const auto back = std::make_unique<Globals>(g);
+            FileRefs refs;
+            RecordStream r(false, records);
+            AllRecords(r, *back, refs, records.size());
+            CheckReadGame(*back);
+        } catch (const FileFault& e) {
+            throw FileFault(std::string("the game would not open again: ") + e.what(), e.number);
+        }
         WriteRecordFile(path, records);
     } catch (const FileFault& e) {
         SetLastError(e.what(), e.number, "Save Game File");

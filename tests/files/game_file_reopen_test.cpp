@@ -69,9 +69,10 @@ struct Game {
         if (Pick(3) == 0) PlantAmounts();
     }
     // Amounts as a stranger's game file may carry them, from a few dollars
-    // to a tenth of the largest amount the program holds, no more up in all: bankrolls at their limits,
-    // bets far past the table's maximum. Such a file may be refused as it
-    // opens; one that opens must save and open again after any roll.
+    // to a tenth of the largest amount the program holds, no more up in
+    // all: bankrolls at their limits, bets far past the table's maximum. A
+    // game past what a file may carry is not saved; one that is saved must
+    // open, and save and open again after any roll.
     bool planted = false;
     void PlantAmounts() {
         planted = true;
@@ -121,7 +122,6 @@ TEST(GameFileReopen, EverySavedGameOpensAgainAfterAnyRolls) {
     const std::string app = g.core.AppFolder;
     const auto name = [&](uint32_t seed) { return app + "game" + std::to_string(seed) + ".crp"; };
     constexpr uint32_t kGames = 60;
-    std::array<bool, kGames + 1> planted{};
     for (uint32_t seed = 1; seed <= kGames; ++seed) {
         SCOPED_TRACE("made with seed " + std::to_string(seed));
         SetDefaultSettings();
@@ -130,8 +130,11 @@ TEST(GameFileReopen, EverySavedGameOpensAgainAfterAnyRolls) {
         g.players.EventsLogPath = app + "Events Log.txt";
         Game game(seed);
         game.Make();
-        planted[seed] = game.planted;
-        ASSERT_TRUE(SaveGameFile(name(seed)));
+        // A planted game past what a file may carry is not saved (and says so).
+        fp.messages.shown.clear();
+        const bool saved = SaveGameFile(name(seed));
+        ASSERT_TRUE(saved || game.planted);
+        ASSERT_EQ(saved, fp.messages.shown.empty());
     }
     // One game after another, as a long session opens them: each opened
     // over whatever the one before left, rolled, saved and opened again.
@@ -140,18 +143,14 @@ TEST(GameFileReopen, EverySavedGameOpensAgainAfterAnyRolls) {
     for (uint32_t round = 0; round < 3; ++round)
         for (uint32_t seed = 1; seed <= kGames; ++seed) {
             SCOPED_TRACE("game " + std::to_string(seed) + ", round " + std::to_string(round));
-            if (!FileExists(name(seed))) continue;   // a planted game refused in the first round
-            if (OpenGame(name(seed)) != -1) {
-                ASSERT_TRUE(planted[seed] && round == 0) << g.core.LastErrorText;
-                std::filesystem::remove(name(seed));
-                continue;
-            }
+            if (!FileExists(name(seed))) continue;
+            ASSERT_EQ(OpenGame(name(seed)), -1) << g.core.LastErrorText;
             ++opened;
             dice.Roll(3);
             ASSERT_TRUE(SaveGameFile(name(seed))) << g.core.LastErrorText;
             ASSERT_EQ(OpenGame(name(seed)), -1) << g.core.LastErrorText;
         }
-    EXPECT_GT(opened, int(kGames));   // most games open and go on
+    EXPECT_GE(opened, int(3 * kGames / 2));   // most games are saved and go on
 }
 
 // What a game saves comes from that game alone: the same game opened

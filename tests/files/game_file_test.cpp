@@ -11,6 +11,7 @@
 #include "files/GameFile.h"
 #include "files/ProbabilityFile.h"
 #include "core/Records.h"
+#include "support/PatchedGameFile.h"
 #include "support/FakeGameWindows.h"
 #include "support/FakePorts.h"
 #include "support/FreshChoices.h"
@@ -392,8 +393,17 @@ TEST_F(GameFileTest, AmountsAtTheEndOfTheirRangeOpenAndPastItAreRefused) {
             UseFreshStartChoices();
             Seat(2, "Ann", 250);
             b.TotalBetsUp[2] = most;   // bets up hold at least the layout bets
-            c.amount() = past ? c.past : c.at;
-            ASSERT_TRUE(SaveGameFile(app + "amounts.crp"));
+            if (past) {
+                // The program saves no such game: a stranger's file holds it.
+                Money& amount = c.amount();
+                amount = c.past;
+                EXPECT_FALSE(SaveGameFile(app + "refused.crp"));
+                EXPECT_FALSE(FileExists(app + "refused.crp"));
+                ASSERT_TRUE(SaveGameFileWithAmount(app + "amounts.crp", amount, c.at, c.past));
+            } else {
+                c.amount() = c.at;
+                ASSERT_TRUE(SaveGameFile(app + "amounts.crp"));
+            }
             SetDefaultSettings();
             fp.messages.shown.clear();
             if (!past) {

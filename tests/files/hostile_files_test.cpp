@@ -23,6 +23,7 @@
 #include "rollfiles/DiceRollFile.h"
 #include "stats/SessionsLog.h"
 #include "support/FreshChoices.h"
+#include "support/PatchedGameFile.h"
 #include "support/OutsideFolder.h"
 
 namespace fs = std::filesystem;
@@ -218,7 +219,12 @@ TEST_F(HostileFilesTest, AGameWithBetsPastWhatTheTableCanReachIsRefusedAndTheDef
             g.bets.TotalBetsUp[size_t(seat)] = kMostAmount;
         }
         p.PlayerCount = 8;
-        ASSERT_TRUE(SaveGameFile(app + "stranger.crp"));
+        // The program does not save it; a stranger's file holds it, made
+        // from the program's save of one bet it takes.
+        EXPECT_FALSE(SaveGameFile(app + "stranger.crp"));
+        for (int seat = 1; seat <= 8; ++seat)
+            for (int bet = 1; bet <= c.lastBet; ++bet) g.bets.BetAmount[size_t(BS(bet, seat))] = 10;
+        ASSERT_TRUE(SaveGameFileWithAmount(app + "stranger.crp", g.bets.BetAmount[size_t(BS(1, 1))], 10, kMostAmount));
         // The user's own game, then the stranger's file.
         Ann();
         ASSERT_TRUE(SaveGameFile(app + "default.crp"));
