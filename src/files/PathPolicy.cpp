@@ -140,8 +140,9 @@ bool SameFile(const std::string& a, const std::string& b) {
 bool StoredPathWritable(StoredFile kind, const std::string& path) {
     if (path.empty()) return false;
     const bool inside = LiesInAppFolder(path);
-    // A link, or a second name of a file, would be written through.
-    if (IsLinkedName(path)) return false;
+    // A link, or a second name of a file, would be written through; a
+    // script is saved by a new file taking its name, never through it.
+    if (kind != StoredFile::ScriptFile && IsLinkedName(path)) return false;
     if (kind == StoredFile::ScriptOutput || !FileExists(path)) return inside;
     switch (kind) {
         case StoredFile::EventsLog: return inside ? StartsAsText(path) : ProvedEventsLog(path);

@@ -44,7 +44,8 @@ enum class StoredFile { EventsLog, DiceRollFile, SessionsLog, ScriptFile, Script
 // script's extension and text). Inside AppFolder a file of another kind is
 // still refused where the program would corrupt it. A script output file
 // must lie in AppFolder. A symbolic link or a regular file with a second
-// name is never writable.
+// name is never writable, but for a script, which is saved by a new file
+// taking its name.
 bool StoredPathWritable(StoredFile kind, const std::string& path);
 
 // How a stored dice roll file may be used: refused (it does not exist
