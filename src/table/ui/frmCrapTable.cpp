@@ -866,6 +866,11 @@ void frmCrapTable::changeEvent(QEvent* e) {
 }
 
 bool frmCrapTable::BringStepsWindowToFront() {
+    // Only a run held at a step needs the window: while the run goes on
+    // between steps, or after it ended with the window left open (the
+    // option switched off during the run), a click acts on the table.
+    const auto& a = g.autobet;
+    if (a.StepWait != kOn || a.AutoBetRunning != kOn) return false;
     if (QApplication::activeModalWidget()) return false;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() != "frmSteps" || !w->isVisible()) continue;

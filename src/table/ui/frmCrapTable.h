@@ -31,8 +31,9 @@ public:
     void ForwardKey(QKeyEvent* e);
     // The layout's mouse press (button 1 left, 2 right); the right button rolls.
     void picLayout_MouseDown(int button, int shift, double x, double y);
-    // While a script waits on its Steps window: brings it (and the script
-    // editor under it) in front of the table. True when it did.
+    // While a running script waits on its Steps window for "&Next": brings
+    // that window (and the script editor under it) in front of the table.
+    // True when it did; false whenever no run waits there.
     bool BringStepsWindowToFront();
 
     // A menu item by its name ("mnuRollDice", "mnuSaveView3").

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
+#include "autobet/interpreter/StepDisplay.h"
+#include "autobet/ui/frmAutoBet.h"
+#include "autobet/ui/frmSteps.h"
 #include "state/Globals.h"
 #include "program/Defaults.h"
 #include "game/RollStats.h"
@@ -82,4 +86,54 @@ TEST_F(TableMouse, APressActsOnTheSpotUnderThePointerAtThePress) {
     QTest::mousePress(layout, Qt::LeftButton, {}, PixelOf(43, 2));
     ASSERT_EQ(fp.messages.shown.size(), 1u) << "a bet area under the pointer is read, not nothing";
     EXPECT_EQ(fp.messages.shown[0].title, "Bettor Not Selected");
+}
+
+// The Steps window takes a click on the table only while a run waits on
+// its "Next": open while the run goes on between steps, or left open after
+// the run, it leaves the click to the table, which does what it does with
+// no Steps window at all.
+TEST_F(TableMouse, AClickActsOnTheTableUnlessARunWaitsOnTheStepsWindow) {
+    QtStepDisplay steps;
+    SetStepDisplayPort(&steps);
+    auto* editor = new frmAutoBet(nullptr);
+    editor->show();
+    QApplication::processEvents();
+    g.bets.SelectedCheck = 2;  // the $5 check
+    QWidget* layout = table->picLayout();
+    const QPoint passLine = PixelOf(43, 2);
+    // What one click on the Pass Line does: the change of the bet and the
+    // questions asked.
+    auto click = [&] {
+        const Money before = g.bets.BetAmount[BS(43, 2)];
+        const size_t asked = fp.messages.shown.size();
+        QTest::mouseClick(layout, Qt::LeftButton, {}, passLine);
+        return std::pair{g.bets.BetAmount[BS(43, 2)] - before, fp.messages.shown.size() - asked};
+    };
+
+    struct Case { Flag running, waiting; bool stepsTakeIt; };
+    const Case cases[] = {{kOff, kOff, false}, {kOn, kOff, false}, {kOff, kOn, false}, {kOn, kOn, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "running " << c.running << " waiting " << c.waiting);
+        g.autobet.AutoBetRunning = c.running;
+        g.autobet.StepWait = c.waiting;
+        if (steps.Window()) steps.CloseStepsWindow();
+        QApplication::processEvents();
+        const auto alone = click();  // the table with no Steps window
+        steps.ShowStepsWindow("Auto-Bet Steps (Ann)", "Action taken.");
+        g.autobet.StepWait = c.waiting;
+        ASSERT_TRUE(steps.Window() && steps.Window()->isVisible());
+        const auto withSteps = click();
+        if (c.stepsTakeIt) {
+            EXPECT_EQ(withSteps, std::pair(Money(), size_t(0))) << "the click only brings the Steps window up";
+        } else {
+            EXPECT_EQ(withSteps, alone);
+        }
+        EXPECT_EQ(table->BringStepsWindowToFront(), c.stepsTakeIt);
+    }
+    EXPECT_EQ(g.bets.BetAmount[BS(43, 2)], Money(5 * 2 * 2)) << "both clicks bet when no script runs";
+    g.autobet.AutoBetRunning = g.autobet.StepWait = kOff;
+    steps.CloseStepsWindow();
+    SetStepDisplayPort(nullptr);
+    editor->close();
+    QApplication::processEvents();
 }
