@@ -43,9 +43,25 @@ bool ConfirmPrint() {
 
 bool AmountTextAccepted(const std::string& text) {
     if (CommasGroupThousands(text)) return true;
+    // The notice may come up over a box that is still open (an amount
+    // typed into the message box's own field): that box's message, style
+    // and inputs stay as they were.
+    CoreState& c = Core();
+    const CoreState open = c;
     ShowMessage("\"" + Trim(text) + "\" is not an amount.\r\r"
                     "Type decimals with a point (2.5). A comma only separates thousands (1,000).",
                 "Amount Not Accepted", 513, 130);
+    c.MsgText = open.MsgText;
+    c.MsgTitle = open.MsgTitle;
+    c.MsgHelpContext = open.MsgHelpContext;
+    c.MsgStyle = open.MsgStyle;
+    c.MsgResult = open.MsgResult;
+    c.MsgInputText = open.MsgInputText;
+    c.MsgInputValue = open.MsgInputValue;
+    c.MsgInputValue2 = open.MsgInputValue2;
+    c.MsgInputPreset = open.MsgInputPreset;
+    c.MsgInputWidth = open.MsgInputWidth;
+    c.MsgInputMaxLength = open.MsgInputMaxLength;
     return false;
 }
 

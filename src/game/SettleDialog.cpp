@@ -264,7 +264,8 @@ void SettleStopQuestion() {
 
 Money ModifierAmountOf(const std::string& text) {
     // The key filter allows 14 whole digits; a pasted text may hold more,
-    // and a number past that is no amount a bet can be changed by.
-    const double v = Val(text);
+    // and a number past that is no amount a bet can be changed by. A ","
+    // separates thousands ("1,000"); the boxes refuse any other.
+    const double v = ValOfShown(text);
     return std::isfinite(v) && std::fabs(v) < 1e14 ? Money::FromDouble(v) : Money();
 }

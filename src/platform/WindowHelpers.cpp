@@ -371,8 +371,9 @@ std::vector<int> SelectedItemData(const QListWidget* list) {
     return data;
 }
 
-bool FilterKey(QLineEdit* box, QKeyEvent* e, int decimals, int32_t allowMinus) {
+bool FilterKey(QLineEdit* box, QKeyEvent* e, int decimals, int32_t allowMinus, bool thousands) {
     if (e->text().isEmpty() || e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return true;
+    if (!thousands && e->text() == ",") return false;
     NumericField f;
     f.text = FromQt(box->text());
     f.selStart = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();

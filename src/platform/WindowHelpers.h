@@ -81,8 +81,10 @@ inline void Draw3DFrameOnForm(QPainter& p, bool raised, int thickness, int left,
 void DrawFormBorder(QPainter& p, int w, int h);
 
 // A typed key of an amount box through FilterNumericKey: true when the box
-// takes it (Ctrl and Alt keys and keys without text always pass).
-bool FilterKey(QLineEdit* box, QKeyEvent* e, int decimals, int32_t allowMinus);
+// takes it (Ctrl and Alt keys and keys without text always pass). A box of
+// a count (a stack number, a roll number, a font size) is no amount: it
+// takes no "," (`thousands` false).
+bool FilterKey(QLineEdit* box, QKeyEvent* e, int decimals, int32_t allowMinus, bool thousands = true);
 
 // One point less than the largest size from 12 down to 7 at which `text`
 // fits in `width` pixels in `face`; 6 when it does not fit even at 7.

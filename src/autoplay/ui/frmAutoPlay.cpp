@@ -26,6 +26,7 @@
 #include "game/HandlingChoices.h"
 #include "game/SettleDialog.h"
 #include "game/WorkingStates.h"
+#include "platform/AmountBoxes.h"
 #include "platform/ToolWindows.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
@@ -228,6 +229,7 @@ frmAutoPlay::frmAutoPlay(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window
             Place(t, 1740, row == sameRow ? 1890 : 2220, 1215, 360);
             t->installEventFilter(this);
             connect(t, &QLineEdit::textChanged, this, [this, row] { txtModifyAmount_Change(row); });
+            RefuseAmountOnLeaving(t);  // the amount it had comes back, for the seats chosen
             txtModifyAmount[size_t(row)] = t;
         }
     }
@@ -456,7 +458,9 @@ void frmAutoPlay::cmdUnits_Click(int index) {
 }
 
 void frmAutoPlay::txtModifyAmount_Change(int index) {
-    StoreModifierAmount(index, ModifierAmountOf(FromQt(txtModifyAmount[size_t(index)]->text())), SelectedSeats());
+    // A text that is no amount stores nothing (it is refused on leaving the box).
+    if (TypedAmount(txtModifyAmount[size_t(index)]))
+        StoreModifierAmount(index, ModifierAmountOf(FromQt(txtModifyAmount[size_t(index)]->text())), SelectedSeats());
     SetTxtModifyColor(index);
     Fill();
 }
@@ -608,9 +612,10 @@ void frmAutoPlay::FillAmount(int row, const std::vector<int>& seats) {
         // The text is rewritten only when it reads another amount, so that
         // a number being typed ("12.") is left as it stands; a pasted number
         // too large to be an amount shows the 0 it was stored as.
+        // A text that is no amount stands until the box is left.
         const Money shown = amount(seats[0]);
         const std::string text = FromQt(t->text());
-        if (ModifierAmountOf(text) != shown || (shown == Money() && Val(text) != 0))
+        if (TypedAmount(t) && (ModifierAmountOf(text) != shown || (shown == Money() && Val(text) != 0)))
             t->setText(ToQt(PlainMoney(shown)));
     } else {
         SetRole(t, QPalette::Base, g.table.NegativeAmountColor);

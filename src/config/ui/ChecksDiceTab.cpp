@@ -20,6 +20,7 @@
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "game/Payoffs.h"
+#include "platform/AmountBoxes.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -362,7 +363,10 @@ void ChecksDiceTab::Denomination_Change(int index) {
     QLineEdit* box = txtDenomination[index];
     const QString trimmed = box->text().trimmed();
     if (trimmed != box->text()) box->setText(trimmed);
-    g.bets.Denominations[size_t(index + 1)] = CurrencyConversionFunction(FromQt(trimmed));
+    // A text that is no amount changes no check; it is refused before the tab is left.
+    const auto amount = TypedAmount(box);
+    if (!amount) return;
+    g.bets.Denominations[size_t(index + 1)] = *amount;
     Screens().DrawTable();
     DrawSelectedChecks();
 }

@@ -16,6 +16,7 @@
 #include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
+#include "platform/AmountBoxes.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -294,6 +295,8 @@ void ProbabilityTab::mousePressEvent(QMouseEvent* e) {
 }
 
 void ProbabilityTab::StoreTypedValue() {
+    // "2,5" is no percentage: it is typed again, the cell keeps its value.
+    if (!AmountBoxAccepted(txtPercent) || !AmountBoxAccepted(txtRollsOutOf)) return;
     StoreProbabilityCell(ProbEditorColumn(), ProbEditorRow(), ValOfShown(FromQt(txtPercent->text())) * 1000, 0,
                          FromQt(txtRollsOutOf->text()));
     ShowKind();
@@ -310,7 +313,8 @@ void ProbabilityTab::ToggleLock() {
 }
 
 void ProbabilityTab::TakeRollsOutOf() {
-    g.dice.RollsOutOfN = Val(FromQt(txtRollsOutOf->text()));
+    if (!AmountBoxAccepted(txtRollsOutOf)) return;
+    g.dice.RollsOutOfN = ValOfShown(FromQt(txtRollsOutOf->text()));  // "1,000" is a thousand
     DrawProbabilityGrid();
 }
 

@@ -40,6 +40,7 @@
 #include "game/Payoffs.h"
 #include "game/Rng.h"
 #include "game/WorkingStates.h"
+#include "platform/AmountBoxes.h"
 #include "platform/MachineSettings.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -325,7 +326,7 @@ void frmConfigure::BuildBets() {
         box->installEventFilter(this);
         if (setting)
             connect(box, &QLineEdit::textChanged, this, [box, setting] {
-                *setting = CurrencyConversionFunction(FromQt(box->text()));
+                if (const auto amount = TypedAmount(box)) *setting = *amount;
                 ColorBox(box);
             });
         return box;
@@ -547,8 +548,10 @@ void frmConfigure::VigPercentChange(bool buy) {
     ColorBox(box);
     if (g.config.SuppressControlEvents) return;
     Money& pct = buy ? g.bets.BuyVigPct : g.bets.LayVigPct;
+    const auto typed = TypedAmount(box);
+    if (!typed) return;  // refused before the tab is left
     const Money old = pct;
-    pct = CurrencyConversionFunction(FromQt(box->text())) / 100;
+    pct = *typed / 100;
     if (RecomputeUpFrontVig(buy)) return;
     WarnUpFrontVigUnaffordable(buy);
     // The old rate comes back with every seat's vig and total under it. The
@@ -822,6 +825,7 @@ void frmConfigure::txtPayoffs_KeyPress(int& key) {
     const std::string text = FromQt(txtPayoffs->text());
     if (key == 13) {
         key = 0;
+        if (column % 3 != 1 && !TypedPayoffAccepted()) return;  // the entry stays as it was
         if (column % 3 == 0) CommitPayoffAmount(*e, text);
         else if (column % 3 == 2 && !CommitPayoffBase(*e, text)) txtPayoffs->setText(Plain(e->Base));
         picPayoffs->update();
@@ -840,6 +844,12 @@ void frmConfigure::txtPayoffs_KeyPress(int& key) {
                      int(txtPayoffs->selectedText().size()), txtPayoffs->maxLength()};
     if (column % 3 == 0) FilterNumericKey(box, key, 2, ToFlag(PayoffAmountAllowsMinus(column >= 3, entryKey)));
     else FilterNumericKey(box, key, 0, kOff);
+}
+
+bool frmConfigure::TypedPayoffAccepted() {
+    const int column = EditorColumn(lblPayoffsTitle, txtPayoffs->x());
+    if (column < 0 || column % 3 == 1 || txtPayoffs->property("tag").toInt() <= 0) return true;  // "to" or "for"
+    return AmountBoxAccepted(txtPayoffs);
 }
 
 bool frmConfigure::txtPayoffs_KeyDown(int key) {
@@ -938,7 +948,7 @@ void frmConfigure::BuildComps() {
     txtCompRate->setProperty("minus", false);
     txtCompRate->installEventFilter(this);
     connect(txtCompRate, &QLineEdit::textChanged, this, [this] {
-        g.config.CompRate = CurrencyConversionFunction(FromQt(txtCompRate->text()));
+        if (const auto amount = TypedAmount(txtCompRate)) g.config.CompRate = *amount;
         ColorBox(txtCompRate);
     });
     Label(page, "%", 444, 176, 20, 22)->setObjectName("lblPct");
@@ -992,7 +1002,7 @@ void frmConfigure::BuildBankroll() {
     txtAddSub->setProperty("minus", false);
     txtAddSub->installEventFilter(this);
     connect(txtAddSub, &QLineEdit::textChanged, this, [this] {
-        g.players.AtmAmount = CurrencyConversionFunction(FromQt(txtAddSub->text()));
+        if (const auto amount = TypedAmount(txtAddSub)) g.players.AtmAmount = *amount;
         ColorBox(txtAddSub);
     });
     cmdAddSub[0] = Button(atm, "cmdAddSub0", "Withdraw", 120, 26, 110, 26);
@@ -1028,6 +1038,14 @@ void frmConfigure::BuildBankroll() {
 }
 
 void frmConfigure::cmbPlayer_Click() {
+    // The starting bankroll typed for the player shown is an amount before
+    // the next player's is shown.
+    if (g.config.ConfigurePlayer > 0 && !AmountBoxAccepted(txtBankrollInitAmount)) {
+        const int back = cmbPlayer->findData(g.config.ConfigurePlayer);
+        if (back >= 0) cmbPlayer->setCurrentIndex(back);
+        txtBankrollInitAmount->setFocus();
+        return;
+    }
     const int seat = cmbPlayer->currentData().toInt();
     g.config.ConfigurePlayer = seat;
     if (seat < 1) return;
@@ -1068,11 +1086,7 @@ void frmConfigure::ColorBankrollFigure(QLabel* label, Money v) {
 
 void frmConfigure::cmdAddSub_Click(int index) {
     if (g.config.ConfigurePlayer == 0) return WarnNoPlayers();
-    if (!AmountTextAccepted(FromQt(txtAddSub->text()))) {
-        txtAddSub->setFocus();
-        txtAddSub->selectAll();
-        return;
-    }
+    if (!AmountBoxAccepted(txtAddSub)) return;
     AtmTransaction(g.config.ConfigurePlayer, index, g.players.AtmAmount);
     ShowBankrollFigures();
     Screens().DrawTable();
@@ -1108,7 +1122,7 @@ void frmConfigure::optBankrollInitType_Click(int index) {
 void frmConfigure::txtBankrollInitAmount_Change() {
     const int seat = g.config.ConfigurePlayer;
     if (seat > 0) {
-        g.players.BankrollInitAmount[size_t(seat - 1)] = CurrencyConversionFunction(FromQt(txtBankrollInitAmount->text()));
+        if (const auto amount = TypedAmount(txtBankrollInitAmount)) g.players.BankrollInitAmount[size_t(seat - 1)] = *amount;
         ColorBox(txtBankrollInitAmount);
         return;
     }
@@ -1603,6 +1617,19 @@ int frmConfigure::ValidateConfiguration() {
     // Whatever is being typed in the payoff editor counts.
     int enter = 13;
     txtPayoffs_KeyPress(enter);
+    if (!TypedPayoffAccepted()) return 0;
+    // Every number box of the window holds a number before a tab is left.
+    for (int tab = 0; tab < int(std::size(pages)); ++tab)
+        for (QLineEdit* box : pages[size_t(tab)]->findChildren<QLineEdit*>()) {
+            if (!box->property("decimals").isValid() || !box->isVisibleTo(pages[size_t(tab)]) || TypedAmount(box))
+                continue;
+            if (g.config.ConfigTab != tab && TabAvailable(tab)) {
+                g.config.ConfigTab = tab;
+                ShowConfigTab();
+            }
+            AmountBoxAccepted(box);
+            return 0;
+        }
     if (auto r = FindConfigRefusal()) {
         if (r->tab == kTabPayoffs && g.config.ConfigTab != kTabPayoffs) {
             g.config.ConfigTab = kTabPayoffs;

@@ -193,7 +193,10 @@ private:
     ComeOutStandard baseline_{};
     int payoffRowHeight_ = 16;
     int volumeLevel_ = 0;
-    bool loadingVolume_ = false;  // the slider shows the level in use: nothing to keep
+    bool loadingVolume_ = false;
+    // The payoff editor's amount may be read (one that is no amount is
+    // refused with a notice and typed again); "to"/"for" always may.
+    bool TypedPayoffAccepted();  // the slider shows the level in use: nothing to keep
     bool settingVig_ = false;
     int savedScroll_ = 1;
 };

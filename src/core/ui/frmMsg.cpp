@@ -15,6 +15,7 @@
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
+#include "platform/AmountBoxes.h"
 #include "platform/Artwork.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -298,6 +299,12 @@ void frmMsg::Interrupt() {
 }
 
 void frmMsg::ButtonClicked(int k) {
+    // An answer that takes the typed amounts (OK, Yes) waits for amounts:
+    // a text that is no amount is refused and typed again.
+    const int answer = k >= 0 && k < kMsgButtons ? kMsgButtonAnswers[k] : kAnswerOK;
+    if (style_.numeric && (answer == kAnswerOK || answer == kAnswerYes))
+        for (QLineEdit* t : txtInput)
+            if (t->isVisible() && !AmountBoxAccepted(t)) return;
     QPointer<frmMsg> self(this);
     MessageButtonClicked(k, chkHide->isVisible() && chkHide->isChecked());
     if (self) Unload();

@@ -22,6 +22,7 @@
 #include "core/TextHelpers.h"
 #include "game/CheckStacks.h"
 #include "game/ui/FontMenu.h"
+#include "platform/AmountBoxes.h"
 #include "platform/ToolWindows.h"
 #include "platform/Printer.h"
 #include "platform/Text.h"
@@ -75,6 +76,9 @@ frmCheckStacks::frmCheckStacks(QWidget* owner) : QMainWindow(owner) {
     txtCheckStack->setMaxLength(256);
     txtCheckStack->installEventFilter(this);
     connect(txtCheckStack, &QLineEdit::textEdited, this, [this](const QString& t) { EditorChanged(t); });
+    connect(txtCheckStack, &QLineEdit::editingFinished, this, [this] {
+        if (!nameColumn_ && !AmountBoxAccepted(txtCheckStack)) PutBackAmount();
+    });
     VScroll1 = new QScrollBar(Qt::Vertical, central);
     VScroll1->setObjectName("VScroll1");
     VScroll1->setRange(0, 0);
@@ -290,13 +294,22 @@ void frmCheckStacks::PlaceEditor() {
 }
 
 void frmCheckStacks::SelectCell(int n, bool nameColumn) {
+    // An amount that is not one is typed again before another cell is edited.
+    if (!nameColumn_ && txtCheckStack->isVisible() && !AmountBoxAccepted(txtCheckStack)) return PutBackAmount();
     txtCheckStack->hide();
     editing_ = std::clamp(n, 0, kCheckStacks - 1);
     nameColumn_ = nameColumn;
     PlaceEditor();
     DrawCheckStacks();
+    entered_ = txtCheckStack->text();
     txtCheckStack->show();
     txtCheckStack->setFocus();
+    txtCheckStack->selectAll();
+}
+
+void frmCheckStacks::PutBackAmount() {
+    txtCheckStack->setText(entered_);
+    EditorChanged(entered_);
     txtCheckStack->selectAll();
 }
 
@@ -325,7 +338,8 @@ void frmCheckStacks::EditorChanged(const QString& text) {
         QPalette pal = txtCheckStack->palette();
         pal.setColor(QPalette::Text, ToQColor(ColorByValue(FromQt(text))));
         txtCheckStack->setPalette(pal);
-        SetCheckStackValue(seat, editing_, CurrencyConversionFunction(FromQt(text)));
+        // A text that is no amount stores nothing; it is refused on leaving.
+        if (const auto amount = TypedAmount(txtCheckStack)) SetCheckStackValue(seat, editing_, *amount);
     }
     picCheckStacks->update();
 }
@@ -436,7 +450,7 @@ bool frmCheckStacks::eventFilter(QObject* watched, QEvent* event) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (watched == txtCheckStack) return EditorKey(k);
         for (int slot = 1; slot <= 4; ++slot)
-            if (watched == txtStackNum[slot]) return !FilterKey(txtStackNum[slot], k, 0, kOff);
+            if (watched == txtStackNum[slot]) return !FilterKey(txtStackNum[slot], k, 0, kOff, false);
     }
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);

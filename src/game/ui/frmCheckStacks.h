@@ -61,6 +61,9 @@ private:
     void PaintList();
     void PlaceEditor();
     void EditorChanged(const QString& text);
+    // A stack's amount refused on leaving its cell: the amount it had when
+    // the cell was chosen comes back.
+    void PutBackAmount();
     bool EditorKey(QKeyEvent* e);
     void AcceptSetStacks();
     void Wipe(int what);
@@ -70,6 +73,7 @@ private:
     int NameColumn() const;
 
     int editing_ = 0;
+    QString entered_;  // the edited cell's text as it was chosen
     bool nameColumn_ = false;
     bool loading_ = false;
     double fontSize_ = 9;

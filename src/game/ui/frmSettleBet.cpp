@@ -16,6 +16,7 @@
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "game/SeatPorts.h"
+#include "platform/AmountBoxes.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
@@ -230,6 +231,10 @@ void frmSettleBet::paintEvent(QPaintEvent*) {
 
 void frmSettleBet::cmdHandle_Click(int index) {
     if (!cmdHandle[size_t(index)]->isEnabled()) return;
+    // The modifier amounts are kept with every choice: a text that is no
+    // amount is typed again before the bet is settled.
+    for (QLineEdit* t : txtModifyAmount)
+        if (t->isVisible() && !AmountBoxAccepted(t)) return;
     choice_ = index;
     hide();
     done(index + 1);

@@ -749,7 +749,7 @@ void frmDiceRollFiles::txtNextRollNum_KeyPress(QKeyEvent* e, bool& handled) {
     }
     if (RollFilesStopQuestion() || !FileOpen()) return;
     if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
-        handled = !FilterKey(txtNextRollNum, e, 0, kOff);
+        handled = !FilterKey(txtNextRollNum, e, 0, kOff, false);
         return;
     }
     const int64_t n = EnterNextRollNumber(FromQt(txtNextRollNum->text()), View().largeChange);
@@ -941,7 +941,7 @@ bool frmDiceRollFiles::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
         if (watched == txtFontSize && !k->text().isEmpty() && k->key() != Qt::Key_Tab) {
-            return !FilterKey(txtFontSize, k, 0, kOff);
+            return !FilterKey(txtFontSize, k, 0, kOff, false);
         }
         return false;
     }

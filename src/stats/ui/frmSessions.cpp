@@ -20,6 +20,7 @@
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
+#include "platform/AmountBoxes.h"
 #include "platform/ToolWindows.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
@@ -428,6 +429,11 @@ void frmSessions::SetBoxes(const SessionsBoxes& b) {
 void frmSessions::UpdateSessionsLog(bool clearBoxes) {
     // An update asked for while one runs (during the notice of a large log) is not started.
     if (updating_) return;
+    // The figures read the typed boxes: one that is no amount is typed again.
+    if (!clearBoxes)
+        for (int k = 0; k < 2; ++k)
+            for (SessionsBox* b : {txtValueCount[size_t(k)], txtSDCount[size_t(k)]})
+                if (!AmountBoxAccepted(b)) return;
     updating_ = true;
     auto& st = g.stats;
     const int seat = st.SessionsLogPlayer;

@@ -14,6 +14,7 @@
 #include "program/Defaults.h"
 #include "core/Messages.h"
 #include "core/ui/frmMsg.h"
+#include "platform/Text.h"
 #include "support/FakePorts.h"
 #include "support/WaitFor.h"
 
@@ -189,6 +190,37 @@ TEST_F(MsgBoxTest, ClickOnAScriptMessageAsksToInterrupt) {
     EXPECT_EQ(g.autobet.AutoBetRunning, kOff);
     EXPECT_EQ(g.core.MsgResult, 6);
     ASSERT_EQ(yesNo.yesNoAsked.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// An amount typed into the box's own field is read only as an amount: "2,5"
+// brings the amount notice over the box, which then still asks its own
+// question and takes the amount typed next.
+TEST_F(MsgBoxTest, AnAmountWithAMisplacedCommaIsTypedAgainInTheSameBox) {
+    std::string notice;
+    const int answer = Show("How much?", 0xC00479, [&](frmMsg& box) {
+        QTest::keyClicks(box.txtInput[0], "2,5");
+        QTimer::singleShot(0, [&] {
+            frmMsg* over = frmMsg::Current();
+            ASSERT_NE(over, nullptr);
+            notice = FromQt(over->windowTitle());
+            QTest::keyClick(over, Qt::Key_Return);
+        });
+        QTest::keyClick(box.txtInput[0], Qt::Key_Return);
+        EXPECT_TRUE(box.isVisible()) << "the question is still open";
+        EXPECT_EQ(box.windowTitle(), "Title");
+        EXPECT_EQ(box.focusWidget(), box.txtInput[0]);
+        box.txtInput[0]->selectAll();
+        QTest::keyClicks(box.txtInput[0], "2.5");
+        QTest::keyClick(box.txtInput[0], Qt::Key_Return);
+    });
+    EXPECT_EQ(notice, "Amount Not Accepted");
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(g.core.MsgInputValue, Money::FromDouble(2.5));
+    EXPECT_EQ(g.core.MsgTitle, "Title");
 }
 
 }  // namespace

@@ -156,3 +156,24 @@ TEST_F(SettleWindowTest, F2AsksToStopAutoRollAndKeepsWaiting) {
 }
 
 }  // namespace
+
+// The modifier amount is read with the choice: "2,5" is refused with the
+// amount notice and the dialog waits for an amount; "2.5" then settles.
+TEST_F(SettleWindowTest, AModifierAmountWithAMisplacedCommaIsTypedAgain) {
+    g.dice.DiceTotal = 6;
+    Bet(33, 12);
+    Resolve(1, 33, [&](frmSettleBet& w) {
+        w.txtModifyAmount[0]->clear();
+        QTest::keyClicks(w.txtModifyAmount[0], "2,5");
+        QTest::mouseClick(w.cmdHandle[5], Qt::LeftButton);
+        EXPECT_TRUE(w.isVisible()) << "the bet is not settled on another amount";
+        ASSERT_EQ(fp.messages.shown.size(), 1u);
+        EXPECT_EQ(fp.messages.shown[0].title, "Amount Not Accepted");
+        EXPECT_EQ(w.focusWidget(), w.txtModifyAmount[0]);
+        w.txtModifyAmount[0]->clear();
+        QTest::keyClicks(w.txtModifyAmount[0], "2.5");
+        QTest::mouseClick(w.cmdHandle[5], Qt::LeftButton);
+    });
+    EXPECT_EQ(g.autoplay.HandleModifierAmount[ModifierIndex(1, 5)], Money::FromDouble(2.5));
+    EXPECT_EQ(g.bets.LastWinChoice[1], 5);
+}
