@@ -49,7 +49,7 @@ public:
     }
     void ShowTableWindow() override {
         // The level of the program's sound the user set last on this machine.
-        Sound().SetVolume(KeptVolume());
+        RestoreKeptVolume();
         table = std::make_unique<frmCrapTable>();
         // A new game fills the work area (a game file brings its own place).
         FitFormToWorkArea(table.get(), 3);
