@@ -295,17 +295,24 @@ int FitFontSize(const QString& text, int width, QFont face) {
 namespace {
 
 struct WheelToBar final : QObject {
-    WheelToBar(QWidget* area, QScrollBar* bar) : QObject(area), bar_(bar) {}
+    WheelToBar(QWidget* area, QScrollBar* bar, QScrollBar* across) : QObject(area), bar_(bar), across_(across) {}
+    static bool Shown(const QScrollBar* b) { return b && b->isVisible() && b->isEnabled(); }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::Wheel || !bar_ || !bar_->isVisible() || !bar_->isEnabled() || busy_) return false;
+        if (e->type() != QEvent::Wheel || busy_) return false;
+        // The wheel turned scrolls the up-and-down bar; turned sideways, or
+        // when only the across bar is shown, the across bar.
+        const auto* we = static_cast<QWheelEvent*>(e);
+        const bool sideways = we->angleDelta().y() == 0 && we->angleDelta().x() != 0;
+        QScrollBar* target = !sideways && Shown(bar_) ? bar_.data() : Shown(across_) ? across_.data() : nullptr;
+        if (!target) return false;
         // The bar's own wheel handling; an event the bar leaves at its end
         // comes back to the area, where it then stops.
         busy_ = true;
-        QApplication::sendEvent(bar_, e);
+        QApplication::sendEvent(target, e);
         busy_ = false;
         return true;
     }
-    QPointer<QScrollBar> bar_;
+    QPointer<QScrollBar> bar_, across_;
     bool busy_ = false;
 };
 
@@ -362,7 +369,9 @@ void UpsideDownBar(QScrollBar* bar) {
     });
 }
 
-void ScrollWithWheel(QWidget* area, QScrollBar* bar) { area->installEventFilter(new WheelToBar(area, bar)); }
+void ScrollWithWheel(QWidget* area, QScrollBar* bar, QScrollBar* across) {
+    area->installEventFilter(new WheelToBar(area, bar, across));
+}
 
 std::vector<int> SelectedItemData(const QListWidget* list) {
     std::vector<int> data;

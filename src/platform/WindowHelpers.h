@@ -95,7 +95,9 @@ QFont ArialFont(double points, bool bold = true);
 
 // The wheel turned over `area` (a list or table drawn by hand beside its own
 // scroll bar) scrolls `bar` as it would over the bar itself.
-void ScrollWithWheel(QWidget* area, QScrollBar* bar);
+// With an `across` bar too, a sideways wheel, or the wheel while only the
+// across bar is shown, scrolls that one.
+void ScrollWithWheel(QWidget* area, QScrollBar* bar, QScrollBar* across = nullptr);
 
 // A vertical bar with its maximum at the top (a volume slider): its arrows,
 // clicks on its track, the wheel and the arrow keys all move the thumb the

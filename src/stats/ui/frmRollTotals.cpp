@@ -120,8 +120,10 @@ frmRollTotals::frmRollTotals(QWidget* owner)
     menuBar()->insertMenu(mnuPrint, display);
     s->setMouseTracking(true);
     s->installEventFilter(this);
-    // The wheel over the chart scrolls it up and down, as over its bar.
-    ScrollWithWheel(s, vsb);
+    // The wheel over the chart scrolls it as over its bars: up and down, or
+    // across when only the horizontal bar is shown (both are hidden until
+    // the layout does not fit).
+    for (QWidget* over : std::initializer_list<QWidget*>{s, picRollGraph, picRollData}) ScrollWithWheel(over, vsb, hsb);
     surface->onPaint = [this](QPainter& p) { Form_Paint(p); };
     resize(Px(9660), Px(6456) + menuBar()->sizeHint().height());
     form.FontBold = true;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWheelEvent>
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenuBar>
@@ -291,4 +294,48 @@ TEST_F(RollStatsWindowsTest, RollTotalsRedrawsInTheColoursThePaletteGives) {
     EXPECT_EQ(g.stats.RollTotalsBackColor, RGB(240, 240, 240));
     EXPECT_EQ(g.stats.RollTotalsProbBarColor, RGB(88, 88, 88));
     EXPECT_EQ(w.graphBuild.GetPixel(w.graphBuild.Width() - 1, 1), RGB(240, 240, 240));
+}
+
+namespace {
+
+// One notch of the wheel over `w` (negative turns it towards the user).
+void Wheel(QWidget* w, int delta, bool sideways = false) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), sideways ? QPoint(delta, 0) : QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+// The wheel over the chart scrolls it as its bars do: up and down while the
+// vertical bar shows, across while only the horizontal one shows, and not
+// at all while everything fits.
+TEST_F(RollStatsWindowsTest, TheWheelScrollsTheRollTotalsChartAsItsBarsAllow) {
+    g.stats.RollTotalsDisplay = 2;  // 36 rows
+    frmRollTotals w;
+    struct Case { QSize size; bool down, across; };
+    const Case cases[] = {{{900, 300}, true, false}, {{360, 1100}, false, true}, {{1500, 1100}, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
+        w.hsb->setValue(0);
+        w.vsb->setValue(0);
+        w.resize(c.size);
+        w.show();
+        QApplication::processEvents();
+        ASSERT_EQ(w.vsb->isVisible(), c.down);
+        ASSERT_EQ(w.hsb->isVisible(), c.across);
+        const QPoint graph = w.picRollGraph->pos();
+        Wheel(w.picRollGraph, -120);  // towards the user: further down or right
+        EXPECT_EQ(w.vsb->value() > 0, c.down);
+        EXPECT_EQ(w.hsb->value() > 0, c.across);
+        EXPECT_EQ(w.picRollGraph->pos(), graph - QPoint(w.hsb->value(), w.vsb->value()));
+        Wheel(w.picRollData, 120);  // over the figures as over the bars
+        EXPECT_EQ(w.vsb->value(), 0);
+        EXPECT_EQ(w.hsb->value(), 0);
+        if (c.down && !c.across) {
+            Wheel(w.picRollGraph, -120, true);  // sideways: no bar across to move
+            EXPECT_EQ(w.hsb->value(), 0);
+        }
+    }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWheelEvent>
+
 #include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -224,4 +227,29 @@ TEST_F(StatsWindowsTest, ReloadingAnOpenWindowLeavesTheGameUnmodified) {
     for (QWidget* w : std::initializer_list<QWidget*>{&summary, &results, &hands, &trends, &bankroll, &freqs, &totals})
         w->close();
     EXPECT_EQ(g.files.GameModified, kOn);  // closing one is a change
+}
+
+// The wheel over the Bet Trends list scrolls it by three bets a notch, as
+// over its own bar, and stops at either end.
+TEST_F(StatsWindowsTest, TheWheelScrollsTheBetTrendsList) {
+    g.stats.BetTrendsPlayer = 6;
+    frmBetTrends w;
+    w.show();
+    QApplication::processEvents();
+    auto wheel = [&](int delta) {
+        const QPointF at(w.picBetTrends->width() / 3.0, w.picBetTrends->height() / 2.0);
+        QWheelEvent e(at, w.picBetTrends->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.picBetTrends, &e);
+    };
+    ASSERT_EQ(w.vsbBetTrends->value(), 1);
+    wheel(-120);
+    const int notch = QApplication::wheelScrollLines() * w.vsbBetTrends->singleStep();
+    EXPECT_EQ(w.vsbBetTrends->value(), 1 + notch) << "the first row is a later bet";
+    wheel(120);
+    EXPECT_EQ(w.vsbBetTrends->value(), 1);
+    wheel(120);
+    EXPECT_EQ(w.vsbBetTrends->value(), 1) << "no bet before the first";
+    for (int i = 0; i < 60; ++i) wheel(-120);
+    EXPECT_EQ(w.vsbBetTrends->value(), w.vsbBetTrends->maximum());
 }
