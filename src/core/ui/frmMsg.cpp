@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,42 @@ QString LabelText(const std::string& text) {
             if (i + 1 < in.size() && in[i + 1] == '&') { out += '&'; ++i; }
         } else {
             out += in[i];
+        }
+    }
+    return out;
+}
+
+// A wrapped text with a word wider than the wrap width (a long path or
+// file name) may break inside that word: after a folder separator where
+// one falls, anywhere else where none does, so that the whole text shows
+// inside the box.
+QString BreakLongWords(const QString& text, const QFontMetrics& fm, int width) {
+    constexpr QChar kBreak(0x200B);  // a break that shows nothing
+    QString out;
+    const QStringList lines = text.split('\n');
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        if (l) out += '\n';
+        const QStringList words = lines[l].split(' ');
+        for (qsizetype k = 0; k < words.size(); ++k) {
+            if (k) out += ' ';
+            const QString& word = words[k];
+            if (fm.horizontalAdvance(word) <= width) {
+                out += word;
+                continue;
+            }
+            QString piece;
+            for (QChar c : word) {
+                if (!piece.isEmpty() && fm.horizontalAdvance(piece + c) > width) {
+                    out += piece + kBreak;
+                    piece.clear();
+                }
+                piece += c;
+                if (c == '/' || c == '\\') {
+                    out += piece + kBreak;
+                    piece.clear();
+                }
+            }
+            out += piece;
         }
     }
     return out;
@@ -150,6 +187,7 @@ void frmMsg::LayOut(bool answered) {
     if (lblMsg->width() * m.twipsPerPixelX > kMsgWrapTwips) {
         const int w = int(kMsgWrapTwips / m.twipsPerPixelX);
         lblMsg->setWordWrap(true);
+        lblMsg->setText(BreakLongWords(lblMsg->text(), lblMsg->fontMetrics(), w));
         lblMsg->resize(w, lblMsg->heightForWidth(w));
     }
     m.labelWidth = lblMsg->width();

@@ -444,10 +444,15 @@ void frmBankroll::LayOut() {
     cmbPlayer->setGeometry(listX, top + m, listW, 22);
     cmdHyperDriveActive->setGeometry(listX, top + m + 24, listW, 22);
     hsbThrottle->setGeometry(listX, top + m + 48, listW, 14);
-    lblSlow->setGeometry(listX - 34, top + m + 46, 32, labelH);
-    lblFast->setGeometry(listX + listW + 2, top + m + 46, 32, labelH);
-    // The graph and its bottom row.
-    const int graphTop = top + m + kBoxHeight + 14;
+    // "slow" and "fast" stand under the bar's two ends, inside the middle
+    // column: beside it they would run over the two figure boxes.
+    const int barBottom = hsbThrottle->geometry().bottom() + 1;
+    const int slowW = lblSlow->fontMetrics().horizontalAdvance(lblSlow->text()) + 2;
+    const int fastW = lblFast->fontMetrics().horizontalAdvance(lblFast->text()) + 2;
+    lblSlow->setGeometry(listX, barBottom, slowW, labelH);
+    lblFast->setGeometry(listX + listW - fastW, barBottom, fastW, labelH);
+    // The graph and its bottom row, below the figure boxes and the labels.
+    const int graphTop = std::max(top + m + kBoxHeight + 14, barBottom + labelH + 4);
     const int graphLeft = m + kLeftColumn;
     const int barH = 17;
     const int bottom = std::max(H + top, graphTop + 15 * labelH) - m;

@@ -224,3 +224,31 @@ TEST_F(MsgBoxTest, AnAmountWithAMisplacedCommaIsTypedAgainInTheSameBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long name and path (no blank to wrap at) still show whole inside the
+// box: the text wraps inside the path and stays within its label, which
+// stays within the box, clear of the buttons.
+TEST_F(MsgBoxTest, ALongPathWrapsInsideTheBox) {
+    const std::string path = "/home/someone/Rollwise/Sessions Logs/A_Rather_Long_Folder_Name_That_Goes_On/"
+                             "Bartholomew_Fitzgerald_Winterbottom_the_Third.slg";
+    const std::string text = "The following Sessions Log for Bartholomew_Fitzgerald_Winterbottom_the_Third was not found: "
+                             "\r\r" + path + "\r\rThe following new Sessions Log will be created and opened instead:\r\r" +
+                             "/tmp/" + std::string(120, 'x') + ".slg";
+    Show(text, 513, [&](frmMsg& box) {
+        const QRect label = box.lblMsg->geometry();
+        const QRect needs = box.lblMsg->fontMetrics().boundingRect(QRect(0, 0, label.width(), 100000),
+                                                                   Qt::TextWordWrap, box.lblMsg->text());
+        EXPECT_LE(needs.width(), label.width()) << "no line runs past the box";
+        EXPECT_LE(needs.height(), label.height());
+        EXPECT_TRUE(box.rect().contains(label));
+        EXPECT_FALSE(label.intersects(box.cmdButton[kBtnOK]->geometry()));
+        QString shown = box.lblMsg->text();
+        shown.remove(QChar(0x200B));
+        EXPECT_TRUE(shown.contains(QString::fromStdString(path))) << "the whole path is there";
+        box.cmdButton[kBtnOK]->click();
+    }, "Sessions Log Not Found");
+}
+
+}  // namespace

@@ -184,3 +184,29 @@ TEST_F(BankrollWindowTest, ThrottleBarSetsTheRunKind) {
 }
 
 }  // namespace
+
+// The top row's pieces stand clear of each other at the window's smallest
+// width and when wide: "slow" and "fast" under the throttle bar's ends,
+// never over the figures of the boxes beside it, each caption whole.
+TEST_F(BankrollWindowTest, TheTopRowsLabelsOverlapNothing) {
+    g.stats.BankrollGraphPlayer = 1;
+    Open();
+    for (int width : {640, 760, 1300}) {
+        SCOPED_TRACE(width);
+        win->resize(width, 500);
+        QApplication::processEvents();
+        const std::pair<const char*, QWidget*> pieces[] = {
+            {"slow", win->lblSlow},          {"fast", win->lblFast},          {"rolls box", win->picRolls},
+            {"bankroll box", win->picBankroll}, {"player", win->cmbPlayer},   {"run", win->cmdHyperDriveActive},
+            {"throttle", win->hsbThrottle},  {"graph", reinterpret_cast<QWidget*>(win->picBankrollGraph)},
+        };
+        for (size_t i = 0; i < std::size(pieces); ++i)
+            for (size_t j = i + 1; j < std::size(pieces); ++j)
+                EXPECT_FALSE(pieces[i].second->geometry().intersects(pieces[j].second->geometry()))
+                    << pieces[i].first << " and " << pieces[j].first;
+        for (QLabel* l : {win->lblSlow, win->lblFast})
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+        EXPECT_EQ(win->lblSlow->x(), win->hsbThrottle->x()) << "under the bar's slow end";
+        EXPECT_EQ(win->lblFast->geometry().right(), win->hsbThrottle->geometry().right());
+    }
+}
