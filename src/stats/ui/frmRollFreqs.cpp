@@ -64,6 +64,9 @@ frmRollFreqs::frmRollFreqs(QWidget* owner) : QMainWindow(owner, owner ? Qt::Wind
     lblIdealPercent = Text(s, "lblIdealPercent", "", 8520, 360, 975, left);
     Label7 = Text(s, "Label7", "Average # of rolls to achieve:", 5760, 600, 2655, right);
     lblAverage = Text(s, "lblAverage", "", 8520, 600, 975, left);
+    // The middle column's captions start under the list's right end: the
+    // list stands in front of them, whole.
+    cmbFreqNum->raise();
     cmdProbable = new QPushButton(kSkewed, s);
     cmdProbable->setObjectName("cmdProbable");
     QFont small = f;

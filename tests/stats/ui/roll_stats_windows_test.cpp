@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QWheelEvent>
 
 #include <QComboBox>
@@ -337,5 +338,28 @@ TEST_F(RollStatsWindowsTest, TheWheelScrollsTheRollTotalsChartAsItsBarsAllow) {
             Wheel(w.picRollGraph, -120, true);  // sideways: no bar across to move
             EXPECT_EQ(w.hsb->value(), 0);
         }
+    }
+}
+
+// The span list of Roll Frequencies shows whole: no caption lies over it
+// (the captions of the middle column start under its right end, as in the
+// design, and stand behind it), and no caption's text runs under it.
+TEST_F(RollStatsWindowsTest, TheRollFrequenciesListIsCoveredByNothing) {
+    frmRollFreqs w;
+    w.show();
+    QApplication::processEvents();
+    QWidget* list = w.cmbFreqNum;
+    const QWidget* area = list->parentWidget();
+    const QList<QObject*> siblings = area->children();
+    const qsizetype at = siblings.indexOf(list);
+    for (QLabel* l : area->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!l->isVisible() || !l->geometry().intersects(list->geometry())) continue;
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_LT(siblings.indexOf(l), at) << "the caption stands behind the list";
+        const int middle = l->geometry().center().y();
+        if (middle < list->y() || middle > list->geometry().bottom()) continue;  // a caption above or below it
+        const int textW = l->fontMetrics().horizontalAdvance(l->text());
+        const int textLeft = l->alignment() & Qt::AlignRight ? l->geometry().right() + 1 - textW : l->x();
+        EXPECT_GE(textLeft, list->geometry().right() + 1) << "its text clear of the list";
     }
 }
