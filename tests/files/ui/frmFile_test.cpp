@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -110,3 +111,45 @@ TEST(FrmPathTest, ListsTheFilesInUse) {
 }
 
 }  // namespace
+
+// A file type too wide for its box shows from its start ("Session files
+// (*.crp)", not its cut end), when the dialog opens and after a change.
+TEST_F(FrmFileTest, TheTypeBoxShowsAFilterFromItsStart) {
+    frmFile f({"Session file", "", "Open Session File",
+               {"Session files with a rather long description of what they hold (*.crp)", "All files (*.*)"}, 105});
+    f.show();
+    QApplication::processEvents();
+    QLineEdit* shown = f.cmbFileTypes->lineEdit();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_GT(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width()) << "the text is wider than its box";
+    EXPECT_EQ(shown->cursorPosition(), 0);
+    for (int i : {1, 0}) {
+        f.cmbFileTypes->setCurrentIndex(i);
+        EXPECT_EQ(shown->cursorPosition(), 0) << i;
+    }
+}
+
+// The Path window shows a scroll bar only where its paths do not fit.
+TEST_F(FrmFileTest, ThePathWindowShowsScrollBarsOnlyWhereNeeded) {
+    frmPath w;
+    w.show();
+    QApplication::processEvents();
+    w.DrawPicPath();
+    EXPECT_FALSE(w.hsbPath->isVisible()) << "short paths fit across";
+    g.files.GameFilePath = app + std::string(150, 'g') + ".crp";
+    w.DrawPicPath();
+    EXPECT_TRUE(w.hsbPath->isVisible()) << "a long path needs the bar across";
+    g.files.GameFilePath = app + "a.crp";
+    w.DrawPicPath();
+    EXPECT_FALSE(w.hsbPath->isVisible());
+    for (int seat = 1; seat <= 8; ++seat) {
+        g.players.PlayerNames[size_t(seat)] = "P" + std::to_string(seat);
+        g.autobet.AutoBetFilePaths[size_t(seat)] = app + "s.bet";
+        g.players.SessionsLogPaths[size_t(seat)] = app + "s.slg";
+    }
+    g.players.PlayerCount = 8;
+    w.resize(w.width(), 200);
+    QApplication::processEvents();
+    w.DrawPicPath();
+    EXPECT_TRUE(w.vsbPath->isVisible()) << "eight players' files run below a short window";
+}
