@@ -42,7 +42,7 @@ std::string RollRateText(int index) {
 
 RollRateCheck ValidateSimRollRate(const std::string& text, int index) {
     const RollRateUnit& u = Unit(index);
-    const double v = Val(text);
+    const double v = ValOfShown(text);   // "1,000" is a thousand
     if (!(v > 0)) return {false, "The simulated roll rate must be greater than zero."};
     if (v > u.largest) return {false, std::string("The maximum simulated ") + u.name + u.limitText};
     Money perHour = Money::FromDouble(u.rate ? v * u.factor : u.factor / v);

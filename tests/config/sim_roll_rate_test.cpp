@@ -31,6 +31,7 @@ TEST_F(SimRollRateTest, TypedValuesAreCheckedAndStored) {
         {"", 0, false, "The simulated roll rate must be greater than zero.", "120"},
         {"0", 2, false, "The simulated roll rate must be greater than zero.", "120"},
         {"35000000", 5, true, "", "0.0001"},  // rounds to nothing: the least rate stands
+        {"1,000", 0, true, "", "1000"},       // a grouped thousand, not 1
     };
     for (const Case& c : cases) {
         SetDefaultSettings();

@@ -395,6 +395,9 @@ void ChecksDiceTab::cmbRollsPerTime_Click() {
 }
 
 int ChecksDiceTab::ValidateSimRollRate() {
+    // A comma that separates no thousands ("2,5") is no rate: told as in
+    // every amount box, never stored as 2.
+    if (!AmountBoxAccepted(txtRollsPerHour)) return 0;
     const RollRateCheck r = ::ValidateSimRollRate(FromQt(txtRollsPerHour->text()), rollRateUnit_);
     if (!r.ok) {
         txtRollsPerHour->setFocus();

@@ -197,6 +197,27 @@ TEST_F(ConfigPagesTest, DenominationsAndRollRateAreCheckedBeforeTheTabIsLeft) {
     EXPECT_EQ(g.config.RollsPerHour, Money(120));
 }
 
+// The roll-rate box reads amounts as every amount box does: "2,5" is told
+// and stored as no rate, even when the unit is switched; "1,000" is a
+// thousand.
+TEST_F(ConfigPagesTest, TheRollRateBoxTakesACommaOnlyBetweenThousands) {
+    g.config.ConfigTab = kTabChecksDice;
+    frmConfigure f(nullptr);
+    f.show();
+    ChecksDiceTab& c = *f.checksDice_;
+    Type(c.txtRollsPerHour, "2,5");
+    fp.messages.shown.clear();
+    c.cmbRollsPerTime->setCurrentIndex(2);
+    EXPECT_EQ(c.cmbRollsPerTime->currentIndex(), 0);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Amount Not Accepted");
+    EXPECT_EQ(g.config.RollsPerHour, Money(120));
+    Type(c.txtRollsPerHour, "1,000");
+    f.cmdAltKeys_Click(kTabBets);
+    EXPECT_EQ(g.config.ConfigTab, kTabBets);
+    EXPECT_EQ(g.config.RollsPerHour, Money(1000));
+}
+
 TEST_F(ConfigPagesTest, StyleSelectorsWrapAndTheListChoosesByHeight) {
     g.config.ConfigTab = kTabChecksDice;
     frmConfigure f(nullptr);
