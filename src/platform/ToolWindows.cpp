@@ -10,6 +10,17 @@
 #include "platform/WindowHelpers.h"
 #include "state/Globals.h"
 
+namespace tool_window {
+bool StorePlace(const QWidget* window, const WindowPlaceFields& fields) {
+    return StoreWindowPlace(window, *fields.left, *fields.top, fields.width, fields.height);
+}
+void MarkGameModified() { g.files.GameModified = kOn; }
+void MarkClosed(Flag* open) {
+    if (open) *open = kOff;
+    g.files.GameModified = kOn;
+}
+}  // namespace tool_window
+
 namespace {
 
 class PlaceKeeper final : public QObject {
@@ -20,7 +31,7 @@ public:
     // True when the place changed.
     bool Store() const {
         if (!window_->isVisible() || window_->isMinimized() || window_->isMaximized()) return false;
-        return StoreWindowPlace(window_, *fields_.left, *fields_.top, fields_.width, fields_.height);
+        return tool_window::StorePlace(window_, fields_);
     }
     QWidget* Window() const { return window_; }
 
@@ -47,6 +58,7 @@ void KeepWindowPlace(QWidget* window, WindowPlaceFields fields) {
     if (!window || !fields.left || !fields.top) return;
     Keepers().push_back(new PlaceKeeper(window, fields));
 }
+
 
 void StoreToolWindowPlaces() {
     for (const auto& k : Keepers())

@@ -1,11 +1,16 @@
 // The life cycle that every tool window of the table shares: its place is
 // kept in its remembered fields whatever moves or sizes it (the user's
-// drag, a keyboard move or tiling by the window manager), the places of the
-// windows still open are taken once more as the program ends, and the
-// windows reopened with a game come up in front of the table.
+// drag, a keyboard move or tiling by the window manager), losing activation
+// and closing store it again, closing clears the window's open flag, the
+// places of the windows still open are taken once more as the program ends,
+// and the windows reopened with a game come up in front of the table.
 #pragma once
 
-class QWidget;
+#include <QCloseEvent>
+#include <QEvent>
+#include <QWidget>
+
+#include "core/Types.h"
 
 // The remembered place of a window, as StoreWindowPlace keeps it; width and
 // height only for a window that can be sized.
@@ -29,3 +34,77 @@ void StoreToolWindowPlaces();
 // Raises every kept window that is shown above the table, in the order they
 // were opened, unless a modal box is up (it stays in front).
 void BringToolWindowsToFront();
+
+// The remembered place and the open flag of one tool window.
+struct ToolWindowLife {
+    WindowPlaceFields place;
+    Flag* open = nullptr;
+};
+
+namespace tool_window {
+// Stores the window's place in `fields`; true when it changed.
+bool StorePlace(const QWidget* window, const WindowPlaceFields& fields);
+void MarkGameModified();
+// The shared last step of closing: the open flag cleared, the game modified.
+void MarkClosed(Flag* open);
+}  // namespace tool_window
+
+// One tool window's life cycle over a Qt window class (QMainWindow, QDialog,
+// QWidget): the place kept from construction on, the deactivate step on
+// losing activation and before closing, then the window's own unload steps,
+// then its open flag cleared and the game marked modified. A window keeps
+// only what it does differently, as overrides of the hooks below.
+template <class Base>
+class ToolWindow : public Base {
+protected:
+    ToolWindow(ToolWindowLife life, QWidget* owner = nullptr, Qt::WindowFlags flags = {})
+        : Base(owner, flags), life_(life) {
+        KeepWindowPlace(this, life.place);
+    }
+
+    // Losing activation and closing: nothing while minimised; otherwise the
+    // place is stored, a changed place marks the game modified, then
+    // PlaceStored runs.
+    virtual void Form_Deactivate() {
+        if (this->isMinimized()) return;
+        if (StorePlace()) tool_window::MarkGameModified();
+        PlaceStored();
+    }
+    virtual void PlaceStored() {}
+    // Gaining activation.
+    virtual void Form_Activate() {}
+    // Asked before closing; false keeps the window open.
+    virtual bool Form_QueryUnload() { return true; }
+    // The window's own closing steps: after the deactivate step, while its
+    // open flag is still set.
+    virtual void Form_Unload() {}
+
+    // Stores the place as it is now; true when it changed.
+    bool StorePlace() const { return tool_window::StorePlace(this, life_.place); }
+
+    void changeEvent(QEvent* e) override {
+        Base::changeEvent(e);
+        // A window that is closing, or closed and only being hidden, has
+        // already run its deactivate step.
+        if (e->type() != QEvent::ActivationChange || unloading_ || (life_.open && *life_.open == kOff)) return;
+        if (this->isActiveWindow()) Form_Activate();
+        else Form_Deactivate();
+    }
+
+    void closeEvent(QCloseEvent* e) override {
+        if (!Form_QueryUnload()) {
+            e->ignore();
+            return;
+        }
+        unloading_ = true;
+        Form_Deactivate();
+        Form_Unload();
+        tool_window::MarkClosed(life_.open);
+        unloading_ = false;
+        Base::closeEvent(e);
+    }
+
+private:
+    ToolWindowLife life_;
+    bool unloading_ = false;
+};

@@ -70,9 +70,11 @@ int ShiftOf(Qt::KeyboardModifiers m) { return ShiftStateFromQt(m); }
 
 }  // namespace
 
-frmAutoBet::frmAutoBet(QWidget* owner) : QMainWindow(owner) {
-    KeepWindowPlace(this, {&g.autobet.AutoBetWindowLeft, &g.autobet.AutoBetWindowTop, &g.autobet.AutoBetWindowWidth,
-                           &g.autobet.AutoBetWindowHeight});
+frmAutoBet::frmAutoBet(QWidget* owner)
+    : ToolWindow({{&g.autobet.AutoBetWindowLeft, &g.autobet.AutoBetWindowTop, &g.autobet.AutoBetWindowWidth,
+                  &g.autobet.AutoBetWindowHeight},
+                 &g.autobet.AutoBetWindowOpen},
+                 owner) {
     setObjectName("frmAutoBet");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Auto-Bet");
@@ -857,36 +859,23 @@ void frmAutoBet::mnuFindPrevious_Click() {
 
 // ---- Events --------------------------------------------------------------------
 
-void frmAutoBet::StorePlace() {
-    auto& a = g.autobet;
-    if (isMinimized()) return;
-    if (StoreWindowPlace(this, a.AutoBetWindowLeft, a.AutoBetWindowTop, &a.AutoBetWindowWidth, &a.AutoBetWindowHeight))
-        g.files.GameModified = kOn;
-}
-
-void frmAutoBet::changeEvent(QEvent* e) {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && !closing_) StorePlace();
-}
-
-void frmAutoBet::closeEvent(QCloseEvent* e) {
+// Closing while a script runs step by step asks first; any answer but Yes
+// keeps the editor open.
+bool frmAutoBet::Form_QueryUnload() {
     auto& a = g.autobet;
     if (a.AutoBetRunning && a.ShowSteps) {
-        if (ShowMessage("Do you want to interrupt auto-betting?", "Auto-Bet Active", 9222, 640) != kAnswerYes) {
-            e->ignore();
-            return;
-        }
+        if (ShowMessage("Do you want to interrupt auto-betting?", "Auto-Bet Active", 9222, 640) != kAnswerYes)
+            return false;
         a.AutoBetRunning = kOff;
         if (g.autoplay.AutoRollActive) ToggleAutoRoll();
     }
-    closing_ = true;
-    StorePlace();
+    return true;
+}
+
+void frmAutoBet::Form_Unload() {
     StoreEditorScript();
-    a.AutoBetWindowOpen = kOff;
-    g.files.GameModified = kOn;
     if (findWindow_) findWindow_->hide();
     if (&EditorWindow() == this) SetEditorWindowPort(nullptr);
-    e->accept();
 }
 
 void frmAutoBet::keyPressEvent(QKeyEvent* e) {

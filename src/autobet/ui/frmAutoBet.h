@@ -15,6 +15,7 @@
 #include "autobet/editor/EditorPort.h"
 #include "autobet/editor/SyntaxLists.h"
 #include "core/Types.h"
+#include "platform/ToolWindows.h"
 #include "table/ScreenRefresh.h"
 
 class QAction;
@@ -28,7 +29,7 @@ class QPushButton;
 class QScrollBar;
 class frmFindReplace;
 
-class frmAutoBet : public QMainWindow, public EditorWindowPort, public SecondaryScreen {
+class frmAutoBet : public ToolWindow<QMainWindow>, public EditorWindowPort, public SecondaryScreen {
     Q_OBJECT
 public:
     explicit frmAutoBet(QWidget* owner = nullptr);
@@ -98,8 +99,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
-    void closeEvent(QCloseEvent*) override;
-    void changeEvent(QEvent*) override;
+    bool Form_QueryUnload() override;
+    void Form_Unload() override;
     void keyPressEvent(QKeyEvent*) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -128,7 +129,6 @@ private:
     void ListedSeats(std::vector<int>& seats) const;
     QFont EditorFont() const;
     void MeasureLineHeight();
-    void StorePlace();
     void CanvasKey(QKeyEvent* e);
 
     QWidget* form_ = nullptr;  // the central surface the frames and numbers are drawn on
@@ -137,7 +137,6 @@ private:
     int CaretX = 0, CaretY = -40;
     bool ScrollingIntoView = false;
     bool placing_ = false;
-    bool closing_ = false;
     double fontSize_ = 9;
     Color activeColor_ = RGB(192, 192, 192);
     QPointer<frmFindReplace> findWindow_;

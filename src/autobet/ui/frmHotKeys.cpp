@@ -47,9 +47,11 @@ auto& A() { return g.autobet; }
 
 }  // namespace
 
-frmHotKeys::frmHotKeys(QWidget* owner) : QMainWindow(owner) {
-    KeepWindowPlace(this, {&g.autobet.HotKeysWindowLeft, &g.autobet.HotKeysWindowTop, &g.autobet.HotKeysWindowWidth,
-                           &g.autobet.HotKeysWindowHeight});
+frmHotKeys::frmHotKeys(QWidget* owner)
+    : ToolWindow({{&g.autobet.HotKeysWindowLeft, &g.autobet.HotKeysWindowTop, &g.autobet.HotKeysWindowWidth,
+                  &g.autobet.HotKeysWindowHeight},
+                 &g.autobet.HotKeysWindowOpen},
+                 owner) {
     setObjectName("frmHotKeys");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Hot-Keys");
@@ -482,25 +484,6 @@ void frmHotKeys::mnuPrint_Click() {
     });
     QApplication::restoreOverrideCursor();
     if (!printed) TellPrintFailure(kHelpHotKeys);
-}
-
-void frmHotKeys::Form_Deactivate() {
-    if (isMinimized()) return;
-    if (StoreWindowPlace(this, A().HotKeysWindowLeft, A().HotKeysWindowTop, &A().HotKeysWindowWidth,
-                         &A().HotKeysWindowHeight))
-        g.files.GameModified = kOn;
-}
-
-void frmHotKeys::changeEvent(QEvent* e) {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) Form_Deactivate();
-}
-
-void frmHotKeys::closeEvent(QCloseEvent* e) {
-    Form_Deactivate();
-    A().HotKeysWindowOpen = kOff;
-    g.files.GameModified = kOn;
-    e->accept();
 }
 
 void frmHotKeys::mousePressEvent(QMouseEvent* e) {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include "autobet/hotkeys/HotKeyTable.h"
+#include "platform/ToolWindows.h"
 #include "table/ScreenRefresh.h"
 
 class QAction;
@@ -17,7 +18,7 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 
-class frmHotKeys : public QMainWindow, public SecondaryScreen {
+class frmHotKeys : public ToolWindow<QMainWindow>, public SecondaryScreen {
     Q_OBJECT
 public:
     explicit frmHotKeys(QWidget* owner = nullptr);
@@ -58,8 +59,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override;
     void paintEvent(QPaintEvent*) override;
-    void closeEvent(QCloseEvent*) override;
-    void changeEvent(QEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -77,7 +76,6 @@ private:
     void cmdSelectAutoBetFile_Click();
     void mnuPrint_Click();
     void StartDrag();
-    void Form_Deactivate();
     QLineEdit* FocusedBox() const;
     int Top() const;  // the scroll value: the table row in the grid's top line
 

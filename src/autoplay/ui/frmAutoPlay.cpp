@@ -139,8 +139,9 @@ private:
 
 frmAutoPlay* frmAutoPlay::Loaded() { return loaded; }
 
-frmAutoPlay::frmAutoPlay(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()) {
-    KeepWindowPlace(this, {&g.autoplay.AutoPlayWindowLeft, &g.autoplay.AutoPlayWindowTop});
+frmAutoPlay::frmAutoPlay(QWidget* owner)
+    : ToolWindow({{&g.autoplay.AutoPlayWindowLeft, &g.autoplay.AutoPlayWindowTop}, &g.autoplay.AutoPlayWindowOpen},
+                 owner, owner ? Qt::Window : Qt::WindowFlags()) {
     setObjectName("frmAutoPlay");
     setWindowTitle("Auto-Play");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -685,23 +686,6 @@ void ShowAutoPlayData() {
 
 // ---- Upkeep ----
 
-void frmAutoPlay::Form_Deactivate() {
-    if (isMinimized()) return;
-    if (StoreWindowPlace(this, g.autoplay.AutoPlayWindowLeft, g.autoplay.AutoPlayWindowTop))
-        g.files.GameModified = kOn;
-}
-
-void frmAutoPlay::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) Form_Deactivate();
-    QMainWindow::changeEvent(e);
-}
-
-void frmAutoPlay::closeEvent(QCloseEvent* e) {
-    Form_Deactivate();
-    g.autoplay.AutoPlayWindowOpen = kOff;
-    g.files.GameModified = kOn;
-    QMainWindow::closeEvent(e);
-}
 
 bool frmAutoPlay::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type type = e->type();

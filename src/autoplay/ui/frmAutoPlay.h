@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "autoplay/AutoPlaySettings.h"
+#include "platform/ToolWindows.h"
 #include "table/ScreenRefresh.h"
 
 class QAction;
@@ -20,7 +21,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-class frmAutoPlay : public QMainWindow, public SecondaryScreen {
+class frmAutoPlay : public ToolWindow<QMainWindow>, public SecondaryScreen {
     Q_OBJECT
 public:
     explicit frmAutoPlay(QWidget* owner = nullptr);
@@ -77,8 +78,6 @@ public:
     QAction* mnuHelp;
 
 protected:
-    void changeEvent(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -98,7 +97,6 @@ private:
     std::vector<int> SelectedBets() const;
     void SetEntryText(int row, int bet, bool yes);
     void ComeOutChanged();
-    void Form_Deactivate();
 
     std::array<std::string, 2> heading_{};
 };

@@ -42,9 +42,11 @@ QColor AmountColor(Money v) {
 
 }  // namespace
 
-frmCheckStacks::frmCheckStacks(QWidget* owner) : QMainWindow(owner) {
-    KeepWindowPlace(this, {&g.players.CheckStacksWindowLeft, &g.players.CheckStacksWindowTop,
-                           &g.players.CheckStacksWindowWidth, &g.players.CheckStacksWindowHeight});
+frmCheckStacks::frmCheckStacks(QWidget* owner)
+    : ToolWindow({{&g.players.CheckStacksWindowLeft, &g.players.CheckStacksWindowTop,
+                  &g.players.CheckStacksWindowWidth, &g.players.CheckStacksWindowHeight},
+                 &g.players.CheckStacksWindowOpen},
+                 owner) {
     setObjectName("frmCheckStacks");
     setWindowTitle("CheckStacks");
     QFont f = ArialFont(9);
@@ -497,16 +499,6 @@ void frmCheckStacks::paintEvent(QPaintEvent* e) {
     DrawFormBorder(painter, width(), height());
     const QRect r = picCheckStacks->geometry().translated(centralWidget()->pos());
     Draw3DFrameOnForm(painter, false, 2, r.left(), r.width() + VScroll1->width(), r.top(), r.height());
-}
-
-void frmCheckStacks::closeEvent(QCloseEvent* e) {
-    auto& p = g.players;
-    if (!isMinimized())
-        StoreWindowPlace(this, p.CheckStacksWindowLeft, p.CheckStacksWindowTop, &p.CheckStacksWindowWidth,
-                         &p.CheckStacksWindowHeight);
-    g.players.CheckStacksWindowOpen = kOff;
-    g.files.GameModified = kOn;
-    QMainWindow::closeEvent(e);
 }
 
 void frmCheckStacks::mnuPrint_Click() {

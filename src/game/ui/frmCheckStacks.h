@@ -5,6 +5,7 @@
 #pragma once
 #include <QMainWindow>
 
+#include "platform/ToolWindows.h"
 #include "table/ScreenRefresh.h"
 
 class QAction;
@@ -15,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 
-class frmCheckStacks : public QMainWindow, public SecondaryScreen {
+class frmCheckStacks : public ToolWindow<QMainWindow>, public SecondaryScreen {
     Q_OBJECT
 public:
     explicit frmCheckStacks(QWidget* owner = nullptr);
@@ -50,7 +51,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
-    void closeEvent(QCloseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -55,9 +55,11 @@ QColor ToQColor(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 }  // namespace
 
-frmEventsLog::frmEventsLog(QWidget* owner) : QMainWindow(owner) {
-    KeepWindowPlace(this, {&g.players.EventsLogWindowLeft, &g.players.EventsLogWindowTop,
-                           &g.players.EventsLogWindowWidth, &g.players.EventsLogWindowHeight});
+frmEventsLog::frmEventsLog(QWidget* owner)
+    : ToolWindow({{&g.players.EventsLogWindowLeft, &g.players.EventsLogWindowTop, &g.players.EventsLogWindowWidth,
+                  &g.players.EventsLogWindowHeight},
+                 &g.players.EventsLogWindowOpen},
+                 owner) {
     setObjectName("frmEventsLog");
     setAttribute(Qt::WA_DeleteOnClose, false);
     QFont f("Arial");
@@ -330,20 +332,12 @@ void frmEventsLog::keyPressEvent(QKeyEvent* e) {
     QMainWindow::keyPressEvent(e);
 }
 
-void frmEventsLog::StorePlace() {
-    if (isMinimized()) return;
-    auto& p = g.players;
-    StoreWindowPlace(this, p.EventsLogWindowLeft, p.EventsLogWindowTop, &p.EventsLogWindowWidth,
-                     &p.EventsLogWindowHeight);
+// The log's place alone never marks the game modified.
+void frmEventsLog::Form_Deactivate() {
+    if (!isMinimized()) StorePlace();
 }
 
-void frmEventsLog::closeEvent(QCloseEvent* e) {
-    StorePlace();
-    EventsLog().Flush();
-    g.players.EventsLogWindowOpen = kOff;
-    g.files.GameModified = kOn;
-    QMainWindow::closeEvent(e);
-}
+void frmEventsLog::Form_Unload() { EventsLog().Flush(); }
 
 void frmEventsLog::ResetView() {
     g.players.EventsLogTopLine = 1;

@@ -8,12 +8,13 @@
 #include <functional>
 #include <string>
 
+#include "platform/ToolWindows.h"
 #include "table/ScreenRefresh.h"
 
 class QAction;
 class QScrollBar;
 
-class frmEventsLog : public QMainWindow, public SecondaryScreen {
+class frmEventsLog : public ToolWindow<QMainWindow>, public SecondaryScreen {
     Q_OBJECT
 public:
     explicit frmEventsLog(QWidget* owner = nullptr);
@@ -53,7 +54,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
-    void closeEvent(QCloseEvent*) override;
+    void Form_Deactivate() override;
+    void Form_Unload() override;
     void keyPressEvent(QKeyEvent*) override;
     void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,7 +73,6 @@ private:
     void VerticalChanged(int value);
     void VerticalDragged(int value);
     QFont BuildFont() const;
-    void StorePlace();
 
     QImage picEventsLogBuild;
     int lastBarValue_ = 1;

@@ -72,9 +72,12 @@ QString CellText(const RyonCell& c) {
 
 }  // namespace
 
-frmRYON::frmRYON(QWidget* table) : QWidget(table, Qt::Tool), table_(table) {
-    KeepWindowPlace(this, {&g.table.DiceRollsWindowLeft, &g.table.DiceRollsWindowTop, &g.table.DiceRollsWindowWidth,
-                           &g.table.DiceRollsWindowHeight});
+frmRYON::frmRYON(QWidget* table)
+    : ToolWindow({{&g.table.DiceRollsWindowLeft, &g.table.DiceRollsWindowTop, &g.table.DiceRollsWindowWidth,
+                  &g.table.DiceRollsWindowHeight},
+                 &g.table.DiceRollsWindowOpen},
+                 table, Qt::Tool),
+      table_(table) {
     setObjectName("frmRYON");
     setWindowTitle("Dice Rolls");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -187,28 +190,14 @@ int32_t frmRYON::DisplayFlagsFromMenu() const {
     return flags;
 }
 
-void frmRYON::Form_Deactivate() {
-    auto& t = g.table;
-    if (StoreWindowPlace(this, t.DiceRollsWindowLeft, t.DiceRollsWindowTop, &t.DiceRollsWindowWidth,
-                         &t.DiceRollsWindowHeight))
-        g.files.GameModified = kOn;
-    g.rollfiles.RyonDisplayFlags = DisplayFlagsFromMenu();
-}
+// Leaving the pad also keeps the display options its menu shows.
+void frmRYON::PlaceStored() { g.rollfiles.RyonDisplayFlags = DisplayFlagsFromMenu(); }
 
-void frmRYON::closeEvent(QCloseEvent* e) {
+void frmRYON::Form_Unload() {
     if (tableMenuCheck) tableMenuCheck(false);
-    Form_Deactivate();
-    g.table.DiceRollsWindowOpen = kOff;
-    g.files.GameModified = kOn;
     if (openPad == this) openPad = nullptr;
     if (&RollWindow() == &padRepaint) SetRollWindowPort(nullptr);
     RegisterScreen(ScreenId::DiceRolls, nullptr);
-    e->accept();
-}
-
-void frmRYON::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) Form_Deactivate();
-    QWidget::changeEvent(e);
 }
 
 void frmRYON::Form_Resize() {

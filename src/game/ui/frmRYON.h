@@ -8,13 +8,14 @@
 #include <functional>
 
 #include "game/RyonPad.h"
+#include "platform/ToolWindows.h"
 
 class QAction;
 class QMenu;
 class QPushButton;
 class QScrollBar;
 
-class frmRYON : public QWidget {
+class frmRYON : public ToolWindow<QWidget> {
     Q_OBJECT
 public:
     // `table` is the table window: it owns the pad and handles its keys.
@@ -52,13 +53,12 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Form_Load();
-    void Form_Deactivate();
+    void PlaceStored() override;
+    void Form_Unload() override;
     void ShowMenu(const QPoint& global);
     void ChooseLayout(RyonLayout layout);
     void ToggleOption(QAction* item);

@@ -78,9 +78,11 @@ QImage ArrowImage(bool right) {
 
 }  // namespace
 
-frmDiceRollFiles::frmDiceRollFiles(QWidget* owner) : QMainWindow(owner) {
-    KeepWindowPlace(this, {&g.rollfiles.RollFilesWindowLeft, &g.rollfiles.RollFilesWindowTop,
-                           &g.rollfiles.RollFilesWindowWidth, &g.rollfiles.RollFilesWindowHeight});
+frmDiceRollFiles::frmDiceRollFiles(QWidget* owner)
+    : ToolWindow({{&g.rollfiles.RollFilesWindowLeft, &g.rollfiles.RollFilesWindowTop,
+                  &g.rollfiles.RollFilesWindowWidth, &g.rollfiles.RollFilesWindowHeight},
+                 &g.rollfiles.RollFilesWindowOpen},
+                 owner) {
     setObjectName("frmDiceRollFiles");
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle("Dice Roll Files");
@@ -1037,23 +1039,5 @@ void frmDiceRollFiles::resizeEvent(QResizeEvent* e) {
     Form_Resize();
 }
 
-void frmDiceRollFiles::changeEvent(QEvent* e) {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && IsOpen()) Form_Deactivate();
-}
-
-void frmDiceRollFiles::Form_Deactivate() {
-    if (isMinimized()) return;
-    auto& r = g.rollfiles;
-    if (StoreWindowPlace(this, r.RollFilesWindowLeft, r.RollFilesWindowTop, &r.RollFilesWindowWidth,
-                         &r.RollFilesWindowHeight))
-        g.files.GameModified = kOn;
-}
-
-void frmDiceRollFiles::closeEvent(QCloseEvent* e) {
-    UpdateDiceRollFile();
-    Form_Deactivate();
-    g.rollfiles.RollFilesWindowOpen = kOff;
-    g.files.GameModified = kOn;
-    QMainWindow::closeEvent(e);
-}
+// Closing closes and reopens the dice roll file, so what was written reaches it.
+void frmDiceRollFiles::Form_Unload() { UpdateDiceRollFile(); }

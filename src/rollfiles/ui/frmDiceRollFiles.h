@@ -11,6 +11,7 @@
 #include <string>
 
 #include "files/GameMenu.h"
+#include "platform/ToolWindows.h"
 #include "rollfiles/RollList.h"
 #include "table/ScreenRefresh.h"
 
@@ -23,7 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
-class frmDiceRollFiles : public QMainWindow, public SecondaryScreen {
+class frmDiceRollFiles : public ToolWindow<QMainWindow>, public SecondaryScreen {
     Q_OBJECT
 public:
     explicit frmDiceRollFiles(QWidget* owner = nullptr);
@@ -92,8 +93,7 @@ public:
     int RollColumnWidth = 1;
 
 protected:
-    void closeEvent(QCloseEvent*) override;
-    void changeEvent(QEvent*) override;
+    void Form_Unload() override;
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
@@ -104,7 +104,6 @@ private:
     void BuildMenus();
     void BuildPanels(QWidget* central);
     bool Form_KeyDown(int key, Qt::KeyboardModifiers mods);
-    void Form_Deactivate();
     void mnuFile_Click();
     void mnuEdit_Click();
     void SetEditItems();

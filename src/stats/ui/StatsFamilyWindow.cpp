@@ -41,8 +41,9 @@ public:
 }  // namespace
 
 StatsFamilyWindow::StatsFamilyWindow(const FamilyMember& member, QWidget* owner)
-    : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()), m_(member) {
-    KeepWindowPlace(this, {m_.left, m_.top, m_.width, m_.height});
+    : ToolWindow({{member.left, member.top, member.width, member.height}, member.open}, owner,
+                 owner ? Qt::Window : Qt::WindowFlags()),
+      m_(member) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
     QFont f = ArialFont(9);
@@ -159,22 +160,4 @@ void StatsFamilyWindow::PaintFamily(QPainter& p) {
     if (lstPlayer->isVisible()) FrameAround(p, lstPlayer);
     const QRect l = lblPlayer->geometry();
     DrawGroove(p, lblPlayer, l.right() + 1 + 2, cmbHand->x() - 1);
-}
-
-void StatsFamilyWindow::Form_Deactivate() {
-    if (isMinimized()) return;
-    if (StoreWindowPlace(this, *m_.left, *m_.top, m_.width, m_.height)) g.files.GameModified = kOn;
-    PlaceStored();
-}
-
-void StatsFamilyWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) Form_Deactivate();
-    QMainWindow::changeEvent(e);
-}
-
-void StatsFamilyWindow::closeEvent(QCloseEvent* e) {
-    Form_Deactivate();
-    *m_.open = kOff;
-    g.files.GameModified = kOn;
-    QMainWindow::closeEvent(e);
 }

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 
+#include "platform/ToolWindows.h"
 #include "stats/ui/StatsWidgets.h"
 #include "table/ScreenRefresh.h"
 
@@ -22,7 +23,7 @@ struct FamilyMember {
     float* height = nullptr;
 };
 
-class StatsFamilyWindow : public QMainWindow, public SecondaryScreen {
+class StatsFamilyWindow : public ToolWindow<QMainWindow>, public SecondaryScreen {
     Q_OBJECT
 public:
     StatsFamilyWindow(const FamilyMember& member, QWidget* owner);
@@ -57,12 +58,8 @@ protected:
     virtual void SpanChanged() { Refresh(); }
     virtual void PlayersChanged() { Refresh(); }
     virtual void PlayersLabelSet(int /*selected*/) {}
-    virtual void PlaceStored() {}        // after the place was kept on deactivation
     virtual void Print() = 0;
-    void changeEvent(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void Form_Deactivate();
     void MarkOpen();
     bool Filling() const { return filling_; }
 

@@ -179,9 +179,11 @@ private:
     int line_;
 };
 
-frmBankroll::frmBankroll(QWidget* owner) : QMainWindow(owner) {
-    KeepWindowPlace(this, {&g.stats.BankrollWindowLeft, &g.stats.BankrollWindowTop, &g.stats.BankrollWindowWidth,
-                           &g.stats.BankrollWindowHeight});
+frmBankroll::frmBankroll(QWidget* owner)
+    : ToolWindow({{&g.stats.BankrollWindowLeft, &g.stats.BankrollWindowTop, &g.stats.BankrollWindowWidth,
+                  &g.stats.BankrollWindowHeight},
+                 &g.stats.BankrollWindowOpen},
+                 owner) {
     setObjectName("frmBankroll");
     setWindowTitle("Bankroll");
     setAttribute(Qt::WA_DeleteOnClose, true);
@@ -664,28 +666,8 @@ void frmBankroll::PlayerChosen(int index) {
     ResetBankrollGraph(-1);
 }
 
-void frmBankroll::StorePlace() {
-    if (isMinimized()) return;
-    auto& st = g.stats;
-    if (StoreWindowPlace(this, st.BankrollWindowLeft, st.BankrollWindowTop, &st.BankrollWindowWidth,
-                         &st.BankrollWindowHeight))
-        g.files.GameModified = kOn;
-}
-
-void frmBankroll::changeEvent(QEvent* e) {
-    QMainWindow::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange) return;
-    if (!isActiveWindow()) {
-        StorePlace();
-        return;
-    }
+// Coming to the front puts the pointer on the auto-roll button.
+void frmBankroll::Form_Activate() {
     if (g.core.SnapMouse && QApplication::mouseButtons() == Qt::NoButton)
         QCursor::setPos(cmdHyperDriveActive->mapToGlobal(cmdHyperDriveActive->rect().center()));
-}
-
-void frmBankroll::closeEvent(QCloseEvent* e) {
-    StorePlace();
-    g.stats.BankrollWindowOpen = kOff;
-    g.files.GameModified = kOn;
-    QMainWindow::closeEvent(e);
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "platform/ToolWindows.h"
 #include "stats/BankrollGraph.h"
 #include "stats/BankrollScale.h"
 #include "table/ScreenRefresh.h"
@@ -19,7 +20,7 @@ class BankrollPicture;
 class MoveButton;
 class RollBox;
 
-class frmBankroll : public QMainWindow, public SecondaryScreen, public BankrollGraphPort {
+class frmBankroll : public ToolWindow<QMainWindow>, public SecondaryScreen, public BankrollGraphPort {
     Q_OBJECT
 public:
     explicit frmBankroll(QWidget* owner = nullptr);
@@ -66,8 +67,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override;
     void paintEvent(QPaintEvent*) override;
-    void closeEvent(QCloseEvent*) override;
-    void changeEvent(QEvent*) override;
+    void Form_Activate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -76,7 +76,6 @@ private:
     void ApplyColors();
     void ShowRefLineLabels();
     void SetRefLineControlsVisible(bool on);
-    void StorePlace();
     void PlayerChosen(int index);
     void DrawStrokes(const GraphStrokes& strokes);
 

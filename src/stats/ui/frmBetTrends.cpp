@@ -20,9 +20,11 @@ int32_t Streak(int seat, int bet) { return g.bets.BetStreaks[size_t(seat + 9 * b
 QFont RowFont(bool bold) { return ArialFont(9, bold); }
 }  // namespace
 
-frmBetTrends::frmBetTrends(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()) {
-    KeepWindowPlace(this, {&g.stats.BetTrendsWindowLeft, &g.stats.BetTrendsWindowTop, &g.stats.BetTrendsWindowWidth,
-                           &g.stats.BetTrendsWindowHeight});
+frmBetTrends::frmBetTrends(QWidget* owner)
+    : ToolWindow({{&g.stats.BetTrendsWindowLeft, &g.stats.BetTrendsWindowTop, &g.stats.BetTrendsWindowWidth,
+                  &g.stats.BetTrendsWindowHeight},
+                 &g.stats.BetTrendsWindowOpen},
+                 owner, owner ? Qt::Window : Qt::WindowFlags()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("frmBetTrends");
     setWindowTitle("Bet Trends ");
@@ -168,24 +170,4 @@ void frmBetTrends::Form_Resize() {
 void frmBetTrends::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     Form_Resize();
-}
-
-void frmBetTrends::Form_Deactivate() {
-    if (isMinimized()) return;
-    auto& s = g.stats;
-    if (StoreWindowPlace(this, s.BetTrendsWindowLeft, s.BetTrendsWindowTop, &s.BetTrendsWindowWidth,
-                         &s.BetTrendsWindowHeight))
-        g.files.GameModified = kOn;
-}
-
-void frmBetTrends::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) Form_Deactivate();
-    QMainWindow::changeEvent(e);
-}
-
-void frmBetTrends::closeEvent(QCloseEvent* e) {
-    Form_Deactivate();
-    g.stats.BetTrendsWindowOpen = kOff;
-    g.files.GameModified = kOn;
-    QMainWindow::closeEvent(e);
 }

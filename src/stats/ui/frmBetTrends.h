@@ -3,12 +3,14 @@
 #pragma once
 #include <QMainWindow>
 
+#include "platform/ToolWindows.h"
+
 #include "table/ScreenRefresh.h"
 
 class QComboBox;
 class QScrollBar;
 
-class frmBetTrends : public QMainWindow, public SecondaryScreen {
+class frmBetTrends : public ToolWindow<QMainWindow>, public SecondaryScreen {
     Q_OBJECT
 public:
     explicit frmBetTrends(QWidget* owner = nullptr);
@@ -29,13 +31,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
-    void changeEvent(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Form_Resize();
-    void Form_Deactivate();
     void PaintRows(QPainter& p);
     void mnuPrint_Click();
     QWidget* surface_;

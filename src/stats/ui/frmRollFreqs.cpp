@@ -28,8 +28,9 @@ QLabel* Text(QWidget* parent, const char* name, const char* text, double left, d
 }
 }  // namespace
 
-frmRollFreqs::frmRollFreqs(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()) {
-    KeepWindowPlace(this, {&g.stats.RollFreqsWindowLeft, &g.stats.RollFreqsWindowTop});
+frmRollFreqs::frmRollFreqs(QWidget* owner)
+    : ToolWindow({{&g.stats.RollFreqsWindowLeft, &g.stats.RollFreqsWindowTop}, &g.stats.RollFreqsWindowOpen}, owner,
+                 owner ? Qt::Window : Qt::WindowFlags()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("frmRollFreqs");
     setWindowTitle("Roll Frequencies");
@@ -159,21 +160,4 @@ void frmRollFreqs::cmdProbable_Click() {
     const bool skewed = cmdProbable->text() == kTrue && g.dice.UseSkewedProbability != 0;
     cmdProbable->setText(skewed ? kSkewed : kTrue);
     lblIdealPercent->setText(ToQt(ProbablePercentText(SelectedEvent(), skewed)));
-}
-
-void frmRollFreqs::Form_Deactivate() {
-    if (isMinimized()) return;
-    if (StoreWindowPlace(this, g.stats.RollFreqsWindowLeft, g.stats.RollFreqsWindowTop)) g.files.GameModified = kOn;
-}
-
-void frmRollFreqs::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) Form_Deactivate();
-    QMainWindow::changeEvent(e);
-}
-
-void frmRollFreqs::closeEvent(QCloseEvent* e) {
-    Form_Deactivate();
-    g.stats.RollFreqsWindowOpen = kOff;
-    g.files.GameModified = kOn;
-    QMainWindow::closeEvent(e);
 }

@@ -4,13 +4,14 @@
 #include <QMainWindow>
 
 #include "platform/QtSurface.h"
+#include "platform/ToolWindows.h"
 #include "table/ScreenRefresh.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-class frmRollFreqs : public QMainWindow, public SecondaryScreen {
+class frmRollFreqs : public ToolWindow<QMainWindow>, public SecondaryScreen {
     Q_OBJECT
 public:
     explicit frmRollFreqs(QWidget* owner = nullptr);
@@ -36,11 +37,8 @@ public:
     QtSurface form{1, 1};   // the window's picture: the gap numbers kept, the counts over them
 
 protected:
-    void changeEvent(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
-    void Form_Deactivate();
     void mnuPrint_Click();
     QWidget* surface_;
     bool loading_ = false;

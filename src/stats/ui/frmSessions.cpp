@@ -107,9 +107,11 @@ void SessionsBox::focusInEvent(QFocusEvent* e) {
 
 // ---- the window ----
 
-frmSessions::frmSessions(QWidget* owner) : QMainWindow(owner, owner ? Qt::Window : Qt::WindowFlags()) {
-    KeepWindowPlace(this, {&g.stats.SessionsWindowLeft, &g.stats.SessionsWindowTop, &g.stats.SessionsWindowWidth,
-                           &g.stats.SessionsWindowHeight});
+frmSessions::frmSessions(QWidget* owner)
+    : ToolWindow({{&g.stats.SessionsWindowLeft, &g.stats.SessionsWindowTop, &g.stats.SessionsWindowWidth,
+                  &g.stats.SessionsWindowHeight},
+                 &g.stats.SessionsWindowOpen},
+                 owner, owner ? Qt::Window : Qt::WindowFlags()) {
     setObjectName("frmSessions");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Sessions Log");
@@ -864,24 +866,12 @@ void frmSessions::BoxKey(SessionsBox* box, QKeyEvent* e, bool& refuse) {
 
 // ---- place and closing ----
 
+// Only a move marks the game modified; a new size is kept without.
 void frmSessions::Form_Deactivate() {
     if (isMinimized()) return;
     auto& st = g.stats;
     const TwipsRect place = WindowPlaceTwips(this);
     if (float(place.top) != st.SessionsWindowTop || float(place.left) != st.SessionsWindowLeft)
         g.files.GameModified = kOn;
-    StoreWindowPlace(this, st.SessionsWindowLeft, st.SessionsWindowTop, &st.SessionsWindowWidth,
-                     &st.SessionsWindowHeight);
-}
-
-void frmSessions::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) Form_Deactivate();
-    QMainWindow::changeEvent(e);
-}
-
-void frmSessions::closeEvent(QCloseEvent* e) {
-    Form_Deactivate();
-    g.stats.SessionsWindowOpen = kOff;
-    g.files.GameModified = kOn;
-    QMainWindow::closeEvent(e);
+    StorePlace();
 }

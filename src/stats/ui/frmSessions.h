@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+#include "platform/ToolWindows.h"
 #include "stats/SessionsCommands.h"
 #include "stats/SessionsStats.h"
 #include "table/ScreenRefresh.h"
@@ -23,7 +24,7 @@ class QScrollBar;
 class FormSurface;
 class SessionsBox;
 
-class frmSessions : public QMainWindow, public SecondaryScreen {
+class frmSessions : public ToolWindow<QMainWindow>, public SecondaryScreen {
     Q_OBJECT
 public:
     explicit frmSessions(QWidget* owner = nullptr);
@@ -76,14 +77,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     friend class SessionsBox;
     void Form_Paint(QPainter& p);
-    void Form_Deactivate();
+    void Form_Deactivate() override;
     void cmbPlayer_Click();
     void cmbStat_Click();
     void chkInclude_Click(int i);

@@ -95,11 +95,11 @@ int ModeFromKeyboard() {
 
 frmMove::frmMove(QWidget* owner, std::function<void(int&, int)> keyDown, std::function<void(bool)> tableMoveChecked,
                  std::function<void()> uncheckAutoSize)
-    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : ToolWindow({{&g.table.MoveWindowLeft, &g.table.MoveWindowTop}, &g.table.MoveWindowOpen}, owner,
+                 Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       keyDown_(std::move(keyDown)),
       tableMoveChecked_(std::move(tableMoveChecked)),
       uncheckAutoSize_(std::move(uncheckAutoSize)) {
-    KeepWindowPlace(this, {&g.table.MoveWindowLeft, &g.table.MoveWindowTop});
     setObjectName("frmMove");
     setWindowTitle("Table");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -173,15 +173,7 @@ void frmMove::moveEvent(QMoveEvent* e) {
     Form_Deactivate();
 }
 
-void frmMove::Form_Deactivate() {
-    if (StoreWindowPlace(this, g.table.MoveWindowLeft, g.table.MoveWindowTop)) g.files.GameModified = kOn;
-}
-
-void frmMove::closeEvent(QCloseEvent* e) {
+void frmMove::Form_Unload() {
     if (tableMoveChecked_) tableMoveChecked_(false);
-    Form_Deactivate();
-    g.table.MoveWindowOpen = kOff;
-    g.files.GameModified = kOn;
     if (parentWidget()) parentWidget()->activateWindow();
-    QWidget::closeEvent(e);
 }

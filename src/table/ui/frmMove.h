@@ -4,9 +4,11 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/ToolWindows.h"
+
 class QToolButton;
 
-class frmMove : public QWidget {
+class frmMove : public ToolWindow<QWidget> {
     Q_OBJECT
 public:
     // `keyDown` hands a key to the table's key handler; `tableMoveChecked`
@@ -22,11 +24,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Form_Load();
-    void Form_Deactivate();
+    void Form_Unload() override;
     std::function<void(int&, int)> keyDown_;
     std::function<void(bool)> tableMoveChecked_;
     std::function<void()> uncheckAutoSize_;
