@@ -61,6 +61,12 @@ protected:
         : Base(owner, flags), life_(life) {
         KeepWindowPlace(this, life.place);
     }
+    // A window released while shown is not open any more either. One that
+    // was closed cleared its flag then, and leaves it alone now: the flag may
+    // already be a newer window's of the same kind.
+    ~ToolWindow() override {
+        if (life_.open && this->isVisible()) *life_.open = kOff;
+    }
 
     // Losing activation and closing: nothing while minimised; otherwise the
     // place is stored, a changed place marks the game modified, then

@@ -148,7 +148,6 @@ frmHotKeys::frmHotKeys(QWidget* owner)
 
 frmHotKeys::~frmHotKeys() {
     RegisterScreen(ScreenId::HotKeys, nullptr);
-    A().HotKeysWindowOpen = kOff;
 }
 
 bool frmHotKeys::IsOpen() const { return A().HotKeysWindowOpen != kOff; }

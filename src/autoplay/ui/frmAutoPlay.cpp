@@ -301,7 +301,6 @@ frmAutoPlay::frmAutoPlay(QWidget* owner)
 frmAutoPlay::~frmAutoPlay() {
     if (loaded == this) loaded = nullptr;
     RegisterScreen(ScreenId::AutoPlay, nullptr);
-    g.autoplay.AutoPlayWindowOpen = kOff;
 }
 
 bool frmAutoPlay::IsOpen() const { return g.autoplay.AutoPlayWindowOpen == kOn; }

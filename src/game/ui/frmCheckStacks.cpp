@@ -188,7 +188,6 @@ frmCheckStacks::frmCheckStacks(QWidget* owner)
 
 frmCheckStacks::~frmCheckStacks() {
     RegisterScreen(ScreenId::CheckStacks, nullptr);
-    g.players.CheckStacksWindowOpen = kOff;
 }
 
 bool frmCheckStacks::IsOpen() const { return g.players.CheckStacksWindowOpen != kOff; }

@@ -145,7 +145,6 @@ frmDiceRollFiles::frmDiceRollFiles(QWidget* owner)
 
 frmDiceRollFiles::~frmDiceRollFiles() {
     RegisterScreen(ScreenId::RollFiles, nullptr);
-    g.rollfiles.RollFilesWindowOpen = kOff;
 }
 
 bool frmDiceRollFiles::IsOpen() const { return g.rollfiles.RollFilesWindowOpen != kOff; }

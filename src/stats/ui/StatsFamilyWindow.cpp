@@ -71,7 +71,6 @@ StatsFamilyWindow::StatsFamilyWindow(const FamilyMember& member, QWidget* owner)
 
 StatsFamilyWindow::~StatsFamilyWindow() {
     RegisterScreen(m_.id, nullptr);
-    *m_.open = kOff;
 }
 
 int StatsFamilyWindow::Span() const { return std::max(0, cmbHand->currentIndex()); }

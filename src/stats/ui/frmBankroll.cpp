@@ -270,7 +270,6 @@ frmBankroll::frmBankroll(QWidget* owner)
 frmBankroll::~frmBankroll() {
     RegisterScreen(ScreenId::Bankroll, nullptr);
     SetBankrollGraphPort(previousPort_);
-    g.stats.BankrollWindowOpen = kOff;
 }
 
 bool frmBankroll::IsOpen() const { return g.stats.BankrollWindowOpen != kOff; }

@@ -71,7 +71,6 @@ frmBetTrends::frmBetTrends(QWidget* owner)
 
 frmBetTrends::~frmBetTrends() {
     RegisterScreen(ScreenId::BetTrends, nullptr);
-    g.stats.BetTrendsWindowOpen = kOff;
 }
 
 bool frmBetTrends::IsOpen() const { return g.stats.BetTrendsWindowOpen == kOn; }

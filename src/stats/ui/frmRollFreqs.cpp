@@ -88,7 +88,6 @@ frmRollFreqs::frmRollFreqs(QWidget* owner)
 
 frmRollFreqs::~frmRollFreqs() {
     RegisterScreen(ScreenId::RollFreqs, nullptr);
-    g.stats.RollFreqsWindowOpen = kOff;
 }
 
 bool frmRollFreqs::IsOpen() const { return g.stats.RollFreqsWindowOpen == kOn; }

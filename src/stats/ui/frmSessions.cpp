@@ -299,7 +299,6 @@ frmSessions::frmSessions(QWidget* owner)
 
 frmSessions::~frmSessions() {
     RegisterScreen(ScreenId::Sessions, nullptr);
-    g.stats.SessionsWindowOpen = kOff;
 }
 
 bool frmSessions::IsOpen() const { return g.stats.SessionsWindowOpen == kOn; }

@@ -112,4 +112,27 @@ TEST_F(ToolWindowLifeCycle, RefusedCloseKeepsTheWindow) {
     EXPECT_EQ(g.files.GameModified, kOff);
 }
 
+// Released while shown, a window is no longer open; released after it was
+// closed, it leaves the flag to the window of its kind opened since.
+TEST(ToolWindowRelease, ClearsTheOpenFlagOnlyOfAWindowStillShown) {
+    SetDefaultSettings();
+    struct Kind : ToolWindow<QMainWindow> {
+        float place[4] = {};
+        explicit Kind(Flag* open) : ToolWindow({{&place[0], &place[1], &place[2], &place[3]}, open}) {}
+    };
+    Flag open = kOff;
+    auto* first = new Kind(&open);
+    MarkWindowOpen(open);
+    first->show();
+    first->close();
+    EXPECT_EQ(open, kOff);
+    auto* second = new Kind(&open);
+    MarkWindowOpen(open);
+    second->show();
+    delete first;
+    EXPECT_EQ(open, kOn) << "the closed window's release leaves the newer window open";
+    delete second;
+    EXPECT_EQ(open, kOff) << "the shown window's release clears it";
+}
+
 }  // namespace
