@@ -169,7 +169,9 @@ TEST_F(AmountBoxesTest, EveryAmountBoxRefusesACommaThatSeparatesNoThousands) {
              Type(box, t);
              w.lstPlayer->setFocus();  // the box is left
              QApplication::processEvents();
-             if (!CommasGroupThousands(t)) EXPECT_NE(box->text(), t) << "the amount in effect is shown again";
+             if (!CommasGroupThousands(t)) {
+                 EXPECT_NE(box->text(), t) << "the amount in effect is shown again";
+             }
              return g.autoplay.HandleModifierAmount[ModifierIndex(2, 9)];
          },
          "1,000", Money(1000), Money()},
