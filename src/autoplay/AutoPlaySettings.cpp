@@ -64,13 +64,13 @@ int32_t& HandlingMode(HandlingGroup group, int seat) {
     case HandlingGroup::Losing: return a.HandleLosingBets[size_t(seat)];
     case HandlingGroup::Adjust: break;
     }
-    return a.AutoAdjustBetAmounts[size_t(seat)];
+    return a.AutoAdjustBetAmounts[size_t(seat)].Write();
 }
 
 int32_t& Bias(BiasKind kind, int seat) {
     auto& a = g.autoplay;
-    PerSeat<int32_t>* const lists[] = {&a.LayBias, &a.PlaceBias, &a.DoBias, &a.DontBias};
-    return (*lists[int(kind)])[size_t(seat)];
+    SettingArray<int32_t, kSeats>* const lists[] = {&a.LayBias, &a.PlaceBias, &a.DoBias, &a.DontBias};
+    return (*lists[int(kind)])[size_t(seat)].Write();
 }
 
 Flag& AutoFlag(AutoFlagKind kind, int seat) {

@@ -79,12 +79,12 @@ const GroupRow kGroups[] = {
 Flag& GroupFlag(BetGroup group) {
     auto& b = g.bets;
     switch (group) {
-        case BetGroup::Big68: return b.UseBig68;
-        case BetGroup::Midway: return b.UseMidwayBet;
-        case BetGroup::Fire: return b.UseFireBet;
+        case BetGroup::Big68: return b.UseBig68.Write();
+        case BetGroup::Midway: return b.UseMidwayBet.Write();
+        case BetGroup::Fire: return b.UseFireBet.Write();
         case BetGroup::SpecialProps: break;
     }
-    return b.UseSpecialPropBets;
+    return b.UseSpecialPropBets.Write();
 }
 
 Money BetOf(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }

@@ -173,7 +173,7 @@ void SetFieldPreset(int preset) {
     if (preset < 0 || preset >= kFieldPresetCount) return;
     for (int r = 1; r <= kFieldRows; ++r) {
         const Cell& c = kPresets[preset].rows[r - 1];
-        PayoffEntry& e = g.bets.FieldPayoffs[size_t(r)];
+        PayoffEntry& e = g.bets.FieldPayoffs[size_t(r)].Write();
         e.Amount = c.amount;
         e.Form = c.forForm ? Money(0) : Money(-1);
         e.Base = c.base;

@@ -302,29 +302,29 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         if (!s.Writing()) d.RollsOutOfN = outOfN.ToDouble();
     });
     s.One([&] {  // 17: table rules and limits
-        s.Cur(0, b.MinPlacardBet);
-        s.Cur(1, b.MinPlacardPropBet);
-        s.Cur(2, b.MaxPlacardBet);
-        s.Cur(3, b.MaxPropBetPayoff);
-        s.Cur(4, b.MaxOddsBet);
-        s.Cur(5, b.OddsAllowed410);
-        s.Cur(6, b.OddsAllowed59);
-        s.Cur(7, b.OddsAllowed68);
-        s.LongCur(8, b.OddsCalcMethod);
-        s.LongCur(9, b.BarDont);
-        s.Cur(10, b.LayVigPct);
-        s.LongCur(11, b.RoundLayVig);
-        s.LongCur(12, b.LayVigAllBets);
-        s.Cur(13, b.BuyVigPct);
-        s.LongCur(14, b.RoundBuyVig);
-        s.LongCur(15, b.BuyVigAllBets);
-        s.LongCur(16, b.AllowPutBets);
-        s.LongCur(17, b.BetNeededToShoot);
-        s.LongCur(18, b.UseBig68);
-        s.LongCur(19, b.UseMidwayBet);
-        s.LongCur(20, b.UseSpecialPropBets);
-        s.LongCur(21, b.UseFireBet);
-        s.Cur(22, b.MaxFireBet);
+        s.Cur(0, b.MinPlacardBet.Write());
+        s.Cur(1, b.MinPlacardPropBet.Write());
+        s.Cur(2, b.MaxPlacardBet.Write());
+        s.Cur(3, b.MaxPropBetPayoff.Write());
+        s.Cur(4, b.MaxOddsBet.Write());
+        s.Cur(5, b.OddsAllowed410.Write());
+        s.Cur(6, b.OddsAllowed59.Write());
+        s.Cur(7, b.OddsAllowed68.Write());
+        s.LongCur(8, b.OddsCalcMethod.Write());
+        s.LongCur(9, b.BarDont.Write());
+        s.Cur(10, b.LayVigPct.Write());
+        s.LongCur(11, b.RoundLayVig.Write());
+        s.LongCur(12, b.LayVigAllBets.Write());
+        s.Cur(13, b.BuyVigPct.Write());
+        s.LongCur(14, b.RoundBuyVig.Write());
+        s.LongCur(15, b.BuyVigAllBets.Write());
+        s.LongCur(16, b.AllowPutBets.Write());
+        s.LongCur(17, b.BetNeededToShoot.Write());
+        s.LongCur(18, b.UseBig68.Write());
+        s.LongCur(19, b.UseMidwayBet.Write());
+        s.LongCur(20, b.UseSpecialPropBets.Write());
+        s.LongCur(21, b.UseFireBet.Write());
+        s.Cur(22, b.MaxFireBet.Write());
         s.LongCur(23, cf.ReturnAbandonedBets);
     });
     s.One([&] {  // 18: advantage and payoff table options, check denominations
@@ -332,15 +332,15 @@ void HeadRecords(S& s, Globals& G, FileRefs& f, size_t fileRecords) {
         s.LongCur(1, st.ShowMiscData);
         s.LongCur(2, cf.AdvantageScroll);
         s.LongCur(3, cf.PayoffsScroll);
-        for (int i = 1; i <= 5; ++i) s.Cur(3 + i, b.Denominations[size_t(i)]);
+        for (int i = 1; i <= 5; ++i) s.Cur(3 + i, b.Denominations[size_t(i)].Write());
     });
 
     // Records 19 to 33: the payoff tables, items 1 to 3 of each entry.
-    s.PackedCur(32, 300, [&](int v) -> Money& { return Item(b.Payoffs[size_t(1 + v % 100)], 1 + v / 100); });
-    s.PackedCur(32, 6, [&](int v) -> Money& { return Item(b.SevenPoint7Payoffs[size_t(1 + v % 2)], 1 + v / 2); });
-    s.PackedCur(32, 15, [&](int v) -> Money& { return Item(b.MidwayPayoffs[size_t(1 + v % 5)], 1 + v / 5); });
-    s.PackedCur(32, 18, [&](int v) -> Money& { return Item(b.FirePayoffs[size_t(1 + v % 6)], 1 + v / 6); });
-    s.PackedCur(32, 63, [&](int v) -> Money& { return Item(b.FieldPayoffs[size_t(1 + v % 21)], 1 + v / 21); });
+    s.PackedCur(32, 300, [&](int v) -> Money& { return Item(b.Payoffs[size_t(1 + v % 100)].Write(), 1 + v / 100); });
+    s.PackedCur(32, 6, [&](int v) -> Money& { return Item(b.SevenPoint7Payoffs[size_t(1 + v % 2)].Write(), 1 + v / 2); });
+    s.PackedCur(32, 15, [&](int v) -> Money& { return Item(b.MidwayPayoffs[size_t(1 + v % 5)].Write(), 1 + v / 5); });
+    s.PackedCur(32, 18, [&](int v) -> Money& { return Item(b.FirePayoffs[size_t(1 + v % 6)].Write(), 1 + v / 6); });
+    s.PackedCur(32, 63, [&](int v) -> Money& { return Item(b.FieldPayoffs[size_t(1 + v % 21)].Write(), 1 + v / 21); });
 
     s.One([&] {  // 34, 35: colours and textures
         for (int i = 0; i <= 44; ++i) s.Long(i, t.TableColors[size_t(i)]);
@@ -485,23 +485,23 @@ void SeatBlock(S& s, Globals& G, int32_t& seat, FileRefs& f) {
     s.One([&] { s.Path(0, 200, ab.ScriptOutputFiles[ss]); });
     s.One([&] { s.Path(0, 200, p.SessionsLogPaths[ss]); });
     s.One([&] {
-        s.LongCur(0, p.AllowNegBankroll[ss - 1]);
+        s.LongCur(0, p.AllowNegBankroll[ss - 1].Write());
         s.LongCur(1, p.BankrollInitType[ss - 1]);
         s.Cur(2, p.BankrollInitAmount[ss - 1]);
         s.Cur(3, p.AtmAmount);
         s.Cur(4, p.BankrollRollSum[ss]);
         s.Cur(5, p.InvestedBankroll[ss]);
-        s.LongCur(6, ap.AutoAdjustBetAmounts[ss]);
+        s.LongCur(6, ap.AutoAdjustBetAmounts[ss].Write());
         s.LongCur(7, ap.AutoTakeFullOdds[ss]);
         s.LongCur(8, ap.AutoLayFullOdds[ss]);
         s.LongCur(9, ap.AutoDownPlaceBets[ss]);
         s.LongCur(10, ap.AutoPassDice[ss]);
         s.LongCur(11, ap.HandleWinningBets[ss]);
         s.LongCur(12, ap.HandleLosingBets[ss]);
-        s.LongCur(13, ap.LayBias[ss]);
-        s.LongCur(14, ap.PlaceBias[ss]);
-        s.LongCur(15, ap.DoBias[ss]);
-        s.LongCur(16, ap.DontBias[ss]);
+        s.LongCur(13, ap.LayBias[ss].Write());
+        s.LongCur(14, ap.PlaceBias[ss].Write());
+        s.LongCur(15, ap.DoBias[ss].Write());
+        s.LongCur(16, ap.DontBias[ss].Write());
     });
     // Element 0 (no bet) of the two kept arrays carries the bankrolls the
     // events log compares with.

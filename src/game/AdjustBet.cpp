@@ -101,7 +101,7 @@ void AdjustToWholePayoffs(int seat, int bet, Money amount) {
         }
 
         const bool up = ChooseUp(seat, bet, amount, c);
-        Money change = up ? b.AdjustUp : b.AdjustDown;
+        Money change = up ? b.AdjustUp.get() : b.AdjustDown.get();
         const bool tooHigh = amount + b.AdjustUp > b.BetMaximum;
         const bool tooLow = amount + b.AdjustDown < b.BetMinimum;
 
@@ -117,7 +117,7 @@ void AdjustToWholePayoffs(int seat, int bet, Money amount) {
                 AddNote("Unable to auto-adjust bet for proper odds payoff.");
             }
         } else {
-            if (tooLow && !up) change = c.Raw() > 0 && !tooHigh ? b.AdjustUp : -amount;
+            if (tooLow && !up) change = c.Raw() > 0 && !tooHigh ? b.AdjustUp.get() : -amount;
             if (amount + change > b.BetMaximum) change = b.AdjustDown;
             if (amount + change < b.BetMinimum && change != -amount) change = b.AdjustUp;
             // A table minimum above the bet's maximum must not lift the bet over it.

@@ -272,7 +272,7 @@ void ChargeVig(int seat, int bet) {
     const Money previous = kept;
     if (buy) ComputeBuyVig(bet, amount);
     else ComputeLayVig(bet, amount);
-    const Money vig = buy ? b.LastBuyVig : b.LastLayVig;
+    const Money vig = buy ? b.LastBuyVig.get() : b.LastLayVig.get();
     const bool allBets = (buy ? b.BuyVigAllBets : b.LayVigAllBets) != 0;
     kept = vig;
     if (allBets) b.TotalBetsUp[size_t(seat)] += vig - previous;
@@ -287,10 +287,18 @@ void ChargeVig(int seat, int bet) {
     if (vig.Raw() > 0 || allBets) ShowMessage(text, Title(bet), kVigStyle, buy ? 225 : 1);
 }
 
+// The gate put the bet's working state back to its default (recorded for
+// the re-checks found standing, as GateOutputsWritten records the rest).
+bool workingResetByGate = false;
+void ResetWorking(int seat, int bet) {
+    ResetBetWorking(seat, bet);
+    workingResetByGate = true;
+}
+
 void Apply(int seat, int bet) {
     auto& b = g.bets;
     if (b.BetChange.Raw() == 0) {
-        if (AmountOn(seat, bet).Raw() == 0) ResetBetWorking(seat, bet);
+        if (AmountOn(seat, bet).Raw() == 0) ResetWorking(seat, bet);
         // The amount stays, but a Buy or Lay bet's vig up front is worked
         // out again: a decision released it, and a bet left up is charged
         // as if it were placed anew.
@@ -300,7 +308,7 @@ void Apply(int seat, int bet) {
     Money& amount = b.BetAmount[size_t(BS(bet, seat))];
     amount += b.BetChange;
     if (bet <= kLastBet) b.TotalBetsUp[size_t(seat)] += b.BetChange;
-    if (amount.Raw() == 0) ResetBetWorking(seat, bet);
+    if (amount.Raw() == 0) ResetWorking(seat, bet);
     if (IsLayBet(bet) || IsBuyBet(bet)) ChargeVig(seat, bet);
     if (!HyperDrive()) {  // the open screens that show bets follow the change
         if (bet >= kCheckStackBets.first) RefreshScreen(ScreenId::CheckStacks);
@@ -362,10 +370,6 @@ Money PreviousLayVig(int seat, int bet) {
     return IsLayBet(bet) && b.LayVigAllBets ? b.LayVigUpFront[LayVigIndex(bet, seat)] : Money();
 }
 
-struct GateWrote {
-    bool adjust = false, vig = false;
-};
-
 // One request as it goes through the gate: what it works from and the
 // bounds the change must keep. BetChange holds the change as it stands.
 struct Work {
@@ -376,15 +380,12 @@ struct Work {
     Money check;        // the smallest check
     Money lowest;       // the lowest change allowed: the whole bet off, or down to a contract's floor
     std::string limitNote;  // the limits' note, kept while messages can show
-    // Which of the gate's states beyond the change and the limits the steps
-    // wrote: AdjustUp and AdjustDown, LastBuyVig and LastLayVig.
-    GateWrote wrote;
 };
 
 Work StartWork(int seat, int bet, Money requested) {
     const size_t at = size_t(BS(bet, seat));
     const auto& bets = g.bets;  // read without marking the rows as written
-    Work w{seat, bet, requested, bets.BetAmount[at], bets.EstablishedBets[at], SmallestCheck(), Money(), {}, {}};
+    Work w{seat, bet, requested, bets.BetAmount[at], bets.EstablishedBets[at], SmallestCheck(), Money(), {}};
     // A contract bet never comes below what is established, whatever cuts it.
     const Money floor = IsContractNow(bet) ? std::min(w.established - w.amount, Money()) : -w.amount;
     w.lowest = std::max(floor, -w.amount);
@@ -471,8 +472,7 @@ bool WithinLimits(Work& w) {
 // Step 4: the seat's auto-adjust to whole payoffs, never below the lowest change.
 void AdjustToPayoffs(Work& w) {
     auto& b = g.bets;
-    if (g.autoplay.AutoAdjustBetAmounts[size_t(w.seat)] > 0 && AutoAdjustBetForOddsPayoff(w.seat, w.bet))
-        w.wrote.adjust = true;
+    if (std::as_const(g.autoplay).AutoAdjustBetAmounts[size_t(w.seat)] > 0) AutoAdjustBetForOddsPayoff(w.seat, w.bet);
     if (b.BetChange < w.lowest) b.BetChange = w.lowest;
 }
 
@@ -484,11 +484,10 @@ bool Covered(Work& w) {
     if (g.players.AllowNegBankroll[size_t(w.seat - 1)]) return true;
     const Money previousBuyVig = PreviousBuyVig(w.seat, w.bet);
     const Money previousLayVig = PreviousLayVig(w.seat, w.bet);
-    w.wrote.vig = true;
     if (Affordable(w.seat, w.bet, w.amount, b.BetChange, previousBuyVig, previousLayVig)) return true;
 
     // Never more than was asked, even when a smaller vig frees money.
-    b.BetChange = std::min(g.players.Bankroll[size_t(w.seat)] - b.TotalBetsUp[size_t(w.seat)], b.BetChange);
+    b.BetChange = std::min(g.players.Bankroll[size_t(w.seat)] - b.TotalBetsUp[size_t(w.seat)], b.BetChange.get());
     if (b.BetChange < w.lowest) b.BetChange = w.lowest;
     while (b.BetChange > w.lowest &&
            !Affordable(w.seat, w.bet, w.amount, b.BetChange, previousBuyVig, previousLayVig))
@@ -523,19 +522,18 @@ void ShowLimitNote(const Work& w) {
 }
 
 // The gate: the request through the rules, the limits, the adjustment, the
-// bankroll and the vig, then applied, each step in its turn. Returns which
-// of its states beyond the change and the limits it wrote.
-[[gnu::noinline]] GateWrote Gate(int seat, int bet, Money requested) {
+// bankroll and the vig, then applied, each step in its turn.
+[[gnu::noinline]] void Gate(int seat, int bet, Money requested) {
     auto& b = g.bets;
     // Only the eight player seats bet, on bets 1..200: anything else changes nothing.
     if (seat < 1 || seat > 8 || bet < 1 || bet >= kBets) {
         b.BetChange = Money();
-        return {};
+        return;
     }
     if (bet > kLastBet) {
         b.BetChange = requested;
         PlaceCheckStack(seat, bet);
-        return {};
+        return;
     }
     // No bet holds more than the largest amount, so a request beyond it
     // (a script may ask for any amount) asks for that: the sums below then
@@ -552,7 +550,6 @@ void ShowLimitNote(const Work& w) {
             Apply(seat, bet);
         }
     }
-    return w.wrote;
 }
 
 }  // namespace
@@ -569,79 +566,24 @@ namespace {
 // while nothing it reads has changed. The key of everything the gate reads
 // for such a re-check is explicit:
 // - the table's settings (limits, vig and odds, checks, payoffs) and the
-//   seats' adjustment settings, compared whole with a copy as each pass over
-//   the decisions opens (nothing in the decisions writes them): a change
-//   starts a new epoch;
-// - the bet's own amount, its established amount and payoff entry, the flat
-//   bet under an odds bet, and what the point decides for it (whether it is
-//   a contract bet now, the entry its unit is taken from, the place whose
-//   odds multiple it takes), compared at each re-check;
+//   seats' adjustment and bankroll settings: the settings generation, which
+//   every write of one bumps (core/Setting.h);
+// - the bet's own amount and established amount, the flat bet under an odds
+//   bet (where MaxBetReadsOf says its maximum reads it), the payoff entry of
+//   a bet whose entry the play writes (the line odds'), and what the point
+//   decides for the bet (whether it is a contract bet now, the entry its
+//   unit is taken from, the place whose odds multiple it takes), compared at
+//   each re-check;
 // - the bankroll covering the seat's bets, tested at each re-check.
 // Buy and Lay bets (their vig) and the line odds without a point (they take
 // the last odds multiple set) are always worked out.
 
-// The table's settings as they lie in BetState, from the limits to the last
-// payoff table, but for the payoff entries that change as the table plays:
-// the working entry (Payoffs[0]), written by every payment and read by no
-// re-check, and the line odds' (44 and 47), set anew for every point; each
-// bet's own entry is in its key instead.
-struct Run {
-    size_t from, bytes;
-};
-constexpr size_t PayoffAt(int bet) { return offsetof(BetState, Payoffs) + size_t(bet) * sizeof(PayoffEntry); }
-constexpr Run Between(size_t from, size_t to) { return {from, to - from}; }
-constexpr Run kSettingsRuns[] = {
-    Between(offsetof(BetState, MinPlacardBet), PayoffAt(0)),
-    Between(PayoffAt(1), PayoffAt(kPassLineOdds)),
-    Between(PayoffAt(kPassLineOdds + 1), PayoffAt(kDontPassOdds)),
-    Between(PayoffAt(kDontPassOdds + 1), offsetof(BetState, FirePayoffs) + sizeof(BetState::FirePayoffs)),
-};
-constexpr size_t SettingsBytes() {
-    size_t bytes = 0;
-    for (const Run& run : kSettingsRuns) bytes += run.bytes;
-    return bytes;
-}
-constexpr size_t kSettingsBytes = SettingsBytes();
-
-// The settings a re-check reads, copied whole.
-struct GateSettings {
-    std::array<unsigned char, kSettingsBytes> table;
-    PerSeat<int32_t> adjust, layBias, doBias, dontBias, placeBias;
-    std::array<Flag, 8> allowNeg;
-};
-
-// Copies the settings into `kept` (to == true) or compares them with it.
-bool CopyOrCompare(GateSettings& kept, bool copy) {
-    bool same = true;
-    unsigned char* into = kept.table.data();
-    for (const Run& run : kSettingsRuns) {
-        const unsigned char* from = reinterpret_cast<const unsigned char*>(&g.bets) + run.from;
-        if (copy) std::memcpy(into, from, run.bytes);
-        else same = same && std::memcmp(into, from, run.bytes) == 0;
-        into += run.bytes;
-    }
-    const auto& a = g.autoplay;
-    const auto field = [&](auto& keptField, const auto& now) {
-        if (copy) keptField = now;
-        else same = same && keptField == now;
-    };
-    field(kept.adjust, a.AutoAdjustBetAmounts);
-    field(kept.layBias, a.LayBias);
-    field(kept.doBias, a.DoBias);
-    field(kept.dontBias, a.DontBias);
-    field(kept.placeBias, a.PlaceBias);
-    field(kept.allowNeg, g.players.AllowNegBankroll);
-    return same;
-}
-
-GateSettings settingsAtPass;
-uint64_t settingsEpoch = 0;  // 0 until a pass first keeps the settings
 bool passInHyperDrive = false;
 
-// A re-check that left the bet standing, under the settings of `epoch`,
-// and the states the gate left.
+// A re-check that left the bet standing, under the settings of
+// `generation`, and the states its steps wrote.
 struct StandingRecheck {
-    uint64_t epoch = 0;  // 0: none kept
+    uint64_t generation = 0;  // 0: none kept
     // The key: the bet's amounts and payoff, the flat bet under it (at
     // flatAt, -1 for none), the point and what it decides for the bet.
     Money amount, established, flat;
@@ -652,9 +594,11 @@ struct StandingRecheck {
         bool contract;
         bool operator==(const ByPoint&) const = default;
     } byPoint{};
-    // The states the gate left, and which of them it wrote.
-    Money minimum, maximum, multiple, adjustUp, adjustDown;
-    bool setsMultiple = false, setsAdjust = false, clearsVig = false, resetsWorking = false;
+    // What the steps wrote: the outputs of GateOutputsWritten's mask, with
+    // their values, and whether the working state was put back.
+    uint32_t wrote = 0;
+    bool resetWorking = false;
+    std::array<Money, GateOutputsWritten::kCount> values{};
 };
 std::array<StandingRecheck, size_t(kSeats) * (kLastBet + 1)> standingRechecks;
 
@@ -666,7 +610,7 @@ bool SamePayoff(const PayoffEntry& a, const PayoffEntry& b) {
 }
 // The seat's bankroll covers its bets, as the bankroll step tests at no change.
 bool BankrollCovers(int seat) {
-    return g.players.AllowNegBankroll[size_t(seat - 1)] ||
+    return std::as_const(g.players).AllowNegBankroll[size_t(seat - 1)] ||
            g.bets.TotalBetsUp[size_t(seat)] <= g.players.Bankroll[size_t(seat)];
 }
 // Whether a re-check of the seat's bet may be kept or found kept now: in a
@@ -680,12 +624,12 @@ bool StandingMayBeKept(int seat, int bet) {
 // the key that follow from the point are worked out only when it moved.
 StandingRecheck* StandingNow(int seat, int bet) {
     if (!StandingMayBeKept(seat, bet)) return nullptr;
-    const auto& b = g.bets;  // read without marking the rows as written
+    const auto& b = std::as_const(g.bets);
     const size_t at = size_t(BS(bet, seat));
     StandingRecheck& k = standingRechecks[at];
-    if (k.epoch != settingsEpoch || b.BetAmount[at] != k.amount || b.EstablishedBets[at] != k.established ||
-        (k.flatAt >= 0 && b.BetAmount[size_t(k.flatAt)] != k.flat) || !SamePayoff(b.Payoffs[size_t(bet)], k.pay) ||
-        !BankrollCovers(seat))
+    if (k.generation != SettingsGeneration::Now() || b.BetAmount[at] != k.amount ||
+        b.EstablishedBets[at] != k.established || (k.flatAt >= 0 && b.BetAmount[size_t(k.flatAt)] != k.flat) ||
+        (PayoffPlayEntries::Has(size_t(bet)) && !SamePayoff(b.Payoffs[size_t(bet)], k.pay)) || !BankrollCovers(seat))
         return nullptr;
     if (g.dice.Point != k.point) {
         if (!(ByPointNow(bet, MaxBetReadsOf(seat, bet)) == k.byPoint)) return nullptr;
@@ -694,75 +638,79 @@ StandingRecheck* StandingNow(int seat, int bet) {
     return &k;
 }
 
-// The states the gate leaves for a re-check that finds the bet standing.
-void LeaveStanding(int seat, int bet, const StandingRecheck& k) {
-    auto& b = g.bets;
-    b.BetChange = Money();
-    b.BetMinimum = k.minimum;
-    b.BetMaximum = k.maximum;
-    if (k.setsMultiple) b.OddsMultiple = k.multiple;
-    if (k.setsAdjust) {
-        b.AdjustUp = k.adjustUp;
-        b.AdjustDown = k.adjustDown;
-    }
-    if (k.clearsVig) b.LastBuyVig = b.LastLayVig = Money();
-    if (k.resetsWorking) ResetBetWorking(seat, bet);
-    g.core.MsgInputValue = Money();
+// Puts back the outputs of `wrote` from `values` (into == true) or takes
+// them (false), each at the place it was written.
+template <size_t... N>
+[[gnu::always_inline]] inline void MoveOutputs(uint32_t wrote, std::array<Money, sizeof...(N)>& values, bool into,
+                                               std::index_sequence<N...>) {
+    const auto move = [&](size_t n) {
+        if (!(wrote & (1u << n))) return;
+        if (into) *GateOutputsWritten::where[n] = values[n];
+        else values[n] = *GateOutputsWritten::where[n];
+    };
+    (move(N), ...);
+}
+constexpr auto kOutputs = std::make_index_sequence<GateOutputsWritten::kCount>();
+
+// The states the gate leaves for a re-check that finds the bet standing:
+// those its steps wrote when it was worked out.
+void LeaveStanding(int seat, int bet, StandingRecheck& k) {
+    MoveOutputs(k.wrote, k.values, true, kOutputs);
+    if (k.resetWorking) ResetBetWorking(seat, bet);
 }
 
 // Keeps the re-check the gate just worked out, when it left the bet
 // standing and its key says everything it read.
-void KeepIfStanding(int seat, int bet, GateWrote wrote) {
+void KeepIfStanding(int seat, int bet) {
     if (!StandingMayBeKept(seat, bet)) return;
-    const auto& b = g.bets;
+    const auto& b = std::as_const(g.bets);
     const size_t at = size_t(BS(bet, seat));
-    const Money amount = std::as_const(b.BetAmount)[at];
+    const Money amount = b.BetAmount[at];
     const MaxBetReads reads = MaxBetReadsOf(seat, bet);
     if (b.BetChange.Raw() != 0 || amount.Raw() < 0 || IsBuyBet(bet) || IsLayBet(bet) || reads.readsMultiple ||
         !BankrollCovers(seat))
         return;
     StandingRecheck& k = standingRechecks[at];
-    k.epoch = settingsEpoch;
+    k.generation = SettingsGeneration::Now();
     k.amount = amount;
-    k.established = std::as_const(b.EstablishedBets)[at];
+    k.established = b.EstablishedBets[at];
     k.flatAt = reads.flatAt;
-    k.flat = reads.flatAt < 0 ? Money() : std::as_const(b.BetAmount)[size_t(reads.flatAt)];
+    k.flat = reads.flatAt < 0 ? Money() : b.BetAmount[size_t(reads.flatAt)];
     k.pay = b.Payoffs[size_t(bet)];
     k.point = g.dice.Point;
     k.byPoint = ByPointNow(bet, reads);
-    k.minimum = b.BetMinimum;
-    k.maximum = b.BetMaximum;
-    k.multiple = b.OddsMultiple;
-    k.adjustUp = b.AdjustUp;
-    k.adjustDown = b.AdjustDown;
-    k.setsMultiple = reads.setsMultiple;
-    k.setsAdjust = wrote.adjust;
-    k.clearsVig = wrote.vig;
-    k.resetsWorking = amount.Raw() == 0;  // Apply puts an empty bet's working state back
+    k.wrote = GateOutputsWritten::mask;
+    MoveOutputs(k.wrote, k.values, false, kOutputs);
+    k.resetWorking = workingResetByGate;
 }
 
 }  // namespace
 
-SettlementPass::SettlementPass() {
-    if (settingsEpoch == 0 || !CopyOrCompare(settingsAtPass, false)) {
-        CopyOrCompare(settingsAtPass, true);
-        ++settingsEpoch;
-    }
-    passInHyperDrive = HyperDrive();
-}
+SettlementPass::SettlementPass() { passInHyperDrive = HyperDrive(); }
 SettlementPass::~SettlementPass() { passInHyperDrive = false; }
+
+namespace {
+
+// The request worked out through the gate's steps, which record what they
+// write; a re-check that leaves the bet standing is kept.
+[[gnu::noinline]] void WorkOut(int seat, int bet, Money requested) {
+    GateOutputsWritten::mask = 0;
+    workingResetByGate = false;
+    Gate(seat, bet, requested);
+    g.core.MsgInputValue = requested;
+    if (requested.Raw() == 0) KeepIfStanding(seat, bet);
+}
+
+}  // namespace
 
 void PlaceBet(int seat, int bet) {
     // Every close of the message box rewrites the inputs; the request stays
     // the caller's.
     const Money requested = g.core.MsgInputValue;
-    const bool recheck = requested.Raw() == 0;
-    if (recheck) {
-        if (const StandingRecheck* kept = StandingNow(seat, bet)) return LeaveStanding(seat, bet, *kept);
+    if (requested.Raw() == 0) {
+        if (StandingRecheck* kept = StandingNow(seat, bet)) return LeaveStanding(seat, bet, *kept);
     }
-    const GateWrote wrote = Gate(seat, bet, requested);
-    g.core.MsgInputValue = requested;
-    if (recheck) KeepIfStanding(seat, bet, wrote);
+    WorkOut(seat, bet, requested);
 }
 
 void RecheckBet(int seat, int bet) {

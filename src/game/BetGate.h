@@ -19,9 +19,9 @@ void RecheckAndRaise(int seat, int bet, Money raise);
 // while a point is on, a Come bet on a number, a 7 Point 7.
 bool IsContractNow(int bet);
 
-// While one lives (a pass over the decisions of a roll, in which nothing
-// writes the table's settings), a re-check in Hyper-Drive of a bet found
-// standing before, with nothing it reads changed, leaves the states it left
+// While one lives (a pass over the decisions of a roll), a re-check in
+// Hyper-Drive of a bet found standing before, with nothing it reads changed
+// (the settings generation among it), leaves the states its steps wrote
 // then without being worked out again (see BetGate.cpp).
 struct SettlementPass {
     SettlementPass();

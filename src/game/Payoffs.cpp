@@ -130,7 +130,7 @@ PayoffReach PayoffReachOf(const BetState& b) {
 void ComputePayoffUnits() {
     const Money check = SmallestCheck();
     for (int bet = 1; bet <= kLastBet; ++bet) {
-        PayoffEntry& e = g.bets.Payoffs[size_t(bet)];
+        PayoffEntry& e = g.bets.Payoffs[size_t(bet)].Write();
         const uint64_t d = Magnitude(e.Base.Raw());
         // A base of 0 has no whole-payoff step, nor has a step too large for
         // an amount (only a damaged table holds one); one check keeps every
@@ -163,7 +163,7 @@ void ComputePressUnit(int seat, int bet) {
         std::array<Money, 6> scaled{};
         bool known = false;
     };
-    static std::array<Scaled, std::tuple_size_v<decltype(b.Payoffs)>> kept;
+    static std::array<Scaled, decltype(b.Payoffs)::size()> kept;
     static std::array<Money, 6> keptDenominations{};
     if (keptDenominations != b.Denominations) {
         keptDenominations = b.Denominations;

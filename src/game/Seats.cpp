@@ -39,7 +39,7 @@ struct Column {
 template <class C> Column Col(C& c) {
     Column col;
     col.size = c.size();
-    using T = std::decay_t<decltype(c[0])>;
+    using T = std::remove_cvref_t<decltype(std::as_const(c)[0])>;
     if constexpr (std::is_same_v<T, Money>) col.money = c.data();
     else if constexpr (std::is_same_v<T, int32_t>) col.int32 = c.data();
     else if constexpr (std::is_same_v<T, int64_t>) col.int64 = c.data();

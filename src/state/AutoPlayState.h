@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "core/Setting.h"
 #include "core/Types.h"
 
 struct AutoPlayState {
@@ -14,12 +15,13 @@ struct AutoPlayState {
     int64_t AutoRollWaitStart = 0;   // clock at the start of the wait between visible rolls
 
     // Per-seat automatic handling.
-    PerSeat<int32_t> AutoAdjustBetAmounts{2, 2, 2, 2, 2, 2, 2, 2, 2};  // bet rounding
+    // The seats' settings of the bet gate's payoff adjustment (settings, see core/Setting.h).
+    SettingArray<int32_t, kSeats> AutoAdjustBetAmounts{2, 2, 2, 2, 2, 2, 2, 2, 2};  // bet rounding
     PerSeat<Flag> AutoTakeFullOdds{}, AutoLayFullOdds{}, AutoDownPlaceBets{}, AutoPassDice{};
     PerSeat<int32_t> HandleWinningBets{};
     PerSeat<int32_t> HandleLosingBets{1, 1, 1, 1, 1, 1, 1, 1, 1};
-    PerSeat<int32_t> LayBias{}, DoBias{}, DontBias{};
-    PerSeat<int32_t> PlaceBias{1, 1, 1, 1, 1, 1, 1, 1, 1};
+    SettingArray<int32_t, kSeats> LayBias{}, DoBias{}, DontBias{};
+    SettingArray<int32_t, kSeats> PlaceBias{1, 1, 1, 1, 1, 1, 1, 1, 1};
     std::array<int32_t, 8 * kSeats> HandleModifierOperator{};  // seat + 9 * (row - 5), rows 5..12
     std::array<Money, 8 * kSeats> HandleModifierAmount{}, HandleModifierUnits{};
     int32_t AutoPlayPlayerMask = 0;      // bit 2^seat for each seat the Auto-Play window edits

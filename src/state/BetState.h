@@ -3,10 +3,12 @@
 #pragma once
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
 #include "core/BetTable.h"
+#include "core/Setting.h"
 #include "core/Types.h"
 
 // One payoff: a win on x pays x * Amount / Base.
@@ -15,6 +17,36 @@ struct PayoffEntry {
     Money Amount;  // net win per Base; negative is a loss, 0 returns the bet
     Money Form;    // -1 shown as "Amount to Base", 0 as "Amount+Base for Base"
     Money Base;
+};
+
+// A writable payoff entry of a table of settings: its fields are written
+// as settings, and the whole entry as one.
+class PayoffEntryRef {
+    PayoffEntry& e_;
+    bool counts_;
+
+public:
+    SettingRef<Money> Unit, Amount, Form, Base;
+    PayoffEntryRef(PayoffEntry& e, bool counts)
+        : e_(e), counts_(counts), Unit(e.Unit, counts), Amount(e.Amount, counts), Form(e.Form, counts),
+          Base(e.Base, counts) {}
+    PayoffEntryRef(const PayoffEntryRef&) = default;
+    PayoffEntryRef& operator=(const PayoffEntry& v) {
+        e_ = v;
+        if (counts_) SettingsGeneration::Bump();
+        return *this;
+    }
+    PayoffEntryRef& operator=(const PayoffEntryRef& o) { return *this = static_cast<const PayoffEntry&>(o); }
+    operator const PayoffEntry&() const { return e_; }
+    // The entry to be written in place; its address is one too.
+    PayoffEntry& Write() const {
+        if (counts_) SettingsGeneration::Bump();
+        return e_;
+    }
+    PayoffEntry* operator&() const { return &Write(); }
+};
+template <> struct SettingRefOf<PayoffEntry> {
+    using type = PayoffEntryRef;
 };
 
 // The set of BetWorkingState's marks that ApplyWorkingDefaults takes (set 0
@@ -88,6 +120,55 @@ private:
     mutable bool any_ = false;  // some row is kept as an image
 };
 
+// The states the bet gate's steps leave for their callers to read (the
+// change, the limits, the odds multiple, the whole-payoff steps, the vig).
+// Every write of one is recorded: the gate reads which it wrote, and where,
+// so that a re-check found standing leaves exactly what the worked-out
+// re-check left, from what the steps wrote rather than from a list of them.
+struct GateOutputsWritten {
+    static constexpr int kCount = 8;
+    static inline uint32_t mask = 0;             // bit n: output n written since the mask was cleared
+    static inline Money* where[kCount] = {};     // where output n was written last
+};
+template <int N> class GateOutput {
+    static_assert(N >= 0 && N < GateOutputsWritten::kCount);
+    Money v_;
+
+public:
+    static constexpr int kIndex = N;
+    constexpr GateOutput() = default;
+    constexpr explicit GateOutput(Money v) : v_(v) {}
+    constexpr GateOutput(const GateOutput&) = default;
+    GateOutput& operator=(const GateOutput& o) { return *this = o.v_; }
+    GateOutput& operator=(Money v) {
+        v_ = v;
+        GateOutputsWritten::mask |= 1u << N;
+        GateOutputsWritten::where[N] = &v_;
+        return *this;
+    }
+    GateOutput& operator+=(Money v) { return *this = v_ + v; }
+    GateOutput& operator-=(Money v) { return *this = v_ - v; }
+    constexpr operator Money() const { return v_; }
+    constexpr Money get() const { return v_; }
+    constexpr int64_t Raw() const { return v_.Raw(); }
+    constexpr bool IsWhole() const { return v_.IsWhole(); }
+    constexpr Money Abs() const { return v_.Abs(); }
+    constexpr int Sign() const { return v_.Sign(); }
+    friend constexpr bool operator==(const GateOutput& a, const GateOutput& b) { return a.v_ == b.v_; }
+    friend constexpr bool operator==(const GateOutput& a, Money b) { return a.v_ == b; }
+    friend constexpr auto operator<=>(const GateOutput& a, Money b) { return a.v_ <=> b; }
+    friend Money operator-(const GateOutput& a) { return -a.v_; }
+    friend Money operator+(const GateOutput& a, Money b) { return a.v_ + b; }
+    friend Money operator+(Money a, const GateOutput& b) { return a + b.v_; }
+    friend Money operator-(const GateOutput& a, Money b) { return a.v_ - b; }
+    friend Money operator-(Money a, const GateOutput& b) { return a - b.v_; }
+};
+
+// The payoff entries the play writes (see BetState::Payoffs).
+struct PayoffPlayEntries {
+    static constexpr bool Has(size_t entry) { return entry == 0 || entry == 44 || entry == 47; }
+};
+
 struct BetState {
     // The amount tables know which rows hold bets (see BetTable).
     BetTable BetAmount;        // amount on each (bet, seat)
@@ -117,7 +198,7 @@ struct BetState {
     PerSeat<int32_t> LastLoseChoice{};    // and for a lost bet
 
     // Bet change request result and the settlement context.
-    Money BetChange;          // change applied by the last PlaceBet, 0 when refused
+    GateOutput<0> BetChange;  // change applied by the last PlaceBet, 0 when refused
     Flag BetMoveInProgress = kOff;  // a come bet is being placed on its number
     int32_t BetInSettlement = 0;
     Money ExactPayoff;
@@ -125,56 +206,73 @@ struct BetState {
     Money PressUnit;
     Flag BetCannotStay = kOff;
 
+    // The table's settings, from kFirstSetting to kLastSetting: every write
+    // of one bumps the settings generation (core/Setting.h), under which
+    // the gate's tables derived from them are rebuilt. Nothing else lies
+    // between the two (see the static_asserts below).
+
     // Table rules and limits.
-    Money MinPlacardBet = 1;
-    Money MinPlacardPropBet = 1;
-    Money MaxPlacardBet = 1000;
-    Money MaxPropBetPayoff = 3000;
-    Money MaxOddsBet = 3000;
-    Money MaxFireBet = 5;
-    int32_t BarDont = 12;            // number barred on Don't Pass and Don't Come
-    int32_t BetNeededToShoot = 1;    // 0 none, 1 a line bet, 2 any bet
-    Flag AllowPutBets = kOn;
-    Flag UseBig68 = kOn;
-    Flag UseMidwayBet = kOn;
-    Flag UseSpecialPropBets = kOn;
-    Flag UseFireBet = kOn;
+    Setting<Money> MinPlacardBet{1};
+    Setting<Money> MinPlacardPropBet{1};
+    Setting<Money> MaxPlacardBet{1000};
+    Setting<Money> MaxPropBetPayoff{3000};
+    Setting<Money> MaxOddsBet{3000};
+    Setting<Money> MaxFireBet{5};
+    Setting<int32_t> BarDont{12};            // number barred on Don't Pass and Don't Come
+    Setting<int32_t> BetNeededToShoot{1};    // 0 none, 1 a line bet, 2 any bet
+    Setting<Flag> AllowPutBets{kOn};
+    Setting<Flag> UseBig68{kOn};
+    Setting<Flag> UseMidwayBet{kOn};
+    Setting<Flag> UseSpecialPropBets{kOn};
+    Setting<Flag> UseFireBet{kOn};
 
     // Vig and odds.
-    Money LayVigPct = Money::FromRaw(500);  // 0.05
-    Flag LayVigAllBets = kOn;
-    Money BuyVigPct = Money::FromRaw(500);  // 0.05
-    Flag BuyVigAllBets = kOn;
-    Money OddsAllowed410 = 2;
-    Money OddsAllowed59 = 2;
-    Money OddsAllowed68 = Money::FromRaw(25000);  // 2.5
-    int32_t OddsCalcMethod = 0;      // 0 "Auto select"
+    Setting<Money> LayVigPct{Money::FromRaw(500)};  // 0.05
+    Setting<Flag> LayVigAllBets{kOn};
+    Setting<Money> BuyVigPct{Money::FromRaw(500)};  // 0.05
+    Setting<Flag> BuyVigAllBets{kOn};
+    Setting<int32_t> RoundBuyVig{0};            // 0 rounded normally, 1 down, 2 up
+    Setting<int32_t> RoundLayVig{0};
+    Setting<Money> OddsAllowed410{2};
+    Setting<Money> OddsAllowed59{2};
+    Setting<Money> OddsAllowed68{Money::FromRaw(25000)};  // 2.5
+    Setting<int32_t> OddsCalcMethod{0};      // 0 "Auto select"
 
-    // Checks: the five denominations (1..5) and the one selected.
-    std::array<Money, 6> Denominations{};
-    int32_t SelectedCheck = 0;
+    // Checks: the five denominations (1..5).
+    SettingArray<Money, 6> Denominations{};
 
-    // Payoff tables; entry 0 of Payoffs is the working entry of the bet being paid.
-    std::array<PayoffEntry, 101> Payoffs{};           // by bet number 1..91
-    std::array<PayoffEntry, 22> FieldPayoffs{};       // Field dice combinations 1..21
-    std::array<PayoffEntry, 3> SevenPoint7Payoffs{};  // 1 come-out seven, 2 seven right after the point
-    std::array<PayoffEntry, 6> MidwayPayoffs{};       // 1 hard 6, 2 easy 6, 3 seven, 4 easy 8, 5 hard 8
-    std::array<PayoffEntry, 7> FirePayoffs{};         // by number of different points made 0..6
+    // Payoff tables; entry 0 of Payoffs is the working entry of the bet
+    // being paid and entries 44 and 47 the line odds' copies of the point's
+    // odds: the play writes those three, and nothing derived reads them.
+    SettingArray<PayoffEntry, 101, PayoffPlayEntries> Payoffs{};  // by bet number 1..91
+    SettingArray<PayoffEntry, 22> FieldPayoffs{};       // Field dice combinations 1..21
+    SettingArray<PayoffEntry, 3> SevenPoint7Payoffs{};  // 1 come-out seven, 2 seven right after the point
+    SettingArray<PayoffEntry, 6> MidwayPayoffs{};       // 1 hard 6, 2 easy 6, 3 seven, 4 easy 8, 5 hard 8
+    SettingArray<PayoffEntry, 7> FirePayoffs{};         // by number of different points made 0..6
+    // (kLastSetting)
+
+    int32_t SelectedCheck = 0;  // the check the betting seat's rail has selected
 
     // Limits and whole-payoff adjustment of the bet being changed.
-    Money BetMaximum;     // largest amount allowed on the bet last examined
-    Money BetMinimum;     // smallest amount the gate allows on the bet being changed
-    Money OddsMultiple;   // odds multiple of the odds bet last examined
-    Money AdjustUp;       // change up to the next whole-payoff amount
-    Money AdjustDown;     // change down to the previous whole-payoff amount
+    GateOutput<1> BetMaximum;     // largest amount allowed on the bet last examined
+    GateOutput<2> BetMinimum;     // smallest amount the gate allows on the bet being changed
+    GateOutput<3> OddsMultiple;   // odds multiple of the odds bet last examined
+    GateOutput<4> AdjustUp;       // change up to the next whole-payoff amount
+    GateOutput<5> AdjustDown;     // change down to the previous whole-payoff amount
 
     // Vig on buy and lay bets.
-    int32_t RoundBuyVig = 0;            // 0 rounded normally, 1 down, 2 up
-    int32_t RoundLayVig = 0;
-    Money LastBuyVig;                   // vig last worked out by ComputeBuyVig
-    Money LastLayVig;                   // vig last worked out by ComputeLayVig
+    GateOutput<6> LastBuyVig;           // vig last worked out by ComputeBuyVig
+    GateOutput<7> LastLayVig;           // vig last worked out by ComputeLayVig
 
     // Shared tables built at start-up.
     std::array<std::string, 105> BetName{};   // display name of bets 1..91 and 101..104
     PerSeatBet<int32_t> ChipDrawOrder{};      // rank of each (bet, seat) stack of checks
 };
+
+// The settings' range in BetState: its first and last fields, and the
+// fields on either side lie outside it.
+inline constexpr size_t kFirstSetting = offsetof(BetState, MinPlacardBet);
+inline constexpr size_t kLastSetting = offsetof(BetState, FirePayoffs);
+inline constexpr size_t kSettingsEnd = kLastSetting + sizeof(BetState::FirePayoffs);
+static_assert(offsetof(BetState, BetCannotStay) + sizeof(Flag) <= kFirstSetting);
+static_assert(offsetof(BetState, SelectedCheck) >= kSettingsEnd);

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "core/Setting.h"
 #include "core/Types.h"
 
 struct PlayerState {
@@ -18,7 +19,7 @@ struct PlayerState {
     PerSeat<Money> BankrollLastLogged{}; // bankroll as last written to the events log
     std::array<Money, 8> BankrollInitAmount{};   // [seat - 1] amount a new session starts with
     std::array<int32_t, 8> BankrollInitType{};   // [seat - 1] 0 the amount, 1 ask, 2 carry forward
-    std::array<Flag, 8> AllowNegBankroll{};      // [seat - 1] the bankroll may go below 0
+    SettingArray<Flag, 8> AllowNegBankroll{};    // [seat - 1] the bankroll may go below 0 (a setting, see core/Setting.h)
     PerSeat<std::string> SessionsLogPaths{};     // each seat's sessions-log file
     std::array<std::string, kSeats * 100> CheckStackNames{};  // seat + 9 * n, checkstacks 0..99
     int32_t LastShooter = 0;             // starter of the hand that just ended

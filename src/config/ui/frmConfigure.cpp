@@ -315,7 +315,7 @@ void frmConfigure::BuildBets() {
     auto* title = Label(page, "Limits", 12, 74, 200);
     title->setObjectName("lblLimitsTitle");
     auto* minMax = Panel(page, "picMinMax", 10, 94, 330, 258);
-    auto amountBox = [this](QWidget* parent, const char* name, int x, int y, int w, int maxLength, Money* setting,
+    auto amountBox = [this](QWidget* parent, const char* name, int x, int y, int w, int maxLength, Setting<Money>* setting,
                             int decimals, bool minus) {
         auto* box = new QLineEdit(parent);
         box->setObjectName(name);
@@ -332,7 +332,7 @@ void frmConfigure::BuildBets() {
         return box;
     };
     auto& b = g.bets;
-    struct Row { QLineEdit** box; const char* name; const char* caption; Money* setting; };
+    struct Row { QLineEdit** box; const char* name; const char* caption; Setting<Money>* setting; };
     const Row rows[] = {
         {&txtMinPlacardBet, "txtMinPlacardBet", "Minimum bet", &b.MinPlacardBet},
         {&txtMaxPlacardBet, "txtMaxPlacardBet", "Maximum bet", &b.MaxPlacardBet},
@@ -547,7 +547,7 @@ void frmConfigure::VigPercentChange(bool buy) {
     QLineEdit* box = buy ? txtBuyVigPct : txtLayVigPct;
     ColorBox(box);
     if (g.config.SuppressControlEvents) return;
-    Money& pct = buy ? g.bets.BuyVigPct : g.bets.LayVigPct;
+    Setting<Money>& pct = buy ? g.bets.BuyVigPct : g.bets.LayVigPct;
     const auto typed = TypedAmount(box);
     if (!typed) return;  // refused before the tab is left
     const Money old = pct;
@@ -567,7 +567,7 @@ void frmConfigure::VigPercentChange(bool buy) {
 void frmConfigure::VigRoundClick(bool buy) {
     if (g.config.SuppressControlEvents) return;
     QComboBox* list = buy ? cmbRoundBuyVig : cmbRoundLayVig;
-    int32_t& round = buy ? g.bets.RoundBuyVig : g.bets.RoundLayVig;
+    Setting<int32_t>& round = buy ? g.bets.RoundBuyVig : g.bets.RoundLayVig;
     const int before = round;
     round = list->currentIndex();
     if (RecomputeUpFrontVig(buy)) return;
@@ -580,7 +580,7 @@ void frmConfigure::VigRoundClick(bool buy) {
 void frmConfigure::VigChargeClick(bool buy) {
     if (g.config.SuppressControlEvents) return;
     QRadioButton** opt = buy ? optBuyVig : optLayVig;
-    Flag& allBets = buy ? g.bets.BuyVigAllBets : g.bets.LayVigAllBets;
+    Setting<Flag>& allBets = buy ? g.bets.BuyVigAllBets : g.bets.LayVigAllBets;
     allBets = ToFlag(opt[0]->isChecked());
     if (TotalAllSeats()) return;
     WarnUpFrontVigUnaffordable(buy);
