@@ -13,7 +13,11 @@
 //   <scenario> <lines> lines <seconds> s <microseconds> µs/line
 // After each run the money must balance to the last ten-thousandth (what
 // the decided bets paid is what the bankrolls gained, less the ATM), and
-// the peaks of the two runs must lie within 5 % of each other. A failure
+// the memory the two runs keep at their end must lie within 5 % of each
+// other: the anonymous memory, which is the run's own. (The peak printed
+// counts the program's file pages too, and how many of those a process
+// holds follows what the machine's other processes keep cached, so it
+// moves from run to run on a busy machine whatever the run does.) A failure
 // is reported on stderr and makes the exit status 1. The lines end with the
 // ratios of the scenarios run together, which is how speed is judged here:
 // this machine's absolute speed moves too much from one minute to the next.
@@ -95,7 +99,23 @@ struct RunResult {
     int64_t paidRaw = 0;    // sum of NetPayoff over every decided bet
     int64_t gainedRaw = 0;  // what the bankrolls gained, less ATM withdrawals
     char note[240] = {};    // why the run ended early, when it did
+    int64_t keptKiB = 0;    // anonymous memory held at the end of the run
 };
+
+// The anonymous and shared memory the process holds now, in KiB: what its
+// own allocations keep resident, without its file pages.
+int64_t KeptKiB() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    int64_t kib = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+        long long v = 0;
+        if (std::sscanf(line, "RssAnon: %lld", &v) == 1 || std::sscanf(line, "RssShmem: %lld", &v) == 1) kib += v;
+    }
+    std::fclose(f);
+    return kib;
+}
 
 // Answers every message as the silent default does and keeps the last
 // text, so a run that stops early can say why.
@@ -556,7 +576,8 @@ Measured RunInChild(const Scenario& sc, int64_t count, int sessions, int argc, c
     if (pid < 0) return m;
     if (pid == 0) {
         close(fds[0]);
-        const RunResult r = Run(sc, count, sessions, argc, argv);
+        RunResult r = Run(sc, count, sessions, argc, argv);
+        r.keptKiB = KeptKiB();
         const bool written = write(fds[1], &r, sizeof r) == ssize_t(sizeof r);
         close(fds[1]);
         _exit(written ? 0 : 1);
@@ -705,10 +726,11 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         figures.push_back({sc->name, rate});
         bool ok = Check(sc->name, once, rolls) && Check(sc->name, twice, 2 * rolls);
-        const double growth = once.peakMiB > 0 ? (twice.peakMiB - once.peakMiB) / once.peakMiB : 1;
+        const double onceKept = double(once.result.keptKiB), twiceKept = double(twice.result.keptKiB);
+        const double growth = onceKept > 0 ? (twiceKept - onceKept) / onceKept : 1;
         if (growth >= 0.05 || growth <= -0.05) {
-            std::fprintf(stderr, "%s: peak memory %.1f MiB over %lld rolls, %.1f MiB over %lld\n", sc->name,
-                         once.peakMiB, (long long)rolls, twice.peakMiB, (long long)(2 * rolls));
+            std::fprintf(stderr, "%s: memory kept %.1f MiB over %lld rolls, %.1f MiB over %lld\n", sc->name,
+                         onceKept / 1024, (long long)rolls, twiceKept / 1024, (long long)(2 * rolls));
             ok = false;
         }
         allOk = allOk && ok;

@@ -1,13 +1,14 @@
 // The table's settings as values that count their own writes: every write
 // of a setting bumps one generation, so that what follows from the settings
-// alone (limits, odds multiples, payoff units, vig rates) is worked out again
+// alone (limits, odds caps, payoff units, vig rates) is worked out again
 // exactly when one has changed, and never compared field by field.
 //
-// A setting reads as its value. Assigning to it, or to an element of a
-// table of settings, bumps the generation; so does taking a writable
-// reference to an element of a table of records (a payoff entry), before the
-// write it allows. Read a setting through a const path (std::as_const) on a
-// path that runs every roll: a writable access counts as a write.
+// A setting reads as its value, through any path. Writing one goes through
+// an accessor that bumps the generation: assignment to the setting or to an
+// element of a table of settings (through SettingRef), or Write(), which
+// hands out a writable reference for a write that follows at once (a file
+// reader's). Nothing else converts a setting to a writable reference, so a
+// write that bypasses the generation does not compile.
 #pragma once
 #include <array>
 #include <cstddef>

@@ -4,8 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
 #include <utility>
 
 #include "core/BetIds.h"
@@ -41,10 +39,6 @@ using Denominations = decltype(BetState::Denominations);
 
 // amount / base of an entry; a base of 0 or less counts as no payoff.
 Money RatioOf(const PayoffEntry& e) { return e.Base.Raw() > 0 ? e.Amount / e.Base : Money(); }
-
-// Whether an odds bet whose payoff ratio is q / r on the side worked on has
-// a payoff to take its maximum from.
-bool HasOddsPayoff(Money r) { return r.Raw() > 0; }
 
 // The setting that holds the flat multiple of the odds at each point place
 // (4, 5, 6, 8, 9, 10).
@@ -117,9 +111,8 @@ Money OddsMaximum(Money multiple, Money flat, Money q, Money r) {
     const auto& b = std::as_const(g.bets);
     const Denominations& den = b.Denominations;
     const Money check = den[1];
-    const Money z = check * r;
     const Money raw = multiple * flat;
-    const Money limit = (multiple + 1) * flat;
+    const Money limit = raw + flat;  // (multiple + 1) * flat, to the same rounding
     Money maximum = raw;
 
     OddsMethod method = OddsMethod(int(b.OddsCalcMethod));
@@ -127,7 +120,7 @@ Money OddsMaximum(Money multiple, Money flat, Money q, Money r) {
     switch (method) {
         case kNoPush: break;
         case kMinorPush:
-            if (z.Raw() > 0) {
+            if (const Money z = check * r; z.Raw() > 0) {
                 Money m = z * WholeTimes(raw, z);
                 if (m < raw && m + z < limit) m += z;
                 if (m.Raw() != 0) maximum = m;
@@ -144,15 +137,6 @@ Money OddsMaximum(Money multiple, Money flat, Money q, Money r) {
     return DownToChecks(maximum, check);
 }
 
-// The point place (0..5) whose odds multiple the bet takes: the Come and
-// Don't Come odds their own number's, every other bet the point's (-1
-// without a point).
-int OddsPlaceOf(int bet) {  // bet 0..kLastBet
-    if (kDontComeOdds.Has(bet)) return bet - kDontComeOdds.first;
-    if (kComeOdds.Has(bet)) return bet - kComeOdds.first;
-    return PointIndex(g.dice.Point);
-}
-
 // Sets OddsMultiple for an odds bet taking the multiple of `place` (the
 // last one set without a place) and returns its maximum over flat at q / r.
 Money OddsMaximumAt(int place, Money flat, Money q, Money r) {
@@ -160,20 +144,6 @@ Money OddsMaximumAt(int place, Money flat, Money q, Money r) {
     if (place >= 0) b.OddsMultiple = std::as_const(b).*kPlaceMultiples[place];
     return OddsMaximum(b.OddsMultiple, flat, q, r);
 }
-
-// The element of the flat bet under an odds bet (seat 0's; -1 for others).
-constexpr std::array<int16_t, kLastBet + 1> FlatElements() {
-    std::array<int16_t, kLastBet + 1> at{};
-    for (int bet = 0; bet <= kLastBet; ++bet) {
-        at[size_t(bet)] = -1;
-        if (kDontComeOdds.Has(bet)) at[size_t(bet)] = int16_t(BS(bet - kToDontComeOdds, 0));
-        else if (kComeOdds.Has(bet)) at[size_t(bet)] = int16_t(BS(bet - kToComeOdds, 0));
-        else if (bet == kPassLineOdds) at[size_t(bet)] = int16_t(BS(kPassLine, 0));
-        else if (bet == kDontPassOdds) at[size_t(bet)] = int16_t(BS(kDontPass, 0));
-    }
-    return at;
-}
-constexpr std::array<int16_t, kLastBet + 1> kFlatElements = FlatElements();
 
 }  // namespace
 
@@ -185,7 +155,7 @@ void MaxOddsAllowed(int bet, Money flat, Money q, Money r) {
 
 namespace {
 
-// amount / base of an entry, read without writing the table.
+// amount / base of a bet's own entry.
 Money RatioOfBet(int bet) { return RatioOf(std::as_const(g.bets).Payoffs[size_t(bet)]); }
 
 // The table maximum in whole smallest checks.
@@ -258,19 +228,6 @@ Money OddsCap() { return Limits().oddsCap; }
 
 }  // namespace
 
-MaxBetReads MaxBetReadsOf(int seat, int bet) {
-    MaxBetReads reads;
-    if (bet < 0 || bet > kLastBet || kFlatElements[size_t(bet)] < 0) return reads;
-    const PayoffEntry& e = std::as_const(g.bets).Payoffs[size_t(bet)];
-    const bool lays = kLimitKinds[size_t(bet)] == Limit::DontOdds;
-    reads.flatAt = kFlatElements[size_t(bet)] + seat;
-    reads.setsMultiple = HasOddsPayoff(lays ? e.Amount : e.Base);
-    if (!reads.setsMultiple) return reads;
-    reads.place = OddsPlaceOf(bet);
-    reads.readsMultiple = reads.place < 0;
-    return reads;
-}
-
 // An odds bet's maximum is worked out from what MaxBetReadsOf says it
 // reads: the flat bet under it and the multiple of its place; the other
 // bets' maximums are the settings' own.
@@ -283,7 +240,7 @@ Money MaxBetAllowed(int seat, int bet) {
         return b.BetMaximum = maximum;
     }
     const PayoffEntry& e = std::as_const(b).Payoffs[size_t(bet)];
-    const bool lays = kLimitKinds[size_t(bet)] == Limit::DontOdds;
+    const bool lays = bet_limits_detail::Lays(bet);
     const Money q = lays ? e.Base : e.Amount, r = lays ? e.Amount : e.Base;
     const Money flat = std::as_const(b.BetAmount)[size_t(reads.flatAt)];
     const Money odds = OddsMaximumAt(reads.place, flat, q, r);

@@ -67,7 +67,7 @@ Money ChecksIn(Money num, Money mul, Money den) {
     return check * payoffs_detail::FloorOfRatio(num.Raw(), mul.Raw(), den.Raw(), check.Raw());
 }
 
-bool IsWholeMultiple(Money num, Money mul, Money den, Money step) {
+bool IsWholeMultipleWide(Money num, Money mul, Money den, Money step) {
     if (den.Raw() == 0 || step.Raw() == 0) return false;
     const __int128 n = __int128(num.Raw()) * mul.Raw();
     const __int128 d = __int128(den.Raw()) * step.Raw();

@@ -58,7 +58,15 @@ inline bool IsWholeMultiple(Money x, Money step) {
     return step.Raw() != 0 && (step.Raw() == -1 || x.Raw() % step.Raw() == 0);
 }
 // num * mul / den is a whole multiple of step (den, step != 0).
-bool IsWholeMultiple(Money num, Money mul, Money den, Money step);
+bool IsWholeMultipleWide(Money num, Money mul, Money den, Money step);
+inline bool IsWholeMultiple(Money num, Money mul, Money den, Money step) {
+    int64_t n, d;
+    // Products that fit 64 bits (nearly all) take the machine's own remainder.
+    if (__builtin_mul_overflow(num.Raw(), mul.Raw(), &n) || __builtin_mul_overflow(den.Raw(), step.Raw(), &d) ||
+        d == 0 || d == -1)
+        return IsWholeMultipleWide(num, mul, den, step);
+    return n % d == 0;
+}
 
 namespace payoffs_detail {
 // Int(n / d) toward minus infinity, d > 0.
