@@ -167,7 +167,7 @@ void GenerateTable(uint32_t seed, const Plan& plan) {
         for (int k = 0; k < 5; ++k) {
             const int bet = d.From(staying);
             // Whole payoffs, so that the adjustment leaves the amount as it is.
-            const Money unit = std::max(b.Payoffs[size_t(bet)].Unit, Money(1));
+            const Money unit = std::max(Money(b.Payoffs[size_t(bet)].Unit), Money(1));
             kept[s].push_back({bet, unit * int64_t(1 + d.Below(4))});
         }
     }
