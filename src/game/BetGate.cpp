@@ -594,11 +594,13 @@ struct StandingRecheck {
         bool contract;
         bool operator==(const ByPoint&) const = default;
     } byPoint{};
-    // What the steps wrote: the outputs of GateOutputsWritten's mask, with
-    // their values, and whether the working state was put back.
-    uint32_t wrote = 0;
-    bool resetWorking = false;
+    // What the steps wrote: each output GateOutputsWritten's mask named,
+    // where it was written (`to`) and its value; an output left unwritten
+    // goes to `unwritten`, so that leaving them takes no test. And whether
+    // the working state was put back.
+    std::array<Money*, GateOutputsWritten::kCount> to{};
     std::array<Money, GateOutputsWritten::kCount> values{};
+    bool resetWorking = false;
 };
 std::array<StandingRecheck, size_t(kSeats) * (kLastBet + 1)> standingRechecks;
 
@@ -638,24 +640,13 @@ StandingRecheck* StandingNow(int seat, int bet) {
     return &k;
 }
 
-// Puts back the outputs of `wrote` from `values` (into == true) or takes
-// them (false), each at the place it was written.
-template <size_t... N>
-[[gnu::always_inline]] inline void MoveOutputs(uint32_t wrote, std::array<Money, sizeof...(N)>& values, bool into,
-                                               std::index_sequence<N...>) {
-    const auto move = [&](size_t n) {
-        if (!(wrote & (1u << n))) return;
-        if (into) *GateOutputsWritten::where[n] = values[n];
-        else values[n] = *GateOutputsWritten::where[n];
-    };
-    (move(N), ...);
-}
-constexpr auto kOutputs = std::make_index_sequence<GateOutputsWritten::kCount>();
+Money unwritten;  // where a kept re-check leaves an output its steps did not write
 
 // The states the gate leaves for a re-check that finds the bet standing:
 // those its steps wrote when it was worked out.
-void LeaveStanding(int seat, int bet, StandingRecheck& k) {
-    MoveOutputs(k.wrote, k.values, true, kOutputs);
+void LeaveStanding(int seat, int bet, const StandingRecheck& k) {
+#pragma GCC unroll 8
+    for (size_t n = 0; n < GateOutputsWritten::kCount; ++n) *k.to[n] = k.values[n];
     if (k.resetWorking) ResetBetWorking(seat, bet);
 }
 
@@ -679,8 +670,11 @@ void KeepIfStanding(int seat, int bet) {
     k.pay = b.Payoffs[size_t(bet)];
     k.point = g.dice.Point;
     k.byPoint = ByPointNow(bet, reads);
-    k.wrote = GateOutputsWritten::mask;
-    MoveOutputs(k.wrote, k.values, false, kOutputs);
+    for (size_t n = 0; n < GateOutputsWritten::kCount; ++n) {
+        const bool wrote = GateOutputsWritten::mask & (1u << n);
+        k.to[n] = wrote ? GateOutputsWritten::where[n] : &unwritten;
+        k.values[n] = wrote ? *GateOutputsWritten::where[n] : Money();
+    }
     k.resetWorking = workingResetByGate;
 }
 
@@ -708,7 +702,7 @@ void PlaceBet(int seat, int bet) {
     // the caller's.
     const Money requested = g.core.MsgInputValue;
     if (requested.Raw() == 0) {
-        if (StandingRecheck* kept = StandingNow(seat, bet)) return LeaveStanding(seat, bet, *kept);
+        if (const StandingRecheck* kept = StandingNow(seat, bet)) return LeaveStanding(seat, bet, *kept);
     }
     WorkOut(seat, bet, requested);
 }
