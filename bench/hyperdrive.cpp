@@ -13,11 +13,11 @@
 //   <scenario> <lines> lines <seconds> s <microseconds> µs/line
 // After each run the money must balance to the last ten-thousandth (what
 // the decided bets paid is what the bankrolls gained, less the ATM), and
-// the memory the two runs keep at their end must lie within 5 % of each
-// other: the anonymous memory, which is the run's own. (The peak printed
-// counts the program's file pages too, and how many of those a process
-// holds follows what the machine's other processes keep cached, so it
-// moves from run to run on a busy machine whatever the run does.) A failure
+// the peaks of the two runs' own memory must lie within 5 % of each other:
+// the peak less the program's file pages. (The peak printed counts those
+// too, and how many of them a process holds follows what the machine's
+// other processes keep cached, so it moves from run to run on a busy
+// machine whatever the run does.) A failure
 // is reported on stderr and makes the exit status 1. The lines end with the
 // ratios of the scenarios run together, which is how speed is judged here:
 // this machine's absolute speed moves too much from one minute to the next.
@@ -99,22 +99,22 @@ struct RunResult {
     int64_t paidRaw = 0;    // sum of NetPayoff over every decided bet
     int64_t gainedRaw = 0;  // what the bankrolls gained, less ATM withdrawals
     char note[240] = {};    // why the run ended early, when it did
-    int64_t keptKiB = 0;    // anonymous memory held at the end of the run
+    int64_t ownPeakKiB = 0;  // the peak resident memory less the file pages held at the end
 };
 
-// The anonymous and shared memory the process holds now, in KiB: what its
-// own allocations keep resident, without its file pages.
-int64_t KeptKiB() {
+// The process's peak resident memory less the file pages it holds now, in
+// KiB: the peak of what its own allocations kept resident.
+int64_t OwnPeakKiB() {
     FILE* f = std::fopen("/proc/self/status", "r");
     if (!f) return 0;
-    int64_t kib = 0;
+    long long peak = 0, file = 0, v = 0;
     char line[256];
     while (std::fgets(line, sizeof line, f)) {
-        long long v = 0;
-        if (std::sscanf(line, "RssAnon: %lld", &v) == 1 || std::sscanf(line, "RssShmem: %lld", &v) == 1) kib += v;
+        if (std::sscanf(line, "VmHWM: %lld", &v) == 1) peak = v;
+        if (std::sscanf(line, "RssFile: %lld", &v) == 1) file = v;
     }
     std::fclose(f);
-    return kib;
+    return peak - file;
 }
 
 // Answers every message as the silent default does and keeps the last
@@ -577,7 +577,7 @@ Measured RunInChild(const Scenario& sc, int64_t count, int sessions, int argc, c
     if (pid == 0) {
         close(fds[0]);
         RunResult r = Run(sc, count, sessions, argc, argv);
-        r.keptKiB = KeptKiB();
+        r.ownPeakKiB = OwnPeakKiB();
         const bool written = write(fds[1], &r, sizeof r) == ssize_t(sizeof r);
         close(fds[1]);
         _exit(written ? 0 : 1);
@@ -726,11 +726,11 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         figures.push_back({sc->name, rate});
         bool ok = Check(sc->name, once, rolls) && Check(sc->name, twice, 2 * rolls);
-        const double onceKept = double(once.result.keptKiB), twiceKept = double(twice.result.keptKiB);
-        const double growth = onceKept > 0 ? (twiceKept - onceKept) / onceKept : 1;
+        const double onceOwn = double(once.result.ownPeakKiB), twiceOwn = double(twice.result.ownPeakKiB);
+        const double growth = onceOwn > 0 ? (twiceOwn - onceOwn) / onceOwn : 1;
         if (growth >= 0.05 || growth <= -0.05) {
-            std::fprintf(stderr, "%s: memory kept %.1f MiB over %lld rolls, %.1f MiB over %lld\n", sc->name,
-                         onceKept / 1024, (long long)rolls, twiceKept / 1024, (long long)(2 * rolls));
+            std::fprintf(stderr, "%s: peak memory of its own %.1f MiB over %lld rolls, %.1f MiB over %lld\n", sc->name,
+                         onceOwn / 1024, (long long)rolls, twiceOwn / 1024, (long long)(2 * rolls));
             ok = false;
         }
         allOk = allOk && ok;
