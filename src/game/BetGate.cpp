@@ -340,7 +340,8 @@ void PlaceCheckStack(int seat, int bet) {
 }
 
 // Need of the seat's rail for the bet at amount + change, with the vig up front.
-bool Affordable(int seat, int bet, Money amount, Money change, Money previousBuyVig, Money previousLayVig) {
+[[gnu::always_inline]] inline bool Affordable(int seat, int bet, Money amount, Money change, Money previousBuyVig,
+                                              Money previousLayVig) {
     auto& b = g.bets;
     b.LastBuyVig = Money();
     b.LastLayVig = Money();
