@@ -67,7 +67,7 @@
 namespace {
 
 enum class Kind { Table, Reference, Compile };
-enum class Bets { OneLine, Mixed, Scripts };
+enum class Bets { OneLine, Mixed, Scripts, Lists };  // Lists: compiled only, a script of list functions
 
 struct Scenario {
     const char* name;
@@ -86,6 +86,8 @@ const Scenario kScenarios[] = {
     {"window-hyperdrive", 200'000, Kind::Table, Bets::Mixed, false, true},
     {"compile-1k", 1'000, Kind::Compile},
     {"compile-30k", 30'000, Kind::Compile},
+    {"compile-1k-lists", 1'000, Kind::Compile, Bets::Lists},
+    {"compile-30k-lists", 30'000, Kind::Compile, Bets::Lists},
 };
 
 constexpr int32_t kSeed = 20261218;
@@ -251,6 +253,7 @@ void FirstBets(const Scenario& sc) {
             CompileALLAutobets();
             RunAutoBet();
             break;
+        case Bets::Lists: break;  // compiled, never rolled
     }
 }
 
@@ -512,10 +515,33 @@ private:
     int64_t paid_ = 0;
 };
 
-// A script of `lines` lines: the mixed bets' lines over and over, as a
-// long script of many bets reads.
-std::vector<std::string> LongScript(int64_t lines) {
-    const std::vector<std::string> block = MixedBetsScript(1);
+// A player's script that weighs the layout through lists: the list
+// functions over bets, bet groups and checkstacks, with filters, and Any
+// and All lists compared and standing alone.
+std::vector<std::string> ListsScript() {
+    return {
+        "' spread the place bets while few come bets travel",
+        "if highest(place4, place5, place6, place8, place9, place10) < 30 and count(> 0, come bets) < 3 then",
+        "   add 6 to place6 :",
+        "   cs1 = sum(place bets) + average(> 0, come bets, dontcome bets)",
+        "elseif any(inside place bets) > 0 and all(hardway bets) = 0 then",
+        "   add 1 to hard6",
+        "endif",
+        "if lowest(> 0, place bets, buy bets) < 12 or stddev(cs1, cs2, cs3, cs4) > 100 then",
+        "   cs2 = highest(< 50, outside place bets) + lowest(come4, come10, > 5, come5, come9)",
+        "endif",
+        "if any(place6, place8, field) = 0 and all(passline, dontpass) >= 0 then",
+        "   cs3 = count(big bets, hop bets) + sum(> 0, checkstacks)",
+        "endif",
+        "if any[4, 5, 6, 8, 9, 10] = point and all(> 0, place bets, come bets) then",
+        "   csn4 = highest$(\"a\", \"b\", csn1) & lowest$(<> \"\", csn2, csn3)",
+        "endif",
+    };
+}
+
+// A script of `lines` lines: a player's script over and over, as a long
+// script of many bets reads.
+std::vector<std::string> LongScript(int64_t lines, const std::vector<std::string>& block) {
     std::vector<std::string> script;
     while (int64_t(script.size()) + int64_t(block.size()) <= lines) script.insert(script.end(), block.begin(), block.end());
     while (int64_t(script.size()) < lines) script.push_back(block[0]);  // comment lines fill up
@@ -525,13 +551,13 @@ std::vector<std::string> LongScript(int64_t lines) {
 // Compiles and links the seat's script of `lines` lines, as a roll does
 // after a change; the fastest of a few runs, so a moment's load on the
 // machine does not count.
-RunResult RunCompile(int64_t lines) {
+RunResult RunCompile(const Scenario& sc, int64_t lines) {
     RunResult r;
     SetDefaultSettings();
     NotingMessages messages;
     ports().messages = &messages;
     g.players.PlayerNames[1] = "Ann";
-    g.autobet.ScriptLines[1] = LongScript(lines);
+    g.autobet.ScriptLines[1] = LongScript(lines, sc.bets == Bets::Lists ? ListsScript() : MixedBetsScript(1));
     g.autobet.ScriptActive[1] = g.autobet.ScriptActive[0] = kOn;
     double fastest = 0, spent = 0;
     for (int i = 0; i < 3 || (spent < 1.0 && i < 50); ++i) {
@@ -553,7 +579,7 @@ RunResult RunCompile(int64_t lines) {
 RunResult Run(const Scenario& sc, int64_t count, int sessions, int argc, char** argv) {
     switch (sc.kind) {
         case Kind::Reference: return ReferenceTable(count * sessions).Run();
-        case Kind::Compile: return RunCompile(count);
+        case Kind::Compile: return RunCompile(sc, count);
         case Kind::Table: break;
     }
     return RunTable(sc, count, sessions, argc, argv);
@@ -667,6 +693,7 @@ void PrintRatios(const std::vector<Figure>& figures, double scale, int argc, cha
         {"eight-seats-scripts", "eight-seats-mixed", ">= 0.25"},
         {"eight-seats-mixed", "reference", ">= 0.05"},
         {"compile-30k", "compile-1k", "<= 1.5"},
+        {"compile-30k-lists", "compile-1k-lists", "<= 1.3"},
     };
     for (const Ratio& q : kRatios) {
         const double top = FigureOf(figures, q.top), bottom = FigureOf(figures, q.bottom);

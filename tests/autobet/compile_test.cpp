@@ -37,6 +37,13 @@ TEST_F(CompilerTest, CompiledScripts) {
         {{"rolls per hour = 100"}, "@1 |1.0 v3603 = 100 |2.0"},
         {{"if all(field, passline) > 10 then", "endif"},
          "@1 |1.0 if |1.2 I3 (>1 V49 P1 H3 X1 Y34 , V43 P1 H3 X1 Y34 )>1 _ > 10 |1.29 then>25 |2.0 endif |3.0"},
+        // Lists within lists, and groups side by side in one list: each
+        // list's end slot right after its own bracket, each group's members
+        // where the group stood.
+        {{"if any(highest(big bets, lowest(hardway bets)), sum(big bets)) > 1 then", "endif"},
+         "@1 |1.0 if |1.2 I2 (>1 F126 (>1 V50 P1 H3 X1 Y34 , V51 P1 H3 X1 Y34 , F127 (>1 V52 P1 H3 X1 Y34 , V53 P1 H3 X1 "
+         "Y34 , V54 P1 H3 X1 Y34 , V55 P1 H3 X1 Y34 )>1 _ )>1 _ , F130 (>1 V50 P1 H3 X1 Y34 , V51 P1 H3 X1 Y34 )>1 _ )>1 _ "
+         "> 1 |1.67 then>73 |2.0 endif |3.0"},
     };
     for (const Script& c : cases) {
         const CompileSpan span = Compile(c.lines);

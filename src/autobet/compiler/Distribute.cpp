@@ -58,26 +58,26 @@ std::vector<int> GroupMembers(int code) {
 void CompileVariablesDistribute(int, CompileSpan& span) {
     try {
         TokenArray& t = g.autobet.ScriptTokens;
+        // The members go in behind their groups once the whole script has
+        // been read: the scan meets only the script's own tokens.
+        TokenInsertions members;
         for (size_t i = 1; i < t.size(); ++i) {
             if (t[i].kind != tk::Variable || t[i].value != double(int(t[i].value))) continue;
-            const std::vector<int> members = GroupMembers(int(t[i].value));
-            if (members.empty()) continue;
+            const std::vector<int> list = GroupMembers(int(t[i].value));
+            if (list.empty()) continue;
             const size_t slots = (t[i].value == 980 || t[i].value == 990) ? 1 : 4;
             if (i + slots >= t.size()) continue;
-            TokenArray modifiers(t.begin() + std::ptrdiff_t(i + 1), t.begin() + std::ptrdiff_t(i + 1 + slots));
-            TokenArray inserted;
-            inserted.reserve((members.size() - 1) * (slots + 2));
-            for (size_t m = 1; m < members.size(); ++m) {
-                inserted.push_back({tk::Separator, 0});
-                inserted.push_back({tk::Variable, double(members[m])});
+            members.Before(i + 1 + slots);
+            for (size_t m = 1; m < list.size(); ++m) {
+                members.Add({tk::Separator, 0});
+                members.Add({tk::Variable, double(list[m])});
                 for (size_t s = 0; s < slots; ++s)
-                    inserted.push_back({tk::Player - int32_t(s), double(int64_t(modifiers[s].value))});
+                    members.Add({tk::Player - int32_t(s), double(int64_t(t[i + 1 + s].value))});
             }
-            t[i].value = members[0];
-            const size_t at = i + 1 + slots;
-            t.insert(t.begin() + std::ptrdiff_t(at), inserted.begin(), inserted.end());
-            i = at + inserted.size() - 1;
+            t[i].value = list[0];
+            i += slots;
         }
+        members.Into(t);
     } catch (const std::exception& e) {
         TrapCompileError("CompileVariablesDistribute", e, span);
     }

@@ -1,5 +1,6 @@
 #include "autobet/compiler/Misc.h"
 
+#include "autobet/ScriptCodes.h"
 #include "autobet/compiler/DisplayNames.h"
 #include "autobet/compiler/ScriptText.h"
 #include "autobet/compiler/StageSupport.h"
@@ -64,8 +65,7 @@ void BracketBalance(CompileSpan& span) {
 }
 
 // Calls `visit(i, statement)` for every token of `kind`, with the place of
-// the statement it stands in; the bound is read again at every step, so
-// inserted tokens are visited too.
+// the statement it stands in.
 template <class Visit>
 void EachToken(int32_t kind, Visit visit) {
     auto& a = g.autobet;
@@ -83,29 +83,47 @@ bool GroupFollows(int i) {
     return size_t(i + 1) < t.size() && t[size_t(i + 1)].kind == tk::Open;
 }
 
+// A pass that puts an empty slot after groups: the slots it finds go in
+// when it ends, or when it stops at a fault.
+template <class Pass> void PutSlots(Pass pass) {
+    TokenInsertions slots;
+    try {
+        pass(slots);
+    } catch (const MiscFault&) {
+        slots.Into(g.autobet.ScriptTokens);
+        throw;
+    }
+    slots.Into(g.autobet.ScriptTokens);
+}
+
 void FunctionArguments(CompileSpan& span) {
-    EachToken(tk::Function, [&](int i, const Place& statement) {
-        const int code = int(g.autobet.ScriptTokens[size_t(i)].value);
-        if (!GroupFollows(i))
-            FailAt(span, "Missing or inappropriate reference to " + FunctionDisplayName(code) + (code < 20 ? " bet." : "."),
-                   statement, i);
-        if (code >= 126 && code <= 133) InsertSlotAfterGroup(i + 1);
+    PutSlots([&](TokenInsertions& slots) {
+        EachToken(tk::Function, [&](int i, const Place& statement) {
+            const int code = int(g.autobet.ScriptTokens[size_t(i)].value);
+            if (!GroupFollows(i))
+                FailAt(span,
+                       "Missing or inappropriate reference to " + FunctionDisplayName(code) + (code < 20 ? " bet." : "."),
+                       statement, i);
+            if (fn::IsList(code)) InsertSlotAfterGroup(i + 1, slots);
+        });
     });
 }
 
 void AnyAllLists(CompileSpan& span) {
-    EachToken(tk::AnyAll, [&](int i, const Place& statement) {
-        if (GroupFollows(i)) {
-            InsertSlotAfterGroup(i + 1);
-            return;
-        }
-        const bool any = g.autobet.ScriptTokens[size_t(i)].value == 2;
-        FailAt(span,
-               std::string("Lists defined by \"") + (any ? "Any" : "All") +
-                   "\" must be enclosed in brackets.\r\rFor example:\r\r" +
-                   (any ? "      Any(Big6, Field, Checkstacks)\r      Any[4,5,6,8,9,10]"
-                        : "      All(inside place bets)\r      All[Field, PassLine, Hard4]"),
-               statement, i);
+    PutSlots([&](TokenInsertions& slots) {
+        EachToken(tk::AnyAll, [&](int i, const Place& statement) {
+            if (GroupFollows(i)) {
+                InsertSlotAfterGroup(i + 1, slots);
+                return;
+            }
+            const bool any = g.autobet.ScriptTokens[size_t(i)].value == 2;
+            FailAt(span,
+                   std::string("Lists defined by \"") + (any ? "Any" : "All") +
+                       "\" must be enclosed in brackets.\r\rFor example:\r\r" +
+                       (any ? "      Any(Big6, Field, Checkstacks)\r      Any[4,5,6,8,9,10]"
+                            : "      All(inside place bets)\r      All[Field, PassLine, Hard4]"),
+                   statement, i);
+        });
     });
 }
 
@@ -153,8 +171,8 @@ void DuplicateLabels(CompileSpan& span) {
 
 }  // namespace
 
-void InsertSlotAfterGroup(int index) {
-    TokenArray& t = g.autobet.ScriptTokens;
+void InsertSlotAfterGroup(int index, TokenInsertions& slots) {
+    const TokenArray& t = g.autobet.ScriptTokens;
     int at = index;
     if (t[size_t(index)].kind == tk::Open) {
         int depth = 0;
@@ -167,7 +185,8 @@ void InsertSlotAfterGroup(int index) {
             }
         }
     }
-    InsertTokens(t, at, 1);
+    slots.Before(size_t(at));
+    slots.Add(AutoBetToken{});
 }
 
 void CompileMisc(int, CompileSpan& span) {

@@ -4,8 +4,11 @@
 #pragma once
 #include "state/Tokens.h"
 
+class TokenInsertions;
+
 void CompileMisc(int seat, CompileSpan& span);
 
-// Inserts an empty token right after the group that opens at `index`
-// (at `index` itself when no group opens there).
-void InsertSlotAfterGroup(int index);
+// An empty token to go right after the group that opens at `index` (at
+// `index` itself when no group opens there), put in with the pass's other
+// insertions when the pass ends.
+void InsertSlotAfterGroup(int index, TokenInsertions& slots);

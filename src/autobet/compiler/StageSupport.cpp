@@ -1,5 +1,6 @@
 #include "autobet/compiler/StageSupport.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -36,6 +37,19 @@ void SetSpanEnd(const TokenArray& tokens, int from, CompileSpan& span) {
     span.endColumn = e ? EndColumn(tokens[size_t(e)]) : 0;
 }
 
-void InsertTokens(TokenArray& tokens, int at, int count, AutoBetToken t) {
-    tokens.insert(tokens.begin() + at, size_t(count), t);
+void TokenInsertions::Before(size_t at) { places_.push_back({at, tokens_.size(), 0}); }
+
+void TokenInsertions::Into(TokenArray& tokens) {
+    if (tokens_.empty()) return;
+    std::stable_sort(places_.begin(), places_.end(), [](const Place& x, const Place& y) { return x.at < y.at; });
+    size_t from = tokens.size();
+    tokens.resize(tokens.size() + tokens_.size());
+    size_t to = tokens.size();
+    for (auto place = places_.rbegin(); place != places_.rend(); ++place) {
+        while (from > place->at) tokens[--to] = tokens[--from];
+        to -= place->count;
+        std::copy_n(tokens_.begin() + std::ptrdiff_t(place->first), place->count, tokens.begin() + std::ptrdiff_t(to));
+    }
+    places_.clear();
+    tokens_.clear();
 }
