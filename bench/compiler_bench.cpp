@@ -45,7 +45,7 @@ void BM_LinkEightSeats(benchmark::State& state) {
     g.autobet.ScriptActive[0] = kOn;
     for (auto _ : state) {
         CompileALLAutobets();
-        benchmark::DoNotOptimize(g.autobet.ProgramTokens.data());
+        benchmark::DoNotOptimize(g.autobet.Linked.ProgramTokens().data());
     }
 }
 BENCHMARK(BM_LinkEightSeats);

@@ -41,11 +41,9 @@ struct AutoBetState {
     Flag AutoBetWindowOpen = kOff;  // the script editor is loaded
     TokenArray ScriptTokens{1};     // the seat being compiled, element 0 unused
     StringTable ScriptStrings{1};   // its string literals and label names, element 0 the empty text
-    TokenArray ProgramTokens{1};    // every active seat's script, linked
-    StringTable ProgramStrings{1};  // their strings, linked
-    ProgramForm ProgramPrepared;    // ProgramTokens prepared for running; remade by PrepareProgram whenever they change
+    LinkedProgram Linked;           // every active seat's script linked, its strings, and both prepared for running
     // The texts the statement being run has made, after the linked strings:
-    // text n is string ProgramStrings.size() + n. Each statement starts
+    // text n is string ProgramStrings().size() + n. Each statement starts
     // with none in use; the texts keep their buffers for the next.
     std::vector<std::string> RunTexts;
     size_t RunTextsInUse = 0;

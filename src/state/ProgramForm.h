@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "state/Tokens.h"
+
 // Which kind of value a variable's code names.
 enum class VariableFamily : int32_t {
     None,        // a code that names no value: nought
@@ -63,9 +65,28 @@ struct StatementForm {
 };
 
 struct ProgramForm {
-    size_t tokens = 0;                    // size of the token array this form was made for
+    uint64_t generation = 0;              // of the linked program it was prepared from; 0 none
     std::vector<StatementForm> statements;  // by the token a statement starts at
     std::vector<ReductionStep> steps;
     std::vector<int32_t> refs;            // results and function arguments
     std::vector<VariableRef> variables;   // the variables the steps value
+};
+
+// The linked program a run runs: every linked seat's tokens, their strings,
+// and the form prepared from those tokens. LinkProgram, its one writer,
+// makes the three together and gives each making a generation of its own,
+// which the prepared form carries; everything else reads them.
+class LinkedProgram {
+public:
+    const TokenArray& ProgramTokens() const { return tokens_; }
+    const StringTable& ProgramStrings() const { return strings_; }
+    const ProgramForm& Prepared() const { return prepared_; }
+    uint64_t Generation() const { return generation_; }
+
+private:
+    friend void LinkProgram(TokenArray tokens, StringTable strings);
+    TokenArray tokens_{1};    // element 0 unused
+    StringTable strings_{1};  // element 0 the empty text
+    ProgramForm prepared_;
+    uint64_t generation_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "CompilerFixture.h"
 
+#include "autobet/interpreter/Interpreter.h"
 #include "game/RollDice.h"
 #include "game/RollStats.h"
 
@@ -13,18 +14,18 @@ struct LinkTest : CompilerTest {
     }
     std::string ProgramStringsText() const {
         std::string s;
-        for (size_t i = 1; i < g.autobet.ProgramStrings.size(); ++i)
-            s += (i > 1 ? " " : "") + g.autobet.ProgramStrings[i].text + "@" +
-                 GeneralNumberText(g.autobet.ProgramStrings[i].labelIndex);
+        for (size_t i = 1; i < g.autobet.Linked.ProgramStrings().size(); ++i)
+            s += (i > 1 ? " " : "") + g.autobet.Linked.ProgramStrings()[i].text + "@" +
+                 GeneralNumberText(g.autobet.Linked.ProgramStrings()[i].labelIndex);
         return s;
     }
 };
 
 TEST_F(LinkTest, NoActiveSeatLinksAnEmptyProgram) {
-    g.autobet.ProgramTokens.resize(5);
+    LinkProgram(TokenArray(5), StringTable(3));
     CompileALLAutobets();
-    EXPECT_EQ(g.autobet.ProgramTokens.size(), 1u);
-    EXPECT_EQ(g.autobet.ProgramStrings.size(), 1u);
+    EXPECT_EQ(g.autobet.Linked.ProgramTokens().size(), 1u);
+    EXPECT_EQ(g.autobet.Linked.ProgramStrings().size(), 1u);
     EXPECT_EQ(g.autobet.ScriptsCompiled, kOn);
 }
 
@@ -34,7 +35,7 @@ TEST_F(LinkTest, LaterSeatsAreMovedBehindTheEarlierOnes) {
     Script(5, "Cy", {": \"B\" :", "show message \"\" & \"x\"", "if 1 = 1 then", "goto \"B\"", "endif"});
     CompileALLAutobets();
     EXPECT_EQ(g.autobet.ScriptsCompiled, kOn);
-    EXPECT_EQ(TokensText(g.autobet.ProgramTokens),
+    EXPECT_EQ(TokensText(g.autobet.Linked.ProgramTokens()),
               "@2 |1.0 |1.1 #1 |2.0 goto S4 |3.0 "
               "@3 |1.0 A481 5 to v49 P3 H3 X1 Y34 |2.0 "
               "@5 |1.0 |1.1 #3 |2.0 A210 S0 & S4 |3.0 if |3.2 1 = 1 |3.9 then>41 |4.0 goto S23 |5.0 endif |6.0");
@@ -48,7 +49,7 @@ TEST_F(LinkTest, TheFirstSeatThatDoesNotCompileStopsTheLink) {
     Script(6, "Eve", {"bet 5 on field"});
     CompileALLAutobets();
     EXPECT_EQ(g.autobet.ScriptsCompiled, kOff);
-    EXPECT_EQ(TokensText(g.autobet.ProgramTokens),
+    EXPECT_EQ(TokensText(g.autobet.Linked.ProgramTokens()),
               "@1 |1.0 A481 5 to v49 P1 H3 X1 Y34 |2.0 @2 |1.0 A481 5 to v43 P2 H3 X1 Y34 |2.0");
     ASSERT_EQ(fp.messages.shown.size(), 1u);
     EXPECT_EQ(fp.messages.shown[0].text,
@@ -77,7 +78,7 @@ TEST_F(LinkTest, TheRollLinksChangedScriptsAndRefusesAFaultyOne) {
     g.autobet.ScriptLines[1] = {"bet 5 on passline"};
     RollDice();
     EXPECT_EQ(g.autobet.ScriptsCompiled, kOn);
-    EXPECT_EQ(TokensText(g.autobet.ProgramTokens), "@1 |1.0 A481 5 to v43 P1 H3 X1 Y34 |2.0");
+    EXPECT_EQ(TokensText(g.autobet.Linked.ProgramTokens()), "@1 |1.0 A481 5 to v43 P1 H3 X1 Y34 |2.0");
 }
 
 }  // namespace

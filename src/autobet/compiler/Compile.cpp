@@ -66,6 +66,59 @@ bool HoldsNoStatement(const TokenArray& script) {
     return true;
 }
 
+// Compiles every active seat's script and appends it to the program in
+// `tokens` and `strings`, its jumps, labels and strings moved behind the
+// seats before it. False at the first seat that does not compile, which
+// the user is told of.
+bool LinkSeats(TokenArray& tokens, StringTable& strings) {
+    auto& a = g.autobet;
+    for (int seat = 1; seat <= 8; ++seat) {
+        if (!a.ScriptActive[size_t(seat)]) continue;
+        CompileSpan span;
+        CompileSlot(seat, span);
+        if (span.startLine > 0) {
+            const std::string& name = g.players.PlayerNames[size_t(seat)];
+            ShowMessage(name + "'s auto-bet script contains an error which must be corrected before you can run it."
+                               "\r\rSelect " + name + " on the auto-bet screen and click the \"Check Script\" button "
+                               "to see the error.",
+                        "Auto-bet script error", 513, 0);
+            return false;
+        }
+        const TokenArray& script = a.ScriptTokens;
+        const int n = int(script.size()) - 1, m = int(a.ScriptStrings.size()) - 1;
+        // An empty script would only show the run's banner and pause.
+        if (n <= 0 || HoldsNoStatement(script)) continue;
+        const double tokenBase = double(tokens.size() - 1);
+        const double stringBase = double(strings.size() - 1);
+        for (int j = 1; j <= m; ++j) {
+            AutoBetStringEntry e = a.ScriptStrings[size_t(j)];
+            if (e.labelIndex > 0) e.labelIndex += tokenBase;
+            strings.push_back(std::move(e));
+        }
+        for (int j = 1; j <= n; ++j) {
+            AutoBetToken t = script[size_t(j)];
+            if (tokenBase > 0) {
+                if (t.kind == tk::Goto || t.kind == tk::Gosub) {
+                    tokens.push_back(t);
+                    if (j < n) {
+                        AutoBetToken ref = script[size_t(++j)];
+                        ref.value += tokenBase;
+                        t = ref;
+                    } else {
+                        continue;
+                    }
+                } else if (tk::IsKeyword(t.kind)) {
+                    if (t.value > 0) t.value += tokenBase;
+                } else if (t.kind == tk::String || t.kind == tk::Label) {
+                    if (t.value > 0) t.value += stringBase;
+                }
+            }
+            tokens.push_back(t);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool CompilerBusy() { return g.autobet.CompileInProgress == kOn; }
@@ -89,56 +142,14 @@ void CompileALLAutobets() {
     try {
         a.ScriptsCompiled = kOff;
         StoreEditorScript();  // what the open editor shows is what is compiled
-        a.ProgramTokens.assign(1, AutoBetToken{});
-        a.ProgramStrings.assign(1, AutoBetStringEntry{});
-        a.ProgramPrepared = ProgramForm{};  // made again once the whole program is linked
-        for (int seat = 1; seat <= 8; ++seat) {
-            if (!a.ScriptActive[size_t(seat)]) continue;
-            CompileSpan span;
-            CompileSlot(seat, span);
-            if (span.startLine > 0) {
-                const std::string& name = g.players.PlayerNames[size_t(seat)];
-                ShowMessage(name + "'s auto-bet script contains an error which must be corrected before you can run it."
-                                   "\r\rSelect " + name + " on the auto-bet screen and click the \"Check Script\" button "
-                                   "to see the error.",
-                            "Auto-bet script error", 513, 0);
-                return;
-            }
-            const TokenArray& script = a.ScriptTokens;
-            const StringTable& strings = a.ScriptStrings;
-            const int n = int(script.size()) - 1, m = int(strings.size()) - 1;
-            // An empty script would only show the run's banner and pause.
-            if (n <= 0 || HoldsNoStatement(script)) continue;
-            const double tokenBase = double(a.ProgramTokens.size() - 1);
-            const double stringBase = double(a.ProgramStrings.size() - 1);
-            for (int j = 1; j <= m; ++j) {
-                AutoBetStringEntry e = strings[size_t(j)];
-                if (e.labelIndex > 0) e.labelIndex += tokenBase;
-                a.ProgramStrings.push_back(std::move(e));
-            }
-            for (int j = 1; j <= n; ++j) {
-                AutoBetToken t = script[size_t(j)];
-                if (tokenBase > 0) {
-                    if (t.kind == tk::Goto || t.kind == tk::Gosub) {
-                        a.ProgramTokens.push_back(t);
-                        if (j < n) {
-                            AutoBetToken ref = script[size_t(++j)];
-                            ref.value += tokenBase;
-                            t = ref;
-                        } else {
-                            continue;
-                        }
-                    } else if (tk::IsKeyword(t.kind)) {
-                        if (t.value > 0) t.value += tokenBase;
-                    } else if (t.kind == tk::String || t.kind == tk::Label) {
-                        if (t.value > 0) t.value += stringBase;
-                    }
-                }
-                a.ProgramTokens.push_back(t);
-            }
-        }
-        PrepareProgram();
-        a.ScriptsCompiled = kOn;
+        LinkProgram(TokenArray(1), StringTable(1));
+        TokenArray tokens(1);
+        StringTable strings(1);
+        const bool whole = LinkSeats(tokens, strings);
+        // The program stands as far as it was linked: every seat, or the
+        // seats before the one that did not compile.
+        LinkProgram(std::move(tokens), std::move(strings));
+        if (whole) a.ScriptsCompiled = kOn;
     } catch (const std::exception& e) {
         g.core.LastErrorText = TrappedErrorText("CompileALLAutobets", e);
     }

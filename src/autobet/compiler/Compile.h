@@ -9,8 +9,8 @@
 // while another is under way is refused that way too.
 void CompileAutobets(int seat, CompileSpan& span);
 
-// Compiles and links every seat whose script is active into ProgramTokens
-// and ProgramStrings; ScriptsCompiled is -1 afterwards only when every one
+// Compiles and links every seat whose script is active into the linked
+// program (its tokens and strings, prepared for running); ScriptsCompiled is -1 afterwards only when every one
 // compiled. The first seat that does not compile is named in a message.
 // Seats whose script holds no statement are left out. Nothing is done
 // while ProgramBusy().

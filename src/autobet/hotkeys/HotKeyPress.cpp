@@ -37,9 +37,7 @@ void CompileAndRun() {
         a.ScriptsCompiled = kOn;
         const int shown = a.AutoBetEditorPlayer;
         a.AutoBetEditorPlayer = 0;
-        a.ProgramTokens = a.ScriptTokens;
-        a.ProgramStrings = a.ScriptStrings;
-        PrepareProgram();
+        LinkProgram(a.ScriptTokens, a.ScriptStrings);
         a.InitializingRun = kOn;
         Scripts().RunAutoBet();
         a.InitializingRun = kOff;

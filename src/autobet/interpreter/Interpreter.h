@@ -5,14 +5,21 @@
 #include <cstdint>
 #include <string>
 
+#include "state/ProgramForm.h"
+
 // One run of ProgramTokens / ProgramStrings. AutoBetRunning is -1 for the
 // whole run; the caller sets InitializingRun or HotKeyRunning around it.
 void RunAutoBet();
 
-// Prepares the linked program in ProgramTokens for running: where each
-// statement ends and the steps of each reduction that can be prepared.
-// Whatever writes ProgramTokens calls it before the program is run.
-void PrepareProgram();
+// Makes the linked program the runs run from the tokens and strings given,
+// and prepares it for running: where each statement ends and the steps of
+// each reduction that can be prepared. A fault in the preparation reaches
+// the caller; the program then runs by the passes.
+void LinkProgram(TokenArray tokens, StringTable strings);
+
+// Whether runs take the prepared steps (as they do unless a test, holding
+// the steps against the passes, turns them off).
+void SetPreparedStepsTaken(bool taken);
 
 // Offers to run a just-activated script (seat 1..8), or every active script
 // (seat 0), once before the next roll; on Yes links and runs them with

@@ -68,10 +68,10 @@ int NewRunText() {
     auto& a = g.autobet;
     if (a.RunTextsInUse == a.RunTexts.size()) a.RunTexts.emplace_back();
     a.RunTexts[a.RunTextsInUse].clear();
-    return int(a.ProgramStrings.size() + a.RunTextsInUse++);
+    return int(a.Linked.ProgramStrings().size() + a.RunTextsInUse++);
 }
 
-std::string& RunText(int index) { return g.autobet.RunTexts.at(size_t(index) - g.autobet.ProgramStrings.size()); }
+std::string& RunText(int index) { return g.autobet.RunTexts.at(size_t(index) - g.autobet.Linked.ProgramStrings().size()); }
 
 int AppendRunString(const std::string& text) {
     CheckTextLength(text.size());
@@ -83,8 +83,9 @@ int AppendRunString(const std::string& text) {
 std::string_view OperandTextView(int32_t kind, double value, std::string& scratch) {
     const auto& a = g.autobet;
     if (kind == tk::String && value > 0) {
-        const size_t i = size_t(CLng(value)), linked = a.ProgramStrings.size();
-        if (i < linked) return a.ProgramStrings[i].text;
+        const StringTable& strings = a.Linked.ProgramStrings();
+        const size_t i = size_t(CLng(value)), linked = strings.size();
+        if (i < linked) return strings[i].text;
         if (i - linked < a.RunTextsInUse) return a.RunTexts[i - linked];
         throw std::out_of_range("a text no statement has made");
     }

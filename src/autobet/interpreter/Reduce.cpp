@@ -374,7 +374,12 @@ struct RecordedValues {
     }
     static void ComparesList() { throw NotPreparable{}; }
     int Variable(TokenArray&, AutoBetToken& x, int) {
-        const VariableRef v = DecodeVariable(Linked(x).value, tokens, base + size_t(x.value));
+        VariableRef v;
+        try {
+            v = DecodeVariable(Linked(x).value, tokens, base + size_t(x.value));
+        } catch (const std::exception&) {
+            throw NotPreparable{};  // its modifiers fault when read: the passes trap that at every run
+        }
         form.variables.push_back(v);
         x = Step(StepKind::Variable, 0, int32_t(x.value), int32_t(form.variables.size() - 1));
         return v.count;
@@ -411,9 +416,10 @@ void PrepareReduction(const TokenArray& tokens, size_t first, size_t end, Progra
     RecordedValues values{tokens, first - 1, program, steps};
     try {
         Reduction<RecordedValues>(standIns, count, values).Statement();
-    } catch (...) {
-        // Any/All comparisons, references, or elements the passes cannot
-        // place: the run reduces the statement by the passes themselves.
+    } catch (const NotPreparable&) {
+        // Any/All comparisons and references: the run reduces the
+        // statement by the passes themselves. Any other fault is one of the
+        // preparation's own, and reaches the link.
         program.steps.resize(steps);
         program.refs.resize(refs);
         program.variables.resize(variables);
@@ -484,7 +490,7 @@ void ReduceStatement() {
 
 void ReducePrepared(const StatementForm& form, const AutoBetToken* statement) {
     auto& a = g.autobet;
-    const ProgramForm& program = a.ProgramPrepared;
+    const ProgramForm& program = a.Linked.Prepared();
     if (gSlots.size() < size_t(form.values)) gSlots.resize(size_t(form.values));
     const StepValues values{gSlots.data(), statement};
     const ReductionStep* step = program.steps.data() + form.firstStep;
@@ -499,11 +505,12 @@ void ReducePrepared(const StatementForm& form, const AutoBetToken* statement) {
     a.WorkCount = form.results;
 }
 
-void PrepareProgram() {
-    auto& a = g.autobet;
-    const TokenArray& p = a.ProgramTokens;
-    ProgramForm& program = a.ProgramPrepared;
-    program = ProgramForm{};
+namespace {
+
+// The form of the program in `p`: where each statement ends, and the steps
+// of each reduction that can be recorded.
+ProgramForm Prepare(const TokenArray& p) {
+    ProgramForm program;
     program.statements.assign(p.size(), StatementForm{});
     for (size_t first = 1; first < p.size();) {
         size_t end = first;
@@ -517,5 +524,17 @@ void PrepareProgram() {
         if (first != end && program.statements[end].end == 0) program.statements[end].end = int32_t(end);
         first = end + 1;
     }
-    program.tokens = p.size();
+    return program;
+}
+
+}  // namespace
+
+void LinkProgram(TokenArray tokens, StringTable strings) {
+    LinkedProgram& linked = g.autobet.Linked;
+    linked.tokens_ = std::move(tokens);
+    linked.strings_ = std::move(strings);
+    ++linked.generation_;
+    linked.prepared_ = ProgramForm{};
+    linked.prepared_ = Prepare(linked.tokens_);
+    linked.prepared_.generation = linked.generation_;
 }

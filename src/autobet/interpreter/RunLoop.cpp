@@ -23,6 +23,7 @@ namespace {
 
 StepDisplayPort gSilentSteps;
 StepDisplayPort* gSteps = nullptr;
+bool gPreparedStepsTaken = true;
 
 // Ends the run at once: an interruption or a fault that reached the loop.
 struct RunEnded {};
@@ -134,7 +135,7 @@ Statement Locate(const Program& p) {
 // after it: the reduction works there.
 void Gather(const Statement& s) {
     auto& a = g.autobet;
-    const TokenArray& p = a.ProgramTokens;
+    const TokenArray& p = a.Linked.ProgramTokens();
     const size_t count = s.end - s.first;
     TokenArray& w = a.WorkElements;
     if (count + 1 >= w.size()) w.resize(count + 100);
@@ -188,7 +189,7 @@ void ProcessStatement(const Statement& s) {
             }
             Trace(kThenText, "Conditions were false, so next action block will be skipped.");
             JumpTo(first.value);
-            const int32_t landing = a.ProgramTokens.at(size_t(a.ProgramCounter)).kind;
+            const int32_t landing = a.Linked.ProgramTokens().at(size_t(a.ProgramCounter)).kind;
             if (landing == tk::Else) Trace("Beginning of last action block.");
             else if (landing == tk::ElseIf) {
                 a.InCondition = kOn;
@@ -275,7 +276,7 @@ void EndRun() {
 // The line at which the statement being run starts: that of the statement
 // end before it.
 int StatementLine() {
-    const TokenArray& p = g.autobet.ProgramTokens;
+    const TokenArray& p = g.autobet.Linked.ProgramTokens();
     for (int s = std::min(g.autobet.ProgramCounter, int(p.size())) - 1; s >= 1; --s)
         if (tk::IsEnd(p[size_t(s)].kind)) return p[size_t(s)].kind - tk::StatementEnd;
     return 1;
@@ -308,6 +309,8 @@ struct ProgramRun {
 
 StepDisplayPort& StepDisplay() { return gSteps ? *gSteps : gSilentSteps; }
 
+void SetPreparedStepsTaken(bool taken) { gPreparedStepsTaken = taken; }
+
 StepDisplayPort* SetStepDisplayPort(StepDisplayPort* port) {
     StepDisplayPort* previous = gSteps;
     gSteps = port;
@@ -327,7 +330,7 @@ void StepDisplayPort::ShowStepsWindow(const std::string&, const std::string&) { 
 
 void SelectStatement(int end) {
     auto& a = g.autobet;
-    const TokenArray& p = a.ProgramTokens;
+    const TokenArray& p = a.Linked.ProgramTokens();
     const auto line = [&](int y) -> const std::string& {
         static const std::string kNone;
         return y >= 0 && y <= a.EditorLineCount && size_t(y) < a.EditorLines.size() ? a.EditorLines[size_t(y)] : kNone;
@@ -374,7 +377,8 @@ void RunAutoBet() {
     // yield), even one interrupted but not yet returned, would overwrite the
     // statement being worked on; and none inside a compile or link. An empty
     // program (no seat with a statement) is not run at all.
-    if (a.AutoBetRunning == kOn || ProgramBusy() || a.ProgramTokens.size() <= 1) return;
+    const LinkedProgram& linked = a.Linked;
+    if (a.AutoBetRunning == kOn || ProgramBusy() || linked.ProgramTokens().size() <= 1) return;
     const ProgramRun run;
     if (a.GosubStack.empty()) a.GosubStack.assign(21, 0);
     if (a.WorkElements.empty()) a.WorkElements.assign(201, AutoBetToken{});
@@ -388,11 +392,12 @@ void RunAutoBet() {
     g.core.MsgResult = 1;
     a.InCondition = a.ConditionMet = kOff;
     a.ProgramCounter = 1;
-    // The prepared form stands for the program only when it was made from
-    // it; a program written without being prepared runs by the passes.
-    const ProgramForm& prepared = a.ProgramPrepared;
-    const Program program{a.ProgramTokens.data(), a.ProgramTokens.size(),
-                          prepared.tokens == a.ProgramTokens.size() ? prepared.statements.data() : nullptr};
+    // The prepared form stands for the program when it was prepared from
+    // this making of it; one whose preparation failed runs by the passes.
+    const ProgramForm& prepared = linked.Prepared();
+    const bool stepsTaken = gPreparedStepsTaken && prepared.generation == linked.Generation();
+    const Program program{linked.ProgramTokens().data(), linked.ProgramTokens().size(),
+                          stepsTaken ? prepared.statements.data() : nullptr};
     const int last = int(program.size) - 1;
     try {
         while (a.ProgramCounter <= last) {

@@ -22,6 +22,6 @@ StepDisplayPort& StepDisplay();
 StepDisplayPort* SetStepDisplayPort(StepDisplayPort* port);  // nullptr puts the silent default back
 
 // Selects in the editor (SelStartX .. SelEndY) the statement whose
-// statement end stands at `end` in ProgramTokens, leading blanks and
+// statement end stands at `end` in the linked program's tokens, leading blanks and
 // trailing blanks and ":" left out.
 void SelectStatement(int end);

@@ -24,7 +24,7 @@ struct RecordingScripts final : ScriptPort {
     void RunAutoBet() override {
         const auto& a = g.autobet;
         runs.push_back({g.table.HotKeyRunning, a.InitializingRun,
-                        a.ProgramTokens.size() > 1 ? int(a.ProgramTokens[1].value) : -1, a.ScriptLines[0]});
+                        a.Linked.ProgramTokens().size() > 1 ? int(a.Linked.ProgramTokens()[1].value) : -1, a.ScriptLines[0]});
     }
 };
 

@@ -13,7 +13,7 @@ struct Watcher final : EventPort {
     size_t mostStrings = 0, mostRunTexts = 0;
     int32_t deepest = 0;
     void DoEvents() override {
-        mostStrings = std::max(mostStrings, g.autobet.ProgramStrings.size());
+        mostStrings = std::max(mostStrings, g.autobet.Linked.ProgramStrings().size());
         mostRunTexts = std::max(mostRunTexts, g.autobet.RunTexts.size());
         if (!g.autobet.GosubStack.empty()) deepest = std::max(deepest, g.autobet.GosubStack[0]);
     }
@@ -89,7 +89,7 @@ TEST_F(LimitsTest, TextsMadeInALoopDoNotPileUp) {
     // are made again in the same two buffers at every turn of the loop.
     EXPECT_EQ(watcher.mostStrings, 2u);
     EXPECT_EQ(watcher.mostRunTexts, 2u);
-    EXPECT_EQ(g.autobet.ProgramStrings.size(), 2u);
+    EXPECT_EQ(g.autobet.Linked.ProgramStrings().size(), 2u);
 }
 
 TEST_F(LimitsTest, InHyperDriveTheBoundStopsTheRunWithItsReason) {

@@ -12,7 +12,7 @@ namespace {
 
 struct PreparedTest : InterpreterTest {
     // What the script's lines leave behind, run with the prepared steps
-    // or, with the prepared form taken away, by the passes alone.
+    // or by the passes alone.
     std::string Outcome(const std::vector<std::string>& lines, bool prepared) {
         g.players.CheckStackNames[1 + 9] = "<none>";
         g.bets.BetAmount[BS(101, 1)] = 7;  // cs1
@@ -21,18 +21,19 @@ struct PreparedTest : InterpreterTest {
         Script(1, lines);
         CompileALLAutobets();
         if (!g.autobet.ScriptsCompiled) return "<not compiled>";
-        if (!prepared) g.autobet.ProgramPrepared = ProgramForm{};
+        SetPreparedStepsTaken(prepared);
         RunAutoBet();
+        SetPreparedStepsTaken(true);
         return g.players.CheckStackNames[1 + 9] + " | " + std::to_string(g.autobet.RunErrorCode) + " | " +
                g.core.LastErrorText + " | cs1 " + GeneralNumberText(BetOf(1, 101).ToDouble()) + " | place6 " +
                GeneralNumberText(BetOf(1, 33).ToDouble()) + " | strings " +
-               std::to_string(g.autobet.ProgramStrings.size());
+               std::to_string(g.autobet.Linked.ProgramStrings().size());
     }
     // Whether the statement of the script's first line was recorded.
     bool FirstStatementPrepared() {
-        const ProgramForm& form = g.autobet.ProgramPrepared;
+        const ProgramForm& form = g.autobet.Linked.Prepared();
         for (size_t i = 1; i < form.statements.size(); ++i)
-            if (g.autobet.ProgramTokens[i].kind != tk::SeatHeader && form.statements[i].end > int32_t(i))
+            if (g.autobet.Linked.ProgramTokens()[i].kind != tk::SeatHeader && form.statements[i].end > int32_t(i))
                 return form.statements[i].prepared;
         return false;
     }
@@ -88,6 +89,26 @@ TEST_F(PreparedTest, ListComparisonsAndReferencesAreLeftToThePasses) {
         ASSERT_EQ(g.autobet.ScriptsCompiled, kOn) << line;
         EXPECT_EQ(FirstStatementPrepared(), prepared) << line;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The steps a run takes are those prepared from the program as it was last
+// linked, whatever program of the same length stood before it.
+TEST_F(PreparedTest, EachLinkIsPreparedWithItsOwnGeneration) {
+    Script(1, {"cs1 = 2 + 3"});
+    CompileALLAutobets();
+    const uint64_t first = g.autobet.Linked.Generation();
+    EXPECT_EQ(g.autobet.Linked.Prepared().generation, first);
+    Script(1, {"cs1 = 2 * 3"});
+    CompileALLAutobets();
+    const LinkedProgram& linked = g.autobet.Linked;
+    EXPECT_GT(linked.Generation(), first);
+    EXPECT_EQ(linked.Prepared().generation, linked.Generation());
+    RunAutoBet();
+    EXPECT_EQ(BetOf(1, 101), 6);
 }
 
 }  // namespace

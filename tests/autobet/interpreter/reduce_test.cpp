@@ -53,7 +53,7 @@ TEST_F(ReduceTest, DivisionByZeroDropsOnlyItsStatement) {
 TEST_F(ReduceTest, ConcatenatedTextsLastUntilTheRunEnds) {
     Run({"csn1 = \"a\" & \"b\" & 1"});
     EXPECT_EQ(g.players.CheckStackNames[1 + 9], "ab1");
-    EXPECT_EQ(g.autobet.ProgramStrings.size(), 3u);  // the linked "a" and "b" only
+    EXPECT_EQ(g.autobet.Linked.ProgramStrings().size(), 3u);  // the linked "a" and "b" only
 }
 
 }  // namespace

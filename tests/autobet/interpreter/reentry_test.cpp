@@ -47,7 +47,7 @@ struct ReentryTest : InterpreterTest {
         events.during = nullptr;
         CompileALLAutobets();
         events.during = during;
-        return TokensText(g.autobet.ProgramTokens);
+        return TokensText(g.autobet.Linked.ProgramTokens());
     }
 };
 
@@ -85,7 +85,7 @@ TEST_F(ReentryTest, WhatIsPressedInsideTheDryRunYieldLeavesTheLinkAsAsked) {
         EXPECT_EQ(events.during, nullptr) << p.what << ": the dry run yields";
         EXPECT_FALSE(did) << p.what;
         EXPECT_EQ(g.autobet.ScriptsCompiled, kOn) << p.what;
-        EXPECT_EQ(TokensText(g.autobet.ProgramTokens), asked) << p.what;
+        EXPECT_EQ(TokensText(g.autobet.Linked.ProgramTokens()), asked) << p.what;
         EXPECT_EQ(BetOf(3, 33), 0) << p.what << ": the hot-key's script did not run";
         EXPECT_EQ(BetOf(1, 49), 0) << p.what << ": nor the seats' scripts";
         EXPECT_EQ(g.autobet.CompileInProgress, kOff);
@@ -98,7 +98,7 @@ TEST_F(ReentryTest, InsideARunsYieldTheProgramAndItsArraysStayTheRuns) {
     Script(1, {"gosub \"sub\"", "cs2 = 1", "goto \"end\"", ": \"sub\"", "cs1 = 1", "return", ": \"end\""});
     Script(2, {"cs3 = 1"});
     const std::string linked = Linked();
-    const size_t strings = g.autobet.ProgramStrings.size();
+    const size_t strings = g.autobet.Linked.ProgramStrings().size();
     bool hotKey = true;
     events.when = [&] { return Cs(1) == 1; };
     events.during = [&] {
@@ -115,7 +115,7 @@ TEST_F(ReentryTest, InsideARunsYieldTheProgramAndItsArraysStayTheRuns) {
     EXPECT_FALSE(hotKey);
     EXPECT_EQ(Cs(2), 1) << "RETURN found its GOSUB after the compile";
     EXPECT_EQ(BetOf(2, 103), 1);
-    EXPECT_EQ(TokensText(g.autobet.ProgramTokens), linked);
+    EXPECT_EQ(TokensText(g.autobet.Linked.ProgramTokens()), linked);
     EXPECT_EQ(g.autobet.ScriptsCompiled, kOn);
     EXPECT_EQ(BetOf(3, 33), 0);
 
@@ -129,8 +129,8 @@ TEST_F(ReentryTest, InsideARunsYieldTheProgramAndItsArraysStayTheRuns) {
     };
     RunAutoBet();
     EXPECT_EQ(Cs(2), 0) << "the run stopped at the interruption";
-    EXPECT_EQ(TokensText(g.autobet.ProgramTokens), linked);
-    EXPECT_EQ(g.autobet.ProgramStrings.size(), strings) << "the linked strings are whole";
+    EXPECT_EQ(TokensText(g.autobet.Linked.ProgramTokens()), linked);
+    EXPECT_EQ(g.autobet.Linked.ProgramStrings().size(), strings) << "the linked strings are whole";
     EXPECT_EQ(g.autobet.ProgramInUse, kOff);
 }
 
@@ -138,14 +138,14 @@ TEST_F(ReentryTest, ScriptsWithNothingToRunAreNotRun) {
     Slot(1, {"", "   ", "' a comment only"});
     CompileALLAutobets();
     EXPECT_EQ(g.autobet.ScriptsCompiled, kOn);
-    EXPECT_EQ(g.autobet.ProgramTokens.size(), 1u);
+    EXPECT_EQ(g.autobet.Linked.ProgramTokens().size(), 1u);
     RunAutoBet();
     EXPECT_EQ(fp.clock.slept, 0) << "no run, so no banner and no pause";
     EXPECT_EQ(fp.screens.layouts, 0);
 
     Script(4, {"cs1 = 1"});
     CompileALLAutobets();
-    EXPECT_EQ(TokensText(g.autobet.ProgramTokens), "@4 |1.0 v101 P4 = 1 |2.0");
+    EXPECT_EQ(TokensText(g.autobet.Linked.ProgramTokens()), "@4 |1.0 v101 P4 = 1 |2.0");
     RunAutoBet();
     EXPECT_EQ(BetOf(4, 101), 1);
 }

@@ -123,7 +123,7 @@ TEST_F(RunLoopTest, AnInterruptionStopsBeforeTheNextStatementAndEndsTheRunInFull
     EXPECT_EQ(g.players.CheckStackNames[1 + 9], "ab");
     EXPECT_EQ(Cs(2), 0);
     EXPECT_EQ(g.autobet.AutoBetRunning, kOff);
-    EXPECT_EQ(g.autobet.ProgramStrings.size(), 3u);
+    EXPECT_EQ(g.autobet.Linked.ProgramStrings().size(), 3u);
     EXPECT_GT(fp.screens.layouts, 0);
 }
 
@@ -148,9 +148,7 @@ TEST_F(RunLoopTest, AHotKeyScriptActsForTheBettor) {
         CompileSpan span;
         CompileAutobets(0, span);
         ASSERT_EQ(span.startLine, 0);
-        g.autobet.ProgramTokens = g.autobet.ScriptTokens;
-        g.autobet.ProgramStrings = g.autobet.ScriptStrings;
-        PrepareProgram();
+        LinkProgram(g.autobet.ScriptTokens, g.autobet.ScriptStrings);
         RunAutoBet();
     };
     g.players.Bettor = 2;
