@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "autobet/ScriptCodes.h"
 #include "autobet/compiler/DisplayNames.h"
 #include "autobet/compiler/Organize.h"
 #include "autobet/compiler/StageSupport.h"
@@ -119,24 +120,24 @@ private:
             const int f = int(x.value);
             const int32_t variable = target ? tk::VariableTarget : tk::Variable;
             int m = 1;
-            if (f >= 126 && f <= 133) {
-                x.kind = (f == 132 || f == 133) ? tk::String : tk::Number;
+            if (fn::IsList(f)) {
+                x.kind = fn::IsTextList(f) ? tk::String : tk::Number;
                 m = FirstEmptyAfter(k) - k;
-            } else if (f == 203) {
+            } else if (f == fn::Instr) {
                 x.kind = tk::Number;
                 m = 5;
-            } else if (f == 21 || f == 800) {
-                x = {variable, double(f == 21 ? 100 : 800)};
-            } else if (f >= 31 && f <= 39) {
-                x = {tk::Variable, double(f + 2470)};
-            } else if (f >= 40 && f <= 45) {
-                x = {tk::Variable, double(f + 2560)};
-            } else if (f == 46 || f == 47) {
-                x = {tk::Variable, double(f + 4560)};
-            } else if (f >= 801 && f <= 999) {
+            } else if (f == fn::Checkstack || f == fn::CheckstackName) {
+                x = {variable, double(f == fn::Checkstack ? 100 : 800)};
+            } else if (f >= fn::FirstRollFigure && f <= fn::LastEventFigure) {
+                x = {tk::Variable, double(f + fn::EventFigureVariables)};
+            } else if (f > fn::LastEventFigure && f <= fn::LastComeOutFigure) {
+                x = {tk::Variable, double(f + fn::ComeOutFigureVariables)};
+            } else if (f > fn::LastComeOutFigure && f <= fn::LastRollFigure) {
+                x = {tk::Variable, double(f + fn::PointsFigureVariables)};
+            } else if (f >= fn::Left && f <= 999) {  // the text functions
                 x.kind = target ? tk::VariableTarget : tk::String;
-                m = (f <= 804) ? 3 : (f == 805 || f == 806 || f == 809) ? 5 : 1;
-            } else if (f == 50) {
+                m = fn::IsTextEnd(f) ? 3 : (f == fn::Mid || f == fn::RemoveMid || f == fn::Insert) ? 5 : 1;
+            } else if (f == fn::Player) {
                 x.kind = tk::Player;
             } else if (f >= 100) {
                 x.kind = tk::Number;
@@ -339,7 +340,7 @@ private:
         if (fn.kind != tk::Function && fn.kind != tk::FunctionTarget) return;
         const int f = int(fn.value);
         const std::string name = FunctionDisplayName(f);
-        if (f >= 126 && f <= 133) {
+        if (fn::IsList(f)) {
             for (int k = 1; s + k <= n_ && w_[size_t(s + k)].kind != tk::Empty;) {
                 const AutoBetToken& x = w_[size_t(s + k)];
                 const bool afterSeparator = k == 1 || w_[size_t(s + k - 1)].kind == tk::Separator;
@@ -380,15 +381,17 @@ private:
         if (c >= 100 && c <= 199) {
             if (n > 1) throw CheckFault{"Unable to resolve elements."};
         } else if (c >= 200 && c <= 299) {
-            if (n == 1 && c != 213) throw CheckFault{"Missing argument."};
+            if (n == 1 && c != cmd::ActivateProbabilityFile) throw CheckFault{"Missing argument."};
             if (n > 2) throw CheckFault{"Unable to resolve elements."};
             if (n == 2) {
-                const bool stringOnly = c == 212 || c == 213 || c == 220 || c == 221;
-                const bool either = c == 210 || c == 211 || c == 223 || c == 225 || c == 226 || c == 230;
+                const bool stringOnly = c == cmd::PlaySound || c == cmd::ActivateProbabilityFile ||
+                                        c == cmd::OpenOutputToAppend || c == cmd::OpenOutputCleared;
+                const bool either = c == cmd::ShowMessage || c == cmd::AskQuestion || c == cmd::OutputToFile ||
+                                    c == cmd::AtmDeposit || c == cmd::AtmWithdraw || c == cmd::SeedRngWith;
                 if ((stringOnly && w_[2].kind != tk::String) || (either && !Operand(w_[2])))
                     throw CheckFault{"Improper argument."};
             }
-        } else if (c == 300) {
+        } else if (c == cmd::Swap) {
             int targets = 0;
             for (int k = 2; k <= n; ++k) {
                 if (w_[size_t(k)].kind == tk::Command) throw CheckFault{"Unable to resolve elements."};
@@ -396,7 +399,7 @@ private:
             }
             if (targets != 2)
                 throw CheckFault{"Missing or improper arguments.\rThe swap command only works with two variables at a time."};
-        } else if (c == 310) {
+        } else if (c == cmd::PlaybackRollFile) {
             const auto fromRoll = [&](int k) { return w_[size_t(k)].kind == tk::String && w_[size_t(k)].value == -15; };
             if (n == 1) return;
             if (n == 2) {
@@ -415,13 +418,13 @@ private:
     void Targets(int c) {
         const int n = n_;
         int first = 1, last = n - 2, value = n;
-        if (c >= 481 && c <= 489) {
+        if (cmd::TakesAmount(c)) {
             first = 4;
             last = n;
             value = 2;
             const int32_t join = n >= 4 ? w_[3].kind : 0;
-            if (n < 4 || !(join == tk::To || (c == 485 && join == tk::From))) throw CheckFault{kImproperAssignment};
-        } else if (c >= 450) {
+            if (n < 4 || !(join == tk::To || (c == cmd::Subtract && join == tk::From))) throw CheckFault{kImproperAssignment};
+        } else if (c >= cmd::FirstOnTargets) {
             first = 2;
             last = n;
             value = 0;

@@ -3,6 +3,7 @@
 // without targets go whole to TakeAction.
 #include <cmath>
 
+#include "autobet/ScriptCodes.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
 #include "state/Globals.h"
@@ -29,17 +30,17 @@ struct Action {
         auto& a = g.autobet;
         const AutoBetToken target = At(k);
         const AutoBetToken amount = At(amountPosition);
-        if (firstKind == tk::VariableTarget || firstKind == tk::AnyAll || code == 481) {
+        if (firstKind == tk::VariableTarget || firstKind == tk::AnyAll || code == cmd::Bet) {
             TakeActionSetVar(target.value, amount.kind, amount.value, -1, k);
             return;
         }
         switch (code) {
-            case 482: case 483: {
+            case cmd::MultiplyBy: case cmd::DivideBy: {
                 int32_t kind = target.kind;
                 double current = target.value;
                 AssignVariable(kind, current, k);
                 if (a.RunErrorCode) return;
-                int32_t op = code == 482 ? tk::Times : tk::Divide;
+                int32_t op = code == cmd::MultiplyBy ? tk::Times : tk::Divide;
                 int32_t rk = amount.kind;
                 double rv = amount.value;
                 ApplyArithmetic(kind, current, op, rk, rv);
@@ -47,30 +48,32 @@ struct Action {
                 TakeActionSetVar(target.value, amount.kind, current, -1, k);
                 return;
             }
-            case 484: TakeActionSetVar(target.value, amount.kind, amount.value, 0, k); return;
-            case 485: TakeActionSetVar(target.value, amount.kind, -amount.value, 0, k); return;
-            case 487: case 488: case 489: {
+            case cmd::Add: TakeActionSetVar(target.value, amount.kind, amount.value, 0, k); return;
+            case cmd::Subtract: TakeActionSetVar(target.value, amount.kind, -amount.value, 0, k); return;
+            case cmd::RoundToNearest: case cmd::RoundDown: case cmd::RoundUp: {
                 const double unit = amount.value;
                 if (unit == 0) return;
                 const AutoBetToken current = Current(k);
                 const Money q = ToMoney(NumberOf(current.kind, current.value) / unit);
                 if (q.IsWhole()) return;
                 const double qd = q.ToDouble();
-                const double n = code == 487 ? std::floor(qd + 0.5) : code == 488 ? std::floor(qd) : std::floor(qd) + 1;
+                const double n = code == cmd::RoundToNearest ? std::floor(qd + 0.5)
+                                 : code == cmd::RoundDown    ? std::floor(qd)
+                                                             : std::floor(qd) + 1;
                 TakeActionSetVar(target.value, amount.kind, ToMoney(n * unit).ToDouble(), -1, k);
                 return;
             }
-            case 460:
+            case cmd::Clear:
                 if (target.value < 800) TakeActionSetVar(target.value, tk::Number, 0, -1, k);
                 else TakeActionSetVar(target.value, tk::String, 0, -1, k);
                 return;
-            case 450:
+            case cmd::BuyPlaceBet:
                 if (target.value >= 31 && target.value <= 36) BuyPlaceBet(a.ScriptPlayer, ToInt32(target.value));
-                else a.RunErrorCode = 12;
+                else a.RunErrorCode = rte::NotAPlaceBet;
                 return;
-            case 451: CallBetOnOff(a.ScriptPlayer, ToInt32(target.value), kOffLammer); return;
-            case 452: CallBetOnOff(a.ScriptPlayer, ToInt32(target.value), kOnLammer); return;
-            case 453: ResetBetWorking(a.ScriptPlayer, ToInt32(target.value)); return;
+            case cmd::CallOff: CallBetOnOff(a.ScriptPlayer, ToInt32(target.value), kOffLammer); return;
+            case cmd::CallOn: CallBetOnOff(a.ScriptPlayer, ToInt32(target.value), kOnLammer); return;
+            case cmd::ResetWorking: ResetBetWorking(a.ScriptPlayer, ToInt32(target.value)); return;
             default: TakeActionSetVar(target.value, amount.kind, amount.value, -1, k); return;
         }
     }
@@ -86,9 +89,9 @@ void PerformAction() {
     int k = first.kind == tk::AnyAll ? 2 : 1, limit = close - 2;
     if (first.kind == tk::Command) {
         action.code = ToInt32(first.value);
-        if (action.code >= 481 && action.code <= 489) {
+        if (cmd::TakesAmount(action.code)) {
             action.amountPosition = 2, k = 4, limit = close;
-        } else if (action.code >= 450 && action.code <= 499) {
+        } else if (cmd::TakesTargets(action.code)) {
             action.amountPosition = 0, k = 2, limit = close;
         } else {
             TakeAction();

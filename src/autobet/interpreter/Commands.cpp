@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "autobet/ScriptCodes.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
 #include "autobet/interpreter/StepDisplay.h"
@@ -83,14 +84,14 @@ void Playback() {
     auto& a = g.autobet;
     auto& r = g.rollfiles;
     if (!Allowed(a.AllowActivateFiles)) {
-        a.RunErrorCode = 856;
+        a.RunErrorCode = rte::NoRollFiles;
         return;
     }
     const int n = a.WorkCount;
     const bool open = !r.DiceRollFilePath.empty();
     if (n == 1 || n == 3) {
         if (!open) {
-            a.RunErrorCode = 1003;
+            a.RunErrorCode = rte::RollFileNotOpen;
             return;
         }
         if (n == 1) {
@@ -107,7 +108,7 @@ void Playback() {
     // program folder.
     const std::string path = PathFromAppFolder(name);
     if (name.empty() && !open) {
-        a.RunErrorCode = 1003;
+        a.RunErrorCode = rte::RollFileNotOpen;
         return;
     }
     if (name.empty() || SameFile(path, r.DiceRollFilePath)) {
@@ -120,7 +121,7 @@ void Playback() {
         return;
     }
     if (!std::filesystem::is_regular_file(path)) {
-        a.RunErrorCode = 1005;
+        a.RunErrorCode = rte::FileNotFound;
         return;
     }
     // The file in use is closed first; a refused file leaves none open.
@@ -131,7 +132,7 @@ void Playback() {
     if (!IsDiceRollFile(path) || !OpenDiceRollFile(path, 2, playbackOnly)) {
         CloseDiceRollFile();
         r.DiceRollFilePath.clear();
-        a.RunErrorCode = 1007;
+        a.RunErrorCode = rte::NotARollFile;
         return;
     }
     r.LastRollNumber = 0;
@@ -163,100 +164,104 @@ void Execute(int code) {
     const int seat = a.ScriptPlayer;
     const bool hyper = g.autoplay.HyperDriveActive != 0;
     switch (code) {
-        case 100: case 101: case 102: case 103:
+        case cmd::NewSession: case cmd::NewSessionKeepCheckstacks: case cmd::NewSessionKeepRollFile:
+        case cmd::NewSessionKeepBoth: {
             if (!Allowed(a.AllowReset)) {
-                a.RunErrorCode = 853;
+                a.RunErrorCode = rte::NoNewSessions;
                 return;
             }
-            NewSession(-1, (code == 101 || code == 103) ? -1 : 0, -1, code >= 102 ? 2 : 0);
+            const bool checkstacks = code == cmd::NewSessionKeepCheckstacks || code == cmd::NewSessionKeepBoth;
+            const bool rollFile = code == cmd::NewSessionKeepRollFile || code == cmd::NewSessionKeepBoth;
+            NewSession(-1, checkstacks ? -1 : 0, -1, rollFile ? 2 : 0);
             a.ProgramCounter = 0;
             return;
-        case 114:
-            if (!Allowed(a.AllowActivateFiles)) a.RunErrorCode = 854;
+        }
+        case cmd::DeactivateProbabilityFile:
+            if (!Allowed(a.AllowActivateFiles)) a.RunErrorCode = rte::NoProbabilityFiles;
             else g.dice.UseSkewedProbability = kOff;
             return;
-        case 115:
+        case cmd::StopAutoRoll:
             if (hyper) g.autoplay.HyperDriveStopReason = "Stopped by Auto-Bet command.";
             if (g.autoplay.AutoRollActive) Runs().ToggleAutoRoll();
             return;
-        case 116:
+        case cmd::ShowSteps:
             a.ShowSteps = kOn;
             if (a.AutoBetWindowOpen) StepDisplay().ShowStepsChanged();
             if (a.AutoBetEditorPlayer != seat) ShowEditorSeat(seat);
             return;
-        case 118:
+        case cmd::PassTheDice:
             if (seat == g.players.Shooter || Allowed(a.AllowActForOthers)) PassTheDice(1);
-            else a.RunErrorCode = 855;
+            else a.RunErrorCode = rte::NotTheShooter;
             return;
-        case 119:
-            if (!Allowed(a.AllowActivateFiles)) a.RunErrorCode = 856;
-            else if (g.rollfiles.DiceRollFilePath.empty()) a.RunErrorCode = 1003;
+        case cmd::DeactivateRollFile:
+            if (!Allowed(a.AllowActivateFiles)) a.RunErrorCode = rte::NoRollFiles;
+            else if (g.rollfiles.DiceRollFilePath.empty()) a.RunErrorCode = rte::RollFileNotOpen;
             else if (g.rollfiles.RecorderState > 0) {
                 g.rollfiles.RecorderState = 0;
                 RefreshRecorder();
             }
             return;
-        case 130: {
+        case cmd::SeedRng: {
             c.MsgInputValue = 0;
             int32_t mode = -1;
             SeedRNG(mode);
             return;
         }
-        case 210: case 211: {
-            if (code == 210 && !((!hyper && (c.NoticeFlags & 8)) || (hyper && (c.NoticeFlags & 16)))) {
-                a.RunErrorCode = 990;
+        case cmd::ShowMessage: case cmd::AskQuestion: {
+            if (code == cmd::ShowMessage && !((!hyper && (c.NoticeFlags & 8)) || (hyper && (c.NoticeFlags & 16)))) {
+                a.RunErrorCode = rte::MessagesOff;
                 return;
             }
             c.MsgText = Text(2);
             c.MsgTitle = "Auto-Bet (" + g.players.PlayerNames.at(size_t(seat)) + ")";
             c.MsgHelpContext = 550;
-            c.MsgStyle = code == 210 ? 1 + 0x80000 : 2 + 4 + 0x400;
+            c.MsgStyle = code == cmd::ShowMessage ? 1 + 0x80000 : 2 + 4 + 0x400;
             ShowMessage(1);
             return;
         }
-        case 212:
+        case cmd::PlaySound:
             if (hyper) return;
             if (g.dice.DisableAllSound || g.dice.DisableAutoBetSounds) {
-                a.RunErrorCode = 992;
+                a.RunErrorCode = rte::SoundsOff;
                 return;
             }
             g.dice.SoundFilePath = Trim(Text(2));
             Sound().Play(PathFromAppFolder(g.dice.SoundFilePath), false);
             return;
-        case 213: {
+        case cmd::ActivateProbabilityFile: {
             if (!Allowed(a.AllowActivateFiles)) {
-                a.RunErrorCode = 854;
+                a.RunErrorCode = rte::NoProbabilityFiles;
                 return;
             }
             const std::string name = a.WorkCount > 1 ? Trim(Text(2)) : "";
             if (name.empty() || OpenProbabilityFile(name, false)) g.dice.UseSkewedProbability = kOn;
-            else a.RunErrorCode = 1008;
+            else a.RunErrorCode = rte::NotAProbabilityFile;
             return;
         }
-        case 220: case 221: {
+        case cmd::OpenOutputToAppend: case cmd::OpenOutputCleared: {
             std::string& file = a.ScriptOutputFiles.at(size_t(seat));
             file = Trim(Text(2));
-            WriteOutputFile(file, "", code == 221);
+            WriteOutputFile(file, "", code == cmd::OpenOutputCleared);
             return;
         }
-        case 223: {
+        case cmd::OutputToFile: {
             const std::string& file = a.ScriptOutputFiles.at(size_t(seat));
-            if (file.empty()) a.RunErrorCode = 1004;
+            if (file.empty()) a.RunErrorCode = rte::OutputFileNotOpen;
             else WriteOutputFile(file, Text(2));
             return;
         }
-        case 225: case 226:
-            AtmTransaction(seat, code == 225 ? 1 : 0, ToMoney(Number(2)));
+        case cmd::AtmDeposit: case cmd::AtmWithdraw:
+            AtmTransaction(seat, code == cmd::AtmDeposit ? 1 : 0, ToMoney(Number(2)));
             return;
-        case 230: {
+        case cmd::SeedRngWith: {
             c.MsgInputValue = ToMoney(Number(2));
             int32_t mode = -1;
             SeedRNG(mode);
-            if (mode == 0) a.RunErrorCode = 905;
+            if (mode == 0) a.RunErrorCode = rte::SeedOutOfLimits;
             return;
         }
-        case 300: Swap(); return;
-        case 310: Playback(); return;
+        case cmd::Swap: Swap(); return;
+        case cmd::PlaybackRollFile: Playback(); return;
         default: return;
     }
 }
@@ -276,8 +281,8 @@ void TakeAction() {
         const bool nameFault = number == 52 || number == 75 || number == 76 ||
                                dynamic_cast<const std::filesystem::filesystem_error*>(&e) != nullptr;
         if (nameFault) {
-            if (code == 220 || code == 221) a.ScriptOutputFiles.at(size_t(a.ScriptPlayer)).clear();
-            a.RunErrorCode = 1006;
+            if (code == cmd::OpenOutputToAppend || code == cmd::OpenOutputCleared) a.ScriptOutputFiles.at(size_t(a.ScriptPlayer)).clear();
+            a.RunErrorCode = rte::BadFileName;
         }
     }
 }

@@ -3,6 +3,7 @@
 // input box. Arguments stand at p+1, p+3 and p+5, already reduced.
 #include <cmath>
 
+#include "autobet/ScriptCodes.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
 #include "state/Globals.h"
@@ -59,18 +60,16 @@ template <class Use> void WalkMembers(const TokenArray& w, int p, bool textCompa
         });
 }
 
-bool IsListFunction(int code) { return code >= 126 && code <= 133; }
-
 void ListFunction(int code, const TokenArray& w, int p, Result r) {
-    const bool text = code == 132 || code == 133;
-    const int32_t startFilter = code == 131 ? tk::NotEqual : 0;
+    const bool text = fn::IsTextList(code);
+    const int32_t startFilter = code == fn::Count ? tk::NotEqual : 0;  // counts what is not nought
     int count = 0;
     double sum = 0;
     AutoBetToken best{tk::Number, 0};
     if (text) best = {tk::String, 0};
-    const bool wantHigh = code == 126 || code == 132;
+    const bool wantHigh = code == fn::Highest || code == fn::HighestText;
     WalkMembers(w, p, text, startFilter, [&](const AutoBetToken& m) {
-        if (code == 126 || code == 127 || text) {
+        if (code == fn::Highest || code == fn::Lowest || text) {
             bool better = count == 0;
             if (!better) {
                 const int32_t op = wantHigh ? tk::Greater : tk::Less;
@@ -83,11 +82,11 @@ void ListFunction(int code, const TokenArray& w, int p, Result r) {
         ++count;
     });
     switch (code) {
-        case 126: case 127: case 132: case 133:
+        case fn::Highest: case fn::Lowest: case fn::HighestText: case fn::LowestText:
             r.kind = best.kind, r.value = best.value;
             break;
-        case 128: r.Number(count ? sum / count : 0); break;
-        case 129: {
+        case fn::Average: r.Number(count ? sum / count : 0); break;
+        case fn::StdDev: {
             const double mean = count ? sum / count : 0;
             double squares = 0;
             int n = 0;
@@ -99,7 +98,7 @@ void ListFunction(int code, const TokenArray& w, int p, Result r) {
             r.Number(n ? std::sqrt(squares / n) : 0);
             break;
         }
-        case 130: r.Number(sum); break;
+        case fn::Sum: r.Number(sum); break;
         default: r.Number(count); break;
     }
 }
@@ -138,36 +137,39 @@ void InputBox(const TokenArray& w, int p, bool numeric) {
 void Evaluate(int code, TokenArray& w, int p, Result r) {
     auto& a = g.autobet;
     const auto refuse = [&] { a.RunErrorCode = code; };
-    if (IsListFunction(code)) {
+    if (fn::IsList(code)) {
         ListFunction(code, w, p, r);
         return;
     }
-    if (code >= 1 && code <= 7) {
+    if (fn::IsPointBet(code)) {
         const int m = PointIndex(ArgNumber(w, p, 1));
         if (m < 0) refuse();
-        else r.Reference(6 * (code - 1) + 1 + m);
+        else r.Reference(6 * (code - fn::Lay) + 1 + m);  // the families' bets stand six a family from Lay 4
         return;
     }
-    if (code == 8 || code == 9 || code == 10) {
+    if (code == fn::Big || code == fn::Hardway || code == fn::Hop) {
         const double n = ArgNumber(w, p, 1);
         int bet = 0;
-        if (code == 8) bet = n == 6 ? 50 : n == 8 ? 51 : 0;
-        if (code == 9) bet = n == 4 ? 52 : n == 6 ? 53 : n == 8 ? 54 : n == 10 ? 55 : 0;
-        if (code == 10) bet = HopBet(n);
+        if (code == fn::Big) bet = n == 6 ? 50 : n == 8 ? 51 : 0;
+        if (code == fn::Hardway) bet = n == 4 ? 52 : n == 6 ? 53 : n == 8 ? 54 : n == 10 ? 55 : 0;
+        if (code == fn::Hop) bet = HopBet(n);
         if (bet == 0) refuse();
         else r.Reference(bet);
         return;
     }
-    if (code == 21 || code == 800) {
+    if (code == fn::Checkstack || code == fn::CheckstackName) {
         const double n = ArgNumber(w, p, 1);
         if (n < 0 || n >= 100) refuse();
-        else r.Reference((code == 21 ? 100 : 800) + ToInt32(n));
+        else r.Reference((code == fn::Checkstack ? 100 : 800) + ToInt32(n));  // checkstack amounts 100.., names 800..
         return;
     }
-    if (code >= 31 && code <= 47) {
+    if (fn::IsRollFigure(code)) {
         const double n = ArgNumber(w, p, 1);
-        r.Reference(code + (code <= 39 ? 2470 : code <= 45 ? 2560 : 4560));
-        for (size_t i = size_t(p + (code >= 46 ? 5 : 4)); i < w.size(); ++i) {
+        const bool points = code > fn::LastComeOutFigure;
+        r.Reference(code + (code <= fn::LastEventFigure       ? fn::EventFigureVariables
+                            : code <= fn::LastComeOutFigure ? fn::ComeOutFigureVariables
+                                                            : fn::PointsFigureVariables));
+        for (size_t i = size_t(p + (points ? 5 : 4)); i < w.size(); ++i) {
             if (w[i].kind == tk::Qualifier) {
                 w[i].value = n;
                 break;
@@ -175,15 +177,15 @@ void Evaluate(int code, TokenArray& w, int p, Result r) {
         }
         return;
     }
-    if (code == 50 || code == 850) {
+    if (code == fn::Player || code == fn::PlayerName) {
         const double n = ArgNumber(w, p, 1);
-        const bool ok = code == 50 ? (n == std::floor(n) && n >= 1 && n <= 8) : (n >= 1 && n <= 8);
+        const bool ok = code == fn::Player ? (n == std::floor(n) && n >= 1 && n <= 8) : (n >= 1 && n <= 8);
         if (!ok) refuse();
-        else if (code == 50) r.kind = tk::Player, r.value = n;
+        else if (code == fn::Player) r.kind = tk::Player, r.value = n;
         else r.kind = tk::String, r.value = -(900 + ToInt32(n));
         return;
     }
-    if (code == 190) {
+    if (code == fn::Die) {
         const double n = ArgNumber(w, p, 1);
         if (n == 1) r.Number(g.dice.Die1);
         else if (n == 2) r.Number(g.dice.Die2);
@@ -191,49 +193,49 @@ void Evaluate(int code, TokenArray& w, int p, Result r) {
         return;
     }
     switch (code) {
-        case 100: {
+        case fn::Sqr: {
             const double n = ArgNumber(w, p, 1);
             if (n < 0) refuse();
             else r.Number(std::sqrt(n));
             return;
         }
-        case 101: r.Number(std::floor(ArgNumber(w, p, 1))); return;
-        case 102: r.Number(std::fabs(ArgNumber(w, p, 1))); return;
-        case 104: {
+        case fn::Int: r.Number(std::floor(ArgNumber(w, p, 1))); return;
+        case fn::Abs: r.Number(std::fabs(ArgNumber(w, p, 1))); return;
+        case fn::Asc: {
             const std::string s = ArgText(w, p, 1);
             if (s.empty()) throw RunFault("Invalid procedure call or argument", 5);
             r.Number(double(uint8_t(s[0])));
             return;
         }
-        case 117: r.Number(Val(ArgText(w, p, 1))); return;
-        case 118: r.Number(double(ArgText(w, p, 1).size())); return;
-        case 110: {
+        case fn::Val: r.Number(Val(ArgText(w, p, 1))); return;
+        case fn::Len: r.Number(double(ArgText(w, p, 1).size())); return;
+        case fn::AverageBankroll: {
             const double n = ArgNumber(w, p, 1);
             if (n > 525) refuse();
             else r.Number(AverageBankroll(a.ScriptPlayer, kOn, g.stats.GraphPoints, ToInt32(n)).ToDouble());
             return;
         }
-        case 125: case 825:
-            InputBox(w, p, code == 125);
-            if (code == 125) r.Number(g.core.MsgInputValue.ToDouble());
+        case fn::Input: case fn::InputText:
+            InputBox(w, p, code == fn::Input);
+            if (code == fn::Input) r.Number(g.core.MsgInputValue.ToDouble());
             else r.Text(g.core.MsgInputText);
             return;
-        case 810: r.Text(ArgText(w, p, 1)); return;
-        case 811: case 812: {
+        case fn::Str: r.Text(ArgText(w, p, 1)); return;
+        case fn::Chr: case fn::Space: {
             const double n = ArgNumber(w, p, 1);
             if (n < 0) {
                 refuse();
                 return;
             }
             const int k = ToInt32(n);
-            if (code == 811 && k > 255) throw RunFault("Invalid procedure call or argument", 5);
-            if (code == 812) CheckTextLength(size_t(k));  // before the blanks are made
-            r.Text(code == 811 ? std::string(1, char(k)) : std::string(size_t(k), ' '));
+            if (code == fn::Chr && k > 255) throw RunFault("Invalid procedure call or argument", 5);
+            if (code == fn::Space) CheckTextLength(size_t(k));  // before the blanks are made
+            r.Text(code == fn::Chr ? std::string(1, char(k)) : std::string(size_t(k), ' '));
             return;
         }
         default: break;
     }
-    if (code >= 801 && code <= 804) {
+    if (fn::IsTextEnd(code)) {
         const std::string s = ArgText(w, p, 1);
         const double n = ArgNumber(w, p, 2);
         if (n < 0) {
@@ -241,13 +243,13 @@ void Evaluate(int code, TokenArray& w, int p, Result r) {
             return;
         }
         const int len = int(s.size()), k = std::min(ToInt32(n), len);
-        if (code == 801) r.Text(s.substr(0, size_t(k)));
-        if (code == 802) r.Text(s.substr(size_t(len - k)));
-        if (code == 803) r.Text(s.substr(size_t(k)));
-        if (code == 804) r.Text(s.substr(0, size_t(len - k)));
+        if (code == fn::Left) r.Text(s.substr(0, size_t(k)));
+        if (code == fn::Right) r.Text(s.substr(size_t(len - k)));
+        if (code == fn::RemoveLeft) r.Text(s.substr(size_t(k)));
+        if (code == fn::RemoveRight) r.Text(s.substr(0, size_t(len - k)));
         return;
     }
-    if (code == 805 || code == 806) {
+    if (code == fn::Mid || code == fn::RemoveMid) {
         const std::string s = ArgText(w, p, 1);
         const double start = ArgNumber(w, p, 2), count = ArgNumber(w, p, 3);
         const int len = int(s.size());
@@ -256,11 +258,11 @@ void Evaluate(int code, TokenArray& w, int p, Result r) {
             return;
         }
         const int from = ToInt32(start), n = std::min(ToInt32(count), len - from + 1);
-        if (code == 805) r.Text(Chars(s, from - 1, n));
+        if (code == fn::Mid) r.Text(Chars(s, from - 1, n));
         else r.Text(s.substr(0, size_t(from - 1)) + Chars(s, from - 1 + n, len));
         return;
     }
-    if (code == 809) {
+    if (code == fn::Insert) {
         const std::string s = ArgText(w, p, 1);
         const double at = ArgNumber(w, p, 2);
         const std::string t = ArgText(w, p, 3);
@@ -272,7 +274,7 @@ void Evaluate(int code, TokenArray& w, int p, Result r) {
         r.Text(s.substr(0, size_t(k - 1)) + t + s.substr(size_t(k - 1)));
         return;
     }
-    if (code == 203) {
+    if (code == fn::Instr) {
         const int start = std::max(1, ToInt32(ArgNumber(w, p, 1)));
         const std::string s = ArgText(w, p, 2), f = ArgText(w, p, 3);
         size_t found = std::string::npos;
@@ -294,15 +296,19 @@ void ValueOf(int code, int32_t& kind, double& value, TokenArray& w, int position
 }  // namespace
 
 int FunctionSpan(int code, const TokenArray& w, int position) {
-    if (IsListFunction(code))
+    if (fn::IsList(code))
         return ForEachListEntry(w, position, [](int32_t, const AutoBetToken&) {}, [](const AutoBetToken&) {}) - position;
-    if (code >= 801 && code <= 804) return 3;
-    if (code == 805 || code == 806 || code == 809 || code == 203) return 5;
+    // Arguments and the separators between them.
+    if (fn::IsTextEnd(code)) return 3;
+    if (code == fn::Mid || code == fn::RemoveMid || code == fn::Insert || code == fn::Instr) return 5;
     return 1;
 }
 
 bool FunctionGivesValue(int code) {
-    return !((code >= 1 && code <= 10) || code == 21 || code == 800 || (code >= 31 && code <= 47) || code == 50);
+    const bool reference = fn::IsPointBet(code) || code == fn::Big || code == fn::Hardway || code == fn::Hop ||
+                           code == fn::Checkstack || code == fn::CheckstackName || fn::IsRollFigure(code) ||
+                           code == fn::Player;
+    return !reference;
 }
 
 void ValueFunction(int32_t& kind, double& value, TokenArray& w, int position) {

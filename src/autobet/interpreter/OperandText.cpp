@@ -4,6 +4,7 @@
 
 #include "autobet/compiler/DisplayNames.h"
 #include "autobet/compiler/ScriptText.h"
+#include "autobet/ScriptCodes.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
 #include "state/Globals.h"
@@ -45,7 +46,7 @@ std::string RunFaultText(const char* routine, const std::exception& e) {
 
 void TrapRunFault(const char* routine, const std::exception& e) {
     g.core.LastErrorText = RunFaultText(routine, e);
-    g.autobet.RunErrorCode = 10000;
+    g.autobet.RunErrorCode = rte::TrappedFault;
 }
 
 double TextNumberOf(int32_t kind, double value) { return Val(OperandText(kind, value)); }
@@ -125,7 +126,7 @@ std::string OperandText(int32_t kind, double value) {
     } else if (kind == tk::VariableTarget && value >= 800 && value <= 899) {
         return g.players.CheckStackNames.at(size_t(a.ScriptPlayer + 9 * (int(value) - 800)));
     }
-    a.RunErrorCode = 998;
+    a.RunErrorCode = rte::NoText;
     return "";
 }
 
@@ -134,60 +135,61 @@ std::string RunTimeErrorText(int32_t code) {
     static const std::string kPermissions = "\rSee Options - Permissions.";
     static const std::string kOneToEight = "\rAcceptable values 1-8";
     static const std::map<int32_t, std::string> kTexts = {
-        {1, "Reference to Lay bet out of limits." + kBetValues},
-        {2, "Reference to Don't Come bet out of limits." + kBetValues},
-        {3, "Reference to Don't Come Odds bet out of limits." + kBetValues},
-        {4, "Reference to Come bet out of limits." + kBetValues},
-        {5, "Reference to Come Odds bet out of limits." + kBetValues},
-        {6, "Reference to Place bet out of limits." + kBetValues},
-        {7, "Reference to Buy bet out of limits." + kBetValues},
-        {8, "Reference to Big bet out of limits.\rAcceptable values 6,8"},
-        {9, "Reference to Hard bet out of limits.\rAcceptable values 4,6,8,10"},
-        {10, "Reference to Hop bet out of limits.\rAcceptable values 11-66 or 1.1-6.6"},
-        {12, "Inappropriate reference to Place bet.\rAcceptable values Place4, Place5, Place6, Place8, Place9, "
+        {fn::Lay, "Reference to Lay bet out of limits." + kBetValues},
+        {fn::DontCome, "Reference to Don't Come bet out of limits." + kBetValues},
+        {fn::DontComeOdds, "Reference to Don't Come Odds bet out of limits." + kBetValues},
+        {fn::Come, "Reference to Come bet out of limits." + kBetValues},
+        {fn::ComeOdds, "Reference to Come Odds bet out of limits." + kBetValues},
+        {fn::Place, "Reference to Place bet out of limits." + kBetValues},
+        {fn::Buy, "Reference to Buy bet out of limits." + kBetValues},
+        {fn::Big, "Reference to Big bet out of limits.\rAcceptable values 6,8"},
+        {fn::Hardway, "Reference to Hard bet out of limits.\rAcceptable values 4,6,8,10"},
+        {fn::Hop, "Reference to Hop bet out of limits.\rAcceptable values 11-66 or 1.1-6.6"},
+        {rte::NotAPlaceBet, "Inappropriate reference to Place bet.\rAcceptable values Place4, Place5, Place6, Place8, Place9, "
              "Place10"},
-        {21, "Reference to checkstack out of limits.\rAcceptable values 0-99"},
-        {50, "Reference to player out of limits." + kOneToEight},
-        {100, "Can't take square root of negative number."},
-        {110, "Reference to bankroll average out of limits.\rAcceptable values 0-525"},
-        {190, "Reference to die out of limits.\rAcceptable values 1-2"},
-        {203, "Instr starting point out of limits."},
-        {300, "No resolved wagers recorded for selected timed period."},
-        {301, "No wins recorded for selected timed period."},
-        {302, "No losses recorded for selected timed period."},
-        {800, "Reference to checkstack name out of limits.\rAcceptable values 0-99"},
-        {850, "Reference to player name out of limits." + kOneToEight},
-        {851, "No player at designated position."},
-        {852, "Player not allowed to perform actions for other players." + kPermissions},
-        {853, "Player not allowed to start new sessions." + kPermissions},
-        {854, "Player not allowed to activate/deactivate probability files." + kPermissions},
-        {855, "Player is not the shooter and not allowed to pass the dice for the shooter.  See Options - "
+        {fn::Checkstack, "Reference to checkstack out of limits.\rAcceptable values 0-99"},
+        {fn::Player, "Reference to player out of limits." + kOneToEight},
+        {fn::Sqr, "Can't take square root of negative number."},
+        {fn::AverageBankroll, "Reference to bankroll average out of limits.\rAcceptable values 0-525"},
+        {fn::Die, "Reference to die out of limits.\rAcceptable values 1-2"},
+        {fn::Instr, "Instr starting point out of limits."},
+        {rte::NoWagers, "No resolved wagers recorded for selected timed period."},
+        {rte::NoWins, "No wins recorded for selected timed period."},
+        {rte::NoLosses, "No losses recorded for selected timed period."},
+        {fn::CheckstackName, "Reference to checkstack name out of limits.\rAcceptable values 0-99"},
+        {fn::PlayerName, "Reference to player name out of limits." + kOneToEight},
+        {rte::NoPlayerThere, "No player at designated position."},
+        {rte::NotForOthers, "Player not allowed to perform actions for other players." + kPermissions},
+        {rte::NoNewSessions, "Player not allowed to start new sessions." + kPermissions},
+        {rte::NoProbabilityFiles, "Player not allowed to activate/deactivate probability files." + kPermissions},
+        {rte::NotTheShooter, "Player is not the shooter and not allowed to pass the dice for the shooter.  See Options - "
               "Permissions."},
-        {856, "Player not allowed to activate/deactivate roll files." + kPermissions},
-        {860, "Reference to AutoHandle Winning Bets out of limits." + kOneToEight},
-        {861, "Reference to AutoHandle Losing Bets out of limits." + kOneToEight},
-        {870, "Bankroll can only be set at the beginning of a session.  To make adjustments later, use ATM deposits "
+        {rte::NoRollFiles, "Player not allowed to activate/deactivate roll files." + kPermissions},
+        {rte::WinningHandlingOutOfLimits, "Reference to AutoHandle Winning Bets out of limits." + kOneToEight},
+        {rte::LosingHandlingOutOfLimits, "Reference to AutoHandle Losing Bets out of limits." + kOneToEight},
+        {rte::BankrollOnlyAtStart, "Bankroll can only be set at the beginning of a session.  To make adjustments later, use ATM deposits "
               "and/or withdrawals."},
-        {900, "Rolls per hour value out of limits."},
-        {905, "Seed value out of limits."},
-        {910, "Reference to RNG out of limits." + kOneToEight},
-        {912, "Comp rate out of limits."},
-        {990, "Display of auto-bet messages turned off.\rSee Options menu."},
-        {992, "Playing of sounds turned off.\rSee Configure - Sound."},
-        {998, "Error extracting string."},
-        {1000, "Vig not referenced to Lay or Buy bet."},
-        {1001, "Reference to rolls out of limits.\rAcceptable values 1-12 or 1.1-6.6"},
-        {1002, "Reference to # of points out of limits."},
-        {1003, "Dice roll file not open."},
-        {1004, "Output file not open."},
-        {1005, "File not found."},
-        {1006, "Bad path and/or filename."},
-        {1007, "File is not a valid dice roll file."},
-        {1008, "File not found or file is not a valid probability file."},
-        {9999, "Division by zero."},
+        {rte::RollsPerHourOutOfLimits, "Rolls per hour value out of limits."},
+        {rte::SeedOutOfLimits, "Seed value out of limits."},
+        {rte::RngOutOfLimits, "Reference to RNG out of limits." + kOneToEight},
+        {rte::CompRateOutOfLimits, "Comp rate out of limits."},
+        {rte::MessagesOff, "Display of auto-bet messages turned off.\rSee Options menu."},
+        {rte::SoundsOff, "Playing of sounds turned off.\rSee Configure - Sound."},
+        {rte::NoText, "Error extracting string."},
+        {rte::VigNotLayOrBuy, "Vig not referenced to Lay or Buy bet."},
+        {rte::RollsOutOfLimits, "Reference to rolls out of limits.\rAcceptable values 1-12 or 1.1-6.6"},
+        {rte::PointsOutOfLimits, "Reference to # of points out of limits."},
+        {rte::RollFileNotOpen, "Dice roll file not open."},
+        {rte::OutputFileNotOpen, "Output file not open."},
+        {rte::FileNotFound, "File not found."},
+        {rte::BadFileName, "Bad path and/or filename."},
+        {rte::NotARollFile, "File is not a valid dice roll file."},
+        {rte::NotAProbabilityFile, "File not found or file is not a valid probability file."},
+        {rte::DivisionByZero, "Division by zero."},
     };
-    if (code == 10000) return g.core.LastErrorText;
-    if ((code >= 801 && code <= 806) || (code >= 809 && code <= 812))
+    if (code == rte::TrappedFault) return g.core.LastErrorText;
+    // A text function that refuses its argument.
+    if ((code >= fn::Left && code <= fn::RemoveMid) || (code >= fn::Insert && code <= fn::Space))
         return "Reference to " + FunctionDisplayName(code) + " function out of limits.";
     const auto it = kTexts.find(code);
     return it == kTexts.end() ? std::string() : it->second;

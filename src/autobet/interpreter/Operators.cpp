@@ -2,6 +2,7 @@
 // operands, and comparisons against an Any/All list in the work array.
 #include <cmath>
 
+#include "autobet/ScriptCodes.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
 #include "state/Globals.h"
@@ -71,13 +72,13 @@ void ApplyArithmetic(int32_t& lk, double& lv, int32_t& op, int32_t& rk, double& 
         case tk::Plus: lv = Checked(lv + rv); break;
         case tk::Minus: lv = Checked(lv - rv); break;
         case tk::Divide:
-            if (rv == 0) g.autobet.RunErrorCode = 9999;
+            if (rv == 0) g.autobet.RunErrorCode = rte::DivisionByZero;
             else lv = Checked(lv / rv);
             break;
         case tk::IntDivide:
         case tk::Mod: {
             if (rv == 0 || std::fabs(rv) <= 0.5) {
-                g.autobet.RunErrorCode = 9999;
+                g.autobet.RunErrorCode = rte::DivisionByZero;
                 break;
             }
             const int64_t l = ToInt32(lv), r = ToInt32(rv);

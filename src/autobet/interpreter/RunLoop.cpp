@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "autobet/compiler/Compile.h"
+#include "autobet/ScriptCodes.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
 #include "autobet/editor/EditorBuffer.h"
@@ -287,7 +288,7 @@ int StatementLine() {
 void StopAtLimit(const RunLimit& limit) {
     auto& a = g.autobet;
     g.core.LastErrorText = RunFaultText("Run auto-bet", RunFault(limit.description, limit.number));
-    a.RunErrorCode = 10000;
+    a.RunErrorCode = rte::TrappedFault;
     const std::string whose = g.table.HotKeyRunning == kOn || a.ScriptPlayer < 1 || a.ScriptPlayer > 8
                                   ? std::string("The hot-key's auto-bet script")
                                   : g.players.PlayerNames[size_t(a.ScriptPlayer)] + "'s auto-bet script";
@@ -414,7 +415,7 @@ void RunAutoBet() {
                 throw RunEnded{};
             } catch (const std::exception& e) {
                 g.core.LastErrorText = RunFaultText("Run auto-bet", e);
-                a.RunErrorCode = 10000;
+                a.RunErrorCode = rte::TrappedFault;
                 ReportRunError();
                 throw RunEnded{};
             }

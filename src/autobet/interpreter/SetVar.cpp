@@ -3,6 +3,7 @@
 // and the table-wide rolls per hour, seed, generator and comp rate.
 #include <cmath>
 
+#include "autobet/ScriptCodes.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
 #include "state/Globals.h"
@@ -127,7 +128,7 @@ void Apply(int code, int seat, int32_t valueKind, double value, bool replace) {
             const bool winning = code == 670;
             const double choice = valueKind == tk::String ? HandlingChoice(OperandText(valueKind, value), winning, seat) : number();
             if (choice >= 1 && choice <= 8) (winning ? ap.HandleWinningBets : ap.HandleLosingBets).at(s) = ToInt32(choice - 1);
-            else a.RunErrorCode = winning ? 860 : 861;
+            else a.RunErrorCode = winning ? rte::WinningHandlingOutOfLimits : rte::LosingHandlingOutOfLimits;
             return;
         }
         case 700: case 701: case 702: case 703: {
@@ -143,7 +144,7 @@ void Apply(int code, int seat, int32_t valueKind, double value, bool replace) {
         }
         case 1300: case 1301: {
             if (g.dice.RollEventCounts.at(18) > 0) {
-                a.RunErrorCode = 870;
+                a.RunErrorCode = rte::BankrollOnlyAtStart;
                 return;
             }
             double v = 0;
@@ -155,7 +156,7 @@ void Apply(int code, int seat, int32_t valueKind, double value, bool replace) {
         }
         case 3603: {
             const double v = number();
-            if (v > 36000000 || v < 0.0001) a.RunErrorCode = 900;
+            if (v > 36000000 || v < 0.0001) a.RunErrorCode = rte::RollsPerHourOutOfLimits;
             else g.config.RollsPerHour = ToMoney(v);
             return;
         }
@@ -163,18 +164,18 @@ void Apply(int code, int seat, int32_t valueKind, double value, bool replace) {
             g.core.MsgInputValue = ToMoney(number());
             int32_t mode = -1;
             SeedRNG(mode);
-            if (mode == 0) a.RunErrorCode = 905;
+            if (mode == 0) a.RunErrorCode = rte::SeedOutOfLimits;
             return;
         }
         case 3672: {
             const double v = number();
             if (v > 0 && v < 9 && CLng(v - 1) >= 0 && CLng(v - 1) <= 7) g.dice.RngChoice = ToInt32(v - 1);
-            else a.RunErrorCode = 910;
+            else a.RunErrorCode = rte::RngOutOfLimits;
             return;
         }
         case 3691: {
             const double v = number();
-            if (v < 0) a.RunErrorCode = 912;
+            if (v < 0) a.RunErrorCode = rte::CompRateOutOfLimits;
             else g.config.CompRate = ToMoney(v * 100);
             return;
         }
@@ -195,11 +196,11 @@ void TakeActionSetVar(double target, int32_t valueKind, double value, int32_t re
         const int seat = TargetSeat(player);
         if (seat > 0) {
             if (g.players.PlayerNames.at(size_t(seat)).empty()) {
-                a.RunErrorCode = 851;
+                a.RunErrorCode = rte::NoPlayerThere;
                 return;
             }
             if (seat != a.ScriptPlayer && a.AllowActForOthers.at(size_t(a.ScriptPlayer)) == 0) {
-                a.RunErrorCode = 852;
+                a.RunErrorCode = rte::NotForOthers;
                 return;
             }
         }

@@ -3,6 +3,7 @@
 // table and seat settings, the dice roll file, clocks and checkstacks.
 #include <cmath>
 
+#include "autobet/ScriptCodes.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
 #include "state/Globals.h"
@@ -121,7 +122,7 @@ struct BetFigures {
         const auto& bets = g.bets;
         if (b >= 1 && b <= 6) return D(bets.LayVigUpFront.at(size_t(s + 9 * (b - 1))));
         if (b >= 37 && b <= 42) return D(bets.BuyVigUpFront.at(size_t(s + 9 * (b - 37))));
-        g.autobet.RunErrorCode = 1000;
+        g.autobet.RunErrorCode = rte::VigNotLayOrBuy;
         return 0;
     }
 
@@ -161,7 +162,7 @@ struct BetFigures {
             case 7:
                 if (!plain) return 0;
                 if (Xk(6) <= 0) {
-                    g.autobet.RunErrorCode = aspect == 2 ? 301 : aspect == 3 ? 302 : 300;
+                    g.autobet.RunErrorCode = aspect == 2 ? rte::NoWins : aspect == 3 ? rte::NoLosses : rte::NoWagers;
                     return 0;
                 }
                 return N() - Xk(5);
@@ -224,7 +225,7 @@ double TableValue(int code) {
     auto& d = g.dice;
     const bool rollFileOpen = !g.rollfiles.DiceRollFilePath.empty();
     if ((code >= 3005 && code <= 3007) && !rollFileOpen) {
-        g.autobet.RunErrorCode = 1003;
+        g.autobet.RunErrorCode = rte::RollFileNotOpen;
         return 0;
     }
     switch (code) {
@@ -330,7 +331,7 @@ double EventValue(int code, int c, double qualifier) {
     const auto& d = g.dice;
     const int e = RollEvent(qualifier);
     if (e < 0) {
-        g.autobet.RunErrorCode = 1001;
+        g.autobet.RunErrorCode = rte::RollsOutOfLimits;
         return 0;
     }
     const double rolls = double(d.RollEventCounts.at(size_t(c)));
@@ -369,7 +370,7 @@ double ComeOutValue(int code, int c, int aspect, int q) {
     if (q == 0) points = ComeOutSum(c, kind, kPoints);
     else if (q == 4 || q == 5 || q == 6 || q == 8 || q == 9 || q == 10) points = ComeOut(c, q, kind);
     else {
-        g.autobet.RunErrorCode = 1002;
+        g.autobet.RunErrorCode = rte::PointsOutOfLimits;
         return 0;
     }
     return code == 4606 ? points : Percent(points, comeOuts);
