@@ -13,6 +13,7 @@
 
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
+#include "autobet/interpreter/Wagers.h"
 #include "state/Globals.h"
 
 namespace {
@@ -451,7 +452,15 @@ AutoBetToken Take(const ReductionStep& step, const ProgramForm& program, const S
     // told apart by a test each, which the processor foresees better than
     // a jump through the table.
     if (step.what == StepKind::Variable) {
-        AssignDecodedVariable(program.variables[size_t(step.b)], result.kind, result.value);
+        const VariableRef& variable = program.variables[size_t(step.b)];
+        // A bet as it stands of a seat, as nearly every variable a script
+        // reads is, read where it stands; every other by the variables'
+        // own routine, which traps what faults.
+        if (variable.family == VariableFamily::Wager && IsStandingQualifier(variable.qualifier)) {
+            const int seat = SelectorSeat(variable.player);
+            if (seat >= 0 && seat < kSeats) return {tk::Number, StandingWager(variable.code, seat, variable.qualifier)};
+        }
+        AssignDecodedVariable(variable, result.kind, result.value);
         return result;
     }
     if (step.what == StepKind::Compare) return LiveValues::Compare(v[step.a], step.op, v[step.b]);

@@ -6,6 +6,7 @@
 #include "autobet/ScriptCodes.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
+#include "autobet/interpreter/Wagers.h"
 #include "state/Globals.h"
 #include "core/Ports.h"
 #include "game/ProbabilityMatrix.h"
@@ -31,20 +32,6 @@ int VariableModifierCount(int code) {
 }
 
 namespace {
-
-// The seat a player selector names.
-int SelectorSeat(int32_t p) {
-    const auto& pl = g.players;
-    switch (p) {
-        case 10: return pl.Shooter;
-        case 11: return pl.LastShooter;
-        case 12: return pl.HandStarter;
-        case 13: return pl.Bettor;
-        case 14: return g.autobet.ScriptPlayer;
-        case 15: return 0;
-        default: return p;
-    }
-}
 
 // The roll event of a qualifier: a total 0..12 or a dice combination 1.1..6.6; -1 when neither.
 int RollEvent(double v) {
@@ -102,20 +89,7 @@ struct BetFigures {
     }
 
     // The bet as it stands (qualifiers 13 to 20), of the wagers only.
-    double Wager() const {
-        const size_t i = size_t(BS(b, s));
-        const auto& bets = g.bets;
-        switch (q) {
-            case 13: return bets.BetAmount.at(i) > 0 ? 1 : 0;
-            case 14: return D(bets.BetAmount.at(i));
-            case 15: return bets.PrevBetAmount.at(i) > 0 ? 1 : 0;
-            case 16: return D(bets.PrevBetAmount.at(i));
-            case 17: return bets.BetWorkingState.at(i) > 0 ? -1 : 0;
-            case 18: return bets.BetWorkingState.at(i) > 1 ? -1 : 0;
-            case 19: return bets.BetWorkingState.at(i) < 0 ? -1 : 0;
-            default: return VigUpFront();
-        }
-    }
+    double Wager() const { return IsStandingQualifier(q) ? StandingWager(b, s, q) : VigUpFront(); }
 
     // The vig paid up front on a lay or buy bet; any other bet has none.
     double VigUpFront() const {
