@@ -44,9 +44,9 @@ enum class StepKind : int32_t {
     Logic,       // a op b, "and", "or" or "xor"
 };
 
-// One step. Its operands are refs: a ref of 0 or more is the value a step
-// made (its slot), a negative ref the element at statement position -ref
-// as it was gathered. Its result goes to slot `dst`.
+// One step. Its operands are refs, indexes into the program's values: the
+// slot of the value a step made, or an element of the statement as linked.
+// Its result goes to slot `dst`.
 struct ReductionStep {
     StepKind what = StepKind::Variable;
     int32_t op = 0;
@@ -61,7 +61,6 @@ struct StatementForm {
     bool prepared = false;    // the steps and results below stand for the reduction
     int32_t firstStep = 0, steps = 0;
     int32_t firstResult = 0, results = 0;  // refs of the reduced statement's elements, in order
-    int32_t values = 0;       // slots of the values the steps make
 };
 
 struct ProgramForm {
@@ -70,6 +69,7 @@ struct ProgramForm {
     std::vector<ReductionStep> steps;
     std::vector<int32_t> refs;            // results and function arguments
     std::vector<VariableRef> variables;   // the variables the steps value
+    TokenArray values;                    // each statement's slots, then the elements its steps read
 };
 
 // The linked program a run runs: every linked seat's tokens, their strings,

@@ -122,10 +122,9 @@ int32_t TestList(int marker);
 // The reduction of the statement to its value (or, for an action, to its
 // targets and amount): bracketed groups, then the whole.
 void ReduceStatement();
-// The same reduction by the steps prepared for the statement whose
-// elements stand at statement[1..]; what it is reduced to is left in
-// WorkElements, as ReduceStatement leaves it.
-void ReducePrepared(const StatementForm& form, const AutoBetToken* statement);
+// The same reduction by the steps prepared for the statement; what it is
+// reduced to is left in WorkElements, as ReduceStatement leaves it.
+void ReducePrepared(const StatementForm& form);
 
 // Values: each writes the value over kind and value and returns how many
 // following elements (modifier slots, arguments) the caller deletes.

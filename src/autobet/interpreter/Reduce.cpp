@@ -432,21 +432,48 @@ void PrepareReduction(const TokenArray& tokens, size_t first, size_t end, Progra
     form.firstResult = int32_t(program.refs.size());
     for (int32_t k = 1; k <= count; ++k) program.refs.push_back(RecordedValues::Ref(standIns[size_t(k)]));
     form.results = count;
-    form.values = values.made;
+
+    // The steps work in one array of values: the statement's slots, then
+    // the elements of it they read, placed there as linked. Each ref
+    // becomes an index into that array.
+    const int32_t base = int32_t(program.values.size());
+    program.values.resize(size_t(base + values.made));
+    std::vector<int32_t> placed(standIns.size(), -1);  // by statement position
+    const auto place = [&](int32_t ref) {
+        if (ref >= 0) return base + ref;
+        int32_t& at = placed[size_t(-ref)];
+        if (at < 0) {
+            at = int32_t(program.values.size());
+            program.values.push_back(tokens[first - 1 + size_t(-ref)]);
+        }
+        return at;
+    };
+    for (size_t k = steps; k < program.steps.size(); ++k) {
+        ReductionStep& step = program.steps[k];
+        step.dst += base;
+        switch (step.what) {
+            case StepKind::Variable: break;  // its value comes from its variable alone
+            case StepKind::Function:
+                step.a = place(-step.a);  // the function itself
+                for (int32_t i = step.b; i < step.b + step.n; ++i) program.refs[size_t(i)] = place(program.refs[size_t(i)]);
+                break;
+            case StepKind::Negate: case StepKind::Not: step.a = place(step.a); break;
+            default:
+                step.a = place(step.a);
+                step.b = place(step.b);
+                break;
+        }
+    }
+    for (int32_t k = form.firstResult; k < form.firstResult + form.results; ++k)
+        program.refs[size_t(k)] = place(program.refs[size_t(k)]);
 }
 
-// The working values of the steps, kept from statement to statement.
+// The values the steps work in, as the program's form lays them out (the
+// generation they were laid out for), and the arguments of a function.
 TokenArray gSlots, gArguments;
+uint64_t gSlotsGeneration = 0;
 
-// The values one prepared reduction works on: the steps' results, and
-// the statement's elements as linked.
-struct StepValues {
-    AutoBetToken* slots;
-    const AutoBetToken* statement;
-    const AutoBetToken& operator[](int32_t ref) const { return ref >= 0 ? slots[ref] : statement[-ref]; }
-};
-
-AutoBetToken Take(const ReductionStep& step, const ProgramForm& program, const StepValues& v) {
+AutoBetToken Take(const ReductionStep& step, const ProgramForm& program, const AutoBetToken* v) {
     AutoBetToken result;
     // Nearly every condition is variables compared: those two steps are
     // told apart by a test each, which the processor foresees better than
@@ -468,7 +495,7 @@ AutoBetToken Take(const ReductionStep& step, const ProgramForm& program, const S
         case StepKind::Variable: case StepKind::Compare: break;  // taken above
         case StepKind::Function: {
             gArguments.resize(size_t(step.n) + 1);
-            gArguments[0] = v.statement[step.a];
+            gArguments[0] = v[step.a];
             const int32_t* ref = program.refs.data() + step.b;
             for (size_t i = 1; i <= size_t(step.n); ++i, ++ref) gArguments[i] = v[*ref];
             result = gArguments[0];
@@ -497,14 +524,17 @@ void ReduceStatement() {
     Reduction<LiveValues>(g.autobet.WorkElements, g.autobet.WorkCount, values).Statement();
 }
 
-void ReducePrepared(const StatementForm& form, const AutoBetToken* statement) {
+void ReducePrepared(const StatementForm& form) {
     auto& a = g.autobet;
     const ProgramForm& program = a.Linked.Prepared();
-    if (gSlots.size() < size_t(form.values)) gSlots.resize(size_t(form.values));
-    const StepValues values{gSlots.data(), statement};
+    if (gSlotsGeneration != program.generation) {
+        gSlots = program.values;
+        gSlotsGeneration = program.generation;
+    }
+    AutoBetToken* const values = gSlots.data();
     const ReductionStep* step = program.steps.data() + form.firstStep;
     for (const ReductionStep* last = step + form.steps; step != last; ++step) {
-        values.slots[step->dst] = Take(*step, program, values);
+        values[step->dst] = Take(*step, program, values);
         if (step->check && LiveValues::Failed()) return;  // abandoned where the passes abandon it
     }
     TokenArray& w = a.WorkElements;
@@ -542,7 +572,10 @@ void LinkProgram(TokenArray tokens, StringTable strings) {
     LinkedProgram& linked = g.autobet.Linked;
     linked.tokens_ = std::move(tokens);
     linked.strings_ = std::move(strings);
-    ++linked.generation_;
+    // Generations count every making in the process, so that none repeats
+    // when the shared state is set back to its defaults.
+    static uint64_t made = 0;
+    linked.generation_ = ++made;
     linked.prepared_ = ProgramForm{};
     linked.prepared_ = Prepare(linked.tokens_);
     linked.prepared_.generation = linked.generation_;

@@ -149,7 +149,7 @@ void JumpTo(double target) { g.autobet.ProgramCounter = ToInt32(target); }
 void ExpressionStatement(const Statement& s) {
     auto& a = g.autobet;
     if (s.form && s.form->prepared) {
-        ReducePrepared(*s.form, s.at - 1);
+        ReducePrepared(*s.form);
     } else {
         Gather(s);
         ReduceStatement();

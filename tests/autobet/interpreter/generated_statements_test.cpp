@@ -215,7 +215,9 @@ TEST_F(GeneratedStatementsTest, PreparedStepsAndPassesAgreeOnEveryAcceptedStatem
             // one of the interpreter's own indexes or arguments.
             EXPECT_EQ(steps.find("Subscript out of range"), std::string::npos) << statement;
             const bool endedRun = steps.find("occurred at: Run auto-bet") != std::string::npos;
-            if (endedRun) EXPECT_NE(steps.find("Overflow, Error #6"), std::string::npos) << statement;
+            if (endedRun) {
+                EXPECT_NE(steps.find("Overflow, Error #6"), std::string::npos) << statement;
+            }
         }
     }
     // The grammar reaches far enough: most statements compile, and many
