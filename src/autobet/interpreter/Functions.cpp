@@ -2,6 +2,7 @@
 // checkstack and player references, arithmetic, text handling and the
 // input box. Arguments stand at p+1, p+3 and p+5, already reduced.
 #include <cmath>
+#include <stdexcept>
 
 #include "autobet/ScriptCodes.h"
 #include "autobet/interpreter/Interpreter.h"
@@ -29,16 +30,23 @@ struct Result {
 // the partner after it set the filter, an operand is a member. Returns the
 // position of the terminator.
 template <class Filter, class Member> int ForEachListEntry(const TokenArray& w, int p, Filter filter, Member member) {
-    int e = p + 1;
-    for (; w.at(size_t(e)).kind != tk::Empty; ++e) {
-        const AutoBetToken& m = w.at(size_t(e));
-        if (tk::IsRelation(m.kind)) {
-            filter(m.kind, w.at(size_t(++e)));
+    const AutoBetToken* const first = w.data() + p + 1;
+    const AutoBetToken* const end = w.data() + w.size();
+    const auto next = [&](const AutoBetToken* e) {
+        if (e >= end) throw std::out_of_range("a list without its end");
+        return e;
+    };
+    const AutoBetToken* e = next(first);
+    for (; e->kind != tk::Empty; e = next(e + 1)) {
+        if (tk::IsRelation(e->kind)) {
+            const int32_t relation = e->kind;
+            e = next(e + 1);
+            filter(relation, *e);
             continue;
         }
-        if (tk::IsOperand(m.kind)) member(m);
+        if (tk::IsOperand(e->kind)) member(*e);
     }
-    return e;
+    return p + 1 + int(e - first);
 }
 
 // One walk over a list function's members with its filter.
@@ -68,8 +76,9 @@ void ListFunction(int code, const TokenArray& w, int p, Result r) {
     AutoBetToken best{tk::Number, 0};
     if (text) best = {tk::String, 0};
     const bool wantHigh = code == fn::Highest || code == fn::HighestText;
+    const bool ranks = code == fn::Highest || code == fn::Lowest || text;
     WalkMembers(w, p, text, startFilter, [&](const AutoBetToken& m) {
-        if (code == fn::Highest || code == fn::Lowest || text) {
+        if (ranks) {
             bool better = count == 0;
             if (!better) {
                 const int32_t op = wantHigh ? tk::Greater : tk::Less;

@@ -28,7 +28,7 @@ constexpr bool IsStandingQualifier(int q) { return q >= 13 && q <= 19; }
 // The bet as it stands by such a qualifier: 13 placed, 14 its amount, 15
 // placed before its last change, 16 that amount, 17 working, 18 called on,
 // 19 called off.
-inline double StandingWager(int bet, int seat, int q) {
+[[gnu::always_inline]] inline double StandingWager(int bet, int seat, int q) {
     const size_t i = size_t(BS(bet, seat));
     const auto& bets = g.bets;
     switch (q) {
