@@ -402,22 +402,28 @@ void RunAutoBet() {
     const int last = int(program.size) - 1;
     try {
         while (a.ProgramCounter <= last) {
-            try {
-                // The texts the statement before made are referred to by
-                // nothing now: their buffers serve the next.
-                a.RunTextsInUse = 0;
-                const Statement s = Locate(program);
-                if (s.end > s.first) ProcessStatement(s);
-            } catch (const RunEnded&) {
-                throw;
-            } catch (const RunLimit& limit) {
-                StopAtLimit(limit);
-                throw RunEnded{};
-            } catch (const std::exception& e) {
-                g.core.LastErrorText = RunFaultText("Run auto-bet", e);
-                a.RunErrorCode = rte::TrappedFault;
-                ReportRunError();
-                throw RunEnded{};
+            // A statement end where a statement would start (two in a row,
+            // or the one after a keyword a jump landed on) is an empty
+            // statement: nothing to gather or do, only the yield.
+            const size_t at = size_t(a.ProgramCounter);
+            if (at >= program.size || !tk::IsEnd(program.tokens[at].kind)) {
+                try {
+                    // The texts the statement before made are referred to by
+                    // nothing now: their buffers serve the next.
+                    a.RunTextsInUse = 0;
+                    const Statement s = Locate(program);
+                    if (s.end > s.first) ProcessStatement(s);
+                } catch (const RunEnded&) {
+                    throw;
+                } catch (const RunLimit& limit) {
+                    StopAtLimit(limit);
+                    throw RunEnded{};
+                } catch (const std::exception& e) {
+                    g.core.LastErrorText = RunFaultText("Run auto-bet", e);
+                    a.RunErrorCode = rte::TrappedFault;
+                    ReportRunError();
+                    throw RunEnded{};
+                }
             }
             StatementYield();
             if (a.ProgramCounter >= last) break;
