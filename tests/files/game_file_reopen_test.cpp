@@ -188,7 +188,9 @@ TEST(GameFileReopen, AGameSavesTheSameWhateverGameWasOpenBefore) {
     std::string saved[2];
     for (int route = 0; route < 2; ++route) {
         fresh();
-        if (route == 1) ASSERT_EQ(OpenGame(app + "crowded.crp"), -1);
+        if (route == 1) {
+            ASSERT_EQ(OpenGame(app + "crowded.crp"), -1);
+        }
         ASSERT_EQ(OpenGame(app + "alone.crp"), -1);
         g.players.PlayerNames[5] = "Eve";
         ++g.players.PlayerCount;
