@@ -18,7 +18,7 @@
 #include "program/Defaults.h"
 #include "core/Records.h"
 #include "game/EventsLogFile.h"
-#include "stats/SessionsCommands.h"
+#include "commands/SessionsCommands.h"
 #include "stats/SessionsLog.h"
 #include "stats/SessionsStats.h"
 

@@ -13,7 +13,7 @@
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "game/RollStats.h"
-#include "game/SeatPorts.h"
+#include "core/SeatPorts.h"
 #include "game/Seats.h"
 
 namespace {

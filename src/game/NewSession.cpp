@@ -15,7 +15,7 @@
 #include "game/EventsLogFile.h"
 #include "game/RollStats.h"
 #include "game/Rng.h"
-#include "game/SeatPorts.h"
+#include "core/SeatPorts.h"
 #include "game/Seats.h"
 #include "game/Settle.h"
 #include "stats/SessionsLog.h"

@@ -6,7 +6,7 @@
 #include "core/Messages.h"
 #include "core/BetIds.h"
 #include "game/EventsLog.h"
-#include "game/SeatPorts.h"
+#include "core/SeatPorts.h"
 #include "game/Seats.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "game/PassDice.h"
 #include "game/Payoffs.h"
 #include "game/Rng.h"
-#include "game/RollCode.h"
+#include "core/RollCode.h"
 #include "game/RollReport.h"
 #include "game/RollStats.h"
 #include "game/Seats.h"

@@ -9,7 +9,7 @@
 #include "core/MessageStyle.h"
 #include "core/Ports.h"
 #include "core/BetIds.h"
-#include "game/SeatPorts.h"
+#include "core/SeatPorts.h"
 
 namespace {
 

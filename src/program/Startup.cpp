@@ -15,7 +15,7 @@
 #include "core/SafeOpen.h"
 #include "core/Ports.h"
 #include "program/Tables.h"
-#include "files/GameFile.h"
+#include "commands/GameFile.h"
 #include "game/Rng.h"
 #include "game/Stickman.h"
 #include "game/Stickman.h"

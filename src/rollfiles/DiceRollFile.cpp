@@ -12,7 +12,7 @@
 #include "core/Ports.h"
 #include "core/SafeOpen.h"
 #include "core/SafeSave.h"
-#include "game/RollCode.h"
+#include "core/RollCode.h"
 #include "core/Screens.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/SafeSave.h"
-#include "game/RollCode.h"
+#include "core/RollCode.h"
 #include "rollfiles/DiceRollFile.h"
 
 namespace {

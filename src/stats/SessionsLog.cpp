@@ -13,7 +13,7 @@
 #include "core/SafeSave.h"
 #include "core/TextHelpers.h"
 #include "core/SafeOpen.h"
-#include "files/PathPolicy.h"
+#include "state/PathPolicy.h"
 #include "game/BetStats.h"
 #include "game/RollStats.h"
 #include "stats/SummaryFigures.h"

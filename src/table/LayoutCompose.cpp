@@ -2,7 +2,7 @@
 // of play, and the pucks and banners drawn on it.
 #include "state/Globals.h"
 #include "core/Numeric.h"
-#include "game/SeatPorts.h"
+#include "core/SeatPorts.h"
 #include "table/BetAmounts.h"
 #include "table/BetMarkers.h"
 #include "table/CheckImages.h"

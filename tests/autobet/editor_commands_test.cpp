@@ -5,7 +5,7 @@
 
 #include "autobet/EditorFixture.h"
 #include "autobet/editor/EditCommands.h"
-#include "files/GameMenu.h"
+#include "commands/GameMenu.h"
 #include "support/TempAppFolder.h"
 
 namespace {

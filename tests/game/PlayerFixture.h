@@ -7,7 +7,7 @@
 
 #include "state/Globals.h"
 #include "program/Defaults.h"
-#include "game/SeatPorts.h"
+#include "core/SeatPorts.h"
 #include "game/Seats.h"
 #include "support/FakePorts.h"
 

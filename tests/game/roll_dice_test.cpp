@@ -15,7 +15,7 @@
 #include "game/Atm.h"
 #include "game/BetGate.h"
 #include "game/Decisions.h"
-#include "game/RollCode.h"
+#include "core/RollCode.h"
 #include "game/RollDice.h"
 #include "game/RollStats.h"
 #include "game/Seats.h"

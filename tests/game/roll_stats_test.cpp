@@ -9,7 +9,7 @@
 #include "state/Globals.h"
 #include "program/Defaults.h"
 #include "game/BetStats.h"
-#include "game/RollCode.h"
+#include "core/RollCode.h"
 #include "game/RollStats.h"
 #include "game/Seats.h"
 #include "support/FakePorts.h"

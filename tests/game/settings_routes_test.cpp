@@ -18,7 +18,7 @@
 #include "program/Defaults.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
-#include "files/GameFile.h"
+#include "commands/GameFile.h"
 #include "game/Atm.h"
 #include "game/BetGate.h"
 #include "game/Decisions.h"

@@ -9,7 +9,7 @@
 
 #include "state/Globals.h"
 #include "program/Defaults.h"
-#include "game/RollCode.h"
+#include "core/RollCode.h"
 #include "rollfiles/DiceRollFile.h"
 #include "support/FakePorts.h"
 

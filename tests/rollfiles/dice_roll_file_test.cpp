@@ -1,7 +1,7 @@
 // The block operations on the open dice roll file and the roll clipboard.
 #include "rollfiles/RollFileFixture.h"
-#include "files/GameMenu.h"
-#include "rollfiles/RollFileCommands.h"
+#include "commands/GameMenu.h"
+#include "commands/RollFileCommands.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "autoplay/AutoRoll.h"
-#include "rollfiles/RollFileCommands.h"
+#include "commands/RollFileCommands.h"
 #include "rollfiles/RollFileFixture.h"
 #include "rollfiles/RollText.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/GameFile.h"
+#include "commands/GameFile.h"
 
 struct FakeGameWindows final : GameFilePort {
     std::vector<std::pair<GameWindow, bool>> calls;

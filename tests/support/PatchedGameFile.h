@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/Money.h"
-#include "files/GameFile.h"
+#include "commands/GameFile.h"
 
 // `field` is the amount in the running game; it is left at `valid`.
 inline bool SaveGameFileWithAmount(const std::string& path, Money& field, Money valid, Money wanted) {

@@ -14,7 +14,7 @@
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "core/Ports.h"
-#include "files/GameMenu.h"
+#include "commands/GameMenu.h"
 
 const std::vector<std::string> kAutoBetFileTypes{"Auto-bet files (*.bet)", "Auto-bet & text files (*.bet;*.txt)",
                                                  "Text files (*.txt)", "All files (*.*)"};

@@ -13,7 +13,7 @@
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
-#include "files/PathPolicy.h"
+#include "state/PathPolicy.h"
 #include "files/ProbabilityFile.h"
 #include "core/Records.h"
 #include "game/Atm.h"

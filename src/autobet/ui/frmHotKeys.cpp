@@ -22,7 +22,7 @@
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
-#include "files/GameMenu.h"
+#include "commands/GameMenu.h"
 #include "core/Records.h"
 #include "platform/ToolWindows.h"
 #include "platform/Printer.h"

@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 
 #include "state/Globals.h"
-#include "game/SeatPorts.h"
+#include "core/SeatPorts.h"
 #include "platform/Text.h"
 
 namespace {

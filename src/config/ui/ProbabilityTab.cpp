@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "config/ProbabilityCommands.h"
+#include "commands/ProbabilityCommands.h"
 #include "config/ui/ConfigTabWidgets.h"
 #include "config/ui/ProbabilityPrint.h"
 #include "state/Globals.h"

@@ -12,7 +12,7 @@
 #include "platform/Text.h"
 #include "platform/ToolWindows.h"
 #include "platform/WindowHelpers.h"
-#include "table/TableCommands.h"
+#include "commands/TableCommands.h"
 #include "table/ui/frmCrapTable.h"
 
 TableGameFileWindows::TableGameFileWindows(frmCrapTable* table) : table_(table) {

@@ -1,8 +1,8 @@
 // The table window's side of the game file: its place, caption, menu
 // checks and pads follow a game that was opened, saved or begun anew.
 #pragma once
-#include "files/GameFile.h"
-#include "files/GameMenu.h"
+#include "commands/GameFile.h"
+#include "commands/GameMenu.h"
 
 class frmCrapTable;
 

@@ -19,14 +19,14 @@
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
-#include "files/PathPolicy.h"
+#include "state/PathPolicy.h"
 #include "core/Records.h"
 #include "table/ScreenRefresh.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
 #include "rollfiles/DiceRollFile.h"
-#include "rollfiles/RollFileCommands.h"
+#include "commands/RollFileCommands.h"
 
 namespace {
 

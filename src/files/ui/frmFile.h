@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "files/GameMenu.h"
+#include "commands/GameMenu.h"
 
 class QComboBox;
 class QFileSystemModel;

@@ -15,7 +15,7 @@
 #include "state/Globals.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
-#include "game/SeatPorts.h"
+#include "core/SeatPorts.h"
 #include "platform/AmountBoxes.h"
 #include "platform/QtSurface.h"
 #include "platform/Text.h"

@@ -29,13 +29,13 @@
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
-#include "game/RollCode.h"
+#include "core/RollCode.h"
 #include "game/ui/FontMenu.h"
 #include "platform/ToolWindows.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
 #include "rollfiles/DiceRollFile.h"
-#include "rollfiles/RollFileCommands.h"
+#include "commands/RollFileCommands.h"
 #include "rollfiles/RollText.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "files/GameMenu.h"
+#include "commands/GameMenu.h"
 #include "platform/ToolWindows.h"
-#include "rollfiles/RollList.h"
+#include "commands/RollList.h"
 #include "table/ScreenRefresh.h"
 
 class QAction;

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "platform/ToolWindows.h"
-#include "stats/SessionsCommands.h"
+#include "commands/SessionsCommands.h"
 #include "stats/SessionsStats.h"
 #include "table/ScreenRefresh.h"
 

@@ -7,7 +7,7 @@
 #include "state/Globals.h"
 #include "platform/Text.h"
 #include "platform/WindowHelpers.h"
-#include "table/LayoutMouse.h"
+#include "commands/LayoutMouse.h"
 #include "table/StatusBoxContent.h"
 #include "table/StatusBoxes.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/SeatPorts.h"
+#include "core/SeatPorts.h"
 #include "table/ScreenRefresh.h"
 #include "table/ui/StatusBoxSet.h"
 

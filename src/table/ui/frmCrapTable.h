@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/Ports.h"
-#include "table/KeyMap.h"
+#include "commands/KeyMap.h"
 #include "table/ScreenRefresh.h"
 
 class QAction;

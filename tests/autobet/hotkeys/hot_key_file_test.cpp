@@ -11,7 +11,7 @@
 #include "core/Numeric.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"
-#include "table/TableCommands.h"
+#include "commands/TableCommands.h"
 
 namespace {
 

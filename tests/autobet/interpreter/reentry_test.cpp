@@ -6,7 +6,7 @@
 
 #include "InterpreterFixture.h"
 #include "autobet/CompilerFixture.h"
-#include "autobet/hotkeys/HotKeyPress.h"
+#include "commands/HotKeyPress.h"
 #include "autobet/hotkeys/HotKeyTable.h"
 #include "core/Ports.h"
 #include "game/RollDice.h"

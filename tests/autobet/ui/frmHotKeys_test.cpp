@@ -14,7 +14,7 @@
 #include "autobet/ui/frmHotKeys.h"
 #include "state/Globals.h"
 #include "program/Defaults.h"
-#include "files/GameMenu.h"
+#include "commands/GameMenu.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"
 

@@ -6,7 +6,7 @@
 
 #include "state/Globals.h"
 #include "program/Defaults.h"
-#include "files/GameFile.h"
+#include "commands/GameFile.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"
 #include "platform/ToolWindows.h"

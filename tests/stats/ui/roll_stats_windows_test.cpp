@@ -16,7 +16,7 @@
 #include "config/ColorPalette.h"
 #include "state/Globals.h"
 #include "program/Defaults.h"
-#include "files/GameFile.h"
+#include "commands/GameFile.h"
 #include "stats/ui/frmRollFreqs.h"
 #include "stats/ui/frmRollTotals.h"
 #include "support/FakePorts.h"

@@ -12,7 +12,7 @@
 #include "game/RollStats.h"
 #include "support/FakePorts.h"
 #include "table/LayoutShapes.h"
-#include "table/LayoutMouse.h"
+#include "commands/LayoutMouse.h"
 #include "table/ui/LayoutPicture.h"
 #include "table/ui/frmCrapTable.h"
 

@@ -1,4 +1,4 @@
-#include "table/TableCommands.h"
+#include "commands/TableCommands.h"
 
 #include <cmath>
 #include <filesystem>
@@ -9,8 +9,8 @@
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
-#include "files/GameFile.h"
-#include "files/GameMenu.h"
+#include "commands/GameFile.h"
+#include "commands/GameMenu.h"
 #include "stats/BankrollPrint.h"
 #include "stats/SessionsLog.h"
 #include "game/TableBets.h"

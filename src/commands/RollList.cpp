@@ -1,11 +1,11 @@
-#include "rollfiles/RollList.h"
+#include "commands/RollList.h"
 
 #include <algorithm>
 
 #include "state/Globals.h"
 #include "core/Numeric.h"
 #include "rollfiles/DiceRollFile.h"
-#include "rollfiles/RollFileCommands.h"
+#include "commands/RollFileCommands.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/RollDice.h"
 #include "support/FakePorts.h"
 #include "support/TempAppFolder.h"
-#include "table/KeyMap.h"
+#include "commands/KeyMap.h"
 
 namespace {
 

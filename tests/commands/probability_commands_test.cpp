@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "config/ProbabilityCommands.h"
+#include "commands/ProbabilityCommands.h"
 #include "config/ProbabilityGrid.h"
 #include "state/Globals.h"
 #include "program/Defaults.h"
-#include "files/GameMenu.h"
+#include "commands/GameMenu.h"
 #include "files/ProbabilityFile.h"
 #include "support/FakePorts.h"
 

@@ -13,7 +13,7 @@
 #include "state/Globals.h"
 #include "program/Defaults.h"
 #include "program/Tables.h"
-#include "files/GameFile.h"
+#include "commands/GameFile.h"
 #include "core/Records.h"
 #include "support/FakeGameWindows.h"
 #include "support/FakePorts.h"

@@ -8,7 +8,7 @@
 
 #include "state/Globals.h"
 #include "program/Defaults.h"
-#include "files/GameFile.h"
+#include "commands/GameFile.h"
 #include "files/ProbabilityFile.h"
 #include "core/Records.h"
 #include "support/PatchedGameFile.h"
@@ -710,7 +710,7 @@ TEST_F(GameFileTest, StartUpOpensTheCommandLineFileOrTheDefault) {
 
 }  // namespace
 
-#include "table/TableCommands.h"
+#include "commands/TableCommands.h"
 
 namespace {
 

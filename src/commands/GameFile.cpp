@@ -1,4 +1,4 @@
-#include "files/GameFile.h"
+#include "commands/GameFile.h"
 
 #include <algorithm>
 #include <bit>
@@ -16,7 +16,7 @@
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
-#include "files/PathPolicy.h"
+#include "state/PathPolicy.h"
 #include "files/ProbabilityFile.h"
 #include "core/RecordStream.h"
 #include "core/SafeOpen.h"

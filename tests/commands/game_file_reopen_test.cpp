@@ -14,7 +14,7 @@
 #include "program/Defaults.h"
 #include "core/BetIds.h"
 #include "core/Records.h"
-#include "files/GameFile.h"
+#include "commands/GameFile.h"
 #include "game/BetGate.h"
 #include "game/RollDice.h"
 #include "game/Rng.h"

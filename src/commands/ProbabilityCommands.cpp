@@ -1,11 +1,11 @@
-#include "config/ProbabilityCommands.h"
+#include "commands/ProbabilityCommands.h"
 
 #include "config/ProbabilityGrid.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
-#include "files/GameMenu.h"
+#include "commands/GameMenu.h"
 #include "files/ProbabilityFile.h"
 #include "core/Records.h"
 

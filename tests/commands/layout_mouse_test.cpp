@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/PlayerFixture.h"
-#include "table/LayoutMouse.h"
+#include "commands/LayoutMouse.h"
 #include "table/TableView.h"
 
 namespace {

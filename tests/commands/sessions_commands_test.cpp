@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "state/Globals.h"
-#include "files/GameMenu.h"
-#include "stats/SessionsCommands.h"
+#include "commands/GameMenu.h"
+#include "commands/SessionsCommands.h"
 #include "core/TextHelpers.h"
 #include "stats/SessionsFixture.h"
 #include "support/FakeProgress.h"

@@ -1,4 +1,4 @@
-#include "rollfiles/RollFileCommands.h"
+#include "commands/RollFileCommands.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "game/EventsLog.h"
-#include "game/RollCode.h"
+#include "core/RollCode.h"
 #include "rollfiles/DiceRollFile.h"
 #include "core/Screens.h"
 

@@ -1,4 +1,4 @@
-#include "files/GameMenu.h"
+#include "commands/GameMenu.h"
 
 #include <filesystem>
 #include <system_error>
@@ -10,15 +10,15 @@
 #include "core/Ports.h"
 #include "core/SafeSave.h"
 #include "core/TextHelpers.h"
-#include "files/GameFile.h"
-#include "files/PathPolicy.h"
+#include "commands/GameFile.h"
+#include "state/PathPolicy.h"
 #include "files/ProbabilityFile.h"
 #include "core/Records.h"
 #include "game/EventsLogFile.h"
 #include "game/RollDice.h"
 #include "game/Stickman.h"
 #include "rollfiles/DiceRollFile.h"
-#include "rollfiles/RollFileCommands.h"
+#include "commands/RollFileCommands.h"
 #include "rollfiles/RollText.h"
 #include "stats/BankrollPrint.h"
 

@@ -1,4 +1,4 @@
-#include "autobet/hotkeys/HotKeyPress.h"
+#include "commands/HotKeyPress.h"
 
 #include <stdexcept>
 

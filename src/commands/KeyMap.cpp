@@ -1,13 +1,13 @@
-#include "table/KeyMap.h"
+#include "commands/KeyMap.h"
 
 #include <exception>
 
-#include "autobet/hotkeys/HotKeyPress.h"
+#include "commands/HotKeyPress.h"
 #include "state/Globals.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
 #include "table/KeyInNavigation.h"
-#include "table/TableCommands.h"
+#include "commands/TableCommands.h"
 
 namespace {
 

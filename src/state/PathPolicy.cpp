@@ -1,4 +1,4 @@
-#include "files/PathPolicy.h"
+#include "state/PathPolicy.h"
 
 #include <cstring>
 #include <filesystem>
@@ -12,7 +12,7 @@
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
 #include "core/Records.h"
-#include "game/RollCode.h"
+#include "core/RollCode.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "table/LayoutMouse.h"
+#include "commands/LayoutMouse.h"
 
 #include "state/Globals.h"
 #include "core/Messages.h"

@@ -4,8 +4,8 @@
 #include "program/Defaults.h"
 #include "support/FakePorts.h"
 #include "table/KeyInNavigation.h"
-#include "table/KeyMap.h"
-#include "table/TableCommands.h"
+#include "commands/KeyMap.h"
+#include "commands/TableCommands.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "state/Globals.h"
 #include "program/Defaults.h"
-#include "files/GameFile.h"
-#include "files/GameMenu.h"
+#include "commands/GameFile.h"
+#include "commands/GameMenu.h"
 #include "files/ProbabilityFile.h"
 #include "core/Records.h"
 #include "support/FakePorts.h"

@@ -1,4 +1,4 @@
-#include "game/SeatPorts.h"
+#include "core/SeatPorts.h"
 
 #include "autobet/compiler/Build.h"
 

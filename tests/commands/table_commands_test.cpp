@@ -7,7 +7,7 @@
 #include "program/Defaults.h"
 #include "support/FakePorts.h"
 #include "table/ScreenRefresh.h"
-#include "table/TableCommands.h"
+#include "commands/TableCommands.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stats/SessionsCommands.h"
+#include "commands/SessionsCommands.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include "core/Numeric.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
-#include "files/GameMenu.h"
+#include "commands/GameMenu.h"
 #include "game/RollStats.h"
 #include "game/Seats.h"
 #include "stats/SessionsLog.h"
