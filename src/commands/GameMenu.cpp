@@ -26,9 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-GameMenuPort gSilentMenu;
-GameMenuPort* gMenu = &gSilentMenu;
-
 constexpr char kCR[] = "\r";
 constexpr int64_t kYesNoCancel = 5134;  // Yes, No and Cancel, question, Yes the default
 constexpr int64_t kQuestion = 9222;     // Yes and No, question, No the default
@@ -89,20 +86,6 @@ bool EndsWithNoCase(const std::string& s, const std::string& tail) {
 }
 
 }  // namespace
-
-void GameMenuPort::ShowFileDialog(const FileDialogRequest&) { g.core.MsgResult = kAnswerCancel; }
-void GameMenuPort::ShowNewSessionDialog() { g.core.MsgResult = kAnswerCancel; }
-
-GameMenuPort& GameMenuWindows() { return *gMenu; }
-void SetGameMenuPort(GameMenuPort* port) { gMenu = port ? port : &gSilentMenu; }
-
-int ShowFileDialog(const FileDialogRequest& request) {
-    g.files.FileDialogKind = request.kind;
-    g.files.FileDialogInitialName = request.initialName;
-    gMenu->ShowFileDialog(request);
-    g.files.FileDialogKind.clear();
-    return g.core.MsgResult;
-}
 
 std::string FilterPattern(const std::string& filter) {
     const size_t open = filter.find('(');
@@ -199,7 +182,7 @@ bool RunSavePrompts(bool session) {
 void mnuNew_Click() {
     if (!RunSavePrompts(true)) return;
     FinishAutoPrintPage();
-    gMenu->ShowNewSessionDialog();
+    GameMenuWindows().ShowNewSessionDialog();
     if (Cancelled()) return;
     auto& ab = g.autobet;
     if (ab.ScriptActive[0]) {
@@ -223,19 +206,19 @@ void mnuOpen_Click() {
     if (ShowFileDialog({"Session file", FileNameOf(g.files.GameFilePath), "Open Session File", kSessionFilters, 105}) ==
         kAnswerOK)
         OpenGame(g.files.FileDialogPath);
-    gMenu->FocusEntryBox();
+    GameMenuWindows().FocusEntryBox();
 }
 
 void mnuSave_Click() {
     if (g.files.GameFilePath.empty()) return mnuSaveAs_Click();
     if (!RunSavePrompts(false)) return;
-    gMenu->NoteTablePlace();
+    GameMenuWindows().NoteTablePlace();
     SaveGameFile(g.files.GameFilePath);
 }
 
 void mnuSaveAs_Click() {
     if (!RunSavePrompts(false)) return;
-    gMenu->NoteTablePlace();
+    GameMenuWindows().NoteTablePlace();
     const std::string before = g.files.GameFilePath;
     if (ShowFileDialog({"Session file", FileNameOf(before), "Save Session File As", kSessionFilters, 0}) == kAnswerOK)
         SaveToChosenFile(before);

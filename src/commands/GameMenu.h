@@ -7,33 +7,7 @@
 #include <string>
 #include <vector>
 
-// What a command asks of the file dialog.
-struct FileDialogRequest {
-    std::string kind;          // "Session file", "Auto-bet file", "Roll file", "Prob file", ... or ""
-    std::string initialName;   // proposed in the file-name box
-    std::string caption;       // the operation: selects what OK checks and does
-    std::vector<std::string> filters;  // "Session files (*.crp)", ...
-    int32_t helpContext = 0;   // 0: the dialog's own topic
-};
-
-// The windows the commands open. The silent default answers Cancel.
-struct GameMenuPort {
-    virtual ~GameMenuPort() = default;
-    // Shows the file dialog modally; leaves 1 in MsgResult with the chosen
-    // path in FileDialogPath when OK accepted a name, else 2.
-    virtual void ShowFileDialog(const FileDialogRequest& request);
-    // The New Session dialog; its Cancel leaves 2 in MsgResult.
-    virtual void ShowNewSessionDialog();
-    // The table window's resize handler, run before a save.
-    virtual void NoteTablePlace() {}
-    // Gives the bet entry box the focus when it shows.
-    virtual void FocusEntryBox() {}
-};
-GameMenuPort& GameMenuWindows();
-void SetGameMenuPort(GameMenuPort* port);  // nullptr restores the silent default
-
-// The file dialog of a request, shown through the port.
-int ShowFileDialog(const FileDialogRequest& request);
+#include "state/FileDialog.h"
 
 // The save prompts. Each leaves its result in MsgResult: 2 the user
 // cancelled (the caller stops), 1 nothing to save or saved under a new

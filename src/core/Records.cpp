@@ -141,3 +141,9 @@ bool IsSessionsLogAt(const std::string& path) {
     if (ec || size == 0 || size % kRecordBytes != 0) return false;
     return ReadFileStart(path, 200).find("Data Format 5.0") != std::string::npos;
 }
+
+bool IsOldScriptHeader(std::string_view text) {
+    return text.starts_with("Steadyroll AutoBets, Data Format 5.0") ||
+           text.starts_with("Rollwise AutoBets, Data Format 3.9") ||
+           text.starts_with("Rollwise AutoBets, Data Format 5.0");
+}

@@ -63,3 +63,6 @@ bool IsDiceRollFileAt(const std::string& path);
 // A sessions log's header record names its data format 5.0. False when the
 // file cannot be read or is not whole records.
 bool IsSessionsLogAt(const std::string& path);
+// The first record's text of a script file in the old record format begins
+// with one of the three headers (exact, case-sensitive; anything may follow).
+bool IsOldScriptHeader(std::string_view firstRecordText);

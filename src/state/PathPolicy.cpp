@@ -5,7 +5,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "autobet/files/OldScriptFormat.h"
 #include "core/SafeOpen.h"
 #include "game/EventsLogFile.h"
 #include "state/Globals.h"

@@ -9,12 +9,12 @@
 #include "autobet/files/OpenAutoBets.h"
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/editor/EditorPort.h"
+#include "state/FileDialog.h"
 #include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "core/Ports.h"
-#include "commands/GameMenu.h"
 
 const std::vector<std::string> kAutoBetFileTypes{"Auto-bet files (*.bet)", "Auto-bet & text files (*.bet;*.txt)",
                                                  "Text files (*.txt)", "All files (*.*)"};

@@ -239,12 +239,6 @@ const OldPhraseRow kUnmatchedCommands[] = {
 
 }  // namespace
 
-bool IsOldScriptHeader(std::string_view text) {
-    return text.starts_with("Steadyroll AutoBets, Data Format 5.0") ||
-           text.starts_with("Rollwise AutoBets, Data Format 3.9") ||
-           text.starts_with("Rollwise AutoBets, Data Format 5.0");
-}
-
 std::vector<OldScriptRecord> OldScriptRecords(std::string_view bytes) {
     std::vector<OldScriptRecord> records;
     for (size_t at = kOldRecordBytes; at < bytes.size(); at += kOldRecordBytes) {

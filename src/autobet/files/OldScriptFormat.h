@@ -9,15 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Records.h"
+
 // One record: its 128-character text field and its 16-bit kind.
 struct OldScriptRecord {
     std::string text;
     int16_t kind = 0;
 };
 
-// The first record's text begins with one of the three headers (exact,
-// case-sensitive; anything may follow).
-bool IsOldScriptHeader(std::string_view firstRecordText);
+// IsOldScriptHeader, the test of the first record's text, lies with the
+// other files' signatures in core/Records.h.
 
 // The script records (record 2 onward) of a file's bytes; a last record cut
 // short reads as if padded with blanks (its kind then 0).
