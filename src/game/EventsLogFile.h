@@ -10,6 +10,7 @@
 // in large blocks and at Flush (end of the run, the viewer shown or
 // closed, a new session).
 #pragma once
+#include "state/EventsLogIndex.h"
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -156,8 +157,6 @@ private:
 
 inline EventsLogFile EventsLogFile::none_;
 
-// The index's path: the program folder and "Events Log.ref".
-std::string EventsLogIndexPath();
 // Largest byte position a 4-byte index record can hold.
 inline constexpr int64_t kMaxEventsLogPosition = 2147483647;
 // Test switch: a smaller largest position, so the full-log path runs on a
@@ -175,12 +174,6 @@ bool BuildEventsLogRef();
 // them, or, for a log this run knows nothing of, with both files' times
 // equal to the second and the index proved against the text (below).
 bool EventsLogIndexCurrent();
-// The proof that the index at `indexPath` fits the text at `textPath`:
-// whole 4-byte records, the first line at 1, and the last records each at
-// the start of a line inside the text that runs exactly to the next record,
-// the last one's to the end of the text. An index cut short by a kill,
-// one from another log or a text cut or grown behind it fails.
-bool EventsLogIndexFitsText(const std::string& textPath, const std::string& indexPath);
 // Number of lines of the log by its index (0 when there is none).
 int64_t EventsLogLineCount();
 // Up to maxLines lines from line `first` (1-based) on, through the index.

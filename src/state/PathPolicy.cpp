@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "core/SafeOpen.h"
-#include "game/EventsLogFile.h"
+#include "state/EventsLogIndex.h"
 #include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
