@@ -43,6 +43,7 @@
 #include <utility>
 #include <vector>
 
+#include "autobet/AutoBetScripts.h"
 #include "autobet/compiler/Compile.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "autoplay/AutoRoll.h"
@@ -167,7 +168,7 @@ void TopUp(int seat) {
 
 // The mixed bets of the eight players, made again before every roll where
 // the last one took them down, as a player's script would.
-struct MixedBets final : ScriptPort {
+struct MixedBets final : AutoBetScripts {
     void RunAutoBet() override {
         const bool comeOut = g.dice.Point == 0;
         for (int seat = 1; seat <= 8; ++seat) {
@@ -190,7 +191,7 @@ struct MixedBets final : ScriptPort {
 
 // The one player's pass line keeps itself up through "Same Bet"; only the
 // ATM needs a player's hand.
-struct OneLineBets final : ScriptPort {
+struct OneLineBets final : AutoBetScripts {
     void RunAutoBet() override { TopUp(1); }
 };
 

@@ -8,6 +8,41 @@
 
 struct CoreState;
 
+// The slot of one port: the port set (by a window or a test), else a
+// fallback that start-up may give (the subsystem above that carries the
+// port out without a window), else the stand-in the slot is made with
+// (silent, or the engine's own default). Reading it is one load: the slot
+// keeps the port in use.
+template <class Port>
+class PortSlot {
+public:
+    constexpr explicit PortSlot(Port& standIn) : standIn_(&standIn), fallback_(&standIn), use_(&standIn) {}
+    PortSlot(const PortSlot&) = delete;
+    PortSlot& operator=(const PortSlot&) = delete;
+
+    Port& operator*() const { return *use_; }
+    // Sets the port; nullptr puts the fallback back. Returns the port set
+    // before (nullptr when none was).
+    Port* Set(Port* port) {
+        Port* const previous = set_;
+        set_ = port;
+        use_ = port ? port : fallback_;
+        return previous;
+    }
+    // The port used while none is set; nullptr puts the stand-in back.
+    void SetFallback(Port* port) {
+        fallback_ = port ? port : standIn_;
+        if (!set_) use_ = fallback_;
+    }
+    bool IsSet() const { return set_ != nullptr; }
+
+private:
+    Port* standIn_;
+    Port* fallback_;
+    Port* set_ = nullptr;
+    Port* use_;
+};
+
 // Shows the message described by CoreState's Msg* fields and writes the
 // answer into MsgResult, MsgInputText, MsgInputValue and MsgInputValue2.
 struct MessagePort {

@@ -1,10 +1,5 @@
 #include "core/SeatPorts.h"
 
-#include "autobet/compiler/Build.h"
-
-#include "state/Globals.h"
-#include "core/Numeric.h"
-
 namespace {
 
 struct NoSeatWindows final : SeatWindowPort {
@@ -22,12 +17,8 @@ struct NoSeatWindows final : SeatWindowPort {
 NoSeatWindows noSeatWindows;
 SeatWindowPort* seatWindows = nullptr;
 
-PlayerNameCheck nameCheck = nullptr;
-
 }  // namespace
 
 void SetSeatWindowPort(SeatWindowPort* port) { seatWindows = port; }
 SeatWindowPort& SeatWindows() { return seatWindows ? *seatWindows : noSeatWindows; }
 
-void SetPlayerNameCheck(PlayerNameCheck check) { nameCheck = check; }
-void CheckPlayerName(int seat, std::string& name) { (nameCheck ? nameCheck : CheckNameAgainstVocabulary)(seat, name); }

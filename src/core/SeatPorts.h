@@ -35,10 +35,3 @@ struct SeatWindowPort {
 
 void SetSeatWindowPort(SeatWindowPort* port);  // nullptr restores the silent default
 SeatWindowPort& SeatWindows();
-
-// The auto-bet compiler's check of a player's name: leaves the name as it
-// is when it may be used, else sets it to ">>>reserved word<<<" with the
-// explanation in MsgText and the stop style in MsgStyle.
-using PlayerNameCheck = void (*)(int seat, std::string& name);
-void SetPlayerNameCheck(PlayerNameCheck check);  // nullptr restores the built-in check
-void CheckPlayerName(int seat, std::string& name);

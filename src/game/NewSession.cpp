@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "autobet/ScriptSlots.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
@@ -18,7 +17,7 @@
 #include "core/SeatPorts.h"
 #include "game/Seats.h"
 #include "game/Settle.h"
-#include "stats/SessionsLog.h"
+#include "game/SubsystemPorts.h"
 #include "table/ChipStacks.h"
 
 namespace {
@@ -111,8 +110,8 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
     }
 
     for (int seat = 1; seat <= 8; ++seat)
-        if (!p.PlayerNames[size_t(seat)].empty()) AppendSessionToLog(seat, false);
-    TellUnloggedSessions();   // one message for every seat whose session could not be logged
+        if (!p.PlayerNames[size_t(seat)].empty()) SessionsLogs().AppendSession(seat, false);
+    SessionsLogs().TellUnloggedSessions();   // one message for every seat whose session could not be logged
 
     PerSeat<Money> endingBankroll{};
     for (int seat = 1; seat <= 8; ++seat) endingBankroll[size_t(seat)] = p.Bankroll[size_t(seat)];
@@ -271,7 +270,7 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
 void StartNewSessionFromDialog(const NewSessionChoices& c) {
     const int mode = !c.preserveDiceRollFile ? 0 : c.rewind ? 1 : 2;
     if (!c.preserveAutoBets) {
-        for (int slot = 1; slot <= 8; ++slot) ClearAutoBets(slot);
+        for (int slot = 1; slot <= 8; ++slot) Scripts().ClearSlot(slot);
         for (auto& active : g.autobet.ScriptActive) active = 0;
     }
     NewSession(c.preserveGames ? -1 : 0, c.preserveCheckstacks ? -1 : 0, c.preserveSessionsLogs ? -1 : 0, mode);

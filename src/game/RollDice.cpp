@@ -6,8 +6,6 @@
 #include <utility>
 #include <string>
 
-#include "autobet/compiler/Compile.h"
-#include "autobet/interpreter/Interpreter.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/Ports.h"
@@ -27,7 +25,6 @@
 #include "game/TableBets.h"
 #include "game/WorkingStates.h"
 #include "rollfiles/DiceRollFile.h"
-#include "stats/BankrollGraph.h"
 #include "table/ChipStacks.h"
 #include "table/DiceOnTable.h"
 
@@ -41,8 +38,6 @@ const std::string kEndOfRollFile = "Stopped due to end of Dice Roll File reached
 
 RollWindowPort gSilentWindow;
 RollWindowPort* gWindow = nullptr;
-ScriptPort gNoScripts;
-ScriptPort* gScripts = nullptr;
 
 bool Hyper() { return g.autoplay.HyperDriveActive != 0; }
 
@@ -519,19 +514,10 @@ RollWindowPort* SetRollWindowPort(RollWindowPort* port) {
     return previous;
 }
 
-void ScriptPort::CompileALLAutobets() { ::CompileALLAutobets(); }
-void ScriptPort::RunAutoBet() { ::RunAutoBet(); }
-ScriptPort& Scripts() { return gScripts ? *gScripts : gNoScripts; }
-ScriptPort* SetScriptPort(ScriptPort* port) {
-    ScriptPort* previous = gScripts;
-    gScripts = port;
-    return previous;
-}
-
 void RollDice() {
     // Asked for through the yield of a compile or of a script run that has
     // not yet returned, the roll would link or run the scripts inside them.
-    if (ProgramBusy()) return;
+    if (Scripts().Busy()) return;
     ApplyRngFallback();
     if (g.table.EnterBetVisible) {
         g.core.MsgText.clear();

@@ -5,8 +5,6 @@
 #include <system_error>
 #include <utility>
 
-#include "autobet/ScriptSlots.h"
-#include "autobet/compiler/PhraseTable.h"
 #include "state/Globals.h"
 #include "core/Messages.h"
 #include "core/SafeSave.h"
@@ -20,8 +18,8 @@
 #include "game/RollStats.h"
 #include "core/SeatPorts.h"
 #include "game/Stickman.h"
+#include "game/SubsystemPorts.h"
 #include "game/WorkingStates.h"
-#include "stats/SessionsLog.h"
 #include "table/ChipSpots.h"
 #include "table/ChipStacks.h"
 #include "table/DiceOnTable.h"
@@ -195,10 +193,10 @@ std::string DuplicateNameText(const std::string& shownName) {
 // referenced. The refusal text when `name` and another seated name (seat
 // `except` aside) are so placed; "" when none is.
 std::string SharedWordsText(const std::string& name, int except) {
-    const std::string words = PlayerNamePhrase(name);
+    const std::string words = Scripts().NamePhrase(name);
     for (int s = 1; s <= 8; ++s) {
         if (s == except || NameOf(s).empty()) continue;
-        const std::string other = PlayerNamePhrase(NameOf(s));
+        const std::string other = Scripts().NamePhrase(NameOf(s));
         const char* how = words.find(other) != std::string::npos   ? "\" contains the name of "
                           : other.find(words) != std::string::npos ? "\" is part of the name of "
                                                                     : nullptr;
@@ -234,7 +232,7 @@ std::string AskPlayerName(int seat, int except, const std::string& question, con
             continue;
         }
         std::string checked = name;
-        CheckPlayerName(seat, checked);
+        Scripts().CheckName(seat, checked);
         if (checked == ">>>reserved word<<<") {
             text = g.core.MsgText;
             style = 0x249;
@@ -266,7 +264,7 @@ namespace {
 void ClearSeatRecord(int seat, bool tableWideRows) {
     for (const SeatRow& r : kSeatRecord)
         if (tableWideRows || !r.tableWide) ResetRow(r, seat);
-    ClearAutoBets(seat);
+    Scripts().ClearSlot(seat);
     for (int slot = 1; slot <= 4; ++slot) g.players.CheckStackSlots[size_t(slot)][size_t(seat)] = 100 + slot;
     SetCheckStackSpots(seat);
     auto& b = g.bets;
@@ -398,7 +396,7 @@ int MovePlayerToStick(int oldSeat, int newSeat) {
     SeatWindows().ShowStatusBox(newSeat);
     if (NameOf(oldSeat).empty()) {
         SeatWindows().HideStatusBox(oldSeat);
-        ClearAutoBets(oldSeat);
+        Scripts().ClearSlot(oldSeat);
     }
     SeatWindows().ArrangeStatusBoxes();
     g.autobet.ScriptsCompiled = kOff;
@@ -493,9 +491,9 @@ void CashOutBettor() {
     }
     LogEvent(line);
 
-    AppendSessionToLog(seat);
+    SessionsLogs().AppendSession(seat, true);
     ResetPlayerSeat(seat);
-    UpdateAnyScriptActive();
+    Scripts().UpdateAnyScriptActive();
     g.autobet.ScriptsCompiled = kOff;
     p.PlayerNames[size_t(seat)].clear();
     --p.PlayerCount;

@@ -5,6 +5,7 @@
 #include "core/Colors.h"
 #include "table/FormColors.h"
 #include "state/Globals.h"
+#include "program/Connect.h"
 #include "program/Defaults.h"
 #include "core/Numeric.h"
 #include "program/Startup.h"
@@ -39,6 +40,7 @@ void SetDefaultSettings() {
     CoreState keptCore = g.core;
     DiceState keptDice = g.dice;
 
+    ConnectSubsystems();
     g = Globals{};
     g.core.AppFolder = std::move(keptCore.AppFolder);
     g.core.ProgramFolder = std::move(keptCore.ProgramFolder);

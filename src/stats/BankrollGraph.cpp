@@ -5,23 +5,15 @@
 #include "stats/BankrollPrint.h"
 #include "stats/BankrollScale.h"
 
-namespace {
-BankrollGraphPort gNoWindow;
-BankrollGraphPort* gGraph = nullptr;
-}  // namespace
+void BankrollGraphModel::Reset() { ResetBankrollGraph(0); }
 
-void BankrollGraphPort::Reset() { ResetBankrollGraph(0); }
-
-Money BankrollGraphPort::Average(int seat, int newestPoint, int count) {
+Money BankrollGraphModel::Average(int seat, int newestPoint, int count) {
     return AverageBankroll(seat, kOn, newestPoint, count);
 }
 
-void BankrollGraphPort::Print(int seat) { PrintBankrollGraph(seat); }
+void BankrollGraphModel::Print(int seat) { PrintBankrollGraph(seat); }
 
-BankrollGraphPort& BankrollGraph() { return gGraph ? *gGraph : gNoWindow; }
-
-BankrollGraphPort* SetBankrollGraphPort(BankrollGraphPort* port) {
-    BankrollGraphPort* previous = gGraph;
-    gGraph = port;
-    return previous;
+BankrollGraphModel& TheBankrollGraph() {
+    static BankrollGraphModel graph;
+    return graph;
 }

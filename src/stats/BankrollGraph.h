@@ -1,17 +1,13 @@
-// The bankroll graph as the roll feeds it, one point per roll, and the
-// window that shows it. Without a window the port still rescales the graph
+// The bankroll graph as the roll feeds it, one point per roll (the game's
+// BankrollGraphPort). Without a window the model still rescales the graph
 // and computes the moving average; printing goes through the print surface
-// of BankrollPrint.h.
+// of BankrollPrint.h. The window derives from the model and shows the graph.
 #pragma once
-#include "core/Types.h"
+#include "game/SubsystemPorts.h"
 
-struct BankrollGraphPort {
-    virtual ~BankrollGraphPort() = default;
-    virtual void Reset();                                      // rescale after the graph was renewed
-    virtual Money Average(int seat, int newestPoint, int count);  // moving average ending at a point
-    virtual void Print(int seat);                              // prints the seat's full graph
-    // The open window rewrites its scale labels and figures and redraws the graph.
-    virtual void ShowGraph() {}
+struct BankrollGraphModel : BankrollGraphPort {
+    void Reset() override;
+    Money Average(int seat, int newestPoint, int count) override;
+    void Print(int seat) override;
 };
-BankrollGraphPort& BankrollGraph();
-BankrollGraphPort* SetBankrollGraphPort(BankrollGraphPort* port);  // nullptr puts the default back
+BankrollGraphModel& TheBankrollGraph();

@@ -297,3 +297,12 @@ bool DeleteSessionRange(const std::string& path, int64_t first, int64_t last, bo
         return false;
     }
 }
+
+SessionsLogPort& TheSessionsLog() {
+    struct Log final : SessionsLogPort {
+        void AppendSession(int seat, bool tell) override { AppendSessionToLog(seat, tell); }
+        void TellUnloggedSessions() override { ::TellUnloggedSessions(); }
+    };
+    static Log log;
+    return log;
+}

@@ -14,6 +14,7 @@
 
 #include "core/Types.h"
 #include "core/Records.h"
+#include "game/SubsystemPorts.h"
 
 inline constexpr char kSessionsLogText[] = "Rollwise Sessions Log, Data Format 5.0";
 inline constexpr int kSessionFields = 32;
@@ -147,3 +148,7 @@ bool WriteEmptySessionsLog(const std::string& path);
 // False (with the last error recorded) when it cannot or the user
 // cancelled (then `cancelled` is set when given): the log is as it was.
 bool DeleteSessionRange(const std::string& path, int64_t first, int64_t last, bool* cancelled = nullptr);
+
+// The log as the game writes to it (the game's SessionsLogPort), which
+// start-up connects.
+SessionsLogPort& TheSessionsLog();

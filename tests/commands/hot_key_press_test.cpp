@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "autobet/AutoBetScripts.h"
 #include "autobet/editor/EditorBuffer.h"
 #include "autobet/hotkeys/HotKeyTable.h"
 #include "state/Globals.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // Records what each run of the linked program saw.
-struct RecordingScripts final : ScriptPort {
+struct RecordingScripts final : AutoBetScripts {
     struct Run {
         Flag hotKey, initializing;
         int seatHeader;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "autobet/AutoBetScripts.h"
 #include "state/Globals.h"
 #include "program/Defaults.h"
 #include "game/Atm.h"
@@ -420,7 +421,7 @@ TEST_F(RollDiceTest, FirePaysByThePointsMade) {
 }
 
 TEST_F(RollDiceTest, AScriptThatDoesNotCompileStopsTheRun) {
-    struct FailingScripts final : ScriptPort {
+    struct FailingScripts final : AutoBetScripts {
         void CompileALLAutobets() override { g.autobet.ScriptsCompiled = kOff; }
     } failing;
     ScriptPort* savedScripts = SetScriptPort(&failing);

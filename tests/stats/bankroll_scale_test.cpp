@@ -111,7 +111,7 @@ TEST_F(BankrollScaleTest, ZeroScaleIsTrappedAndMended) {
 }
 
 TEST_F(BankrollScaleTest, OpenWindowIsShownTheResetGraph) {
-    struct Window final : BankrollGraphPort {
+    struct Window final : BankrollGraphModel {
         int shown = 0;
         void ShowGraph() override { ++shown; }
     } window;

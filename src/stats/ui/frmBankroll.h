@@ -20,7 +20,7 @@ class BankrollPicture;
 class MoveButton;
 class RollBox;
 
-class frmBankroll : public ToolWindow<QMainWindow>, public SecondaryScreen, public BankrollGraphPort {
+class frmBankroll : public ToolWindow<QMainWindow>, public SecondaryScreen, public BankrollGraphModel {
     Q_OBJECT
 public:
     explicit frmBankroll(QWidget* owner = nullptr);
