@@ -1,0 +1,3 @@
+// A command above the roll.
+#pragma once
+#include "game/Roll.h"
