@@ -12,6 +12,8 @@ namespace bets {
 struct BetRange {
     int first, last;
     constexpr bool Has(int bet) const { return bet >= first && bet <= last; }
+    // The bet of `point` (4, 5, 6, 8, 9 or 10) in a range of the points.
+    constexpr int AtPoint(int point) const { return first + (point < 7 ? point - 4 : point - 5); }
 };
 
 inline constexpr BetRange kLayBets{1, 6};            // Lay 4 .. Lay 10

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/BetIds.h"
 #include "state/Globals.h"
 #include "core/Resources.h"
 #include "core/Numeric.h"
@@ -28,7 +29,7 @@ namespace {
 Money& AmountOf(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
 // The streak and come point flat amount of a seat's bet, by the bet's
 // element `at` = BS(bet, seat) of the bet tables.
-constexpr size_t kStreakOffset = 909, kComePointFlatOffset = size_t(BS(19, 0));
+constexpr size_t kStreakOffset = 909, kComePointFlatOffset = size_t(BS(bets::kComePoints.first, 0));
 size_t StreakIndex(int seat, int bet) { return size_t(BS(bet, seat)) + kStreakOffset; }
 Money& ComePointFlat(int seat, int bet) { return g.bets.ComePointFlatAmount[size_t(BS(bet, seat)) - kComePointFlatOffset]; }
 
@@ -36,14 +37,14 @@ Money& ComePointFlat(int seat, int bet) { return g.bets.ComePointFlatAmount[size
 enum class Leaves : uint8_t { Never, Always, OnSeven, UnlessPutAllowed, WithoutFlat, OnSmall, OnTall, WithPoint };
 constexpr auto kLeaves = [] {
     std::array<Leaves, kBets> t{};
-    for (int bet = 7; bet <= 18; ++bet) t[size_t(bet)] = Leaves::Always;
-    for (int bet = 19; bet <= 24; ++bet) t[size_t(bet)] = Leaves::UnlessPutAllowed;
-    for (int bet = 25; bet <= 30; ++bet) t[size_t(bet)] = Leaves::WithoutFlat;
-    t[44] = t[47] = Leaves::Always;
-    t[45] = t[48] = Leaves::OnSeven;
-    t[84] = Leaves::OnSmall;
-    t[85] = Leaves::OnTall;
-    t[88] = t[89] = Leaves::WithPoint;
+    for (int bet = bets::kDontComePoints.first; bet <= bets::kDontComeOdds.last; ++bet) t[size_t(bet)] = Leaves::Always;
+    for (int bet = bets::kComePoints.first; bet <= bets::kComePoints.last; ++bet) t[size_t(bet)] = Leaves::UnlessPutAllowed;
+    for (int bet = bets::kComeOdds.first; bet <= bets::kComeOdds.last; ++bet) t[size_t(bet)] = Leaves::WithoutFlat;
+    t[bets::kPassLineOdds] = t[bets::kDontPassOdds] = Leaves::Always;
+    t[bets::kCome] = t[bets::kDontCome] = Leaves::OnSeven;
+    t[bets::kAllSmall] = Leaves::OnSmall;
+    t[bets::kAllTall] = Leaves::OnTall;
+    t[bets::kPoint7] = t[bets::kSevenPoint7] = Leaves::WithPoint;
     return t;
 }();
 
@@ -56,7 +57,7 @@ constexpr auto kLeaves = [] {
         case Leaves::Always: return true;
         case Leaves::OnSeven: return d.DiceTotal == 7;
         case Leaves::UnlessPutAllowed: return !g.bets.AllowPutBets;
-        case Leaves::WithoutFlat: return std::as_const(g.bets).BetAmount[at - size_t(BS(6, 0))] == 0;
+        case Leaves::WithoutFlat: return std::as_const(g.bets).BetAmount[at - size_t(BS(bets::kToComeOdds, 0))] == 0;
         case Leaves::OnSmall: return (d.AllSmallTallMask & 0x7C) != 0;
         case Leaves::OnTall: return (d.AllSmallTallMask & 0x1F00) != 0;
         case Leaves::WithPoint: return d.Point > 0;
