@@ -40,7 +40,7 @@ namespace {
 using S = RecordStream;
 
 GameFilePort gSilentPort;
-GameFilePort* gPort = &gSilentPort;
+constinit PortSlot<GameFilePort> gPort{gSilentPort};
 
 constexpr char kCR[] = "\r";
 constexpr int kHelpGameFile = 105;
@@ -1064,7 +1064,7 @@ TableWindowPlace GameFilePort::CurrentTablePlace() {
 }
 
 GameFilePort& GameFileWindows() { return *gPort; }
-void SetGameFilePort(GameFilePort* port) { gPort = port ? port : &gSilentPort; }
+void SetGameFilePort(GameFilePort* port) { gPort.Set(port); }
 
 bool IsDefaultGameFile(const std::string& path) { return EqualsNoCase(FileNameOf(path), "default.crp"); }
 
@@ -1185,7 +1185,7 @@ Flag& WindowOpenFlag(GameWindow w) { return *WindowTable(g)[size_t(w)].open; }
 
 void RestoreGameWindows() {
     auto& files = g.files;
-    if (!files.WindowsToRestore || gPort == &gSilentPort) return;  // no windows yet
+    if (!files.WindowsToRestore || !gPort.IsSet()) return;  // no windows yet
     files.WindowsToRestore = kOff;
     const auto& t = g.table;
     gPort->PlaceTableWindow({files.RestoreTableState, t.TableWindowTop, t.TableWindowLeft, t.TableWindowHeight,

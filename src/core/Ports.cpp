@@ -91,7 +91,7 @@ struct SilentRunDisplay final : RunDisplayPort {
     void SetThrottleBars(int) override {}
 };
 SilentRunDisplay silentRunDisplay;
-RunDisplayPort* runDisplay = nullptr;
+constinit PortSlot<RunDisplayPort> runDisplay{silentRunDisplay};
 Ports thePorts;
 
 }  // namespace
@@ -106,5 +106,5 @@ EventsLogPort& EventsLog() { return thePorts.eventsLog ? *thePorts.eventsLog : n
 HelpPort& Help() { return thePorts.help ? *thePorts.help : noHelp; }
 ProgressPort& Progress() { return thePorts.progress ? *thePorts.progress : noProgress; }
 RunPort& Runs() { return thePorts.runs ? *thePorts.runs : noRuns; }
-RunDisplayPort& RunDisplay() { return runDisplay ? *runDisplay : silentRunDisplay; }
-void SetRunDisplay(RunDisplayPort* port) { runDisplay = port; }
+RunDisplayPort& RunDisplay() { return *runDisplay; }
+void SetRunDisplay(RunDisplayPort* port) { runDisplay.Set(port); }

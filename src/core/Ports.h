@@ -21,6 +21,7 @@ public:
     PortSlot& operator=(const PortSlot&) = delete;
 
     Port& operator*() const { return *use_; }
+    Port* operator->() const { return use_; }
     // Sets the port; nullptr puts the fallback back. Returns the port set
     // before (nullptr when none was).
     Port* Set(Port* port) {

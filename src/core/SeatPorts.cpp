@@ -1,5 +1,7 @@
 #include "core/SeatPorts.h"
 
+#include "core/Ports.h"
+
 namespace {
 
 struct NoSeatWindows final : SeatWindowPort {
@@ -15,10 +17,10 @@ struct NoSeatWindows final : SeatWindowPort {
 };
 
 NoSeatWindows noSeatWindows;
-SeatWindowPort* seatWindows = nullptr;
+constinit PortSlot<SeatWindowPort> seatWindows{noSeatWindows};
 
 }  // namespace
 
-void SetSeatWindowPort(SeatWindowPort* port) { seatWindows = port; }
-SeatWindowPort& SeatWindows() { return seatWindows ? *seatWindows : noSeatWindows; }
+void SetSeatWindowPort(SeatWindowPort* port) { seatWindows.Set(port); }
+SeatWindowPort& SeatWindows() { return *seatWindows; }
 

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/BetIds.h"
+#include "core/Ports.h"
 #include "state/Globals.h"
 #include "game/BetGate.h"
 #include "game/Settle.h"
@@ -577,7 +578,8 @@ void Run(BetDecisionPort& port, const Row& row) {
     }
 }
 
-BetDecisionPort* gDecisions = nullptr;
+// Made when the program loads, from the default bound before anything runs.
+PortSlot<BetDecisionPort> gDecisions{decisions_detail::settleDecisions};
 
 constexpr int32_t kSmall = 0x7C, kTall = 0x1F00;
 // The rows of the multi-roll propositions, 84..87, in one word of a set.
@@ -683,13 +685,9 @@ void CompleteMultiRoll(BetDecisionPort& port) {
 
 }  // namespace
 
-BetDecisionPort& Decisions() { return gDecisions ? *gDecisions : decisions_detail::settleDecisions; }
+BetDecisionPort& Decisions() { return *gDecisions; }
 
-BetDecisionPort* SetDecisionPort(BetDecisionPort* port) {
-    BetDecisionPort* previous = gDecisions;
-    gDecisions = port;
-    return previous;
-}
+BetDecisionPort* SetDecisionPort(BetDecisionPort* port) { return gDecisions.Set(port); }
 
 void UpdateMultiRollMarks() {
     auto& d = g.dice;

@@ -37,7 +37,7 @@ const std::string kBetsTabNote = "Note: This requirement can be changed on the '
 const std::string kEndOfRollFile = "Stopped due to end of Dice Roll File reached.";
 
 RollWindowPort gSilentWindow;
-RollWindowPort* gWindow = nullptr;
+constinit PortSlot<RollWindowPort> gWindow{gSilentWindow};
 
 bool Hyper() { return g.autoplay.HyperDriveActive != 0; }
 
@@ -507,12 +507,8 @@ RollEnd RollOnce(Money mostUp) {
 
 }  // namespace
 
-RollWindowPort& RollWindow() { return gWindow ? *gWindow : gSilentWindow; }
-RollWindowPort* SetRollWindowPort(RollWindowPort* port) {
-    RollWindowPort* previous = gWindow;
-    gWindow = port;
-    return previous;
-}
+RollWindowPort& RollWindow() { return *gWindow; }
+RollWindowPort* SetRollWindowPort(RollWindowPort* port) { return gWindow.Set(port); }
 
 void RollDice() {
     // Asked for through the yield of a compile or of a script run that has

@@ -16,7 +16,7 @@ struct SilentSettle final : SettlePort {
     int Settle(SettleDialogState& dialog) override { return dialog.defaultChoice; }
 };
 SilentSettle silentSettle;
-SettlePort* settlePort = nullptr;
+constinit PortSlot<SettlePort> settlePort{silentSettle};
 
 SettleDialogState& Rest() {
     static SettleDialogState dialog = [] {
@@ -91,8 +91,8 @@ void ResetSettleDialog() {
     d.cannotStay = false;
 }
 
-SettlePort& Settle() { return settlePort ? *settlePort : silentSettle; }
-void SetSettlePort(SettlePort* port) { settlePort = port; }
+SettlePort& Settle() { return *settlePort; }
+void SetSettlePort(SettlePort* port) { settlePort.Set(port); }
 
 void FillWonBetLines(int seat) {
     const auto& b = g.bets;

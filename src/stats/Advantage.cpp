@@ -1,5 +1,6 @@
 #include "stats/Advantage.h"
 
+#include "core/Ports.h"
 #include "state/Globals.h"
 #include "game/BetStats.h"
 
@@ -9,7 +10,7 @@ struct NoAdvantage final : AdvantagePort {
     void FigureAdvantage(int, double& a, double& b, double& c, double& d, double& e) override { a = b = c = d = e = 0; }
 };
 NoAdvantage silent;
-AdvantagePort* current = &silent;
+constinit PortSlot<AdvantagePort> current{silent};
 
 bool IsCompBet(int bet) {
     const auto& w = g.config.CompBets;
@@ -21,7 +22,7 @@ bool IsCompBet(int bet) {
 }  // namespace
 
 AdvantagePort& Advantage() { return *current; }
-void SetAdvantagePort(AdvantagePort* port) { current = port ? port : &silent; }
+void SetAdvantagePort(AdvantagePort* port) { current.Set(port); }
 
 double ExpectedValuePerDecision(int bet) {
     double evRoll = 0, evDecision = 0, rolls = 0, sdRoll = 0, sdDecision = 0;

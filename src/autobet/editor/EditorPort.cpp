@@ -1,9 +1,11 @@
 #include "autobet/editor/EditorPort.h"
 
+#include "core/Ports.h"
+
 namespace {
 EditorWindowPort gSilent;
-EditorWindowPort* gWindow = &gSilent;
+constinit PortSlot<EditorWindowPort> gWindow{gSilent};
 }  // namespace
 
 EditorWindowPort& EditorWindow() { return *gWindow; }
-void SetEditorWindowPort(EditorWindowPort* port) { gWindow = port ? port : &gSilent; }
+void SetEditorWindowPort(EditorWindowPort* port) { gWindow.Set(port); }

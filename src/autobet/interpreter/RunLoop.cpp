@@ -23,7 +23,7 @@
 namespace {
 
 StepDisplayPort gSilentSteps;
-StepDisplayPort* gSteps = nullptr;
+constinit PortSlot<StepDisplayPort> gSteps{gSilentSteps};
 bool gPreparedStepsTaken = true;
 
 // Ends the run at once: an interruption or a fault that reached the loop.
@@ -308,15 +308,11 @@ struct ProgramRun {
 
 }  // namespace
 
-StepDisplayPort& StepDisplay() { return gSteps ? *gSteps : gSilentSteps; }
+StepDisplayPort& StepDisplay() { return *gSteps; }
 
 void SetPreparedStepsTaken(bool taken) { gPreparedStepsTaken = taken; }
 
-StepDisplayPort* SetStepDisplayPort(StepDisplayPort* port) {
-    StepDisplayPort* previous = gSteps;
-    gSteps = port;
-    return previous;
-}
+StepDisplayPort* SetStepDisplayPort(StepDisplayPort* port) { return gSteps.Set(port); }
 
 void ShowEditorSeat(int seat) {
     int chosen = 0;
