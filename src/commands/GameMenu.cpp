@@ -110,7 +110,7 @@ void PromptToSaveAutoBets(int seat) {
     std::string& path = ab.AutoBetFilePaths[size_t(seat)];
     const std::string before = path;
     if (path.empty()) {
-        if (ShowFileDialog({"Auto-bet file", "", "Save Auto-Bet File As", kBetFilters, 0}) == kAnswerCancel) return;
+        if (ShowFileDialog({"Auto-bet file", "", FileDialogPurpose::SaveAutoBetsAs, kBetFilters, 0}) == kAnswerCancel) return;
         path = g.files.FileDialogPath;
     }
     SaveFailure failure;
@@ -143,7 +143,7 @@ void PromptToSaveProbabilities() {
                  "Unable to Save Probability File", 600);
             return;
         }
-    } else if (ShowFileDialog({"Prob file", "", "Save Probability File As", kProbFilters, 0}) == kAnswerCancel) {
+    } else if (ShowFileDialog({"Prob file", "", FileDialogPurpose::SaveProbabilitiesAs, kProbFilters, 0}) == kAnswerCancel) {
         return;
     }
     f.ProbModified = kOff;
@@ -156,7 +156,8 @@ void PromptToSaveSession() {
             "Save Session", 105) != kAnswerYes)
         return;
     const std::string before = g.files.GameFilePath;
-    if (before.empty() && ShowFileDialog({"Session file", "", "Save Session File As", kSessionFilters, 0}) == kAnswerCancel)
+    if (before.empty() &&
+        ShowFileDialog({"Session file", "", FileDialogPurpose::SaveSessionAs, kSessionFilters, 0}) == kAnswerCancel)
         return;
     const int answer = g.core.MsgResult;
     // A save that failed was told by its own message; what was to replace
@@ -203,7 +204,8 @@ void mnuNew_Click() {
 void mnuOpen_Click() {
     if (!RunSavePrompts(true)) return;
     FinishAutoPrintPage();
-    if (ShowFileDialog({"Session file", FileNameOf(g.files.GameFilePath), "Open Session File", kSessionFilters, 105}) ==
+    if (ShowFileDialog(
+            {"Session file", FileNameOf(g.files.GameFilePath), FileDialogPurpose::OpenSession, kSessionFilters, 105}) ==
         kAnswerOK)
         OpenGame(g.files.FileDialogPath);
     GameMenuWindows().FocusEntryBox();
@@ -220,11 +222,11 @@ void mnuSaveAs_Click() {
     if (!RunSavePrompts(false)) return;
     GameMenuWindows().NoteTablePlace();
     const std::string before = g.files.GameFilePath;
-    if (ShowFileDialog({"Session file", FileNameOf(before), "Save Session File As", kSessionFilters, 0}) == kAnswerOK)
+    if (ShowFileDialog({"Session file", FileNameOf(before), FileDialogPurpose::SaveSessionAs, kSessionFilters, 0}) == kAnswerOK)
         SaveToChosenFile(before);
 }
 
-bool FileDialogAccept(const std::string& caption, const std::string& typedName, const std::string& folderShown,
+bool FileDialogAccept(FileDialogPurpose purpose, const std::string& typedName, const std::string& folderShown,
                       const std::string& defaultExtension) {
     auto& f = g.files;
     std::string name = Trim(typedName);
@@ -240,27 +242,28 @@ bool FileDialogAccept(const std::string& caption, const std::string& typedName, 
     if (FileNameOf(f.FileDialogPath).find('.') == std::string::npos) f.FileDialogPath += defaultExtension;
     const std::string& path = f.FileDialogPath;
 
+    using P = FileDialogPurpose;
     try {
-        if (caption == "Open Session File" || caption == "Open Auto-Bet File" || caption == "Paste From Auto-Bet File" ||
-            caption == "Select Auto-Bet File for Hot-Key") {
+        if (purpose == P::OpenSession || purpose == P::OpenAutoBets || purpose == P::PasteFromAutoBets ||
+            purpose == P::HotKeyScript) {
             MustExist(path);
-        } else if (caption == "Save Session File As") {
+        } else if (purpose == P::SaveSessionAs) {
             if (!OverwriteAllowed(path, "Save Session File As", 105)) return false;
             f.GameFilePath = path;
-        } else if (caption == "Save Auto-Bet File As") {
+        } else if (purpose == P::SaveAutoBetsAs) {
             if (!OverwriteAllowed(path, "Save Auto-Bet File As", 600)) return false;
-        } else if (caption == "Copy Auto-Bets To File") {
+        } else if (purpose == P::CopyAutoBetsTo) {
             if (!OverwriteAllowed(path, "Copy to Auto-Bet File", 600)) return false;
-        } else if (caption == "Open Probability File") {
+        } else if (purpose == P::OpenProbabilities) {
             MustExist(path);
             if (OpenProbabilityFile(path, true) != -1) return false;
-        } else if (caption == "Save Probability File As") {
+        } else if (purpose == P::SaveProbabilitiesAs) {
             if (!OverwriteAllowed(path, "Save Probability File As", 600)) return false;
             SaveProbabilityFile(path);
-        } else if (caption == "Open Events Log") {
+        } else if (purpose == P::OpenEventsLog) {
             MustExist(path);
             g.players.EventsLogPath = path;
-        } else if (caption == "Save Events Log As") {
+        } else if (purpose == P::SaveEventsLogAs) {
             if (!OverwriteAllowed(path, "Save Events Log As", 105)) return false;
             EventsLog().Flush();
             if (FileExists(g.players.EventsLogPath)) {
@@ -269,7 +272,7 @@ bool FileDialogAccept(const std::string& caption, const std::string& typedName, 
             } else {
                 g.players.EventsLogPath = path;
             }
-        } else if (caption == "Open Sessions Log") {
+        } else if (purpose == P::OpenSessionsLog) {
             MustExist(path);
             if (!IsSessionsLogAt(path)) {
                 Stop(EscapeAmpersands(path) + kCR +
@@ -278,17 +281,17 @@ bool FileDialogAccept(const std::string& caption, const std::string& typedName, 
                 return false;
             }
             g.players.SessionsLogPaths[size_t(g.stats.SessionsLogPlayer)] = path;
-        } else if (caption == "Save Sessions Log As" || caption == "Rename Sessions Log") {
+        } else if (purpose == P::SaveSessionsLogAs || purpose == P::RenameSessionsLog) {
             if (!OverwriteAllowed(path, "Save Sessions Log As", 105)) return false;
-            const int seat = caption == "Rename Sessions Log" ? g.players.Bettor : g.stats.SessionsLogPlayer;
+            const int seat = purpose == P::RenameSessionsLog ? g.players.Bettor : g.stats.SessionsLogPlayer;
             std::string& log = g.players.SessionsLogPaths[size_t(seat)];
             if (FileExists(log) && !SameFile(log, path)) {
                 CopyFileOver(log, path);
                 std::error_code ec;
-                if (caption == "Rename Sessions Log") fs::remove(log, ec);
+                if (purpose == P::RenameSessionsLog) fs::remove(log, ec);
             }
             log = path;
-        } else if (caption == "Open Dice Roll File  or  Enter Name For A New File") {
+        } else if (purpose == P::OpenDiceRollFile) {
             auto& rf = g.rollfiles;
             const bool exists = FileExists(path);
             if (exists && !IsDiceRollFileAt(path)) {
@@ -303,8 +306,8 @@ bool FileDialogAccept(const std::string& caption, const std::string& typedName, 
             rf.NextRollNumber = rf.RollSelectionEnd = DiceRollFileRolls() > 0 ? 1 : 0;
             rf.LastRollNumber = 0;
             rf.FirstRollShown = 1;
-        } else if (caption == "Copy To Dice Roll File" || caption == "Copy Dice Rolls To Text File") {
-            const bool text = caption == "Copy Dice Rolls To Text File";
+        } else if (purpose == P::CopyToDiceRollFile || purpose == P::CopyRollsToText) {
+            const bool text = purpose == P::CopyRollsToText;
             const char* title = text ? "Copy Dice Rolls To Text File" : "Copy to Dice Roll File";
             if (SameFile(path, g.rollfiles.DiceRollFilePath)) {
                 Stop(std::string("Can't use the \"") + (text ? "Copy To Text File" : "Copy To Dice Roll File") +
@@ -318,7 +321,7 @@ bool FileDialogAccept(const std::string& caption, const std::string& typedName, 
                                   text ? "Do you want to overwrite it?" : "Do you want to copy over it?"))
                 return false;
             if (!(text ? CopyRollsToTextFile(path) : CopyRollsToFile(path))) throw FileFault("Path/File access error", 75);
-        } else if (caption == "Paste From Dice Roll File") {
+        } else if (purpose == P::PasteFromDiceRollFile) {
             MustExist(path);
             if (!IsDiceRollFileAt(path)) {
                 Stop(path + kCR + "is either from an earlier version, has been corrupted, or is " +
@@ -327,7 +330,7 @@ bool FileDialogAccept(const std::string& caption, const std::string& typedName, 
                 return false;
             }
             PasteFromRollFile(path);
-        } else if (caption == "Paste From Ascii/Text File") {
+        } else if (purpose == P::PasteFromText) {
             MustExist(path);
             PasteFromTextFile(path);
         }

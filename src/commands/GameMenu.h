@@ -26,9 +26,9 @@ void mnuSaveAs_Click();
 
 // The file dialog's OK: builds the full path from the typed name, the
 // folder shown and the default extension into FileDialogPath, then checks
-// and carries out the operation named by `caption`. True when the name is
+// and carries out the operation of `purpose`. True when the name is
 // accepted (MsgResult 1, the dialog closes); false leaves the dialog open.
-bool FileDialogAccept(const std::string& caption, const std::string& typedName, const std::string& folder,
+bool FileDialogAccept(FileDialogPurpose purpose, const std::string& typedName, const std::string& folder,
                       const std::string& defaultExtension);
 
 // The extension of a filter entry: ".crp" of "Session files (*.crp)".

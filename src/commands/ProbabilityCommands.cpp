@@ -34,8 +34,8 @@ bool OfferToSave() {
     return g.core.MsgResult != kAnswerCancel;
 }
 
-bool RunDialog(const char* caption) {
-    return ShowFileDialog({"Prob file", FileNameOf(g.files.ProbFilePath), caption, kProbFilters, 0}) != kAnswerCancel;
+bool RunDialog(FileDialogPurpose purpose) {
+    return ShowFileDialog({"Prob file", FileNameOf(g.files.ProbFilePath), purpose, kProbFilters, 0}) != kAnswerCancel;
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ bool ProbNewCommand() {
 bool ProbOpenCommand() {
     if (!OfferToSave()) return false;
     bool opened = false;
-    TrapStep("Form Configure Menu Open", 5, [&] { opened = RunDialog("Open Probability File"); });
+    TrapStep("Form Configure Menu Open", 5, [&] { opened = RunDialog(FileDialogPurpose::OpenProbabilities); });
     if (!opened) return false;
     g.files.ProbModified = kOff;
     return true;
@@ -72,7 +72,7 @@ bool ProbSaveCommand() {
 
 bool ProbSaveAsCommand() {
     bool saved = false;
-    TrapStep("Form Configure Menu Save As", 5, [&] { saved = RunDialog("Save Probability File As"); });
+    TrapStep("Form Configure Menu Save As", 5, [&] { saved = RunDialog(FileDialogPurpose::SaveProbabilitiesAs); });
     if (!saved) return false;
     g.files.ProbModified = kOff;
     return true;

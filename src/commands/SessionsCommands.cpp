@@ -235,7 +235,7 @@ bool SessionsLogNewAll(const std::vector<int>& listedSeats) {
 bool SessionsLogOpen() {
     const int seat = Seat();
     if (seat == 0) return false;
-    return ShowFileDialog({"Sessions log file", FileNameOf(PathOf(seat)), "Open Sessions Log", kLogFilters, 0}) !=
+    return ShowFileDialog({"Sessions log file", FileNameOf(PathOf(seat)), FileDialogPurpose::OpenSessionsLog, kLogFilters, 0}) !=
            kAnswerCancel;
 }
 
@@ -247,7 +247,7 @@ int SessionsLogSaveAs(int seat) {
     const int kept = shown;
     shown = seat;
     const int answer =
-        ShowFileDialog({"Sessions log file", FileNameOf(PathOf(seat)), "Save Sessions Log As", kLogFilters, 0});
+        ShowFileDialog({"Sessions log file", FileNameOf(PathOf(seat)), FileDialogPurpose::SaveSessionsLogAs, kLogFilters, 0});
     shown = kept;
     return answer;
 }

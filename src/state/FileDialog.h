@@ -7,11 +7,39 @@
 #include <string>
 #include <vector>
 
+// What the file dialog is shown for: selects what its OK checks and does,
+// and gives its caption (FileDialogCaption).
+enum class FileDialogPurpose : uint8_t {
+    None,                   // a plain dialog, "Files": OK checks nothing more
+    OpenSession,
+    SaveSessionAs,
+    OpenAutoBets,
+    SaveAutoBetsAs,
+    CopyAutoBetsTo,
+    PasteFromAutoBets,
+    HotKeyScript,           // the script file of a hot-key
+    OpenProbabilities,
+    SaveProbabilitiesAs,
+    OpenEventsLog,
+    SaveEventsLogAs,
+    OpenSessionsLog,
+    SaveSessionsLogAs,
+    RenameSessionsLog,
+    OpenDiceRollFile,       // an existing roll file, or the name of a new one
+    CopyToDiceRollFile,
+    CopyRollsToText,
+    PasteFromDiceRollFile,
+    PasteFromText,
+    Count
+};
+// The dialog's caption for its purpose, as the window shows it.
+const char* FileDialogCaption(FileDialogPurpose purpose);
+
 // What a command asks of the file dialog.
 struct FileDialogRequest {
     std::string kind;          // "Session file", "Auto-bet file", "Roll file", "Prob file", ... or ""
     std::string initialName;   // proposed in the file-name box
-    std::string caption;       // the operation: selects what OK checks and does
+    FileDialogPurpose purpose = FileDialogPurpose::None;
     std::vector<std::string> filters;  // "Session files (*.crp)", ...
     int32_t helpContext = 0;   // 0: the dialog's own topic
 };

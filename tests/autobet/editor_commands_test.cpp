@@ -182,7 +182,7 @@ struct ChosenFile final : GameMenuPort {
     std::string path;  // "" cancels
     std::vector<std::string> captions;
     void ShowFileDialog(const FileDialogRequest& r) override {
-        captions.push_back(r.caption);
+        captions.push_back(FileDialogCaption(r.purpose));
         g.files.FileDialogPath = path;
         g.core.MsgResult = path.empty() ? kAnswerCancel : kAnswerOK;
     }

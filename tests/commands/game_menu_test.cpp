@@ -29,7 +29,7 @@ struct FakeMenu final : GameMenuPort {
         const std::string name = typed.empty() ? "" : typed.front();
         if (!typed.empty()) typed.pop_front();
         g.core.MsgResult = kAnswerCancel;
-        if (!name.empty()) FileDialogAccept(r.caption, name, folder, FilterExtension(r.filters[0]));
+        if (!name.empty()) FileDialogAccept(r.purpose, name, folder, FilterExtension(r.filters[0]));
     }
     void ShowNewSessionDialog() override { g.core.MsgResult = newSession; }
 };
@@ -69,11 +69,11 @@ TEST_F(GameMenuTest, TypedNamesBecomeFullPaths) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        EXPECT_TRUE(FileDialogAccept("Save Session File As", c.typed, app, ".crp"));
+        EXPECT_TRUE(FileDialogAccept(FileDialogPurpose::SaveSessionAs, c.typed, app, ".crp"));
         EXPECT_EQ(g.files.FileDialogPath, c.path);
         EXPECT_EQ(g.files.GameFilePath, c.path);
     }
-    EXPECT_FALSE(FileDialogAccept("Save Session File As", "   ", app, ".crp"));
+    EXPECT_FALSE(FileDialogAccept(FileDialogPurpose::SaveSessionAs, "   ", app, ".crp"));
     EXPECT_EQ(Titles(), std::vector<std::string>{"Missing Filename"});
     EXPECT_EQ(FilterExtension("Session files (*.crp)"), ".crp");
     EXPECT_EQ(FilterPattern("Bet & Text files (*.bet;*.txt)"), "*.bet;*.txt");
@@ -83,23 +83,29 @@ TEST_F(GameMenuTest, TheOkButtonTestsTheFileForItsOperation) {
     std::ofstream(app + "there.crp") << "x";
     std::ofstream(app + "bytes.rol") << "\x01";
     std::ofstream(app + "rolls.rol") << "\x34\x48";
-    struct Case { std::string caption, name; bool accepted; std::string title; std::deque<ScriptedAnswer> answers; } cases[] = {
-        {"Open Session File", "there.crp", true, "", {}},
-        {"Open Session File", "gone.crp", false, "Error", {}},
-        {"Save Session File As", "there.crp", false, "Save Session File As", {{kAnswerNo}}},
-        {"Save Session File As", "there.crp", true, "Save Session File As", {{kAnswerYes}}},
-        {"Open Dice Roll File  or  Enter Name For A New File", "bytes.rol", false, "Unable to Open Dice Roll File", {}},
-        {"Open Dice Roll File  or  Enter Name For A New File", "rolls.rol", true, "", {}},
-        {"Open Probability File", "there.crp", false, "Unable to Open Probability File", {}},
-        {"Open Sessions Log", "there.crp", false, "Unable to Open Rollwise Sessions Log", {}},
-        {"Copy To Auto-Bet File", "there.crp", true, "", {}},
+    struct Case {
+        FileDialogPurpose purpose;
+        std::string name;
+        bool accepted;
+        std::string title;
+        std::deque<ScriptedAnswer> answers;
+    } cases[] = {
+        {FileDialogPurpose::OpenSession, "there.crp", true, "", {}},
+        {FileDialogPurpose::OpenSession, "gone.crp", false, "Error", {}},
+        {FileDialogPurpose::SaveSessionAs, "there.crp", false, "Save Session File As", {{kAnswerNo}}},
+        {FileDialogPurpose::SaveSessionAs, "there.crp", true, "Save Session File As", {{kAnswerYes}}},
+        {FileDialogPurpose::OpenDiceRollFile, "bytes.rol", false, "Unable to Open Dice Roll File", {}},
+        {FileDialogPurpose::OpenDiceRollFile, "rolls.rol", true, "", {}},
+        {FileDialogPurpose::OpenProbabilities, "there.crp", false, "Unable to Open Probability File", {}},
+        {FileDialogPurpose::OpenSessionsLog, "there.crp", false, "Unable to Open Rollwise Sessions Log", {}},
+        {FileDialogPurpose::None, "there.crp", true, "", {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.caption + " " + c.name);
+        SCOPED_TRACE(std::string(FileDialogCaption(c.purpose)) + " " + c.name);
         fp.messages.shown.clear();
         fp.messages.answers = c.answers;
         g.core.MsgResult = 0;
-        EXPECT_EQ(FileDialogAccept(c.caption, c.name, app, ".crp"), c.accepted);
+        EXPECT_EQ(FileDialogAccept(c.purpose, c.name, app, ".crp"), c.accepted);
         if (c.title.empty()) {
             EXPECT_TRUE(fp.messages.shown.empty());
         } else {
@@ -110,7 +116,7 @@ TEST_F(GameMenuTest, TheOkButtonTestsTheFileForItsOperation) {
     EXPECT_EQ(g.rollfiles.DiceRollFilePath, app + "rolls.rol");
     EXPECT_EQ(g.rollfiles.NextRollNumber, 1);
     fp.messages.shown.clear();
-    FileDialogAccept("Save Session File As", "there.crp", app, ".crp");
+    FileDialogAccept(FileDialogPurpose::SaveSessionAs, "there.crp", app, ".crp");
     EXPECT_EQ(fp.messages.shown[0].text, app + "there.crp\ris already on file.\r\rDo you want to overwrite it?");
     EXPECT_EQ(fp.messages.shown[0].style, 9222);
 }
@@ -153,9 +159,9 @@ TEST_F(GameMenuTest, PromptsSaveWhatTheUserAgreesTo) {
     EXPECT_EQ(g.files.GameFilePath, app + "evening.crp");
     EXPECT_FALSE(g.files.GameModified);
     ASSERT_EQ(menu.asked.size(), 3u);
-    EXPECT_EQ(menu.asked[0].caption, "Save Auto-Bet File As");
-    EXPECT_EQ(menu.asked[1].caption, "Save Probability File As");
-    EXPECT_EQ(menu.asked[2].caption, "Save Session File As");
+    EXPECT_STREQ(FileDialogCaption(menu.asked[0].purpose), "Save Auto-Bet File As");
+    EXPECT_STREQ(FileDialogCaption(menu.asked[1].purpose), "Save Probability File As");
+    EXPECT_STREQ(FileDialogCaption(menu.asked[2].purpose), "Save Session File As");
 
     // Probabilities of "default.prb" always ask for a new name.
     g.files.ProbFilePath = app + "mydefault.prb";
@@ -228,7 +234,7 @@ TEST_F(GameMenuTest, SaveOpenAndNew) {
     g.players.PlayerCount = 1;
     menu.typed = {"first"};
     mnuSave_Click();  // untitled: Save runs Save As
-    EXPECT_EQ(menu.asked.back().caption, "Save Session File As");
+    EXPECT_STREQ(FileDialogCaption(menu.asked.back().purpose), "Save Session File As");
     EXPECT_EQ(g.files.GameFilePath, app + "first.crp");
     g.players.PlayerNames[1] = "Changed";
     mnuSave_Click();
@@ -237,7 +243,7 @@ TEST_F(GameMenuTest, SaveOpenAndNew) {
     g.players.PlayerNames[1] = "Other";
     menu.typed = {"first"};
     mnuOpen_Click();
-    EXPECT_EQ(menu.asked.back().caption, "Open Session File");
+    EXPECT_STREQ(FileDialogCaption(menu.asked.back().purpose), "Open Session File");
     EXPECT_EQ(menu.asked.back().initialName, "first.crp");
     EXPECT_EQ(g.players.PlayerNames[1], "Changed");
 

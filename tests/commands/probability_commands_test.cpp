@@ -21,12 +21,12 @@ struct TypingDialog final : GameMenuPort {
     std::vector<std::string> captions;
     std::string folder;
     void ShowFileDialog(const FileDialogRequest& r) override {
-        captions.push_back(r.caption);
+        captions.push_back(FileDialogCaption(r.purpose));
         g.core.MsgResult = kAnswerCancel;
         if (typed.empty()) return;
         const std::string name = typed.front();
         typed.pop_front();
-        FileDialogAccept(r.caption, name, folder, FilterExtension(r.filters[0]));
+        FileDialogAccept(r.purpose, name, folder, FilterExtension(r.filters[0]));
     }
 };
 

@@ -27,7 +27,7 @@ struct TypedDialog final : GameMenuPort {
         const std::string name = typed.empty() ? "" : typed.front();
         if (!typed.empty()) typed.pop_front();
         g.core.MsgResult = kAnswerCancel;
-        if (!name.empty() && FileDialogAccept(r.caption, name, g.core.AppFolder, ".slg")) g.core.MsgResult = kAnswerOK;
+        if (!name.empty() && FileDialogAccept(r.purpose, name, g.core.AppFolder, ".slg")) g.core.MsgResult = kAnswerOK;
     }
 };
 
@@ -286,7 +286,7 @@ TEST_F(SessionsCommandsTest, TheOpenDialogTakesOnlyASessionsLog) {
     WriteLog(other, {Session(2)});
     dialog.typed = {"other"};
     EXPECT_TRUE(SessionsLogOpen());
-    EXPECT_EQ(dialog.asked[0].caption, "Open Sessions Log");
+    EXPECT_STREQ(FileDialogCaption(dialog.asked[0].purpose), "Open Sessions Log");
     EXPECT_EQ(dialog.asked[0].filters, (std::vector<std::string>{"Sessions logs (*.slg)", "All files (*.*)"}));
     EXPECT_EQ(g.players.SessionsLogPaths[2], other);
     EXPECT_FALSE(SessionsLogOpen()) << "cancelled";

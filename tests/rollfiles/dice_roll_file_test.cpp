@@ -157,10 +157,10 @@ TEST_F(DiceRollFileTest, TheFileDialogRefusesTheOpenFileAndFilesOfAnotherKind) {
     const Bytes ten = Rolls(10);
     Open(ten, 2, 3);
     const std::string folder = dir.string();
-    EXPECT_FALSE(FileDialogAccept("Copy To Dice Roll File", "in.rol", folder, ".rol"));
-    EXPECT_FALSE(FileDialogAccept("Copy Dice Rolls To Text File", "in.rol", folder, ".txt"));
+    EXPECT_FALSE(FileDialogAccept(FileDialogPurpose::CopyToDiceRollFile, "in.rol", folder, ".rol"));
+    EXPECT_FALSE(FileDialogAccept(FileDialogPurpose::CopyRollsToText, "in.rol", folder, ".txt"));
     Write(Path("bad.rol"), {RollCode(1, 1), 1});
-    EXPECT_FALSE(FileDialogAccept("Paste From Dice Roll File", "bad.rol", folder, ".rol"));
+    EXPECT_FALSE(FileDialogAccept(FileDialogPurpose::PasteFromDiceRollFile, "bad.rol", folder, ".rol"));
     ASSERT_EQ(fp.messages.shown.size(), 3u);
     EXPECT_EQ(fp.messages.shown[0].text,
               "Can't use the \"Copy To Dice Roll File\" command to copy rolls to a file that's open and in use.\r\r"
@@ -172,13 +172,13 @@ TEST_F(DiceRollFileTest, TheFileDialogRefusesTheOpenFileAndFilesOfAnotherKind) {
     // An existing file is copied over only on Yes; then the selection goes into it.
     Write(Path("old.rol"), {RollCode(6, 6)});
     fp.messages.answers.push_back({kAnswerNo, {}, {}, {}});
-    EXPECT_FALSE(FileDialogAccept("Copy To Dice Roll File", "old", folder, ".rol"));
+    EXPECT_FALSE(FileDialogAccept(FileDialogPurpose::CopyToDiceRollFile, "old", folder, ".rol"));
     fp.messages.answers.push_back({kAnswerYes, {}, {}, {}});
-    EXPECT_TRUE(FileDialogAccept("Copy To Dice Roll File", "old", folder, ".rol"));
+    EXPECT_TRUE(FileDialogAccept(FileDialogPurpose::CopyToDiceRollFile, "old", folder, ".rol"));
     EXPECT_EQ(Read(Path("old.rol")), Slice(ten, 1, 3));
     EXPECT_EQ(fp.messages.shown.back().text, Path("old.rol") + "\ris already on file.\r\rDo you want to copy over it?");
 
-    EXPECT_TRUE(FileDialogAccept("Paste From Dice Roll File", "old.rol", folder, ".rol"));
+    EXPECT_TRUE(FileDialogAccept(FileDialogPurpose::PasteFromDiceRollFile, "old.rol", folder, ".rol"));
     EXPECT_EQ(Contents(), Join(Join(Slice(ten, 0, 1), Slice(ten, 1, 3)), Slice(ten, 1, 10)));
 }
 

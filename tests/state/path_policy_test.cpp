@@ -284,28 +284,28 @@ TEST_F(PathPolicyTest, SavingAFileOntoItselfThroughAnAliasKeepsIt) {
     std::string header(256, ' ');
     header.replace(0, 38, "Rollwise Sessions Log, Data Format 5.0");
     fs::create_directories(app + "sub");
-    struct Case { std::string caption, typed; bool accepted; std::string file, bytes, title; } cases[] = {
-        {"Save Events Log As", app + "./Events Log.txt", true, app + "Events Log.txt", "line\r\n", "Save Events Log As"},
-        {"Save Events Log As", app + "sub/../Events Log.txt", true, app + "Events Log.txt", "line\r\n",
+    struct Case { FileDialogPurpose purpose; std::string typed; bool accepted; std::string file, bytes, title; } cases[] = {
+        {FileDialogPurpose::SaveEventsLogAs, app + "./Events Log.txt", true, app + "Events Log.txt", "line\r\n", "Save Events Log As"},
+        {FileDialogPurpose::SaveEventsLogAs, app + "sub/../Events Log.txt", true, app + "Events Log.txt", "line\r\n",
          "Save Events Log As"},
-        {"Rename Sessions Log", app + "./ann.slg", true, app + "ann.slg", header, "Save Sessions Log As"},
-        {"Save Sessions Log As", app + "sub/../ann.slg", true, app + "ann.slg", header, "Save Sessions Log As"},
-        {"Copy To Dice Roll File", app + "./rolls.rol", false, app + "rolls.rol", std::string(4, char(4 + 32)),
+        {FileDialogPurpose::RenameSessionsLog, app + "./ann.slg", true, app + "ann.slg", header, "Save Sessions Log As"},
+        {FileDialogPurpose::SaveSessionsLogAs, app + "sub/../ann.slg", true, app + "ann.slg", header, "Save Sessions Log As"},
+        {FileDialogPurpose::CopyToDiceRollFile, app + "./rolls.rol", false, app + "rolls.rol", std::string(4, char(4 + 32)),
          "Copy to Dice Roll File"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.caption + " " + c.typed);
+        SCOPED_TRACE(std::string(FileDialogCaption(c.purpose)) + " " + c.typed);
         Put(c.file, c.bytes);
         p.EventsLogPath = app + "Events Log.txt";
         p.Bettor = g.stats.SessionsLogPlayer = 1;
         p.SessionsLogPaths[1] = app + "ann.slg";
         g.rollfiles.DiceRollFilePath.clear();
-        if (c.caption == "Copy To Dice Roll File") {
+        if (c.purpose == FileDialogPurpose::CopyToDiceRollFile) {
             ASSERT_TRUE(OpenDiceRollFile(c.file, 0));
         }
         fp.messages.shown.clear();
         fp.messages.answers = {{kAnswerYes}};  // the overwrite question, when asked
-        EXPECT_EQ(FileDialogAccept(c.caption, c.typed, app, ".txt"), c.accepted);
+        EXPECT_EQ(FileDialogAccept(c.purpose, c.typed, app, ".txt"), c.accepted);
         ASSERT_EQ(fp.messages.shown.size(), 1u);  // no error after the question
         EXPECT_EQ(fp.messages.shown[0].title, c.title);
         EXPECT_EQ(Bytes(c.file), c.bytes);

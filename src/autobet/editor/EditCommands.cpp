@@ -287,7 +287,7 @@ bool CopySelectionToFile(const std::string& path) {
 }
 
 void mnuCopyTo_Click() {
-    if (ShowFileDialog({"Auto-bet file", "", "Copy Auto-Bets To File", kAutoBetFileTypes, 0}) == kAnswerCancel) return;
+    if (ShowFileDialog({"Auto-bet file", "", FileDialogPurpose::CopyAutoBetsTo, kAutoBetFileTypes, 0}) == kAnswerCancel) return;
     const std::string path = g.files.FileDialogPath;
     EditorWindow().SetBusyPointer(true);
     const bool written = CopySelectionToFile(path);
@@ -298,7 +298,7 @@ void mnuCopyTo_Click() {
 void mnuPasteFrom_Click() {
     if (!AskToStopScriptForEdit()) return;
     auto& a = A();
-    if (ShowFileDialog({"Auto-bet file", "", "Paste From Auto-Bet File", kAutoBetFileTypes, 600}) == kAnswerCancel)
+    if (ShowFileDialog({"Auto-bet file", "", FileDialogPurpose::PasteFromAutoBets, kAutoBetFileTypes, 600}) == kAnswerCancel)
         return;
     const std::string path = g.files.FileDialogPath;
     // The selection gives way to the file's lines; a file that cannot be
@@ -379,7 +379,7 @@ void EditorOpen_Click() {
     if (!SeatShown() || !SaveQuestion()) return;
     auto& a = A();
     const std::string initial = FileNameOf(a.AutoBetFilePaths[size_t(Shown())]);
-    if (ShowFileDialog({"Auto-bet file", initial, "Open Auto-Bet File", kAutoBetFileTypes, 600}) == kAnswerCancel) return;
+    if (ShowFileDialog({"Auto-bet file", initial, FileDialogPurpose::OpenAutoBets, kAutoBetFileTypes, 600}) == kAnswerCancel) return;
     const std::string path = g.files.FileDialogPath;
     if (OpenAutoBets(Shown(), path) == kOn) {
         a.ScriptsCompiled = kOff;
@@ -409,7 +409,7 @@ void EditorSaveAs_Click() {
     if (!SeatShown()) return;
     auto& a = A();
     const size_t s = size_t(Shown());
-    if (ShowFileDialog({"Auto-bet file", FileNameOf(a.AutoBetFilePaths[s]), "Save Auto-Bet File As", kAutoBetFileTypes,
+    if (ShowFileDialog({"Auto-bet file", FileNameOf(a.AutoBetFilePaths[s]), FileDialogPurpose::SaveAutoBetsAs, kAutoBetFileTypes,
                         0}) == kAnswerCancel)
         return;
     a.AutoBetFilePaths[s] = g.files.FileDialogPath;

@@ -307,7 +307,7 @@ void frmHotKeys::InsertHKRow(int row) {
 void frmHotKeys::cmdSelectAutoBetFile_Click() {
     FileDialogRequest request;
     request.kind = "Auto-bet file";
-    request.caption = "Select Auto-Bet File for Hot-Key";
+    request.purpose = FileDialogPurpose::HotKeyScript;
     request.filters = {"Auto-bet files (*.bet)", "Auto-bet & text files (*.bet;*.txt)", "Text files (*.txt)",
                        "All files (*.*)"};
     if (ShowFileDialog(request) == 1) txtAutoBetFile->setText(ToQt(g.files.FileDialogPath));

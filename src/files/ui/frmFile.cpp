@@ -49,7 +49,7 @@ QString WithSlash(QString f) { return f.endsWith('/') ? f : f + '/'; }
 frmFile::frmFile(const FileDialogRequest& request, QWidget* owner) : QDialog(owner), request_(request) {
     setObjectName("frmFile");
     setProperty("tag", "frmFile");
-    setWindowTitle(ToQt(request.caption.empty() ? "Files" : request.caption));
+    setWindowTitle(ToQt(FileDialogCaption(request.purpose)));
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     QFont f = ArialFont(9);
     setFont(f);
@@ -233,22 +233,25 @@ void frmFile::filFiles_Delete() {
                     105) != kAnswerYes)
         return;
     const std::string path = FromQt(currentFolder_) + name;
-    const std::string caption = request_.caption;
+    using P = FileDialogPurpose;
+    const P purpose = request_.purpose;
     // A file the program has in use is let go of first.
-    if (caption.find("Roll") != std::string::npos) {
+    if (purpose == P::OpenDiceRollFile || purpose == P::CopyToDiceRollFile || purpose == P::CopyRollsToText ||
+        purpose == P::PasteFromDiceRollFile) {
         if (SameFile(path, g.rollfiles.DiceRollFilePath)) CloseRollFileCommand();
-    } else if (caption.find("Auto-Bet") != std::string::npos) {
+    } else if (purpose == P::OpenAutoBets || purpose == P::SaveAutoBetsAs || purpose == P::CopyAutoBetsTo ||
+               purpose == P::PasteFromAutoBets || purpose == P::HotKeyScript) {
         const size_t seat = size_t(g.autobet.AutoBetEditorPlayer);
         if (seat < size_t(kSeats) && SameFile(path, g.autobet.AutoBetFilePaths[seat])) {
             g.autobet.AutoBetFilePaths[seat].clear();
             g.autobet.ScriptModified[seat] = kOn;
         }
-    } else if (caption.find("Probability") != std::string::npos) {
+    } else if (purpose == P::OpenProbabilities || purpose == P::SaveProbabilitiesAs) {
         if (SameFile(path, g.files.ProbFilePath)) {
             g.files.ProbFilePath.clear();
             g.files.ProbModified = kOn;
         }
-    } else if (caption.find("Sessions") != std::string::npos) {
+    } else if (purpose == P::OpenSessionsLog || purpose == P::SaveSessionsLogAs || purpose == P::RenameSessionsLog) {
         const size_t seat = size_t(g.stats.SessionsLogPlayer);
         if (seat < size_t(kSeats) && SameFile(path, g.players.SessionsLogPaths[seat])) {
             g.players.SessionsLogPaths[seat] = PlayerSessionsLogPath(g.players.PlayerNames[seat]);
@@ -264,7 +267,7 @@ void frmFile::filFiles_Delete() {
 void frmFile::cmdOK_Click() {
     txtFileName->setFocus();
     g.core.MsgHelpContext = request_.helpContext ? request_.helpContext : 105;
-    if (!FileDialogAccept(request_.caption, FromQt(txtFileName->text()), FromQt(currentFolder_), defaultExtension_)) {
+    if (!FileDialogAccept(request_.purpose, FromQt(txtFileName->text()), FromQt(currentFolder_), defaultExtension_)) {
         RefreshFiles();
         return;
     }

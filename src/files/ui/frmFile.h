@@ -1,7 +1,7 @@
 // The program's own file chooser: a folder list, a drive list, the files
 // of the folder shown that match the filter, a file-name box and a filter
-// box. The caption names the operation, which the OK button checks and
-// partly carries out; MsgResult tells the caller 1 (OK) or 2 (closed).
+// box. Its purpose names the operation and the caption, and the OK button
+// checks and partly carries out the operation; MsgResult tells the caller 1 (OK) or 2 (closed).
 #pragma once
 #include <QDialog>
 #include <QStringList>

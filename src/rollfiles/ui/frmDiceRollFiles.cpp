@@ -270,7 +270,7 @@ void frmDiceRollFiles::BuildMenus() {
     QMenu* copyTo = mnuEdit->addMenu("C&opy to");
     mnuCopyTo = copyTo->menuAction();
     mnuCopyToRollFile = copyTo->addAction("&Roll File ...", this, [this] {
-        FileCommand("Copy To Dice Roll File", "Roll files (*.rol)", 0, true);
+        FileCommand(FileDialogPurpose::CopyToDiceRollFile, "Roll files (*.rol)", 0, true);
     });
     mnuCopyToTextFile = copyTo->addAction("&Text File ...", this, [this] {
         if (!FormatHasDiceInfo(g.rollfiles.RollOutputFormat)) {
@@ -279,15 +279,15 @@ void frmDiceRollFiles::BuildMenus() {
                         "Copy Dice Rolls To Text File", 513, 45);
             return;
         }
-        FileCommand("Copy Dice Rolls To Text File", "Text files (*.txt)", 0, true);
+        FileCommand(FileDialogPurpose::CopyRollsToText, "Text files (*.txt)", 0, true);
     });
     QMenu* pasteFrom = mnuEdit->addMenu("P&aste From");
     mnuPasteFrom = pasteFrom->menuAction();
     mnuPasteFromRollFile = pasteFrom->addAction("&Roll File ...", this, [this] {
-        FileCommand("Paste From Dice Roll File", "Roll files (*.rol)", 0, false);
+        FileCommand(FileDialogPurpose::PasteFromDiceRollFile, "Roll files (*.rol)", 0, false);
     });
     mnuPasteFromTextFile = pasteFrom->addAction("&Text File ...", this, [this] {
-        FileCommand("Paste From Ascii/Text File", "Text files (*.txt)", 0, false);
+        FileCommand(FileDialogPurpose::PasteFromText, "Text files (*.txt)", 0, false);
     });
     connect(mnuEdit, &QMenu::aboutToShow, this, &frmDiceRollFiles::mnuEdit_Click);
 
@@ -824,9 +824,9 @@ void frmDiceRollFiles::EditCommand(int which) {
     }
 }
 
-void frmDiceRollFiles::FileCommand(const char* caption, const char* type, int32_t help, bool copy) {
+void frmDiceRollFiles::FileCommand(FileDialogPurpose purpose, const char* type, int32_t help, bool copy) {
     UpdateDiceRollFile();
-    FileDialogRequest req{"Roll file", "", caption, {type, "All files (*.*)"}, help};
+    FileDialogRequest req{"Roll file", "", purpose, {type, "All files (*.*)"}, help};
     if (showFileDialog) showFileDialog(req);
     else ::ShowFileDialog(req);
     if (!copy) {
@@ -837,7 +837,7 @@ void frmDiceRollFiles::FileCommand(const char* caption, const char* type, int32_
 
 void frmDiceRollFiles::mnuNewOpen_Click() {
     FileDialogRequest req{"Roll file", FileNameOf(g.rollfiles.DiceRollFilePath),
-                          "Open Dice Roll File  or  Enter Name For A New File", {"Roll files (*.rol)", "All files (*.*)"},
+                          FileDialogPurpose::OpenDiceRollFile, {"Roll files (*.rol)", "All files (*.*)"},
                           kHelp};
     if (showFileDialog) showFileDialog(req);
     else ::ShowFileDialog(req);

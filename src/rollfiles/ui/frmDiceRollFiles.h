@@ -110,7 +110,7 @@ private:
     void mnuHighlight_Click();
     void mnuDisplay_Click();
     void EditCommand(int which);  // 0 cut, 1 copy, 2 paste, 3 delete, 4 select all
-    void FileCommand(const char* caption, const char* type, int32_t help, bool copy);
+    void FileCommand(FileDialogPurpose purpose, const char* type, int32_t help, bool copy);
     void mnuNewOpen_Click();
     void AfterRollsChanged();
     void DisplayFlagItem(int bit);

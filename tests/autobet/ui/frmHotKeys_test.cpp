@@ -170,7 +170,7 @@ TEST_F(FrmHotKeysTest, DoubleClickInTheFileBoxChoosesTheFile) {
     frmHotKeys w;
     Show(w);
     QTest::mouseDClick(w.txtAutoBetFile, Qt::LeftButton);
-    EXPECT_EQ(dialog.asked.caption, "Select Auto-Bet File for Hot-Key");
+    EXPECT_STREQ(FileDialogCaption(dialog.asked.purpose), "Select Auto-Bet File for Hot-Key");
     EXPECT_EQ(dialog.asked.kind, "Auto-bet file");
     EXPECT_EQ(dialog.asked.filters, (std::vector<std::string>{"Auto-bet files (*.bet)", "Auto-bet & text files (*.bet;*.txt)",
                                                                "Text files (*.txt)", "All files (*.*)"}));

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
     static FileDialogRequest OpenSession() {
-        return {"Session file", "", "Open Session File", {"Session files (*.crp)", "All files (*.*)"}, 105};
+        return {"Session file", "", FileDialogPurpose::OpenSession, {"Session files (*.crp)", "All files (*.*)"}, 105};
     }
     static QStringList Listed(const frmFile& f) {
         QStringList l;
@@ -85,7 +85,7 @@ TEST_F(FrmFileTest, DeleteAsksAndLetsGoOfTheProbabilityFileInUse) {
     std::ofstream(app + "games/skew.prb") << "x";
     g.files.ProbFilePath = app + "games/skew.prb";
     g.core.ProbFileFolder = app + "games/";
-    frmFile f({"Prob file", "", "Open Probability File", {"Probability files (*.prb)", "All files (*.*)"}, 0});
+    frmFile f({"Prob file", "", FileDialogPurpose::OpenProbabilities, {"Probability files (*.prb)", "All files (*.*)"}, 0});
     f.show();
     f.filFiles->setCurrentRow(0);
     fp.messages.answers = {{kAnswerYes}};
@@ -115,7 +115,7 @@ TEST(FrmPathTest, ListsTheFilesInUse) {
 // A file type too wide for its box shows from its start ("Session files
 // (*.crp)", not its cut end), when the dialog opens and after a change.
 TEST_F(FrmFileTest, TheTypeBoxShowsAFilterFromItsStart) {
-    frmFile f({"Session file", "", "Open Session File",
+    frmFile f({"Session file", "", FileDialogPurpose::OpenSession,
                {"Session files with a rather long description of what they hold (*.crp)", "All files (*.*)"}, 105});
     f.show();
     QApplication::processEvents();

@@ -146,7 +146,7 @@ TEST_F(WindowPlaces, TheFileDialogKeepsItsSizeAndItsFolderColumn) {
     const fs::path dir = fs::temp_directory_path() / ("rollwise-places-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     g.core.AppFolder = dir.string() + "/";
-    const FileDialogRequest request{"Session file", "", "Open Session File", {"Session files (*.crp)"}, 105};
+    const FileDialogRequest request{"Session file", "", FileDialogPurpose::OpenSession, {"Session files (*.crp)"}, 105};
     std::vector<int> folderWidths;
     const std::vector<QRect> seen = Reopen(
         [&] {
