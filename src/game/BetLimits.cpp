@@ -53,11 +53,10 @@ OddsMethod ResolveAutoSelect(Money multiple) {
     return kColorPush;
 }
 
-// Smallest amount from `raw` up, in steps of 1, on which the odds pay a
-// whole number of `check`s. The steps repeat with a period, so a search
-// longer than that period finds nothing and keeps raw.
-Money RaiseToWholeChecks(Money raw, Money q, Money r, Money check) {
-    if (IsWholeMultiple(raw, q, r, check)) return raw;
+// Smallest amount above `raw`, in steps of 1, on which the odds pay a whole
+// number of `check`s. The steps repeat with a period, so a search longer
+// than that period finds nothing and keeps raw.
+[[gnu::noinline]] Money RaiseAboveToWholeChecks(Money raw, Money q, Money r, Money check) {
     constexpr int kMaxSteps = 1000000;
     Money candidate = raw;
     for (int step = 0; step < kMaxSteps; ++step) {
@@ -67,10 +66,16 @@ Money RaiseToWholeChecks(Money raw, Money q, Money r, Money check) {
     return raw;
 }
 
+// Smallest amount from `raw` up on which the odds pay a whole number of
+// `check`s: most often raw itself.
+inline Money RaiseToWholeChecks(Money raw, Money q, Money r, Money check) {
+    return IsWholeMultiple(raw, q, r, check) ? raw : RaiseAboveToWholeChecks(raw, q, r, check);
+}
+
 // The candidates are worked out in the order they are chosen, each only
 // when the flat bet lets it be chosen.
 Money ColorPush(const Denominations& den, Money flat, Money q, Money r, Money raw, Money limit) {
-    const auto candidate = [&](int i) {
+    const auto candidate = [&](int i) __attribute__((always_inline)) {
         const Money d = den[size_t(i)];
         return d.Raw() > 0 && WholeTimes(flat, d) > 1 ? RaiseToWholeChecks(raw, q, r, d) : raw;
     };
