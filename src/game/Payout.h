@@ -57,7 +57,7 @@ inline Money PayThrough(const PayoffEntry& e, Money amount) {
 
 // Pays `amount` through the bet's own entry `own`: a win at the entry, a
 // loss takes the bet (-1 for 1, which needs no division).
-inline Money PayOwn(const PayoffEntry& own, int outcome, Money amount) {
+[[gnu::always_inline]] inline Money PayOwn(const PayoffEntry& own, int outcome, Money amount) {
     if (outcome > 0) return PayThrough(own, amount);
     PayoffEntry& work = g.bets.Payoffs[0].Write();
     work.Amount = -1;
