@@ -92,11 +92,18 @@ void TakeBetDown(int seat) {
     g.bets.BetCannotStay = kOff;
 }
 
-void ReportBetChange(int seat) {
-    Request(seat, Money());
-    if (AmountOf(seat) == PrevOf(seat)) return;
+namespace {
+// "Same Bet" found the bet changed against the amount rolled: its checks and
+// the report, out of line, as most bets stand as they were.
+[[gnu::noinline]] void ReportSameBetChanged(int seat) {
     Rearrange(seat);
     Report(seat, "Same Bet");
+}
+}  // namespace
+
+void ReportBetChange(int seat) {
+    Request(seat, Money());
+    if (AmountOf(seat) != PrevOf(seat)) ReportSameBetChanged(seat);
 }
 
 void BetRemainder(int seat) {
