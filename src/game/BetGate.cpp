@@ -524,7 +524,7 @@ void ShowLimitNote(const Work& w) {
 
 // The gate: the request through the rules, the limits, the adjustment, the
 // bankroll and the vig, then applied, each step in its turn.
-[[gnu::noinline]] void Gate(int seat, int bet, Money requested) {
+[[gnu::always_inline]] inline void Gate(int seat, int bet, Money requested) {
     auto& b = g.bets;
     // Only the eight player seats bet, on bets 1..200: anything else changes nothing.
     if (seat < 1 || seat > 8 || bet < 1 || bet >= kBets) {
