@@ -130,6 +130,40 @@ TEST_F(TableBetsTest, SetBetToMaxAndFullOdds) {
     EXPECT_TRUE(fp.messages.shown.empty());
 }
 
+TEST_F(TableBetsTest, SetBetToMaxLeavesWhatTakingDownAndRaisingLeave) {
+    // The odds raised to their maximum in one call, and the same bet taken
+    // down (an empty one re-checked) and raised through the gate in two:
+    // the same bet and gate states, over the odds methods, points, flat
+    // bets, both sides, the seat's adjustment and a bet up before or not.
+    for (int method = 0; method <= 5; ++method)
+        for (int point : {4, 5, 6, 8, 9, 10})
+            for (int flat : {5, 10, 15, 35})
+                for (auto [flatBet, odds] : {std::pair{43, 44}, std::pair{46, 47}})
+                    for (int before : {0, 5}) {
+                        SetUp();
+                        g.autoplay.AutoAdjustBetAmounts[kSeat] = method % 3;
+                        g.bets.OddsCalcMethod = method;
+                        g.dice.Point = point;
+                        SetLineOddsPayoffs();
+                        g.bets.BetAmount[size_t(BS(flatBet, kSeat))] = flat;
+                        g.bets.BetAmount[size_t(BS(odds, kSeat))] = before;
+                        g.bets.TotalBetsUp[kSeat] = flat + before;
+                        const Globals start = g;
+                        SetBetToMax(kSeat, odds);
+                        const GateState once = GateState::Of(odds, fp);
+                        g = start;
+                        const int32_t notices = g.core.NoticeFlags;
+                        g.core.NoticeFlags = 0;
+                        g.core.MsgInputValue = -Money(before);
+                        PlaceBet(kSeat, odds);
+                        g.core.MsgInputValue = 9999999;
+                        PlaceBet(kSeat, odds);
+                        g.core.NoticeFlags = notices;
+                        EXPECT_EQ(once, GateState::Of(odds, fp))
+                            << method << " " << point << " " << flat << " " << odds << " " << before;
+                    }
+}
+
 TEST_F(TableBetsTest, RecheckPlayerBets) {
     g.bets.BetAmount[size_t(BS(49, kSeat))] = 800;
     g.bets.BetAmount[size_t(BS(33, kSeat))] = 10;
