@@ -691,9 +691,9 @@ void PrintRatios(const std::vector<Figure>& figures, double scale, int argc, cha
         const char *top, *bottom, *bar;
     };
     static const Ratio kRatios[] = {
-        {"eight-seats-scripts", "eight-seats-mixed", ">= 0.25"},
-        {"eight-seats-mixed", "reference", ">= 0.05"},
-        {"compile-30k", "compile-1k", "<= 1.5"},
+        {"eight-seats-scripts", "eight-seats-mixed", ">= 0.20"},
+        {"eight-seats-mixed", "reference", ">= 0.16"},
+        {"compile-30k", "compile-1k", "<= 1.3"},
         {"compile-30k-lists", "compile-1k-lists", "<= 1.3"},
     };
     for (const Ratio& q : kRatios) {
