@@ -228,6 +228,16 @@ constexpr RuleIndex IndexRules() {
 
 constexpr RuleIndex kRuleIndex = IndexRules();
 
+// No rule re-checks an odds bet: what a re-check of one leaves never
+// depends on its established amount (see StandingNow).
+constexpr bool NoRecheckRuleOnOdds() {
+    for (int bet = 0; bet <= kLastBet; ++bet)
+        if (bet_limits_detail::kFlatElements[size_t(bet)] >= 0 && kRuleIndex.rows[int(Direction::Recheck)][bet][0] >= 0)
+            return false;
+    return true;
+}
+static_assert(NoRecheckRuleOnOdds());
+
 // The first rule of the direction on the request's bet (1..kLastBet) that
 // refuses it. A re-check meets the rules only when the bet is found below
 // its established amount.
@@ -569,8 +579,9 @@ namespace {
 // - the table's settings (limits, vig and odds, checks, payoffs) and the
 //   seats' adjustment and bankroll settings: the settings generation, which
 //   every write of one bumps (core/Setting.h);
-// - the bet's own amount and established amount, the flat bet under an odds
-//   bet (where MaxBetReadsOf says its maximum reads it), the payoff entry of
+// - the bet's own amount, its established amount (but for an odds bet),
+//   the flat bet under an odds bet (where MaxBetReadsOf says its maximum
+//   reads it), the payoff entry of
 //   a bet whose entry the play writes (the line odds'), and what the point
 //   decides for the bet (whether it is a contract bet now, the entry its
 //   unit is taken from, the place whose odds multiple it takes), compared at
@@ -630,8 +641,12 @@ StandingRecheck* StandingNow(int seat, int bet) {
     const auto& b = std::as_const(g.bets);
     const size_t at = size_t(BS(bet, seat));
     StandingRecheck& k = standingRechecks[at];
+    // An odds bet (the one kind with a flat bet under it) is no contract
+    // bet, and no rule on it looks at its established amount: its re-check
+    // reads that amount nowhere, and a returned odds bet, which keeps it,
+    // is found standing as a decided one, which does not.
     if (k.generation != SettingsGeneration::Now() || b.BetAmount[at] != k.amount ||
-        b.EstablishedBets[at] != k.established || (k.flatAt >= 0 && b.BetAmount[size_t(k.flatAt)] != k.flat) ||
+        (k.flatAt < 0 ? b.EstablishedBets[at] != k.established : b.BetAmount[size_t(k.flatAt)] != k.flat) ||
         (PayoffPlayEntries::Has(size_t(bet)) && !SamePayoff(b.Payoffs[size_t(bet)], k.pay)) || !BankrollCovers(seat))
         return nullptr;
     if (g.dice.Point != k.point) {
