@@ -9,17 +9,18 @@
 #include "game/Payoffs.h"
 #include "core/BetIds.h"
 
-// The entry whose unit the bet pays at now: the line bets take that of
-// their point's family (none for a total that is not a point).
-inline int UnitEntry(int bet) {
+// The entry whose unit the bet pays at under `point`: the line bets take
+// that of their point's family (none for a total that is not a point).
+constexpr int UnitEntryAt(int bet, int point) {
     if (bet < bets::kPassLine || bet > bets::kDontPassOdds || bet == bets::kCome) return bet;
-    const int point = g.dice.Point;
     if (point == 0) return bet == bets::kPassLine ? bets::kCome : bet == bets::kDontPass ? bets::kDontCome : bet;
-    static constexpr int kFamilies[5] = {bets::kComePoints.first, bets::kComeOdds.first, 0, bets::kDontComePoints.first,
-                                         bets::kDontComeOdds.first};  // Come, Come Odds, -, Don't Come, Don't Come Odds
+    constexpr int kFamilies[5] = {bets::kComePoints.first, bets::kComeOdds.first, 0, bets::kDontComePoints.first,
+                                  bets::kDontComeOdds.first};  // Come, Come Odds, -, Don't Come, Don't Come Odds
     const int place = PointIndex(point);
     return place < 0 ? 0 : kFamilies[bet - bets::kPassLine] + place;
 }
+// The entry whose unit the bet pays at now.
+inline int UnitEntry(int bet) { return UnitEntryAt(bet, g.dice.Point); }
 
 // The adjustment itself, for a bet that stays on at an amount not paying
 // whole units.

@@ -52,6 +52,10 @@ struct Request {
 };
 
 bool PointOn() { return g.dice.Point > 0; }
+// The bet may not go below its established amount under `point` (see IsContractNow).
+constexpr bool IsContractAt(int bet, int point) {
+    return (bet == kPassLine && point > 0) || kComePoints.Has(bet) || bet == kSevenPoint7;
+}
 // The seat's amount on the bet, read through the const table so that the
 // row is not marked as written.
 Money AmountOn(int seat, int bet) { return std::as_const(g.bets.BetAmount)[size_t(BS(bet, seat))]; }
@@ -565,9 +569,7 @@ void ShowLimitNote(const Work& w) {
 
 }  // namespace
 
-bool IsContractNow(int bet) {
-    return (bet == kPassLine && PointOn()) || kComePoints.Has(bet) || bet == kSevenPoint7;
-}
+bool IsContractNow(int bet) { return IsContractAt(bet, g.dice.Point); }
 
 namespace {
 
@@ -619,6 +621,23 @@ std::array<StandingRecheck, size_t(kSeats) * (kLastBet + 1)> standingRechecks;
 StandingRecheck::ByPoint ByPointNow(int bet, const MaxBetReads& reads) {
     return {UnitEntry(bet), reads.place, IsContractNow(bet)};
 }
+// Whether what the point decides for a bet (ByPoint: its unit's entry, the
+// place whose odds multiple an odds bet takes, whether it is a contract
+// bet) is the same under every point: a re-check found standing then needs
+// no look at the point.
+constexpr std::array<bool, kLastBet + 1> PointFreeBets() {
+    std::array<bool, kLastBet + 1> free{};
+    for (int bet = 0; bet <= kLastBet; ++bet) {
+        const bool odds = bet_limits_detail::kFlatElements[size_t(bet)] >= 0;
+        free[size_t(bet)] = true;
+        for (int point = 0; point <= 12; ++point)
+            if (UnitEntryAt(bet, point) != UnitEntryAt(bet, 0) || IsContractAt(bet, point) != IsContractAt(bet, 0) ||
+                (odds && OddsPlaceAt(bet, point) != OddsPlaceAt(bet, 0)))
+                free[size_t(bet)] = false;
+    }
+    return free;
+}
+constexpr std::array<bool, kLastBet + 1> kPointFree = PointFreeBets();
 bool SamePayoff(const PayoffEntry& a, const PayoffEntry& b) {
     return a.Amount == b.Amount && a.Base == b.Base && a.Unit == b.Unit && a.Form == b.Form;
 }
@@ -649,7 +668,7 @@ StandingRecheck* StandingNow(int seat, int bet) {
         (k.flatAt < 0 ? b.EstablishedBets[at] != k.established : b.BetAmount[size_t(k.flatAt)] != k.flat) ||
         (PayoffPlayEntries::Has(size_t(bet)) && !SamePayoff(b.Payoffs[size_t(bet)], k.pay)) || !BankrollCovers(seat))
         return nullptr;
-    if (g.dice.Point != k.point) {
+    if (!kPointFree[size_t(bet)] && g.dice.Point != k.point) {
         if (!(ByPointNow(bet, MaxBetReadsOf(seat, bet)) == k.byPoint)) return nullptr;
         k.point = g.dice.Point;  // the same for the bet under this point too
     }

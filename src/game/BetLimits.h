@@ -52,12 +52,13 @@ constexpr bool Lays(int bet) { return bets::kDontComeOdds.Has(bet) || bet == bet
 // The point place (0..5) whose odds multiple the bet takes: the Come and
 // Don't Come odds their own number's, every other bet the point's (-1
 // without a point).
-inline int OddsPlaceOf(int bet) {  // bet 0..kLastBet
+constexpr int OddsPlaceAt(int bet, int point) {  // bet 0..kLastBet
     using namespace bets;
     if (kDontComeOdds.Has(bet)) return bet - kDontComeOdds.first;
     if (kComeOdds.Has(bet)) return bet - kComeOdds.first;
-    return PointIndex(g.dice.Point);
+    return PointIndex(point);
 }
+inline int OddsPlaceOf(int bet) { return OddsPlaceAt(bet, g.dice.Point); }
 
 inline MaxBetReads MaxBetReadsOf(int seat, int bet) {
     using namespace bet_limits_detail;
