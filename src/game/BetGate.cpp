@@ -52,6 +52,7 @@ struct Request {
 };
 
 bool PointOn() { return g.dice.Point > 0; }
+constexpr int kPointTotals = 13;  // the point: 0 (none) or a dice total
 // The bet may not go below its established amount under `point` (see IsContractNow).
 constexpr bool IsContractAt(int bet, int point) {
     return (bet == kPassLine && point > 0) || kComePoints.Has(bet) || bet == kSevenPoint7;
@@ -583,11 +584,12 @@ namespace {
 //   every write of one bumps (core/Setting.h);
 // - the bet's own amount, its established amount (but for an odds bet),
 //   the flat bet under an odds bet (where MaxBetReadsOf says its maximum
-//   reads it), the payoff entry of
-//   a bet whose entry the play writes (the line odds'), and what the point
-//   decides for the bet (whether it is a contract bet now, the entry its
-//   unit is taken from, the place whose odds multiple it takes), compared at
-//   each re-check;
+//   reads it) and the payoff entry of a bet whose entry the play writes
+//   (the line odds'), compared at each re-check;
+// - what the point decides for the bet (whether it is a contract bet now,
+//   the entry its unit is taken from, the place whose odds multiple it
+//   takes): a bet for which the point decides any of them keeps a re-check
+//   under each point, the others one under every point;
 // - the bankroll covering the seat's bets, tested at each re-check.
 // Buy and Lay bets (their vig) and the line odds without a point (they take
 // the last odds multiple set) are always worked out.
@@ -599,15 +601,10 @@ bool passInHyperDrive = false;
 struct StandingRecheck {
     uint64_t generation = 0;  // 0: none kept
     // The key: the bet's amounts and payoff, the flat bet under it (at
-    // flatAt, -1 for none), the point and what it decides for the bet.
+    // flatAt, -1 for none).
     Money amount, established, flat;
     PayoffEntry pay;
-    int32_t flatAt = -1, point = 0;
-    struct ByPoint {
-        int32_t unitEntry, oddsPlace;
-        bool contract;
-        bool operator==(const ByPoint&) const = default;
-    } byPoint{};
+    int32_t flatAt = -1;
     // What the steps wrote: each output GateOutputsWritten's mask named,
     // where it was written (`to`) and its value; an output left unwritten
     // goes to `unwritten`, so that leaving them takes no test. And whether
@@ -616,28 +613,45 @@ struct StandingRecheck {
     std::array<Money, GateOutputsWritten::kCount> values{};
     bool resetWorking = false;
 };
-std::array<StandingRecheck, size_t(kSeats) * (kLastBet + 1)> standingRechecks;
 
-StandingRecheck::ByPoint ByPointNow(int bet, const MaxBetReads& reads) {
-    return {UnitEntry(bet), reads.place, IsContractNow(bet)};
+// Whether what the point decides for a bet (its unit's entry, the place
+// whose odds multiple an odds bet takes, whether it is a contract bet) is
+// the same under every point.
+constexpr bool PointFree(int bet) {
+    const bool odds = bet_limits_detail::kFlatElements[size_t(bet)] >= 0;
+    for (int point = 0; point < kPointTotals; ++point)
+        if (UnitEntryAt(bet, point) != UnitEntryAt(bet, 0) || IsContractAt(bet, point) != IsContractAt(bet, 0) ||
+            (odds && OddsPlaceAt(bet, point) != OddsPlaceAt(bet, 0)))
+            return false;
+    return true;
 }
-// Whether what the point decides for a bet (ByPoint: its unit's entry, the
-// place whose odds multiple an odds bet takes, whether it is a contract
-// bet) is the same under every point: a re-check found standing then needs
-// no look at the point.
-constexpr std::array<bool, kLastBet + 1> PointFreeBets() {
-    std::array<bool, kLastBet + 1> free{};
+// Where each bet's kept re-checks lie: a point-free bet's one per seat
+// among the first records, any other bet's one per seat and point total
+// after them.
+struct RecheckPlaces {
+    std::array<int32_t, kLastBet + 1> first{};
+    bool byPoint[kLastBet + 1]{};
+    int32_t count = 0;
+};
+constexpr RecheckPlaces PlaceRechecks() {
+    RecheckPlaces places;
     for (int bet = 0; bet <= kLastBet; ++bet) {
-        const bool odds = bet_limits_detail::kFlatElements[size_t(bet)] >= 0;
-        free[size_t(bet)] = true;
-        for (int point = 0; point <= 12; ++point)
-            if (UnitEntryAt(bet, point) != UnitEntryAt(bet, 0) || IsContractAt(bet, point) != IsContractAt(bet, 0) ||
-                (odds && OddsPlaceAt(bet, point) != OddsPlaceAt(bet, 0)))
-                free[size_t(bet)] = false;
+        places.byPoint[bet] = !PointFree(bet);
+        places.first[size_t(bet)] = places.count;
+        places.count += kSeats * (places.byPoint[bet] ? kPointTotals : 1);
     }
-    return free;
+    return places;
 }
-constexpr std::array<bool, kLastBet + 1> kPointFree = PointFreeBets();
+constexpr RecheckPlaces kRecheckPlaces = PlaceRechecks();
+std::array<StandingRecheck, size_t(kRecheckPlaces.count)> standingRechecks;
+
+// The kept re-check of the seat's bet under the point now.
+StandingRecheck& RecheckOf(int seat, int bet) {
+    const size_t first = size_t(kRecheckPlaces.first[size_t(bet)]);
+    if (!kRecheckPlaces.byPoint[bet]) return standingRechecks[first + size_t(seat)];
+    return standingRechecks[first + size_t(seat) * kPointTotals + size_t(g.dice.Point)];
+}
+
 bool SamePayoff(const PayoffEntry& a, const PayoffEntry& b) {
     return a.Amount == b.Amount && a.Base == b.Base && a.Unit == b.Unit && a.Form == b.Form;
 }
@@ -647,19 +661,19 @@ bool BankrollCovers(int seat) {
            g.bets.TotalBetsUp[size_t(seat)] <= g.players.Bankroll[size_t(seat)];
 }
 // Whether a re-check of the seat's bet may be kept or found kept now: in a
-// pass in Hyper-Drive (HyperDrive() when the pass opened), a player seat and
-// a bet on the table.
+// pass in Hyper-Drive (HyperDrive() when the pass opened), a player seat, a
+// bet on the table and a point total.
 bool StandingMayBeKept(int seat, int bet) {
-    return passInHyperDrive && unsigned(seat - 1) < 8u && unsigned(bet - 1) < unsigned(kLastBet);
+    return passInHyperDrive && unsigned(seat - 1) < 8u && unsigned(bet - 1) < unsigned(kLastBet) &&
+           unsigned(g.dice.Point) < unsigned(kPointTotals);
 }
 
-// The kept re-check of the seat's bet if its key holds now. The parts of
-// the key that follow from the point are worked out only when it moved.
+// The kept re-check of the seat's bet if its key holds now.
 StandingRecheck* StandingNow(int seat, int bet) {
     if (!StandingMayBeKept(seat, bet)) return nullptr;
     const auto& b = std::as_const(g.bets);
     const size_t at = size_t(BS(bet, seat));
-    StandingRecheck& k = standingRechecks[at];
+    StandingRecheck& k = RecheckOf(seat, bet);
     // An odds bet (the one kind with a flat bet under it) is no contract
     // bet, and no rule on it looks at its established amount: its re-check
     // reads that amount nowhere, and a returned odds bet, which keeps it,
@@ -668,10 +682,6 @@ StandingRecheck* StandingNow(int seat, int bet) {
         (k.flatAt < 0 ? b.EstablishedBets[at] != k.established : b.BetAmount[size_t(k.flatAt)] != k.flat) ||
         (PayoffPlayEntries::Has(size_t(bet)) && !SamePayoff(b.Payoffs[size_t(bet)], k.pay)) || !BankrollCovers(seat))
         return nullptr;
-    if (!kPointFree[size_t(bet)] && g.dice.Point != k.point) {
-        if (!(ByPointNow(bet, MaxBetReadsOf(seat, bet)) == k.byPoint)) return nullptr;
-        k.point = g.dice.Point;  // the same for the bet under this point too
-    }
     return &k;
 }
 
@@ -696,15 +706,13 @@ void KeepIfStanding(int seat, int bet) {
     if (b.BetChange.Raw() != 0 || amount.Raw() < 0 || IsBuyBet(bet) || IsLayBet(bet) || reads.readsMultiple ||
         !BankrollCovers(seat))
         return;
-    StandingRecheck& k = standingRechecks[at];
+    StandingRecheck& k = RecheckOf(seat, bet);
     k.generation = SettingsGeneration::Now();
     k.amount = amount;
     k.established = b.EstablishedBets[at];
     k.flatAt = reads.flatAt;
     k.flat = reads.flatAt < 0 ? Money() : b.BetAmount[size_t(reads.flatAt)];
     k.pay = b.Payoffs[size_t(bet)];
-    k.point = g.dice.Point;
-    k.byPoint = ByPointNow(bet, reads);
     for (size_t n = 0; n < GateOutputsWritten::kCount; ++n) {
         const bool wrote = GateOutputsWritten::mask & (1u << n);
         k.to[n] = wrote ? GateOutputsWritten::where[n] : &unwritten;

@@ -12,6 +12,7 @@
 #include "core/TextHelpers.h"
 #include "core/BetIds.h"
 #include "game/Atm.h"
+#include "game/BetGate.h"
 #include "game/Decisions.h"
 #include "game/EventsLog.h"
 #include "game/Pacing.h"
@@ -302,6 +303,9 @@ void ActOnNewPoint() {
     const auto& a = g.autoplay;
     const int point = g.dice.Point;
     SetLineOddsPayoffs();
+    // The full odds start from the re-check of the empty line odds, which
+    // may find them standing as under this point before.
+    const SettlementPass pass;
     const BetTable& amounts = b.BetAmount;
     // A row nobody may hold (no mark) needs no look seat by seat; the loop
     // writes only the odds and the place bets, never a Don't Pass bet.

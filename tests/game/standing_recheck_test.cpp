@@ -51,11 +51,12 @@ struct Held {
     int seat, bet, amount;
 };
 // Bets of every kind on three seats: flat, odds on the line and on come
-// points, contract bets, propositions, the Fire bet, an empty bet.
+// points, contract bets, propositions, the Fire bet, an empty bet, empty
+// line odds over a pass line bet (as the full odds of a new point find them).
 constexpr Held kTable[] = {
     {1, 33, 12}, {1, 52, 5},  {1, 19, 10}, {1, 25, 20}, {1, 49, 5},  {1, 91, 5},  {1, 62, 5},  {2, 34, 12},
     {2, 43, 10}, {2, 44, 20}, {2, 55, 5},  {2, 89, 5},  {3, 46, 10}, {3, 47, 24}, {3, 22, 10}, {3, 28, 20},
-    {3, 16, 30}, {3, 10, 10}, {3, 35, 0},
+    {3, 16, 30}, {3, 10, 10}, {3, 35, 0},  {1, 43, 10}, {1, 44, 0},
 };
 
 // One input of the re-checks changed between rolls: each setting or input
