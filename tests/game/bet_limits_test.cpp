@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 #include <random>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "state/Globals.h"
 #include "program/Defaults.h"
@@ -224,6 +227,112 @@ TEST_F(BetLimitsTest, PropositionLimitFollowsEveryChangeOfItsInputs) {
         ASSERT_EQ(MaxBetAllowed(2, 53), 333) << c.what;
         c.edit();
         EXPECT_EQ(MaxBetAllowed(2, 53), c.expected) << c.what;
+    }
+}
+
+// The odds settings a user may choose, drawn with a seed: the method, the
+// three multiples, five checks, the cap and the payoffs of the Don't Come
+// Odds (13..18) and the Come Odds (25..30), each one field.
+struct OddsSettings {
+    static constexpr int kFields = 1 + 3 + 5 + 1 + 12;
+    int method = 0;
+    Money multiples[3], checks[5], cap;
+    int pays[12][2] = {};  // amount, base
+    void Draw(std::mt19937& rng) {
+        for (int field = 0; field < kFields; ++field) Draw(rng, field);
+    }
+    void Draw(std::mt19937& rng, int field) {
+        const auto pick = [&](const auto& from) {
+            return from[std::uniform_int_distribution<size_t>(0, std::size(from) - 1)(rng)];
+        };
+        const Money kMultiples[] = {1, 2, 3, 5, 10, Money::FromRaw(25000), Money::FromRaw(15000), Money::FromRaw(5000)};
+        const Money kChecks[] = {Money::FromRaw(2500), 1, 2, 5, 10, 25, 100, 500, 0};
+        const Money kCaps[] = {3000, 15, 40, 7, 100000};
+        const std::array<int, 2> kPays[] = {{2, 1}, {3, 2}, {6, 5}, {1, 2}, {2, 3}, {5, 6}, {7, 5}, {0, 1}, {1, 0}};
+        if (field == 0) method = std::uniform_int_distribution<int>(0, 6)(rng);
+        else if (field < 4) multiples[field - 1] = pick(kMultiples);
+        else if (field < 9) checks[field - 4] = pick(kChecks);
+        else if (field == 9) cap = pick(kCaps);
+        else std::tie(pays[field - 10][0], pays[field - 10][1]) = std::pair(pick(kPays)[0], pick(kPays)[1]);
+    }
+    // Drawn anew in every field, each different from `from`'s.
+    void DrawApart(std::mt19937& rng, const OddsSettings& from) {
+        for (int field = 0; field < kFields; ++field)
+            for (int tries = 0; tries < 50 && Same(from, field); ++tries) Draw(rng, field);
+    }
+    bool Same(const OddsSettings& o, int field) const {
+        if (field == 0) return method == o.method;
+        if (field < 4) return multiples[field - 1] == o.multiples[field - 1];
+        if (field < 9) return checks[field - 4] == o.checks[field - 4];
+        if (field == 9) return cap == o.cap;
+        return pays[field - 10][0] == o.pays[field - 10][0] && pays[field - 10][1] == o.pays[field - 10][1];
+    }
+    void Apply() const {
+        for (int field = 0; field < kFields; ++field) Apply(field);
+    }
+    void Apply(int field) const {
+        auto& b = g.bets;
+        if (field == 0) b.OddsCalcMethod = method;
+        else if (field == 1) b.OddsAllowed410 = multiples[0];
+        else if (field == 2) b.OddsAllowed59 = multiples[1];
+        else if (field == 3) b.OddsAllowed68 = multiples[2];
+        else if (field < 9) b.Denominations[size_t(field - 3)] = checks[field - 4];
+        else if (field == 9) b.MaxOddsBet = cap;
+        else {
+            const int i = field - 10, bet = i < 6 ? 13 + i : 19 + i;
+            b.Payoffs[size_t(bet)] = PayoffEntry{std::as_const(b.Payoffs)[size_t(bet)].Unit, pays[i][0], -1, pays[i][1]};
+        }
+    }
+};
+
+// Every odds bet's maximum and multiple, the line odds' after the point's
+// own odds have set the multiple.
+std::vector<Money> OddsMaximums() {
+    std::vector<Money> out;
+    for (int bet : {13, 14, 15, 16, 17, 18, 25, 26, 27, 28, 29, 30, 44, 47}) {
+        out.push_back(MaxBetAllowed(2, bet));
+        out.push_back(g.bets.OddsMultiple);
+    }
+    return out;
+}
+
+// The odds maximums after one setting is changed are those of a table
+// worked out under settings apart in every field and then set up with the
+// changed settings, over generated settings and flat bets: what the limits
+// derive from the settings follows each single change.
+TEST_F(BetLimitsTest, OddsMaximumsAfterAChangeAreThoseOfTheChangedSettings) {
+    std::mt19937 rng(4646);
+    for (int round = 0; round < 200; ++round) {
+        OddsSettings first;
+        first.Draw(rng);
+        OddsSettings changed = first;
+        const int field = std::uniform_int_distribution<int>(0, OddsSettings::kFields - 1)(rng);
+        changed.Draw(rng, field);
+        const int point = std::array{0, 4, 5, 6, 8, 9, 10}[std::uniform_int_distribution<size_t>(0, 6)(rng)];
+        const int flat = std::array{1, 5, 10, 15, 25, 100, 300}[std::uniform_int_distribution<size_t>(0, 6)(rng)];
+        const auto setUp = [&](const OddsSettings& settings) {
+            SetDefaultSettings();
+            g.dice.Point = point;
+            for (int f : {7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 24, 43, 46}) Flat(f, flat + f % 3);
+            settings.Apply();
+            if (point != 0) SetLineOddsPayoffs();
+        };
+        const auto maximums = [] {
+            g.bets.OddsMultiple = 2;
+            return OddsMaximums();
+        };
+        setUp(first);
+        maximums();
+        changed.Apply(field);
+        if (point != 0) SetLineOddsPayoffs();
+        const std::vector<Money> afterChange = maximums();
+        OddsSettings apart = changed;
+        apart.DrawApart(rng, changed);
+        setUp(apart);
+        maximums();
+        changed.Apply();
+        if (point != 0) SetLineOddsPayoffs();
+        ASSERT_EQ(afterChange, maximums()) << "round " << round << " field " << field;
     }
 }
 
