@@ -630,15 +630,15 @@ constexpr bool PointFree(int bet) {
 // after them.
 struct RecheckPlaces {
     std::array<int32_t, kLastBet + 1> first{};
-    bool byPoint[kLastBet + 1]{};
+    std::array<bool, kLastBet + 1> byPoint{};
     int32_t count = 0;
 };
 constexpr RecheckPlaces PlaceRechecks() {
     RecheckPlaces places;
     for (int bet = 0; bet <= kLastBet; ++bet) {
-        places.byPoint[bet] = !PointFree(bet);
+        places.byPoint[size_t(bet)] = !PointFree(bet);
         places.first[size_t(bet)] = places.count;
-        places.count += kSeats * (places.byPoint[bet] ? kPointTotals : 1);
+        places.count += kSeats * (places.byPoint[size_t(bet)] ? kPointTotals : 1);
     }
     return places;
 }
@@ -648,7 +648,7 @@ std::array<StandingRecheck, size_t(kRecheckPlaces.count)> standingRechecks;
 // The kept re-check of the seat's bet under the point now.
 StandingRecheck& RecheckOf(int seat, int bet) {
     const size_t first = size_t(kRecheckPlaces.first[size_t(bet)]);
-    if (!kRecheckPlaces.byPoint[bet]) return standingRechecks[first + size_t(seat)];
+    if (!kRecheckPlaces.byPoint[size_t(bet)]) return standingRechecks[first + size_t(seat)];
     return standingRechecks[first + size_t(seat) * kPointTotals + size_t(g.dice.Point)];
 }
 

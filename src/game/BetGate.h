@@ -20,10 +20,10 @@ void RecheckAndRaise(int seat, int bet, Money raise);
 bool IsContractNow(int bet);
 
 // While one lives (a pass over the decisions of a roll, or the full odds of
-// a new point), a re-check in
-// Hyper-Drive of a bet found standing before, with nothing it reads changed
-// (the settings generation among it), leaves the states its steps wrote
-// then without being worked out again (see BetGate.cpp).
+// a new point), a re-check in Hyper-Drive of a bet found standing before,
+// with nothing it reads changed (the settings generation among it), leaves
+// the states its steps wrote then without being worked out again (see
+// BetGate.cpp).
 struct SettlementPass {
     SettlementPass();
     ~SettlementPass();
