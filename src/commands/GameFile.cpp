@@ -537,7 +537,7 @@ void SeatBlock(S& s, Globals& G, int32_t& seat, FileRefs& f) {
     for (auto* a : {&st.BetsDecidedStats, &st.BetsWonStats, &st.BetsLostStats})
         s.PackedCur(32, 3000, [&](int v) -> Money& {
             const int span = v / 600, bet = 1 + (v % 600) / 6, stat = 1 + v % 6;
-            return (*a)[size_t(seat + 9 * span + 45 * bet + 4545 * stat)];
+            return (*a)[BetStatIndex(seat, span, bet, stat)];
         });
     s.PackedCur(32, 30, [&](int v) -> Money& { return st.ComePointResults[size_t(seat + 9 * (v / 6) + 45 * (v % 6))]; });
     s.One([&] {

@@ -10,7 +10,7 @@
 
 // Element of BetsDecidedStats / BetsWonStats / BetsLostStats.
 inline constexpr size_t BetStatIndex(int seat, int span, int bet, int stat) {
-    return size_t(SpanSeat(seat, span) + bet * 45 + stat * 4545);
+    return BetResultTable::Index(seat, span, bet, stat);
 }
 // Element of ComePointResults for the Come point bets 19..24.
 inline constexpr size_t ComePointResultIndex(int seat, int span, int bet) {
@@ -45,7 +45,7 @@ inline void Count(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero, 
 // non-zero lowest): a value that does not raise the hand's highest or lower
 // its lowest cannot move the session's either.
 [[gnu::always_inline]] inline void CountHandAndSession(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero) {
-    constexpr size_t kStride = BetStatIndex(0, 0, 0, 1), kSession = size_t(SpanSeat(0, 2));
+    constexpr size_t kStride = BetStatIndex(0, 0, 0, 1), kSession = BetStatIndex(0, 2, 0, 0);
     Money* const session = row + kSession;
     row[kStatCount * kStride] += 1;
     session[kStatCount * kStride] += 1;
@@ -81,7 +81,7 @@ inline void Count(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero, 
 // written), `nested` whether the row's hand figures sit within its session's.
 [[gnu::always_inline]] inline void CountSpans(Money* row, Money v, Money sessionRoll, Money allRoll,
                                               bool lowOnlyAboveZero, bool joined, bool nested) {
-    constexpr size_t kSession = size_t(SpanSeat(0, 2)), kAll = size_t(SpanSeat(0, 4));
+    constexpr size_t kSession = BetStatIndex(0, 2, 0, 0), kAll = BetStatIndex(0, 4, 0, 0);
     if (nested) {
         CountHandAndSession(row, v, sessionRoll, lowOnlyAboveZero);
     } else {

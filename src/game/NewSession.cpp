@@ -24,44 +24,52 @@ namespace {
 
 template <class C> void Zero(C& c) { std::fill(c.begin(), c.end(), typename C::value_type{}); }
 
+// Where an array's elements of a seat, span and k lie: base + seat +
+// span * spanStride + k * kStride.
+struct SpanLayout {
+    int kStride = 45, spanStride = kSeats, base = 0;
+    size_t At(int seat, int span, int k) const { return size_t(base + seat + spanStride * span + kStride * k); }
+};
+
 // Copies span `from` into span `to`, or clears a span, for every seat 0..8
-// of an array whose elements are seat + 9 * span + stride * k.
-template <class C> void CopySpan(C& c, int from, int to, int stride, int firstK, int lastK) {
+// and k in [firstK, lastK] of an array laid out as `at` says.
+template <class C> void CopySpan(C& c, int from, int to, SpanLayout at, int firstK, int lastK) {
     for (int k = firstK; k <= lastK; ++k)
         for (int seat = 0; seat < kSeats; ++seat) {
-            const size_t src = size_t(SpanSeat(seat, from) + stride * k);
-            const size_t dst = size_t(SpanSeat(seat, to) + stride * k);
+            const size_t src = at.At(seat, from, k), dst = at.At(seat, to, k);
             if (src < c.size() && dst < c.size()) c[dst] = c[src];
         }
 }
-template <class C> void ClearSpan(C& c, int span, int stride, int firstK, int lastK) {
+template <class C> void ClearSpan(C& c, int span, SpanLayout at, int firstK, int lastK) {
     for (int k = firstK; k <= lastK; ++k)
         for (int seat = 0; seat < kSeats; ++seat) {
-            const size_t e = size_t(SpanSeat(seat, span) + stride * k);
+            const size_t e = at.At(seat, span, k);
             if (e < c.size()) c[e] = typename C::value_type{};
         }
 }
 
 // The statistics that a session hands on to the last-session span, each
-// with its stride and range of k (bets, events, totals and kinds).
+// with its layout and range of k (bets, events, totals and kinds).
 template <class F> void ForEachSessionStatistic(F f) {
     auto& d = g.dice;
     auto& st = g.stats;
-    f(d.ComeOutResults, 45, 0, 32);   // totals 2..12 of kinds 1..3
-    f(d.HandCount, 45, 0, 0);
-    f(d.RollCount, 45, 0, 0);
-    f(d.MostRollsInHand, 45, 0, 0);
-    f(d.MostComeOutRollsInHand, 45, 0, 0);
-    f(d.MostPassesInHand, 45, 0, 0);
-    f(d.MostMissesInHand, 45, 0, 0);
+    f(d.ComeOutResults, SpanLayout{}, 0, 32);   // totals 2..12 of kinds 1..3
+    f(d.HandCount, SpanLayout{}, 0, 0);
+    f(d.RollCount, SpanLayout{}, 0, 0);
+    f(d.MostRollsInHand, SpanLayout{}, 0, 0);
+    f(d.MostComeOutRollsInHand, SpanLayout{}, 0, 0);
+    f(d.MostPassesInHand, SpanLayout{}, 0, 0);
+    f(d.MostMissesInHand, SpanLayout{}, 0, 0);
     for (int stat = 1; stat <= 6; ++stat) {
-        const int first = 4545 * stat / 45 + 1;   // bet 1 of the statistic
-        f(st.BetsDecidedStats, 45, first, first + 90);
-        f(st.BetsWonStats, 45, first, first + 90);
-        f(st.BetsLostStats, 45, first, first + 90);
+        // Bets 1..91 of the statistic.
+        const SpanLayout bets{int(BetResultTable::kBetStride), int(BetResultTable::kSpanStride),
+                              int(BetResultTable::Index(0, 0, 0, stat))};
+        f(st.BetsDecidedStats, bets, 1, 91);
+        f(st.BetsWonStats, bets, 1, 91);
+        f(st.BetsLostStats, bets, 1, 91);
     }
-    f(d.RollEventCounts, 45, 0, 90);
-    f(st.ComePointResults, 45, 0, 5);
+    f(d.RollEventCounts, SpanLayout{}, 0, 90);
+    f(st.ComePointResults, SpanLayout{}, 0, 5);
 }
 
 void LogSessionHeader(bool logExisted) {
@@ -128,12 +136,12 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
     if (preserveGames == -1) {
         if (d.RollEventCounts[0] > 0) SaveLastShooterStats();
         if (d.RollEventCounts[18] > 0) {
-            ForEachSessionStatistic([](auto& c, int stride, int first, int last) { CopySpan(c, 2, 3, stride, first, last); });
-            for (auto* a : {&p.BeginningBankroll, &p.Bankroll, &p.BankrollHigh, &p.BankrollLow}) CopySpan(*a, 2, 3, 45, 0, 0);
+            ForEachSessionStatistic([](auto& c, SpanLayout at, int first, int last) { CopySpan(c, 2, 3, at, first, last); });
+            for (auto* a : {&p.BeginningBankroll, &p.Bankroll, &p.BankrollHigh, &p.BankrollLow}) CopySpan(*a, 2, 3, SpanLayout{}, 0, 0);
         }
-        ForEachSessionStatistic([](auto& c, int stride, int first, int last) {
-            ClearSpan(c, 0, stride, first, last);
-            ClearSpan(c, 2, stride, first, last);
+        ForEachSessionStatistic([](auto& c, SpanLayout at, int first, int last) {
+            ClearSpan(c, 0, at, first, last);
+            ClearSpan(c, 2, at, first, last);
         });
     } else {
         for (auto* c : {&d.RollEventCounts.Settled(), &d.ComeOutResults.Settled()}) Zero(*c);

@@ -357,16 +357,18 @@ void SettlePoint() {
 
 namespace {
 
-// Moves N side-by-side entries of span 0 from `run` on to span 1 and
-// clears them.
-template <int N, class T> void MoveSpan(T* run) {
+// Moves N side-by-side entries of span 0 from `run` on to span 1, `Span`
+// entries on, and clears them.
+template <int N, size_t Span = 9, class T> void MoveSpan(T* run) {
     static_assert(std::is_trivially_copyable_v<T>);
-    std::memcpy(run + 9, run, N * sizeof(T));
+    std::memcpy(run + Span, run, N * sizeof(T));
     std::memset(static_cast<void*>(run), 0, N * sizeof(T));
 }
-// Clears N side-by-side entries of span 1 from `run` on, whose span 0 is
-// zero already.
-template <int N, class T> void ClearLastSpan(T* run) { std::memset(static_cast<void*>(run + 9), 0, N * sizeof(T)); }
+// Clears N side-by-side entries of span 1, `Span` entries on from `run`,
+// whose span 0 is zero already.
+template <int N, size_t Span = 9, class T> void ClearLastSpan(T* run) {
+    std::memset(static_cast<void*>(run + Span), 0, N * sizeof(T));
+}
 
 // Walks the bets whose rows of one result table hold figures, from its
 // marks: moved(bet) for those of this hand (and perhaps the last one),
@@ -391,11 +393,16 @@ template <class Moved, class Cleared>
     thisHand.Clear();
 }
 
+// A bet's row of a result table: its cell of seat 0, span 0 and statistic 0.
+constexpr size_t BetRow(int bet) { return BetResultTable::Index(0, 0, bet, 0); }
+// The distance from a result table's span 0 to its span 1.
+constexpr size_t kSpan = BetResultTable::kSpanStride;
+
 // Calls f(entry) for the entry of statistics 1 to 6 of a bet's row,
 // written out; `bet` is the row at statistic 0.
 template <class F> [[gnu::always_inline]] inline void ForBetStats(Money* bet, F f) {
     [&]<int... S>(std::integer_sequence<int, S...>) {
-        (f(bet + 4545 * (S + 1)), ...);
+        (f(bet + BetResultTable::kStatStride * (S + 1)), ...);
     }(std::make_integer_sequence<int, 6>{});
 }
 
@@ -424,8 +431,8 @@ template <int N> void MoveBetResults(StatsState& st, int first) {
     ForBetResultTables(st, first, [](Money* table, BetResultTable::Rows& thisHand,
                                      BetResultTable::Rows& lastHand) __attribute__((always_inline)) {
         TakeHeldBets(
-            thisHand, lastHand, [table](int bet) { ForBetStats(table + 45 * bet, [](Money* e) { MoveSpan<N>(e); }); },
-            [table](int bet) { ForBetStats(table + 45 * bet, [](Money* e) { ClearLastSpan<N>(e); }); });
+            thisHand, lastHand, [table](int bet) { ForBetStats(table + BetRow(bet), [](Money* e) { MoveSpan<N, kSpan>(e); }); },
+            [table](int bet) { ForBetStats(table + BetRow(bet), [](Money* e) { ClearLastSpan<N, kSpan>(e); }); });
     });
     if (comePointsHeld)
         for (int bet = 0; bet < 6; ++bet) MoveSpan<N>(st.ComePointResults.data() + first + 45 * bet);
@@ -611,7 +618,7 @@ void MoveEventCounts(const EventRows& r, unsigned seats) {
         case 1: MoveEventColumns<1>(r, seats); break;
         case 2: MoveEventColumns<2>(r, seats); break;
         case 3: MoveEventColumns<3>(r, seats); break;
-        default: ForEventRows(r, MoveSpan<kSeats, int64_t>, ClearLastSpan<kSeats, int64_t>); break;
+        default: ForEventRows(r, MoveSpan<kSeats, 9, int64_t>, ClearLastSpan<kSeats, 9, int64_t>); break;
     }
 }
 
@@ -693,13 +700,13 @@ void SaveLastShooterStats() {
             ForBetStats(row, [&](Money* entry) {
                 for (int k = 0; k < seatedCount; ++k) {
                     Money* now = entry + seatedList[k];
-                    now[9] = *now;
+                    now[BetResultTable::kSpanStride] = *now;
                     *now = Money();
                 }
             });
         };
         ForBetResultTables(st, 0, [&](Money* table, BetResultTable::Rows& thisHand, BetResultTable::Rows& lastHand) {
-            auto moveBet = [&](int bet) { moveRow(table + 45 * bet); };
+            auto moveBet = [&](int bet) { moveRow(table + BetRow(bet)); };
             TakeHeldBets(thisHand, lastHand, moveBet, moveBet);
         });
     }

@@ -4,11 +4,15 @@
 
 namespace {
 
-constexpr size_t kStat = 4545, kSession = 18, kAll = 36;
+using T = BetResultTable;
+// A bet's statistic of seat 0 in spans 2 and 4, from the cell of seat 0,
+// span 0 and statistic 0 of the bet.
+constexpr size_t kSession = T::Index(0, 2, 0, 0), kAll = T::Index(0, 4, 0, 0);
 // The statistics kept as a base joined with the session's: number, total,
 // highest, lowest and last amount, each with its place in the base.
 constexpr int kJoined[] = {1, 2, 3, 4, 6};
-constexpr size_t kBaseRows = std::size(kJoined) * 909;
+// The base: seat + 9 * place + 45 * bet.
+constexpr size_t kBaseBet = std::size(kJoined) * 9, kBaseRows = kBaseBet * T::kBetRows;
 
 // The lowest of two lows, a zero meaning none yet.
 Money LowerLow(Money a, Money b) {
@@ -18,11 +22,11 @@ Money LowerLow(Money a, Money b) {
 }
 
 // Calls f(stat, base, row) for each joined statistic of a bet: `base` its
-// nine seats' base, `row` the table's cells of the bet and statistic.
+// nine seats' base, `row` the table's cells of the bet and statistic in span 0.
 template <class Row, class Base, class F> void ForJoined(Row* cells, Base* base, int bet, F f) {
     for (size_t k = 0; k < std::size(kJoined); ++k) {
         const int stat = kJoined[k];
-        f(stat, base + k * 909 + size_t(bet) * 9, cells + size_t(45 * bet) + kStat * size_t(stat));
+        f(stat, base + size_t(bet) * kBaseBet + k * 9, cells + T::Index(0, 0, bet, stat));
     }
 }
 
@@ -38,7 +42,7 @@ void BetResultTable::SettleRows() const {
     const Rows rows = behind_ | HeldRows();
     for (int bet = 0; bet < kBetRows; ++bet) {
         if (!rows.Has(bet)) continue;
-        const Money* count = cells_.data() + size_t(45 * bet) + kStat + kSession;
+        const Money* count = cells_.data() + Index(0, 2, bet, kStatCount);
         ForJoined(cells_.data(), base_.data(), bet, [count](int stat, const Money* base, Money* row) {
             for (size_t seat = 0; seat < 9; ++seat) {
                 const Money session = row[kSession + seat];
@@ -68,12 +72,13 @@ void BetResultTable::SettleRows() const {
 bool BetResultTable::TakeBase() {
     base_.resize(kBaseRows);
     for (int bet = 0; bet < kBetRows; ++bet) {
-        const Money* count = cells_.data() + size_t(45 * bet) + kStat + kSession;
+        const Money* count = cells_.data() + Index(0, 2, bet, kStatCount);
         bool joins = true;
         for (size_t seat = 0; bet != 0 && seat < 9; ++seat) {
-            const Money* row = cells_.data() + size_t(45 * bet) + seat;
-            const Money high = row[kStat * kStatHigh], sessionHigh = row[kStat * kStatHigh + kSession];
-            const Money low = row[kStat * kStatLow], sessionLow = row[kStat * kStatLow + kSession];
+            const Money* highs = cells_.data() + Index(int(seat), 0, bet, kStatHigh);
+            const Money* lows = cells_.data() + Index(int(seat), 0, bet, kStatLow);
+            const Money high = highs[0], sessionHigh = highs[kSession];
+            const Money low = lows[0], sessionLow = lows[kSession];
             joins = joins && !(high > sessionHigh) && !(sessionHigh < Money()) && LowerLow(sessionLow, low) == sessionLow;
         }
         ForJoined(cells_.data(), base_.data(), bet, [&](int stat, Money* base, const Money* row) {

@@ -1,8 +1,10 @@
 // One table of bet result statistics (decided, won or lost bets), laid out
-// seat + 9 * span + 45 * bet + 4545 * stat: seats 0..8, spans 0 this hand,
-// 1 last hand, 2 this session, 3 last session, 4 all sessions, bets
-// 0..100, statistics 1..6 (number, total, highest, lowest, roll number of
-// the last one, last amount).
+// seat + 9 * stat + 63 * span + 315 * bet (Index): seats 0..8, statistics
+// 1..6 (number, total, highest, lowest, roll number of the last one, last
+// amount), spans 0 this hand, 1 last hand, 2 this session, 3 last session,
+// 4 all sessions, bets 0..100. A bet's figures for one span lie side by
+// side, so a decided bet and the hand's end touch a few cache lines of one
+// block, not cells a statistic's whole table apart.
 //
 // While bets are decided the number, total, highest, lowest and last amount
 // of the all-sessions span are kept as a base (the figures from before) joined
@@ -38,8 +40,16 @@ public:
     using iterator = Money*;
     using const_iterator = const Money*;
 
-    static constexpr size_t kCells = 4545 * 7;
     static constexpr int kBetRows = 101;
+    // The distance between cells one statistic, span or bet apart.
+    static constexpr size_t kStatStride = 9, kSpanStride = 7 * kStatStride, kBetStride = 5 * kSpanStride;
+    static constexpr size_t kCells = kBetRows * kBetStride;
+    // The cell of a seat 0..8, span 0..4, bet 0..100 and statistic 0..6.
+    static constexpr size_t Index(int seat, int span, int bet, int stat) {
+        return size_t(seat) + kStatStride * size_t(stat) + kSpanStride * size_t(span) + kBetStride * size_t(bet);
+    }
+    // Whether a cell is one of span 4 (all sessions).
+    static constexpr bool InAllSessions(size_t i) { return i % kBetStride >= 4 * kSpanStride; }
     // A set of the table's bet rows 0..100.
     using Rows = BasicBetRows<kBetRows>;
 
@@ -81,7 +91,7 @@ public:
         return cells_.data();
     }
     const Money& operator[](size_t i) const {
-        if (i % 45 >= 36) Settle();
+        if (InAllSessions(i)) Settle();
         return cells_[i];
     }
     Money& operator[](size_t i) {
@@ -173,7 +183,7 @@ private:
 
     mutable std::vector<Money> cells_;
     // The all-sessions number, total, highest, lowest and last amount from
-    // before the session's figures: 909 per statistic, bet * 9 + seat.
+    // before the session's figures: seat + 9 * statistic + 45 * bet.
     std::vector<Money> base_;
     // Rows counted in earlier hands whose all-sessions cells may be behind
     // (with HandRows), and the count of decided bets they were last brought

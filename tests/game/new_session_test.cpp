@@ -39,14 +39,14 @@ TEST_F(NewSessionTest, PreservedStatisticsMoveToTheLastSession) {
     d.RollEventCounts[size_t(1 + 18 + 45 * 7)] = 6;   // seat 1, current session, event 7
     d.RollEventCounts[18] = 10;
     d.HandCount[size_t(SpanSeat(1, 2))] = 3;
-    g.stats.BetsWonStats[size_t(1 + 18 + 45 * 43 + 4545 * 2)] = 40;
+    g.stats.BetsWonStats[BetResultTable::Index(1, 2, 43, kStatTotal)] = 40;
     g.players.Bankroll[size_t(SpanSeat(1, 2))] = 250;
     NewSession(-1, 0, -1, 0);
     EXPECT_EQ(d.RollEventCounts[size_t(1 + 27 + 45 * 7)], 6);
     EXPECT_EQ(d.RollEventCounts[size_t(1 + 18 + 45 * 7)], 0);
     EXPECT_EQ(d.HandCount[size_t(SpanSeat(1, 3))], 3);
-    EXPECT_EQ(g.stats.BetsWonStats[size_t(1 + 27 + 45 * 43 + 4545 * 2)], Money(40));
-    EXPECT_EQ(g.stats.BetsWonStats[size_t(1 + 18 + 45 * 43 + 4545 * 2)], Money());
+    EXPECT_EQ(g.stats.BetsWonStats[BetResultTable::Index(1, 3, 43, kStatTotal)], Money(40));
+    EXPECT_EQ(g.stats.BetsWonStats[BetResultTable::Index(1, 2, 43, kStatTotal)], Money());
     EXPECT_EQ(g.players.Bankroll[size_t(SpanSeat(1, 3))], Money(250));
 
     // A session without a roll leaves the last session as it was.

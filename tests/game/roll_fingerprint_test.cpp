@@ -90,9 +90,9 @@ TEST(RollFingerprint, ALongMixedSessionEndsAsItAlwaysHas) {
     f.Table(g.bets.BetAmount);
     f.Table(g.bets.TotalBetsUp);
     f.Table(g.bets.BetStreaks);
-    f.Table(g.stats.BetsDecidedStats);
-    f.Table(g.stats.BetsWonStats);
-    f.Table(g.stats.BetsLostStats);
+    f.ResultTable(g.stats.BetsDecidedStats);
+    f.ResultTable(g.stats.BetsWonStats);
+    f.ResultTable(g.stats.BetsLostStats);
     f.Table(g.stats.ComePointResults);
     f.Table(g.dice.RollEventCounts);
     f.Table(g.dice.ComeOutResults);

@@ -32,7 +32,7 @@ protected:
     Money& Now(int bet, int seat = 1) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
     Money& Before(int bet, int seat = 1) { return g.bets.PrevBetAmount[size_t(BS(bet, seat))]; }
     void LostOnLastRoll(int bet, int seat = 1) {
-        g.stats.BetsLostStats[size_t(seat + 18 + 45 * bet + 4545 * 5)] = 12;
+        g.stats.BetsLostStats[BetResultTable::Index(seat, 2, bet, kStatLastRoll)] = 12;
     }
     // Draws of 0..n-1 from a fixed seed, for varied tables.
     static auto Draws(uint32_t seed) {
@@ -188,7 +188,7 @@ TEST_F(RollReportTest, BetLinesAsEverySeatAndRowLookedAtInFull) {
         const Money come = b.PrevBetAmount[size_t(BS(45, seat))], dontCome = b.PrevBetAmount[size_t(BS(48, seat))];
         static constexpr int kComeOn[13] = {0, 0, 0, 0, 19, 20, 21, 0, 22, 23, 24, 0, 0};
         const int comeTo = kComeOn[g.dice.DiceTotal], dontComeTo = comeTo ? comeTo - 12 : 0;
-        const bool lost = g.stats.BetsLostStats[size_t(seat + 18 + 45 * bet + 4545 * 5)] == 12;
+        const bool lost = g.stats.BetsLostStats[BetResultTable::Index(seat, 2, bet, kStatLastRoll)] == 12;
         const bool comeMoved = bet == comeTo && come > 0, dontComeMoved = bet == dontComeTo && dontCome > 0;
         const bool hadBoxBet = (bet == 45 && come > 0) || (bet == 48 && dontCome > 0);
         const std::string who = "      " + names[seat], name = b.BetName[size_t(bet)];

@@ -208,7 +208,7 @@ TEST_F(RollStatsTest, HandEndMovesTheBetResultsOfSeatedSeatsOnly) {
             for (int bet : {1, 43, 91})
                 for (int stat = 1; stat <= 6; ++stat)
                     for (int span : {0, 1}) {
-                        const size_t i = size_t(seat + 9 * span + 45 * bet + 4545 * stat);
+                        const size_t i = BetResultTable::Index(seat, span, bet, stat);
                         g.stats.BetsDecidedStats[i] = g.stats.BetsWonStats[i] = g.stats.BetsLostStats[i] = value(seat, span, bet, stat);
                     }
         SaveLastShooterStats();
@@ -217,10 +217,10 @@ TEST_F(RollStatsTest, HandEndMovesTheBetResultsOfSeatedSeatsOnly) {
             const bool moves = seat == 0 || std::find(seated.begin(), seated.end(), seat) != seated.end();
             for (int bet : {1, 43, 91})
                 for (int stat = 1; stat <= 6; ++stat) {
-                    const size_t i = size_t(seat + 45 * bet + 4545 * stat);
+                    const size_t i = BetResultTable::Index(seat, 0, bet, stat);
                     for (const auto* table : {&g.stats.BetsDecidedStats, &g.stats.BetsWonStats, &g.stats.BetsLostStats}) {
                         EXPECT_EQ((*table)[i], moves ? Money() : value(seat, 0, bet, stat)) << seat << " " << bet;
-                        EXPECT_EQ((*table)[i + 9], value(seat, moves ? 0 : 1, bet, stat)) << seat << " " << bet;
+                        EXPECT_EQ((*table)[BetResultTable::Index(seat, 1, bet, stat)], value(seat, moves ? 0 : 1, bet, stat)) << seat << " " << bet;
                     }
                 }
         }
@@ -265,7 +265,7 @@ TEST_F(RollStatsTest, HandEndMovesEveryFilledRow) {
                     for (int seat = 0; seat < kSeats; ++seat) {
                         if (!isMoving(seat)) continue;
                         const size_t i = BetStatIndex(seat, 0, bet, stat);
-                        (*table)[i + 9] = (*table)[i];
+                        (*table)[BetStatIndex(seat, 1, bet, stat)] = (*table)[i];
                         (*table)[i] = Money();
                     }
         for (int bet = 19; bet <= 24; ++bet)

@@ -208,7 +208,7 @@ TEST_F(SeatsTest, MovingExchangesTheWholeRecord) {
     Bet(150, 5) = 7;                                        // a checkstack
     g.players.CheckStackNames[size_t(5 + 9 * 50)] = "Rent";
     g.players.CheckStackSlots[2][5] = 150;
-    g.stats.BetsWonStats[size_t(1 + 9 * 2 + 45 * 43 + 4545 * 3)] = 4;
+    g.stats.BetsWonStats[BetResultTable::Index(1, 2, 43, kStatHigh)] = 4;
     g.dice.RollEventCounts[size_t(5 + 9 * 4 + 45 * 7)] = 12;
     g.autobet.ScriptLines[1] = {"bet 5 on passline"};
     g.autoplay.AutoPassDice[5] = kOn;
@@ -226,7 +226,7 @@ TEST_F(SeatsTest, MovingExchangesTheWholeRecord) {
     EXPECT_EQ(p.CheckStackNames[size_t(1 + 9 * 50)], "Rent");
     EXPECT_EQ(p.CheckStackSlots[2][1], 150);
     EXPECT_EQ(p.CheckStackSlots[2][5], 102);
-    EXPECT_EQ(g.stats.BetsWonStats[size_t(5 + 9 * 2 + 45 * 43 + 4545 * 3)], Money(4));
+    EXPECT_EQ(g.stats.BetsWonStats[BetResultTable::Index(5, 2, 43, kStatHigh)], Money(4));
     EXPECT_EQ(g.dice.RollEventCounts[size_t(1 + 9 * 4 + 45 * 7)], 12);
     EXPECT_EQ(g.autobet.ScriptLines[5], std::vector<std::string>{"bet 5 on passline"});
     EXPECT_EQ(g.autoplay.AutoPassDice[1], kOn);

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string>
 
+#include "state/BetResultTable.h"
+
 struct Fingerprint {
     uint64_t h = 1469598103934665603ULL;
     void Bytes(const void* p, size_t n) {
@@ -14,6 +16,14 @@ struct Fingerprint {
     }
     template <class C> void Table(const C& c) { Bytes(std::data(c), std::size(c) * sizeof(*std::data(c))); }
     template <class T> void Value(const T& v) { Bytes(&v, sizeof v); }
+    // A bet result table's cells seat by seat, then span, bet and statistic
+    // (the order of the game file), whatever their order in memory.
+    void ResultTable(const BetResultTable& t) {
+        for (int stat = 0; stat < 7; ++stat)
+            for (int bet = 0; bet < BetResultTable::kBetRows; ++bet)
+                for (int span = 0; span < 5; ++span)
+                    for (int seat = 0; seat < 9; ++seat) Value(t[BetResultTable::Index(seat, span, bet, stat)]);
+    }
     void Text(const std::string& s) { Bytes(s.data(), s.size() + 1); }
     std::string Hex() const {
         char b[17];

@@ -50,7 +50,9 @@ int RollEvent(double v) {
 
 struct BetFigures {
     int s, c, b, period, aspect, q;
-    double X(const BetResultTable& v, int k) const { return D(v.at(size_t(c + 45 * b + 4545 * k))); }
+    // The cell of statistic k of the bet, the seat and the period's span.
+    size_t Cell(int k) const { return BetResultTable::Index(s, c / kSeats, b, k); }
+    double X(const BetResultTable& v, int k) const { return D(v.at(Cell(k))); }
     double Dk(int k) const { return X(g.stats.BetsDecidedStats, k); }
     double Wk(int k) const { return X(g.stats.BetsWonStats, k); }
     double Lk(int k) const { return X(g.stats.BetsLostStats, k); }
@@ -78,7 +80,7 @@ struct BetFigures {
     }
     // Per simulated hour of statistic k of `v`, the money product first.
     double PerHour(const BetResultTable& v, int k) const {
-        const Money m = v.at(size_t(c + 45 * b + 4545 * k)) * g.config.RollsPerHour;
+        const Money m = v.at(Cell(k)) * g.config.RollsPerHour;
         return D(m) / T(period - 1);
     }
     int NetLastRoll() const {

@@ -368,7 +368,7 @@ TEST_F(FixedSessionTest, ASessionEndsAsRecorded) {
         for (int n = 0; n < 100; ++n) names.Text(g.players.CheckStackNames[size_t(seat + 9 * n)]);
     }
     for (const auto* table : {&g.stats.BetsDecidedStats, &g.stats.BetsWonStats, &g.stats.BetsLostStats})
-        for (const Money& m : *table) stats.Value(m.Raw());
+        stats.ResultTable(*table);
     for (size_t i = 0; i < g.dice.RollEventCounts.size(); ++i) stats.Value(int64_t(g.dice.RollEventCounts[i]));
     for (const std::string& line : fp.eventsLog.lines) log.Text(line);
     for (const ShownMessage& m : fp.messages.shown) shown.Text(m.title + "|" + m.text);

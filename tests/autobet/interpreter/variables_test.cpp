@@ -28,7 +28,7 @@ struct VariablesTest : InterpreterTest {
         return error;
     }
     void SetStat(BetResultTable& stats, int column, int bet, int k, Money v) {
-        stats[size_t(column + 45 * bet + 4545 * k)] = v;
+        stats[BetResultTable::Index(column % kSeats, column / kSeats, bet, k)] = v;
     }
 };
 
