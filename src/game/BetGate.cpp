@@ -597,22 +597,25 @@ namespace {
 bool passInHyperDrive = false;
 
 // A re-check that left the bet standing, under the settings of
-// `generation`, and the states its steps wrote.
-struct StandingRecheck {
+// `generation`, and the states its steps wrote: the key and the values its
+// steps wrote first, in the record's first cache line.
+struct alignas(64) StandingRecheck {
     uint64_t generation = 0;  // 0: none kept
-    // The key: the bet's amounts and payoff, the flat bet under it (at
-    // flatAt, -1 for none).
-    Money amount, established, flat;
-    PayoffEntry pay;
+    // The key: the bet's amount and what lies under it, the flat bet (at
+    // flatAt) for an odds bet, else (flatAt -1) its established amount.
+    Money amount, under;
     int32_t flatAt = -1;
-    // What the steps wrote: each output GateOutputsWritten's mask named,
-    // where it was written (`to`) and its value; an output left unwritten
-    // goes to `unwritten`, so that leaving them takes no test. And whether
-    // the working state was put back.
-    std::array<Money*, GateOutputsWritten::kCount> to{};
-    std::array<Money, GateOutputsWritten::kCount> values{};
+    // What the steps wrote: GateOutputsWritten's mask of the outputs, each
+    // in the table's own bet state, and their values; an output left
+    // unwritten goes to `unwritten`, so that leaving them takes no branch.
+    // And whether the working state was put back.
+    uint8_t written = 0;
     bool resetWorking = false;
+    std::array<Money, GateOutputsWritten::kCount> values{};
+    // The rest of the key: the bet's payoff entry, where the play writes it.
+    PayoffEntry pay;
 };
+static_assert(GateOutputsWritten::kCount <= 8 && sizeof(StandingRecheck) == 128);
 
 // Whether what the point decides for a bet (its unit's entry, the place
 // whose odds multiple an odds bet takes, whether it is a contract bet) is
@@ -679,7 +682,7 @@ StandingRecheck* StandingNow(int seat, int bet) {
     // reads that amount nowhere, and a returned odds bet, which keeps it,
     // is found standing as a decided one, which does not.
     if (k.generation != SettingsGeneration::Now() || b.BetAmount[at] != k.amount ||
-        (k.flatAt < 0 ? b.EstablishedBets[at] != k.established : b.BetAmount[size_t(k.flatAt)] != k.flat) ||
+        (k.flatAt < 0 ? b.EstablishedBets[at] : b.BetAmount[size_t(k.flatAt)]) != k.under ||
         (PayoffPlayEntries::Has(size_t(bet)) && !SamePayoff(b.Payoffs[size_t(bet)], k.pay)) || !BankrollCovers(seat))
         return nullptr;
     return &k;
@@ -690,8 +693,9 @@ Money unwritten;  // where a kept re-check leaves an output its steps did not wr
 // The states the gate leaves for a re-check that finds the bet standing:
 // those its steps wrote when it was worked out.
 void LeaveStanding(int seat, int bet, const StandingRecheck& k) {
+    const auto homes = GateOutputHomes(g.bets);
 #pragma GCC unroll 8
-    for (size_t n = 0; n < GateOutputsWritten::kCount; ++n) *k.to[n] = k.values[n];
+    for (size_t n = 0; n < GateOutputsWritten::kCount; ++n) *(k.written >> n & 1u ? homes[n] : &unwritten) = k.values[n];
     if (k.resetWorking) ResetBetWorking(seat, bet);
 }
 
@@ -706,18 +710,18 @@ void KeepIfStanding(int seat, int bet) {
     if (b.BetChange.Raw() != 0 || amount.Raw() < 0 || IsBuyBet(bet) || IsLayBet(bet) || reads.readsMultiple ||
         !BankrollCovers(seat))
         return;
+    // Outputs are left where the table's own bet state holds them.
+    const auto homes = GateOutputHomes(g.bets);
+    for (size_t n = 0; n < GateOutputsWritten::kCount; ++n)
+        if ((GateOutputsWritten::mask >> n & 1u) && GateOutputsWritten::where[n] != homes[n]) return;
     StandingRecheck& k = RecheckOf(seat, bet);
     k.generation = SettingsGeneration::Now();
     k.amount = amount;
-    k.established = b.EstablishedBets[at];
     k.flatAt = reads.flatAt;
-    k.flat = reads.flatAt < 0 ? Money() : b.BetAmount[size_t(reads.flatAt)];
+    k.under = reads.flatAt < 0 ? b.EstablishedBets[at] : b.BetAmount[size_t(reads.flatAt)];
     k.pay = b.Payoffs[size_t(bet)];
-    for (size_t n = 0; n < GateOutputsWritten::kCount; ++n) {
-        const bool wrote = GateOutputsWritten::mask & (1u << n);
-        k.to[n] = wrote ? GateOutputsWritten::where[n] : &unwritten;
-        k.values[n] = wrote ? *GateOutputsWritten::where[n] : Money();
-    }
+    k.written = uint8_t(GateOutputsWritten::mask);
+    for (size_t n = 0; n < GateOutputsWritten::kCount; ++n) k.values[n] = k.written >> n & 1u ? *homes[n] : Money();
     k.resetWorking = workingResetByGate;
 }
 

@@ -150,6 +150,8 @@ public:
     GateOutput& operator-=(Money v) { return *this = v_ - v; }
     constexpr operator Money() const { return v_; }
     constexpr Money get() const { return v_; }
+    // Where the output's value lives.
+    Money* Where() { return &v_; }
     constexpr int64_t Raw() const { return v_.Raw(); }
     constexpr bool IsWhole() const { return v_.IsWhole(); }
     constexpr Money Abs() const { return v_.Abs(); }
@@ -268,6 +270,21 @@ struct BetState {
     std::array<std::string, 105> BetName{};   // display name of bets 1..91 and 101..104
     PerSeatBet<int32_t> ChipDrawOrder{};      // rank of each (bet, seat) stack of checks
 };
+
+// Where each of the gate's outputs lives in a bet state, by its index.
+inline std::array<Money*, GateOutputsWritten::kCount> GateOutputHomes(BetState& b) {
+    std::array<Money*, GateOutputsWritten::kCount> homes{};
+    auto home = [&homes](auto& output) { homes[size_t(output.kIndex)] = output.Where(); };
+    home(b.BetChange);
+    home(b.BetMaximum);
+    home(b.BetMinimum);
+    home(b.OddsMultiple);
+    home(b.AdjustUp);
+    home(b.AdjustDown);
+    home(b.LastBuyVig);
+    home(b.LastLayVig);
+    return homes;
+}
 
 // The settings' range in BetState: its first and last fields, and the
 // fields on either side lie outside it.
