@@ -32,6 +32,9 @@ protected:
     Money& Now(int bet, int seat = 1) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
     Money& Before(int bet, int seat = 1) { return g.bets.PrevBetAmount[size_t(BS(bet, seat))]; }
     void LostOnLastRoll(int bet, int seat = 1) {
+        // The result statistics keep rows 0..100 only: a rail slot has no
+        // losses, and a write there would land outside the table.
+        if (bet >= BetResultTable::kBetRows) return;
         g.stats.BetsLostStats[BetResultTable::Index(seat, 2, bet, kStatLastRoll)] = 12;
     }
     // Draws of 0..n-1 from a fixed seed, for varied tables.
