@@ -401,11 +401,13 @@ struct Work {
 Work StartWork(int seat, int bet, Money requested) {
     const size_t at = size_t(BS(bet, seat));
     const auto& bets = g.bets;  // read without marking the rows as written
-    Work w{seat, bet, requested, bets.BetAmount[at], bets.EstablishedBets[at], SmallestCheck(), Money(), {}};
+    // The bounds are worked out from the amounts as read, not from the
+    // record: read back at once, its two amounts would be one wide load of
+    // two narrow stores still in flight, which stalls.
+    const Money amount = bets.BetAmount[at], established = bets.EstablishedBets[at];
     // A contract bet never comes below what is established, whatever cuts it.
-    const Money floor = IsContractNow(bet) ? std::min(w.established - w.amount, Money()) : -w.amount;
-    w.lowest = std::max(floor, -w.amount);
-    return w;
+    const Money floor = IsContractNow(bet) ? std::min(established - amount, Money()) : -amount;
+    return Work{seat, bet, requested, amount, established, SmallestCheck(), std::max(floor, -amount), {}};
 }
 
 // Step 1: the change in whole smallest checks, away from zero; never below nothing.
