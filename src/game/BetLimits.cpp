@@ -77,7 +77,8 @@ inline Money RaiseToWholeChecks(Money raw, Money q, Money r, Money check) {
 Money ColorPush(const Denominations& den, Money flat, Money q, Money r, Money raw, Money limit) {
     const auto candidate = [&](int i) __attribute__((always_inline)) {
         const Money d = den[size_t(i)];
-        return d.Raw() > 0 && WholeTimes(flat, d) > 1 ? RaiseToWholeChecks(raw, q, r, d) : raw;
+        // The flat bet holds two or more whole checks of d: a compare, not a division.
+        return d.Raw() > 0 && flat.Raw() / 2 >= d.Raw() ? RaiseToWholeChecks(raw, q, r, d) : raw;
     };
     const auto fits = [&](Money c) { return c > raw && c < limit; };
     if (IsWholeMultiple(flat, 100))
