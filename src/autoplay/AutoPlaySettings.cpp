@@ -1,6 +1,7 @@
 #include "autoplay/AutoPlaySettings.h"
 
 #include <cmath>
+#include <utility>
 
 #include "autoplay/AutoRoll.h"
 #include "state/Globals.h"
@@ -57,21 +58,33 @@ std::array<std::string, 3> BiasEntries(BiasKind kind) {
     return {prefix + "nearest", prefix + "increase", prefix + "decrease"};
 }
 
-int32_t& HandlingMode(HandlingGroup group, int seat) {
-    auto& a = g.autoplay;
+namespace {
+
+// Calls f with the seat's stored mode of a handling group in `a` (the
+// auto-play state, const to read it): the automatic adjustment is a
+// setting of the table, the handling choices are not.
+template <class A, class F> decltype(auto) WithHandlingMode(A& a, HandlingGroup group, int seat, F f) {
     switch (group) {
-    case HandlingGroup::Winning: return a.HandleWinningBets[size_t(seat)];
-    case HandlingGroup::Losing: return a.HandleLosingBets[size_t(seat)];
+    case HandlingGroup::Winning: return f(a.HandleWinningBets[size_t(seat)]);
+    case HandlingGroup::Losing: return f(a.HandleLosingBets[size_t(seat)]);
     case HandlingGroup::Adjust: break;
     }
-    return a.AutoAdjustBetAmounts[size_t(seat)].Write();
+    return f(a.AutoAdjustBetAmounts[size_t(seat)]);
 }
 
-int32_t& Bias(BiasKind kind, int seat) {
+SettingArray<int32_t, kSeats>& BiasList(BiasKind kind) {
     auto& a = g.autoplay;
     SettingArray<int32_t, kSeats>* const lists[] = {&a.LayBias, &a.PlaceBias, &a.DoBias, &a.DontBias};
-    return (*lists[int(kind)])[size_t(seat)].Write();
+    return *lists[int(kind)];
 }
+
+}  // namespace
+
+int32_t HandlingMode(HandlingGroup group, int seat) {
+    return WithHandlingMode(std::as_const(g.autoplay), group, seat, [](int32_t mode) { return mode; });
+}
+
+int32_t Bias(BiasKind kind, int seat) { return std::as_const(BiasList(kind))[size_t(seat)]; }
 
 Flag& AutoFlag(AutoFlagKind kind, int seat) {
     auto& a = g.autoplay;
@@ -108,7 +121,7 @@ std::string ComeOutEntryText(int bet, int seat) {
 bool ChooseHandlingMode(HandlingGroup group, int index, const std::vector<int>& seats) {
     if (AskToStopPlay()) return false;  // after a stop the user presses the option again
     for (int seat : seats) {
-        HandlingMode(group, seat) = index;
+        WithHandlingMode(g.autoplay, group, seat, [index](auto&& mode) { mode = index; });
         if (group == HandlingGroup::Adjust && (index == 1 || index == 2)) RecheckPlayerBets(seat);
     }
     g.files.GameModified = kOn;
@@ -117,9 +130,8 @@ bool ChooseHandlingMode(HandlingGroup group, int index, const std::vector<int>& 
 
 void StoreBias(BiasKind kind, int index, const std::vector<int>& seats) {
     for (int seat : seats) {
-        int32_t& bias = Bias(kind, seat);
-        if (bias != index) g.files.GameModified = kOn;
-        bias = index;
+        if (Bias(kind, seat) != index) g.files.GameModified = kOn;
+        BiasList(kind)[size_t(seat)] = index;
     }
 }
 

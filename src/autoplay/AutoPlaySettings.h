@@ -25,9 +25,10 @@ const char* HandlingOptionCaption(HandlingGroup group, int index);
 // The three entries of a bias list (nearest, increase, decrease).
 std::array<std::string, 3> BiasEntries(BiasKind kind);
 
-// The stored setting of one seat.
-int32_t& HandlingMode(HandlingGroup group, int seat);
-int32_t& Bias(BiasKind kind, int seat);
+// The stored setting of one seat. Reading a mode or a bias writes no
+// setting: the gate's work kept under the settings stays good.
+int32_t HandlingMode(HandlingGroup group, int seat);
+int32_t Bias(BiasKind kind, int seat);
 Flag& AutoFlag(AutoFlagKind kind, int seat);
 
 // What the heading over the player list says: one line or two, and

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "autoplay/AutoPlaySettings.h"
+#include "core/Setting.h"
 #include "state/Globals.h"
 #include "program/Defaults.h"
 #include "game/HandlingChoices.h"
@@ -113,6 +114,31 @@ TEST_F(AutoPlaySettingsTest, ABiasChoiceMarksTheGameOnlyWhenItChangesSomething) 
     EXPECT_EQ(BiasEntries(BiasKind::Do)[1], "\"Do\" odds bias: increase");
     EXPECT_EQ(BiasEntries(BiasKind::Dont)[2], "\"Don't\" odds bias: decrease");
     EXPECT_EQ(BiasEntries(BiasKind::Lay)[0], "Lay bets bias: nearest");
+}
+
+// The window reads every seat's modes and biases each time it is filled;
+// only a choice the player makes is a change of the table's settings.
+TEST_F(AutoPlaySettingsTest, ReadingModesAndBiasesWritesNoSettingAndStoringThemDoes) {
+    g.autoplay.AutoAdjustBetAmounts[5] = 2;
+    g.autoplay.DontBias[2] = 1;
+    const uint64_t before = SettingsGeneration::Now();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        for (HandlingGroup group : {HandlingGroup::Winning, HandlingGroup::Losing, HandlingGroup::Adjust})
+            (void)HandlingMode(group, seat);
+        for (int kind = 0; kind < 4; ++kind) (void)Bias(BiasKind(kind), seat);
+    }
+    (void)DifferingOptions(HandlingGroup::Adjust, both);
+    EXPECT_EQ(SettingsGeneration::Now(), before);
+    EXPECT_EQ(HandlingMode(HandlingGroup::Adjust, 5), 2);
+    EXPECT_EQ(Bias(BiasKind::Dont, 2), 1);
+
+    StoreBias(BiasKind::Dont, 2, {2});
+    EXPECT_GT(SettingsGeneration::Now(), before);
+    EXPECT_EQ(g.autoplay.DontBias[2], 2);
+    const uint64_t stored = SettingsGeneration::Now();
+    ASSERT_TRUE(ChooseHandlingMode(HandlingGroup::Adjust, 0, {5}));
+    EXPECT_GT(SettingsGeneration::Now(), stored);
+    EXPECT_EQ(HandlingMode(HandlingGroup::Adjust, 5), 0);
 }
 
 TEST_F(AutoPlaySettingsTest, TakingFullOddsActsAtOnceForEverySeat) {
