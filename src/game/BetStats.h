@@ -21,9 +21,9 @@ namespace bet_stats_detail {
 
 // The rules of a result table for one recorded value. `row` is the
 // table's element for the seat, span and bet at statistic 0; the
-// statistics follow one table stride apart. Without `full` only the roll
-// number is written: the number, total, highest, lowest and last amount of
-// the all-sessions span are joined from the session's.
+// statistics follow BetResultTable::kStatStride apart. Without `full` only
+// the roll number is written: the number, total, highest, lowest and last
+// amount of the all-sessions span are joined from the session's.
 inline void Count(Money* row, Money v, Money rollNumber, bool lowOnlyAboveZero, bool full = true) {
     constexpr size_t kStride = BetStatIndex(0, 0, 0, 1);
     if (full) {
