@@ -700,7 +700,7 @@ void SaveLastShooterStats() {
             ForBetStats(row, [&](Money* entry) {
                 for (int k = 0; k < seatedCount; ++k) {
                     Money* now = entry + seatedList[k];
-                    now[BetResultTable::kSpanStride] = *now;
+                    now[kSpan] = *now;
                     *now = Money();
                 }
             });

@@ -17,7 +17,8 @@ struct Fingerprint {
     template <class C> void Table(const C& c) { Bytes(std::data(c), std::size(c) * sizeof(*std::data(c))); }
     template <class T> void Value(const T& v) { Bytes(&v, sizeof v); }
     // A bet result table's cells seat by seat, then span, bet and statistic
-    // (the order of the game file), whatever their order in memory.
+    // (the order the tables were first kept in, which the recorded
+    // fingerprints were taken in), whatever their order in memory.
     void ResultTable(const BetResultTable& t) {
         for (int stat = 0; stat < 7; ++stat)
             for (int bet = 0; bet < BetResultTable::kBetRows; ++bet)
