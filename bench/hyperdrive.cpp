@@ -285,6 +285,20 @@ void SetTable(const Scenario& sc, int64_t rolls, const std::string& folder) {
     SeedRNG(fromValue);
 }
 
+// Lets the table window draw itself again where its size changed, which it
+// does once the size has held for a moment (after it was shown, after a new
+// session redrew the table). Every session then starts from the same
+// pictures, and that redraw lands in no session, however slowly a loaded
+// machine runs a short one.
+void Settle(frmCrapTable& table) {
+    const auto start = std::chrono::steady_clock::now();
+    QApplication::processEvents();
+    while (table.tmrResize.isActive() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        QApplication::processEvents();
+    }
+}
+
 // One timed run through the table; the child process calls it.
 RunResult RunTable(const Scenario& sc, int64_t rolls, int sessions, int argc, char** argv) {
     RunResult r;
@@ -316,7 +330,7 @@ RunResult RunTable(const Scenario& sc, int64_t rolls, int sessions, int argc, ch
         table = std::make_unique<frmCrapTable>();
         table->show();
         for (int i = 0; i < 50 && !table->isVisible(); ++i) QApplication::processEvents();
-        QApplication::processEvents();
+        Settle(*table);
         Screens().RefreshAllScreens();
     }
 
@@ -341,6 +355,7 @@ RunResult RunTable(const Scenario& sc, int64_t rolls, int sessions, int argc, ch
         // Every session is followed by a new one, the last too, so that the
         // memory a new session touches once is in every run's peak.
         NewSession(-1, -1, -1, 0);
+        if (table) Settle(*table);
     }
 
     table.reset();

@@ -35,6 +35,13 @@ QtSurface::QtSurface(int width, int height, Color back, bool exact) : exact_(exa
 }
 
 void QtSurface::Resize(int width, int height) {
+    // A picture made again at its own size keeps its memory: the table is
+    // drawn again at each new session, and a fresh picture each time would
+    // leave the heap holding the ones before.
+    if (width > 0 && height > 0 && img_.width() == width && img_.height() == height) {
+        Cls();
+        return;
+    }
     img_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     if (width <= 0 || height <= 0) img_ = QImage();
     img_.setDotsPerMeterX(kDotsPerMeter);
@@ -268,35 +275,57 @@ void QtSurface::FloodFill(int x, int y, Color c) {
     }
 }
 
-void QtSurface::CombineBlock(int dx, int dy, const QImage& block, RasterOp op) {
-    const int i0 = std::max(0, -dx), i1 = std::min(block.width(), Width() - dx);
+namespace {
+
+// Combines a w x h block into `dst` at (dx, dy), clipped to `dst`, by the
+// raster operation; row(j) gives the block's row j from its column 0.
+template <class Row> void CombineRows(QImage& dst, int dx, int dy, int w, int h, Row row, RasterOp op) {
+    const int i0 = std::max(0, -dx), i1 = std::min(w, dst.width() - dx);
     if (i1 <= i0) return;
-    for (int j = std::max(0, -dy); j < block.height() && dy + j < Height(); ++j) {
-        const auto* src = reinterpret_cast<const QRgb*>(block.constScanLine(j)) + i0;
-        auto* dst = reinterpret_cast<QRgb*>(img_.scanLine(dy + j)) + dx + i0;
+    for (int j = std::max(0, -dy); j < h && dy + j < dst.height(); ++j) {
+        const QRgb* src = row(j) + i0;
+        auto* out = reinterpret_cast<QRgb*>(dst.scanLine(dy + j)) + dx + i0;
         const int n = i1 - i0;
         switch (op) {
-        case RasterOp::Copy: std::copy(src, src + n, dst); break;
-        case RasterOp::And: for (int i = 0; i < n; ++i) dst[i] &= src[i] | 0xFF000000u; break;
-        case RasterOp::Or: for (int i = 0; i < n; ++i) dst[i] |= src[i]; break;
-        case RasterOp::Xor: for (int i = 0; i < n; ++i) dst[i] = (dst[i] ^ src[i]) | 0xFF000000u; break;
-        case RasterOp::Invert: for (int i = 0; i < n; ++i) dst[i] = ~dst[i] | 0xFF000000u; break;
+        case RasterOp::Copy: std::copy(src, src + n, out); break;
+        case RasterOp::And: for (int i = 0; i < n; ++i) out[i] &= src[i] | 0xFF000000u; break;
+        case RasterOp::Or: for (int i = 0; i < n; ++i) out[i] |= src[i]; break;
+        case RasterOp::Xor: for (int i = 0; i < n; ++i) out[i] = (out[i] ^ src[i]) | 0xFF000000u; break;
+        case RasterOp::Invert: for (int i = 0; i < n; ++i) out[i] = ~out[i] | 0xFF000000u; break;
         }
     }
 }
 
+}  // namespace
+
+void QtSurface::CombineBlock(int dx, int dy, const QImage& block, RasterOp op) {
+    CombineRows(img_, dx, dy, block.width(), block.height(),
+                [&block](int j) { return reinterpret_cast<const QRgb*>(block.constScanLine(j)); }, op);
+}
+
 void QtSurface::Blit(int dx, int dy, int w, int h, const Surface& src, int sx, int sy, RasterOp op) {
     if (img_.isNull() || w <= 0 || h <= 0) return;
-    QImage block;
-    if (const auto* q = dynamic_cast<const QtSurface*>(&src)) {
-        // Outside the source reads as black, as the copy of a smaller picture does.
-        block = QImage(w, h, QImage::Format_RGB32);
+    const auto* q = dynamic_cast<const QtSurface*>(&src);
+    // Another picture's block that lies inside it is combined straight from
+    // its rows: the pictures share one pixel format, and a whole table's
+    // copy then takes no picture-sized block of memory on every refresh.
+    if (q && q != this && !q->img_.isNull() && sx >= 0 && sy >= 0 && sx + w <= q->img_.width() &&
+        sy + h <= q->img_.height()) {
+        const QImage& from = q->img_;
+        CombineRows(img_, dx, dy, w, h,
+                    [&from, sx, sy](int j) { return reinterpret_cast<const QRgb*>(from.constScanLine(sy + j)) + sx; },
+                    op);
+        return;
+    }
+    QImage block(w, h, QImage::Format_RGB32);
+    if (q) {
+        // Outside the source reads as black, as the copy of a smaller picture
+        // does; a picture's block of itself is copied first, as it may overlap.
         block.fill(Qt::black);
         QPainter p(&block);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, q->img_, sx, sy, w, h);
     } else {
-        block = QImage(w, h, QImage::Format_RGB32);
         for (int j = 0; j < h; ++j)
             for (int i = 0; i < w; ++i) {
                 const Color c = src.GetPixel(sx + i, sy + j);

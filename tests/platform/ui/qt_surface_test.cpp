@@ -80,6 +80,44 @@ TEST(QtSurface, RasterCopiesCombineEveryPixel) {
     EXPECT_EQ(dst.GetPixel(1, 0), 0xFFFFFFu);
 }
 
+// A block that lies within its picture is combined straight from the
+// picture's rows; one that reaches past it goes through a copy whose outside
+// reads black. Where the extra column lands outside the target, both give
+// the same picture, under every raster operation and with clipping.
+TEST(QtSurface, ABlockWithinItsPictureCombinesAsOneReachingPastIt) {
+    QtSurface src(5, 4, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x) src.SetPixel(x, y, RGB(40 * x + 7, 60 * y + 3, 25 * (x + y)));
+    for (RasterOp op : {RasterOp::Copy, RasterOp::And, RasterOp::Or, RasterOp::Xor, RasterOp::Invert}) {
+        QtSurface within(5, 4, 0), past(5, 4, 0);
+        for (QtSurface* s : {&within, &past})
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 5; ++x) s->SetPixel(x, y, RGB(200 - 30 * y, 50 * x, 90));
+        within.Blit(1, -1, 4, 4, src, 1, 0, op);
+        past.Blit(1, -1, 5, 4, src, 1, 0, op);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 5; ++x) EXPECT_EQ(within.GetPixel(x, y), past.GetPixel(x, y)) << int(op) << " " << x << "," << y;
+    }
+}
+
+// A picture made again at its own size is cleared to its back colour with
+// its stored picture drawn in, as a fresh one is.
+TEST(QtSurface, ResizingToTheSameSizeGivesAFreshPicture) {
+    QtSurface s(4, 3, 0x102030);
+    s.SetPixel(1, 1, 0xFFFFFF);
+    s.Resize(4, 3);
+    EXPECT_EQ(s.GetPixel(1, 1), 0x102030u);
+    s.SetPixel(2, 2, 0x00FF00);
+    s.StorePicture();
+    s.SetPixel(0, 0, 0xFFFFFF);
+    s.Resize(4, 3);
+    EXPECT_EQ(s.GetPixel(2, 2), 0x00FF00u);
+    EXPECT_EQ(s.GetPixel(0, 0), 0x102030u);
+    s.Resize(6, 3);
+    EXPECT_EQ(s.Width(), 6);
+    EXPECT_EQ(s.GetPixel(2, 2), 0x00FF00u);
+}
+
 TEST(QtSurface, TextHeightIsTheCellHeight) {
     QtSurface s(200, 100, 0);
     for (double h : {12.0, 26.0, 48.0}) {
