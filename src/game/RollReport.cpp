@@ -41,7 +41,7 @@ struct LastRoll {
     int comeMoved;        // the Come point bet the roll moved a Come bet to, 0 when none
     int dontComeMoved;    // the same for Don't Come
     Money rolled;         // the rolls as the statistics count them
-    const Money* lostOn;  // the roll each bet last lost on, this session: seat + BetStatIndex(0, 0, bet, 0)
+    const Money* lostOn;  // the roll each bet last lost on, this session: at BetStatIndex(seat, 0, bet, 0)
     const int32_t* logged;   // the working states last logged (g.bets.LoggedWorkingState, brought in once)
     LastRoll()
         : rolls(SessionRollCount()), comeMoved(ComeBetOn(g.dice.DiceTotal)),
@@ -49,7 +49,7 @@ struct LastRoll {
           lostOn(&std::as_const(g.stats.BetsLostStats)[BetStatIndex(0, 2, 0, kStatLastRoll)]),
           logged(std::as_const(g.bets.LoggedWorkingState).data()) {}
     // Whether the bet lost on the roll before this one.
-    bool Lost(int seat, int bet) const { return rolls > 0 && lostOn[size_t(seat) + BetStatIndex(0, 0, bet, 0)] == rolled; }
+    bool Lost(int seat, int bet) const { return rolls > 0 && lostOn[BetStatIndex(seat, 0, bet, 0)] == rolled; }
 };
 
 // The rows of a set within [first, last], in order.

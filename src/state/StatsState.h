@@ -52,7 +52,7 @@ struct StatsState {
     Color RefLine1Color = 0, RefLine2Color = 0, GraphUpColor = 0, GraphDownColor = 0, GraphBackColor = 0;  // scheme colours
     Color GraphLineColor = 0;            // the bankroll line's colour in the scheme
     float BankrollWindowLeft = 0, BankrollWindowTop = 0, BankrollWindowWidth = 9600, BankrollWindowHeight = 6732;  // twips
-    // Bet statistics: seat + 9 * stat + 63 * span + 315 * bet (BetResultTable::Index), bets 0..100, stats 1..6.
+    // Bet statistics, laid out as BetResultTable::Index says: bets 0..100, stats 1..6.
     BetResultTable BetsDecidedStats, BetsWonStats, BetsLostStats;
     std::array<Money, 45 * 6> ComePointResults{};  // seat + 9 * span + 45 * (bet - 19)
     int32_t SessionsLogPlayer = 0;       // seat the Sessions window shows
