@@ -25,7 +25,6 @@
 #include "game/Seats.h"
 #include "game/Payoffs.h"
 #include "game/RollStats.h"
-#include "game/Seats.h"
 #include "game/Stickman.h"
 #include "game/WorkingStates.h"
 #include "rollfiles/DiceRollFile.h"
@@ -539,7 +538,9 @@ void SeatBlock(S& s, Globals& G, int32_t& seat, FileRefs& f) {
             const int span = v / 600, bet = 1 + (v % 600) / 6, stat = 1 + v % 6;
             return (*a)[BetStatIndex(seat, span, bet, stat)];
         });
-    s.PackedCur(32, 30, [&](int v) -> Money& { return st.ComePointResults[size_t(seat + 9 * (v / 6) + 45 * (v % 6))]; });
+    s.PackedCur(32, 30, [&](int v) -> Money& {
+        return st.ComePointResults[ComePointResultIndex(seat, v / 6, bets::kComePoints.first + v % 6)];
+    });
     s.One([&] {
         for (int bet = 19; bet <= 24; ++bet) s.Cur(bet - 18, b.ComePointFlatAmount[size_t((bet - 19) * kSeats + seat)]);
     });

@@ -11,6 +11,7 @@
 #include "state/Globals.h"
 #include "core/Ports.h"
 #include "core/BetIds.h"
+#include "game/BetStats.h"
 #include "game/EventsLog.h"
 
 namespace {
@@ -435,7 +436,8 @@ template <int N> void MoveBetResults(StatsState& st, int first) {
             [table](int bet) { ForBetStats(table + BetRow(bet), [](Money* e) { ClearLastSpan<N, kSpan>(e); }); });
     });
     if (comePointsHeld)
-        for (int bet = 0; bet < 6; ++bet) MoveSpan<N>(st.ComePointResults.data() + first + 45 * bet);
+        for (int bet = bets::kComePoints.first; bet <= bets::kComePoints.last; ++bet)
+            MoveSpan<N>(st.ComePointResults.data() + ComePointResultIndex(first, 0, bet));
 }
 
 // Whether any of nine side-by-side counts is non-zero.
@@ -695,7 +697,7 @@ void SaveLastShooterStats() {
         for (unsigned m = seated; m; m &= m - 1) seatedList[seatedCount++] = std::countr_zero(m);
         for (int k = 0; k < seatedCount; ++k)
             for (int bet = bets::kComePoints.first; bet <= bets::kComePoints.last; ++bet)
-                shift(st.ComePointResults, size_t(seatedList[k] + 45 * (bet - 19)), Money());
+                shift(st.ComePointResults, ComePointResultIndex(seatedList[k], 0, bet), Money());
         auto moveRow = [&](Money* row) {
             ForBetStats(row, [&](Money* entry) {
                 for (int k = 0; k < seatedCount; ++k) {
