@@ -1,5 +1,5 @@
 // One table of bet result statistics (decided, won or lost bets), laid out
-// seat + 9 * stat + 63 * span + 315 * bet (Index): seats 0..8, statistics
+// seat + 9 * stat + 54 * span + 270 * bet (Index): seats 0..8, statistics
 // 1..6 (number, total, highest, lowest, roll number of the last one, last
 // amount), spans 0 this hand, 1 last hand, 2 this session, 3 last session,
 // 4 all sessions, bets 0..100. A bet's figures for one span lie side by
@@ -42,14 +42,18 @@ public:
 
     static constexpr int kBetRows = 101;
     // The distance between cells one statistic, span or bet apart.
-    static constexpr size_t kStatStride = 9, kSpanStride = 7 * kStatStride, kBetStride = 5 * kSpanStride;
-    static constexpr size_t kCells = kBetRows * kBetStride;
-    // The cell of a seat 0..8, span 0..4, bet 0..100 and statistic 0..6.
+    static constexpr size_t kStatStride = 9, kSpanStride = 6 * kStatStride, kBetStride = 5 * kSpanStride;
+    static constexpr size_t kCells = kBetRows * kBetStride + kStatStride;
+    // The cell of a seat 0..8, span 0..4, bet 0..100 and statistic 1..6;
+    // statistic 0 names the place before statistic 1, where the span's
+    // cells are reached from.
     static constexpr size_t Index(int seat, int span, int bet, int stat) {
         return size_t(seat) + kStatStride * size_t(stat) + kSpanStride * size_t(span) + kBetStride * size_t(bet);
     }
     // Whether a cell is one of span 4 (all sessions).
-    static constexpr bool InAllSessions(size_t i) { return i % kBetStride >= 4 * kSpanStride; }
+    static constexpr bool InAllSessions(size_t i) {
+        return i >= kStatStride && (i - kStatStride) % kBetStride >= 4 * kSpanStride;
+    }
     // A set of the table's bet rows 0..100.
     using Rows = BasicBetRows<kBetRows>;
 

@@ -18,12 +18,14 @@ struct Fingerprint {
     template <class T> void Value(const T& v) { Bytes(&v, sizeof v); }
     // A bet result table's cells seat by seat, then span, bet and statistic
     // (the order the tables were first kept in, which the recorded
-    // fingerprints were taken in), whatever their order in memory.
+    // fingerprints were taken in), whatever their order in memory. Those
+    // tables kept a statistic 0 that never held a figure: it is taken as 0.
     void ResultTable(const BetResultTable& t) {
         for (int stat = 0; stat < 7; ++stat)
             for (int bet = 0; bet < BetResultTable::kBetRows; ++bet)
                 for (int span = 0; span < 5; ++span)
-                    for (int seat = 0; seat < 9; ++seat) Value(t[BetResultTable::Index(seat, span, bet, stat)]);
+                    for (int seat = 0; seat < 9; ++seat)
+                        Value(stat == 0 ? Money() : t[BetResultTable::Index(seat, span, bet, stat)]);
     }
     void Text(const std::string& s) { Bytes(s.data(), s.size() + 1); }
     std::string Hex() const {
