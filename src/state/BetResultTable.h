@@ -44,9 +44,10 @@ public:
     // The distance between cells one statistic, span or bet apart.
     static constexpr size_t kStatStride = 9, kSpanStride = 6 * kStatStride, kBetStride = 5 * kSpanStride;
     static constexpr size_t kCells = kBetRows * kBetStride + kStatStride;
-    // The cell of a seat 0..8, span 0..4, bet 0..100 and statistic 1..6;
-    // statistic 0 names the place before statistic 1, where the span's
-    // cells are reached from.
+    // The cell of a seat 0..8, span 0..4, bet 0..100 and statistic 1..6.
+    // Statistic 0 is no cell of its own (it is the last statistic of the
+    // span before): it names the place a span's statistics are reached
+    // from, kStatStride apart.
     static constexpr size_t Index(int seat, int span, int bet, int stat) {
         return size_t(seat) + kStatStride * size_t(stat) + kSpanStride * size_t(span) + kBetStride * size_t(bet);
     }
