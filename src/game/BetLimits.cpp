@@ -77,7 +77,8 @@ inline Money RaiseToWholeChecks(Money raw, Money q, Money r, Money check) {
 Money ColorPush(const Denominations& den, Money flat, Money q, Money r, Money raw, Money limit) {
     const auto candidate = [&](int i) __attribute__((always_inline)) {
         const Money d = den[size_t(i)];
-        // The flat bet holds two or more whole checks of d: a compare, not a division.
+        // The flat bet holds two or more whole checks of d: half the flat bet
+        // against d, with no division by d.
         return d.Raw() > 0 && flat.Raw() / 2 >= d.Raw() ? RaiseToWholeChecks(raw, q, r, d) : raw;
     };
     const auto fits = [&](Money c) { return c > raw && c < limit; };

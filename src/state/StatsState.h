@@ -54,7 +54,7 @@ struct StatsState {
     float BankrollWindowLeft = 0, BankrollWindowTop = 0, BankrollWindowWidth = 9600, BankrollWindowHeight = 6732;  // twips
     // Bet statistics, laid out as BetResultTable::Index says: bets 0..100, stats 1..6.
     BetResultTable BetsDecidedStats, BetsWonStats, BetsLostStats;
-    std::array<Money, 45 * 6> ComePointResults{};  // seat + 9 * span + 45 * (bet - 19)
+    std::array<Money, 45 * 6> ComePointResults{};  // Come point bets 19..24, laid out as ComePointResultIndex says
     int32_t SessionsLogPlayer = 0;       // seat the Sessions window shows
     // Player-selection masks: bit 2^seat for each chosen seat.
     int32_t BetResultsPlayerMask = 0, HandsPlayerMask = 0, SummaryPlayerMask = 0, RollTotalsPlayerMask = 0;
