@@ -4,6 +4,7 @@
 
 #include "config/PayoffTables.h"
 #include "state/Globals.h"
+#include "core/BetIds.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "core/Ports.h"
@@ -16,6 +17,8 @@
 #include "game/Vig.h"
 #include "table/ChipSpots.h"
 #include "table/ChipStacks.h"
+
+using namespace bets;
 
 namespace {
 
@@ -52,7 +55,7 @@ void SetFieldBase() {
             break;
         }
     }
-    g.bets.Payoffs[49].Base = base;
+    g.bets.Payoffs[kField].Base = base;
 }
 
 struct GroupRow {
@@ -65,15 +68,15 @@ struct GroupRow {
 
 const GroupRow kGroups[] = {
     {BetGroup::Big68, "Remove Big 6 / Big 8 Bets",
-     "There are presently bets on the Big 6 and/or Big 8 which will be removed if you continue ", {50, 51}, 2},
+     "There are presently bets on the Big 6 and/or Big 8 which will be removed if you continue ", {kBig6, kBig8}, 2},
     {BetGroup::Midway, "Remove Midway Bets",
-     "There are currently Midway bets present which will be removed if you continue ", {90}, 1},
+     "There are currently Midway bets present which will be removed if you continue ", {kMidway}, 1},
     {BetGroup::Fire, "Remove Fire Bets",
-     "There are presently wagers on the Fire bet which will be removed if you continue ", {91}, 1},
+     "There are presently wagers on the Fire bet which will be removed if you continue ", {kFire}, 1},
     {BetGroup::SpecialProps, "Remove Multi-roll Prop Bets",
      "There are presently wagers on one or more of the multi-roll prop bets: All Small, All Tall, Make All, "
      "Four Rolls No 7, or Point 7 bets which will be removed if you continue ",
-     {84, 86, 85, 87, 88}, 5},
+     {kAllSmall, kMakeAll, kAllTall, kFourRollsNo7, kPoint7}, 5},
 };
 
 Flag& GroupFlag(BetGroup group) {
@@ -102,9 +105,9 @@ void CommitConfiguration(int32_t noticeBoxes) {
     SetFieldBase();
     ComputePayoffUnits();
     for (int seat = 1; seat <= 8; ++seat) {
-        for (int bet = 1; bet <= 91; ++bet)
+        for (int bet = 1; bet <= kLastBet; ++bet)
             if (BetOf(seat, bet) > Money(0)) ArrangeBetChecks(seat, bet);
-        for (int bet = 100; bet <= 199; ++bet)
+        for (int bet = kCheckStackBets.first; bet < kCheckStackBets.last; ++bet)
             if (BetOf(seat, bet) != Money(0)) ArrangeBetChecks(seat, bet);
     }
     g.core.NoticeFlags = noticeBoxes & 31;
@@ -138,7 +141,7 @@ bool SetBetGroupInPlay(BetGroup group, bool on) {
             SetMidwaySpots();
             if (g.bets.UseMidwayBet != kOff)
                 for (int seat = 1; seat <= 8; ++seat)
-                    if (BetOf(seat, 90) > Money(0)) ArrangeBetChecks(seat, 90);
+                    if (BetOf(seat, kMidway) > Money(0)) ArrangeBetChecks(seat, kMidway);
             break;
         case BetGroup::Midway: SetMidwaySpots(); break;
         case BetGroup::Fire: break;
@@ -156,11 +159,11 @@ bool SetBetGroupInPlay(BetGroup group, bool on) {
 void TotalUpBets(int seat) {
     auto& b = g.bets;
     Money total = 0;
-    for (int bet = 1; bet <= 91; ++bet) total += BetOf(seat, bet);
+    for (int bet = 1; bet <= kLastBet; ++bet) total += BetOf(seat, bet);
     if (b.LayVigAllBets != kOff)
-        for (int bet = 1; bet <= 6; ++bet) total += b.LayVigUpFront[LayVigIndex(bet, seat)];
+        for (int bet = kLayBets.first; bet <= kLayBets.last; ++bet) total += b.LayVigUpFront[LayVigIndex(bet, seat)];
     if (b.BuyVigAllBets != kOff)
-        for (int bet = 37; bet <= 42; ++bet) total += b.BuyVigUpFront[BuyVigIndex(bet, seat)];
+        for (int bet = kBuyBets.first; bet <= kBuyBets.last; ++bet) total += b.BuyVigUpFront[BuyVigIndex(bet, seat)];
     b.TotalBetsUp[size_t(seat)] = total;
 }
 
@@ -169,12 +172,12 @@ bool RecomputeUpFrontVig(bool buy) {
     bool ok = true;
     for (int seat = 1; seat <= 8; ++seat) {
         if (buy) {
-            for (int bet = 37; bet <= 42; ++bet) {
+            for (int bet = kBuyBets.first; bet <= kBuyBets.last; ++bet) {
                 ComputeBuyVig(bet, BetOf(seat, bet));
                 b.BuyVigUpFront[BuyVigIndex(bet, seat)] = b.LastBuyVig;
             }
         } else {
-            for (int bet = 1; bet <= 6; ++bet) {
+            for (int bet = kLayBets.first; bet <= kLayBets.last; ++bet) {
                 ComputeLayVig(bet, BetOf(seat, bet));
                 b.LayVigUpFront[LayVigIndex(bet, seat)] = b.LastLayVig;
             }
@@ -213,14 +216,14 @@ void WarnUpFrontVigUnaffordable(bool buy) {
 }
 
 bool CompBetCounts(int bet) {
-    if (bet < 1 || bet > 91) return false;
+    if (bet < 1 || bet > kLastBet) return false;
     const int word = bet <= 31 ? 1 : bet <= 62 ? 2 : 3;
     const int bit = bet - (word == 1 ? 1 : word == 2 ? 32 : 63);
     return (g.config.CompBets[size_t(word)] >> bit) & 1u;
 }
 
 void SetCompBetCounts(int bet, bool counts) {
-    if (bet < 1 || bet > 91) return;
+    if (bet < 1 || bet > kLastBet) return;
     const int word = bet <= 31 ? 1 : bet <= 62 ? 2 : 3;
     const int bit = bet - (word == 1 ? 1 : word == 2 ? 32 : 63);
     uint32_t& w = g.config.CompBets[size_t(word)];
@@ -228,12 +231,14 @@ void SetCompBetCounts(int bet, bool counts) {
 }
 
 bool CompBetCountsByDefault(int bet) {
-    return !((bet >= 13 && bet <= 18) || (bet >= 25 && bet <= 30) || bet == 44 || bet == 47);
+    return !(kDontComeOdds.Has(bet) || kComeOdds.Has(bet) || bet == kPassLineOdds || bet == kDontPassOdds);
 }
 
 int ComeOutListBet(int row) {
-    // Bets 1..6, 13..18, 25..42, 49..83 and 90.
-    static const int ranges[][2] = {{1, 6}, {13, 18}, {25, 42}, {49, 83}, {90, 90}};
+    // The Lay bets, the Don't Come odds, the Come odds to the Buy bets, the
+    // Field to the hops, and the Midway.
+    static const int ranges[][2] = {{kLayBets.first, kLayBets.last}, {kDontComeOdds.first, kDontComeOdds.last},
+                                    {kComeOdds.first, kBuyBets.last}, {kField, kHops.last}, {kMidway, kMidway}};
     for (const auto& r : ranges) {
         const int n = r[1] - r[0] + 1;
         if (row < n) return r[0] + row;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/BetIds.h"
 #include "state/Globals.h"
 #include "game/Payoffs.h"
 #include "game/Vig.h"
@@ -11,6 +12,7 @@ using payout_detail::PayOwn;
 using payout_detail::PayRule;
 using payout_detail::PayThrough;
 using payout_detail::kPayRules;
+using namespace bets;
 
 namespace {
 
@@ -23,11 +25,11 @@ Money PaySplit(int parts, int winner, Money amount) {
 
 int HornWinner(int total, bool world) {
     switch (total) {
-        case 2: return 56;
-        case 3: return 57;
-        case 7: return world ? 58 : 60;
-        case 11: return 59;
-        default: return 60;
+        case 2: return kTwo;
+        case 3: return kThree;
+        case 7: return world ? kSeven : kTwelve;
+        case 11: return kEleven;
+        default: return kTwelve;
     }
 }
 
@@ -48,16 +50,16 @@ Money PayWinOnSituation(int bet, int outcome, Money amount) {
     const auto& b = g.bets;
     const auto& d = g.dice;
     switch (bet) {
-        case 62: return PaySplit(2, d.DiceTotal == 11 ? 59 : 61, amount);
-        case 63: return PaySplit(4, HornWinner(d.DiceTotal, false), amount);
-        case 64: return PaySplit(5, HornWinner(d.DiceTotal, true), amount);
-        case 89:
+        case kCAndE: return PaySplit(2, d.DiceTotal == 11 ? kEleven : kCraps, amount);
+        case kHorn: return PaySplit(4, HornWinner(d.DiceTotal, false), amount);
+        case kWorld: return PaySplit(5, HornWinner(d.DiceTotal, true), amount);
+        case kSevenPoint7:
             if (outcome <= 2) return PayThrough(b.SevenPoint7Payoffs[size_t(outcome)], amount);
             break;
-        case 90:
+        case kMidway:
             if (const int m = MidwayEntry(); m != 0) return PayThrough(b.MidwayPayoffs[size_t(m)], amount);
             break;
-        case 91:
+        case kFire:
             if (d.FirePointCount >= 0 && d.FirePointCount <= 6)
                 return PayThrough(b.FirePayoffs[size_t(d.FirePointCount)], amount);
             break;

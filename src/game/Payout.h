@@ -73,7 +73,7 @@ inline constexpr auto kPayRules = [] {
     std::array<PayRule, kBets> t{};
     for (int bet = bets::kLayBets.first; bet <= bets::kLayBets.last; ++bet) t[size_t(bet)] = PayRule::Lay;
     for (int bet = bets::kBuyBets.first; bet <= bets::kBuyBets.last; ++bet) t[size_t(bet)] = PayRule::Buy;
-    t[49] = PayRule::Field;
+    t[size_t(bets::kField)] = PayRule::Field;
     for (int bet : {bets::kPassLine, bets::kPassLineOdds, bets::kDontPass, bets::kDontPassOdds})
         t[size_t(bet)] = PayRule::Line;
     for (int bet : {bets::kCAndE, bets::kHorn, bets::kWorld, bets::kSevenPoint7, bets::kMidway, bets::kFire})
@@ -81,19 +81,21 @@ inline constexpr auto kPayRules = [] {
     return t;
 }();
 
-// The entry a win of a line bet (Pass Line 43, its odds 44, Don't Pass 46,
-// its odds 47) is paid through, by the point before the roll 0..12: on the
-// come-out the Come or Don't Come entry, with a point the Come, Come Odds,
-// Don't Come or Don't Come Odds entry of the point; the bet's own entry
-// where none applies.
+// The entry a win of a line bet (Pass Line, its odds, Don't Pass, its odds)
+// is paid through, by the point before the roll 0..12: on the come-out the
+// Come or Don't Come entry, with a point the Come, Come Odds, Don't Come or
+// Don't Come Odds entry of the point; the bet's own entry where none
+// applies.
 inline constexpr auto kLineWinEntries = [] {
-    std::array<std::array<uint8_t, 13>, 5> t{};  // bets 43..47
+    using namespace bets;
+    std::array<std::array<uint8_t, 13>, 5> t{};  // bets Pass Line .. Don't Pass Odds
+    const auto row = [&t](int bet) -> std::array<uint8_t, 13>& { return t[size_t(bet - kPassLine)]; };
     for (int point = 0; point <= 12; ++point) {
         const int i = PointIndex(point);
-        t[0][size_t(point)] = uint8_t(point == 0 ? 45 : i < 0 ? 43 : 19 + i);
-        t[1][size_t(point)] = uint8_t(i < 0 ? 44 : 25 + i);
-        t[3][size_t(point)] = uint8_t(point == 0 ? 48 : i < 0 ? 46 : 7 + i);
-        t[4][size_t(point)] = uint8_t(i < 0 ? 47 : 13 + i);
+        row(kPassLine)[size_t(point)] = uint8_t(point == 0 ? kCome : i < 0 ? kPassLine : kComePoints.first + i);
+        row(kPassLineOdds)[size_t(point)] = uint8_t(i < 0 ? kPassLineOdds : kComeOdds.first + i);
+        row(kDontPass)[size_t(point)] = uint8_t(point == 0 ? kDontCome : i < 0 ? kDontPass : kDontComePoints.first + i);
+        row(kDontPassOdds)[size_t(point)] = uint8_t(i < 0 ? kDontPassOdds : kDontComeOdds.first + i);
     }
     return t;
 }();

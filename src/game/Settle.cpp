@@ -165,7 +165,7 @@ inline void PlayWinSound(int seat) {
 // `vig` is VigUpFront(seat, bet).
 [[gnu::always_inline]] inline void ReleaseVig(int seat, int bet, Money* vig, bool addToWinnings) {
     if (!vig) return;
-    const bool allBets = bet <= 6 ? g.bets.LayVigAllBets : g.bets.BuyVigAllBets;
+    const bool allBets = IsLayBet(bet) ? g.bets.LayVigAllBets : g.bets.BuyVigAllBets;
     if (allBets) g.bets.TotalBetsUp[size_t(seat)] -= *vig;
     if (addToWinnings) g.bets.NetPayoff += *vig;
     *vig = 0;
@@ -226,8 +226,8 @@ constexpr Handler kReturnedChoices[8] = {nullptr, TakeBetDown, ReportBetChange, 
 }  // namespace
 
 Money* VigUpFront(int seat, int bet) {
-    if (bet >= 1 && bet <= 6) return &g.bets.LayVigUpFront[size_t((bet - 1) * kSeats + seat)];
-    if (bet >= 37 && bet <= 42) return &g.bets.BuyVigUpFront[size_t((bet - 37) * kSeats + seat)];
+    if (IsLayBet(bet)) return &g.bets.LayVigUpFront[LayVigIndex(bet, seat)];
+    if (IsBuyBet(bet)) return &g.bets.BuyVigUpFront[BuyVigIndex(bet, seat)];
     return nullptr;
 }
 
@@ -255,7 +255,7 @@ namespace {
         if (net > 0) streak = streak < 0 ? 1 : streak + 1;
         else if (net < 0) streak = streak > 0 ? -1 : streak - 1;
     }
-    if (bet >= 19 && bet <= 24) {
+    if (bets::kComePoints.Has(bet)) {
         Money& flat = b.ComePointFlatAmount[at - kComePointFlatOffset];
         if (net != 0) bet_stats_detail::CountComePointFlat(seat, bet, flat);
         flat = 0;
@@ -370,12 +370,17 @@ void SettleReturnedBet(int seat) {
     auto& b = g.bets;
     const int bet = b.BetInSettlement;
     b.NetPayoff = 0;
-    // The flat bet the odds belong to: six numbers below for the come and
-    // don't come odds, the line bet for the line odds; 7 Point 7 stands
-    // alone.
-    const int flat = bet == 44 ? 43 : bet == 47 ? 46 : bet == 89 ? 89 : bet - 6;
-    const bool lineOdds = bet == 44 || bet == 47;
-    if (lineOdds || (bet == 89 && g.dice.Point > 0) || flat < 1 ||
+    // The flat bet the odds belong to: the point's bet the odds stand above
+    // for the come and don't come odds, the line bet for the line odds;
+    // 7 Point 7 stands alone.
+    using namespace bets;
+    static_assert(kToComeOdds == kToDontComeOdds);
+    const int flat = bet == kPassLineOdds   ? kPassLine
+                     : bet == kDontPassOdds ? kDontPass
+                     : bet == kSevenPoint7  ? kSevenPoint7
+                                            : bet - kToComeOdds;
+    const bool lineOdds = bet == kPassLineOdds || bet == kDontPassOdds;
+    if (lineOdds || (bet == kSevenPoint7 && g.dice.Point > 0) || flat < 1 ||
         std::as_const(b).BetAmount[size_t(BS(flat, seat))] == 0 || !b.AllowPutBets)
         b.BetCannotStay = kOn;
     // The flat bet's result on this roll picks the set: won, the winning
@@ -418,11 +423,13 @@ void MoveBet(int seat, int fromBet, int toBet) {
     PlaceBetAt(seat, toBet, g.table.ChipSpotX[spot], g.table.ChipSpotY[spot]);
     g.bets.BetMoveInProgress = kOff;
     g.bets.EstablishedBets[spot] = amount;
-    if (toBet >= 19 && toBet <= 24) {
+    if (bets::kComePoints.Has(toBet)) {
+        // The Place and Buy bets on the come bet's point.
+        constexpr int kToPlace = bets::kPlaceBets.first - bets::kComePoints.first;
         ComePointFlat(seat, toBet) = amount;
         if (g.autoplay.AutoDownPlaceBets[size_t(seat)]) {
-            RemoveBet(seat, toBet + 12);
-            RemoveBet(seat, toBet + 18);
+            RemoveBet(seat, toBet + kToPlace);
+            RemoveBet(seat, toBet + kToPlace + bets::kToBuy);
         }
     }
     auto& p = g.players;

@@ -9,9 +9,9 @@
 inline constexpr bool IsLayBet(int bet) { return bets::kLayBets.Has(bet); }
 inline constexpr bool IsBuyBet(int bet) { return bets::kBuyBets.Has(bet); }
 
-// Elements of LayVigUpFront (Lay bets 1..6) and BuyVigUpFront (Buy bets 37..42).
-inline size_t LayVigIndex(int bet, int seat) { return size_t((bet - 1) * kSeats + seat); }
-inline size_t BuyVigIndex(int bet, int seat) { return size_t((bet - 37) * kSeats + seat); }
+// Elements of LayVigUpFront (the Lay bets) and BuyVigUpFront (the Buy bets).
+inline size_t LayVigIndex(int bet, int seat) { return size_t((bet - bets::kLayBets.first) * kSeats + seat); }
+inline size_t BuyVigIndex(int bet, int seat) { return size_t((bet - bets::kBuyBets.first) * kSeats + seat); }
 
 void ComputeBuyVig(int bet, Money amount);  // sets LastBuyVig
 void ComputeLayVig(int bet, Money amount);  // sets LastLayVig

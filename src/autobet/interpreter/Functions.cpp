@@ -2,12 +2,14 @@
 // checkstack and player references, arithmetic, text handling and the
 // input box. Arguments stand at p+1, p+3 and p+5, already reduced.
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "autobet/ScriptCodes.h"
 #include "autobet/interpreter/Interpreter.h"
 #include "autobet/interpreter/Internal.h"
 #include "state/Globals.h"
+#include "core/BetIds.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
 #include "stats/BankrollHistory.h"
@@ -119,13 +121,22 @@ int PointIndex(double n) {
     return v - 4 - (v > 7 ? 1 : 0);
 }
 
+// The hop bets' dice, in the order of their bets.
+constexpr int kHopDice[] = {13, 14, 15, 16, 22, 23, 24, 25, 26, 33, 34, 35, 36, 44, 45, 46, 55};
+static_assert(std::size(kHopDice) == size_t(bets::kHops.last - bets::kHops.first + 1));
+
 int HopBet(double n) {
-    static const int kHops[] = {13, 14, 15, 16, 22, 23, 24, 25, 26, 33, 34, 35, 36, 44, 45, 46, 55};
     if (n != std::floor(n)) n *= 10;
-    for (int i = 0; i < 17; ++i)
-        if (n == kHops[i]) return 67 + i;
+    for (int i = 0; i < int(std::size(kHopDice)); ++i)
+        if (n == kHopDice[i]) return bets::kHops.first + i;
     return 0;
 }
+
+// The bets of the point functions' families, fn::Lay .. fn::Buy.
+constexpr bets::BetRange kPointFamilies[] = {bets::kLayBets,   bets::kDontComePoints, bets::kDontComeOdds,
+                                             bets::kComePoints, bets::kComeOdds,       bets::kPlaceBets,
+                                             bets::kBuyBets};
+static_assert(std::size(kPointFamilies) == size_t(fn::Buy - fn::Lay + 1));
 
 std::string Chars(const std::string& s, int from, int count) {
     if (from >= int(s.size()) || count <= 0) return "";
@@ -153,14 +164,15 @@ void Evaluate(int code, TokenArray& w, int p, Result r) {
     if (fn::IsPointBet(code)) {
         const int m = PointIndex(ArgNumber(w, p, 1));
         if (m < 0) refuse();
-        else r.Reference(6 * (code - fn::Lay) + 1 + m);  // the families' bets stand six a family from Lay 4
+        else r.Reference(kPointFamilies[code - fn::Lay].first + m);
         return;
     }
     if (code == fn::Big || code == fn::Hardway || code == fn::Hop) {
         const double n = ArgNumber(w, p, 1);
         int bet = 0;
-        if (code == fn::Big) bet = n == 6 ? 50 : n == 8 ? 51 : 0;
-        if (code == fn::Hardway) bet = n == 4 ? 52 : n == 6 ? 53 : n == 8 ? 54 : n == 10 ? 55 : 0;
+        using namespace bets;
+        if (code == fn::Big) bet = n == 6 ? kBig6 : n == 8 ? kBig8 : 0;
+        if (code == fn::Hardway) bet = n == 4 ? kHard4 : n == 6 ? kHard6 : n == 8 ? kHard8 : n == 10 ? kHard10 : 0;
         if (code == fn::Hop) bet = HopBet(n);
         if (bet == 0) refuse();
         else r.Reference(bet);
@@ -169,7 +181,8 @@ void Evaluate(int code, TokenArray& w, int p, Result r) {
     if (code == fn::Checkstack || code == fn::CheckstackName) {
         const double n = ArgNumber(w, p, 1);
         if (n < 0 || n >= 100) refuse();
-        else r.Reference((code == fn::Checkstack ? 100 : 800) + ToInt32(n));  // checkstack amounts 100.., names 800..
+        // Checkstack amounts are their bets; the names are variables 800..
+        else r.Reference((code == fn::Checkstack ? bets::kCheckStackBets.first : 800) + ToInt32(n));
         return;
     }
     if (fn::IsRollFigure(code)) {
