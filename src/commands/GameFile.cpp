@@ -1069,8 +1069,12 @@ void SetGameFilePort(GameFilePort* port) { gPort.Set(port); }
 
 bool IsDefaultGameFile(const std::string& path) { return EqualsNoCase(FileNameOf(path), "default.crp"); }
 
-bool SaveGameFile(const std::string& pathGiven) {
+bool SaveGameFile(const std::string& pathGiven, std::string* failure) {
     const std::string path = TrimSpaces(pathGiven);
+    // Whether a failure leaves a file of the user's that can be called unchanged.
+    std::error_code ec;
+    const auto there = std::filesystem::symlink_status(path, ec).type();
+    const bool existed = there == std::filesystem::file_type::regular || there == std::filesystem::file_type::symlink;
     try {
         FileRefs f = CurrentRefs();
         // Changed probabilities of the default game go to "default.prb" first.
@@ -1103,9 +1107,10 @@ bool SaveGameFile(const std::string& pathGiven) {
         WriteRecordFile(path, records);
     } catch (const FileFault& e) {
         SetLastError(e.what(), e.number, "Save Game File");
-        ShowMessage(Escaped(path) + kCR + kCR + "could not be saved: " + e.what() + "." + kCR + kCR +
-                        "The file that was there before is unchanged.",
-                    "Unable to Save Game File", kStopBox, kHelpGameFile);
+        std::string text = Escaped(path) + kCR + kCR + "could not be saved: " + e.what() + ".";
+        if (existed) text += "\r\rThe file that was there before is unchanged.";
+        if (failure) *failure = text;
+        else ShowMessage(text, "Unable to Save Game File", kStopBox, kHelpGameFile);
         return false;
     }
     g.files.GameFilePath = IsDefaultGameFile(path) ? "" : path;

@@ -57,9 +57,12 @@ bool IsDefaultGameFile(const std::string& path);
 
 // Writes the whole game to `path` (trimmed; case kept). On success the
 // caption and GameFilePath follow ("" for the default game file) and
-// GameModified is cleared. On failure a message names the file, the old
-// file is kept as it was and GameModified stays; returns false.
-bool SaveGameFile(const std::string& path);
+// GameModified is cleared. On failure a message names the file and the
+// system's reason, and says that the file there before is unchanged when
+// there was one; the old file is kept as it was and GameModified stays;
+// returns false. With `failure` given, the message's text goes there
+// instead of into a box, for a caller that asks its own question.
+bool SaveGameFile(const std::string& path, std::string* failure = nullptr);
 
 // Reads a game file into the running game: -1 when read, 0 when refused.
 // The whole file is checked before anything of the game changes; a file

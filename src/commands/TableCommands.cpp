@@ -156,7 +156,17 @@ bool RunShutdownSequence() {
     if (!OfferUnloggedSessions()) return false;
     std::error_code folder;
     if (!g.core.AppFolder.empty() && std::filesystem::is_directory(g.core.AppFolder, folder)) {
-        SaveGameFile(g.core.AppFolder + "default.crp");
+        // A game that cannot be written (a full disk) is not lost without
+        // the user's word: they may free space and try again, close without
+        // it, or keep the program open.
+        std::string failure;
+        while (!SaveGameFile(g.core.AppFolder + "default.crp", &failure)) {
+            const int answer = ShowMessage(failure + "\r\rDo you want to try again?\r\r"
+                                                     "No closes the program without saving the game.",
+                                           "Unable to Save Game File", 5134, 105);
+            if (answer == kAnswerNo) break;
+            if (answer != kAnswerYes) return false;
+        }
         // A hot-key table that cannot be written is reported; the program
         // still closes and the old file stays as it was.
         if (!TrapStep("Save Hot-Keys", 75, [] { SaveHotKeys(); }))

@@ -43,7 +43,9 @@ void NoteTableWindowPlace(double left, double top, double width, double height);
 
 // Steps after the stop question of the closing sequence: save offers, the
 // default game file, the hot-key table, the roll clipboard file and the
-// print job. False when the user cancelled.
+// print job. A default game file that cannot be written is asked about:
+// try again, close without it, or (Cancel) keep the program open. False
+// when the user cancelled.
 bool RunShutdownSequence();
 
 // In key-in mode, commits the typed amount; false when the bet gate

@@ -113,12 +113,13 @@ std::string ReadFileStart(const std::string& path, size_t n) {
 }
 
 void WriteRecordFile(const std::string& path, const std::vector<Record>& records) {
+    SaveFailure failure;
     const bool saved = SaveFileSafely(path, [&](std::FILE* out) {
         for (const Record& r : records)
             if (!PutBytes(out, r.data(), kRecordBytes)) return false;
         return true;
-    });
-    if (!saved) throw FileFault("Path/File access error", 75);
+    }, &failure);
+    if (!saved) throw FileFault(failure.what, 75);
 }
 
 bool IsDiceRollFileAt(const std::string& path) {

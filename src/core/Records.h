@@ -54,7 +54,8 @@ std::string ReadFileBytes(const std::string& path);
 // cannot be read.
 std::string ReadFileStart(const std::string& path, size_t n);
 // Writes the records to a temporary file beside `path` and renames it over
-// `path`, so a failure leaves the old file as it was. Throws FileFault 75.
+// `path`, so a failure leaves the old file as it was. Throws FileFault 75
+// with the system's reason ("No space left on device").
 void WriteRecordFile(const std::string& path, const std::vector<Record>& records);
 
 // A dice roll file holds only roll codes: every byte has its two low bits 0.

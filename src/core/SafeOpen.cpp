@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/SafeSave.h"
+#include "core/SystemReason.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ std::FILE* Take(int fd, bool truncate, const char* mode) {
 
 }  // namespace
 
-std::string LastOpenFailure() { return std::strerror(lastFailure ? lastFailure : EIO); }
+std::string LastOpenFailure() { return SystemReason(lastFailure ? lastFailure : EIO); }
 
 std::FILE* OpenToWrite(const std::string& path, const char* mode) {
     bool truncate = false;

@@ -1,4 +1,5 @@
 #include "core/SafeSave.h"
+#include "core/SystemReason.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,15 +16,15 @@ namespace {
 bool Fail(SaveFailure* failure, int number) {
     if (failure) {
         failure->number = number ? number : EIO;
-        failure->what = std::strerror(failure->number);
+        failure->what = SystemReason(failure->number);
     }
     return false;
 }
 
 // Makes the rename itself survive a power cut: the folder's entry is synced.
 void SyncFolderOf(const std::string& path) {
-    std::string folder = fs::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
+    const fs::path parent = fs::path(path).parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     ::fsync(fd);

@@ -16,6 +16,7 @@
 #include "core/SafeOpen.h"
 #include "core/SafeSave.h"
 #include "core/TextHelpers.h"
+#include "core/SystemReason.h"
 
 namespace fs = std::filesystem;
 
@@ -169,7 +170,7 @@ void EventsLogFile::Failed() {
     failedErrno_ = 0;
     refusedPath = textPath_;
     indexed.known = false;   // the next opening proves the index against the text
-    const std::string why = std::strerror(number);
+    const std::string why = SystemReason(number);
     SetLastError(why, number, "Append events log");
     ReportStoppingFailure("The events log could not be written: " + why + "." + kCR + kCR + textPath_ + kCR + kCR +
                               "No more events are written to it until another log is opened or a new one started.",
@@ -332,7 +333,7 @@ bool BuildEventsLogRef() {
     std::FILE* index = OpenToWrite(indexPath, "wb");
     std::FILE* text = index ? std::fopen(path.c_str(), "rb") : nullptr;
     if (!index || !text) {
-        SetLastError(std::strerror(errno), errno, "Build events log index");
+        SetLastError(SystemReason(errno), errno, "Build events log index");
         if (index) std::fclose(index);
         if (text) std::fclose(text);
         return false;

@@ -14,6 +14,7 @@
 #include "core/SafeSave.h"
 #include "core/RollCode.h"
 #include "core/Screens.h"
+#include "core/SystemReason.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ SaveFailure gFailure;     // why the last operation on the file failed
 
 bool Failed() {
     gFailure.number = errno ? errno : EIO;
-    gFailure.what = std::strerror(gFailure.number);
+    gFailure.what = SystemReason(gFailure.number);
     return false;
 }
 

@@ -17,6 +17,7 @@
 #include "game/BetStats.h"
 #include "game/RollStats.h"
 #include "stats/SummaryFigures.h"
+#include "core/SystemReason.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +47,7 @@ bool HoldsFormatText(const std::string& path) {
 }
 
 // The system's reason for a failed write, when it gave one.
-std::string WriteFailure() { return errno ? std::strerror(errno) : "Path/File access error"; }
+std::string WriteFailure() { return errno ? SystemReason(errno) : "Path/File access error"; }
 
 }  // namespace
 
@@ -62,7 +63,7 @@ SessionsLogFile::SessionsLogFile(const std::string& path, bool forWriting) : wri
     auto mode = std::ios::binary | std::ios::in | (forWriting ? std::ios::out : std::ios::openmode());
     if (forWriting) {
         // Never written through a link or a second name of another file.
-        if (IsLinkedName(path)) throw FileFault(std::strerror(IsSymbolicLink(path) ? ELOOP : EMLINK), 75);
+        if (IsLinkedName(path)) throw FileFault(SystemReason(IsSymbolicLink(path) ? ELOOP : EMLINK), 75);
         if (size < 0) {
             std::FILE* create = OpenToWrite(path, "ab");
             if (!create) throw FileFault(LastOpenFailure(), 75);
@@ -71,7 +72,7 @@ SessionsLogFile::SessionsLogFile(const std::string& path, bool forWriting) : wri
         RemoveSaveLeftover(path);
     }
     file_.open(path, mode);
-    if (!file_) throw FileFault(std::strerror(errno), 75);
+    if (!file_) throw FileFault(SystemReason(errno), 75);
     records_ = std::max<int64_t>(size, 0) / int64_t(kRecordBytes);
     if (records_ < 1) return;
     file_.read(reinterpret_cast<char*>(header_.data()), kRecordBytes);
@@ -256,7 +257,7 @@ bool DeleteSessionRange(const std::string& path, int64_t first, int64_t last, bo
         if (size % int64_t(kRecordBytes) != 0) throw FileFault("Input past end of file", 62);
         const int64_t records = size / int64_t(kRecordBytes);
         std::FILE* in = std::fopen(path.c_str(), "rb");
-        if (!in) throw FileFault(std::strerror(errno), 75);
+        if (!in) throw FileFault(SystemReason(errno), 75);
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(in, std::fclose);
         // An empty file has no header: it holds no session to delete.
         Record header{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "support/PatchedGameFile.h"
 #include "support/FakeGameWindows.h"
 #include "support/FakePorts.h"
+#include "support/FileSizeLimit.h"
 #include "support/FreshChoices.h"
 
 namespace fs = std::filesystem;
@@ -487,6 +489,32 @@ TEST_F(GameFileTest, AFailedSaveKeepsTheOldFileAndTheModifiedMark) {
     EXPECT_TRUE(fs::is_directory(app + "other"));
 }
 
+// The message gives the system's reason, and says the file there before is
+// unchanged only when there was one.
+TEST_F(GameFileTest, AFailedSaveSaysWhyAndMentionsAFileBeforeOnlyWhenThereWasOne) {
+    ASSERT_TRUE(SaveGameFile(app + "keep.crp"));
+    const std::string kept = Bytes(app + "keep.crp");
+    const struct { const char* name; std::string path, reason; bool fileThere; } cases[] = {
+        {"a file there", app + "keep.crp", "File too large", true},
+        {"no file there", app + "new.crp", "File too large", false},
+        {"a missing folder", app + "gone/new.crp", "No such file or directory", false},
+        {"a folder", app + "other", "Is a directory", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fp.messages.shown.clear();
+        {
+            FileSizeLimit full(1000);   // the disk is full
+            EXPECT_FALSE(SaveGameFile(c.path));
+        }
+        ASSERT_EQ(fp.messages.shown.size(), 1u);
+        EXPECT_EQ(fp.messages.shown[0].text, c.path + "\r\rcould not be saved: " + c.reason + "." +
+                                                 (c.fileThere ? "\r\rThe file that was there before is unchanged." : ""));
+    }
+    EXPECT_EQ(Bytes(app + "keep.crp"), kept);
+    EXPECT_FALSE(fs::exists(app + "new.crp"));
+}
+
 TEST_F(GameFileTest, TheDefaultGameFileIsKnownByItsNameInAnyCaseAndFolder) {
     g.table.SavedViews[3] = 1500;
     ASSERT_TRUE(SaveGameFile(app + "other/Default.CRP"));
@@ -742,6 +770,67 @@ TEST_F(GameFileTest, TheShutdownWritesTheDefaultGameThatTheNextStartReads) {
     EXPECT_EQ(g.bets.BetAmount[size_t(BS(49, 4))], Money(5));
     EXPECT_EQ(g.files.GameFilePath, "");
     EXPECT_FALSE(g.files.GameModified);
+}
+
+}  // namespace
+
+namespace {
+
+// The exit on a full disk: the default game is not given up without the
+// user's word. Yes tries again (here once the user freed space), No closes
+// without it, Cancel keeps the program open; the file before stays whole
+// until a save works.
+TEST_F(GameFileTest, TheExitOnAFullDiskOffersToTryAgain) {
+    Seat(4, "Gil", 321);
+    ASSERT_TRUE(SaveGameFile(app + "default.crp"));
+    const std::string before = Bytes(app + "default.crp");
+    g.players.PlayerNames[4] = "Hal";   // played on since
+    const std::string question = app + "default.crp\r\rcould not be saved: File too large.\r\r"
+                                       "The file that was there before is unchanged.\r\rDo you want to try again?\r\r"
+                                       "No closes the program without saving the game.";
+    const struct { const char* name; std::vector<int> answers; bool closes, saved; } cases[] = {
+        {"cancel", {kAnswerCancel}, false, false},
+        {"no", {kAnswerNo}, true, false},
+        {"yes, still full, then cancel", {kAnswerYes, kAnswerCancel}, false, false},
+        {"yes once space is free", {kAnswerYes}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fp.messages.shown.clear();
+        std::optional<FileSizeLimit> full(std::in_place, 1000);
+        // The user's answers; the last Yes of the last case frees the disk.
+        struct Answering final : MessagePort {
+            std::vector<int> answers;
+            std::optional<FileSizeLimit>* full = nullptr;
+            bool freeOnYes = false;
+            std::vector<std::string> texts;
+            void Show(CoreState& msg) override {
+                texts.push_back(msg.MsgText);
+                EXPECT_EQ(msg.MsgTitle, "Unable to Save Game File");
+                EXPECT_EQ(msg.MsgStyle, 5134);
+                msg.MsgResult = answers.empty() ? kAnswerCancel : answers.front();
+                if (!answers.empty()) answers.erase(answers.begin());
+                if (msg.MsgResult == kAnswerYes && freeOnYes) full->reset();
+            }
+            bool AskYesNo(const std::string&, const std::string&) override { return true; }
+        } user;
+        user.answers = c.answers;
+        user.full = &full;
+        user.freeOnYes = c.saved;
+        MessagePort* saved = ports().messages;
+        ports().messages = &user;
+        EXPECT_EQ(RunShutdownSequence(), c.closes);
+        ports().messages = saved;
+        full.reset();
+        EXPECT_EQ(user.texts, std::vector<std::string>(c.answers.size(), question));
+        if (c.saved) {
+            EXPECT_NE(Bytes(app + "default.crp"), before);
+            OpenStartupGameFile("");
+            EXPECT_EQ(g.players.PlayerNames[4], "Hal");
+        } else {
+            EXPECT_EQ(Bytes(app + "default.crp"), before);
+        }
+    }
 }
 
 }  // namespace
