@@ -19,6 +19,9 @@ void MarkClosed(Flag* open) {
     if (open) *open = kOff;
     g.files.GameModified = kOn;
 }
+void MarkOpen(Flag* open) {
+    if (open) MarkWindowOpen(*open);
+}
 }  // namespace tool_window
 
 namespace {

@@ -1,13 +1,15 @@
 // The life cycle that every tool window of the table shares: its place is
 // kept in its remembered fields whatever moves or sizes it (the user's
 // drag, a keyboard move or tiling by the window manager), losing activation
-// and closing store it again, closing clears the window's open flag, the
+// and closing store it again, closing clears the window's open flag and
+// showing a closed window again loads it again and sets the flag, the
 // places of the windows still open are taken once more as the program ends,
 // and the windows reopened with a game come up in front of the table.
 #pragma once
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QShowEvent>
 #include <QWidget>
 
 #include "core/Types.h"
@@ -47,6 +49,8 @@ bool StorePlace(const QWidget* window, const WindowPlaceFields& fields);
 void MarkGameModified();
 // The shared last step of closing: the open flag cleared, the game modified.
 void MarkClosed(Flag* open);
+// The open flag set (the game modified when it was clear).
+void MarkOpen(Flag* open);
 }  // namespace tool_window
 
 // One tool window's life cycle over a Qt window class (QMainWindow, QDialog,
@@ -84,6 +88,10 @@ protected:
     // The window's own closing steps: after the deactivate step, while its
     // open flag is still set.
     virtual void Form_Unload() {}
+    // A window kept after closing and shown again loads again: what it did
+    // from the game's state as it was made is done once more, its open flag
+    // set among it. The default sets the flag alone.
+    virtual void Reopened() { tool_window::MarkOpen(life_.open); }
 
     // Stores the place as it is now; true when it changed.
     bool StorePlace() const { return tool_window::StorePlace(this, life_.place); }
@@ -107,10 +115,19 @@ protected:
         Form_Unload();
         tool_window::MarkClosed(life_.open);
         unloading_ = false;
+        closed_ = true;
         Base::closeEvent(e);
+    }
+
+    void showEvent(QShowEvent* e) override {
+        Base::showEvent(e);
+        if (!closed_) return;
+        closed_ = false;
+        Reopened();
     }
 
 private:
     ToolWindowLife life_;
     bool unloading_ = false;
+    bool closed_ = false;  // closed and kept, not shown since
 };

@@ -233,6 +233,13 @@ void frmCheckStacks::Form_Load() {
     picCheckStacks->update();
 }
 
+void frmCheckStacks::Reopened() {
+    txtCheckStack->hide();  // what the editor held is no cell's text now
+    editing_ = 0;
+    nameColumn_ = false;
+    Form_Load();
+}
+
 QFont frmCheckStacks::ListFont() const {
     QFont f = ArialFont(fontSize_, g.players.CheckStacksFontBold == kOn);
     f.setItalic(g.players.CheckStacksFontItalic == kOn);

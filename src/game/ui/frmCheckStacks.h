@@ -50,6 +50,8 @@ public:
     bool EditingName() const { return nameColumn_; }
 
 protected:
+    // Shown again after closing: loaded anew, the editor on the value of checkstack 0.
+    void Reopened() override;
     void resizeEvent(QResizeEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void paintEvent(QPaintEvent*) override;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <filesystem>
 
@@ -98,7 +99,6 @@ frmEventsLog::frmEventsLog(QWidget* owner)
     auto toggle = [this](QMenu* menu, const char* caption, Flag PlayerState::*flag) {
         QAction* a = menu->addAction(caption);
         a->setCheckable(true);
-        a->setChecked(g.players.*flag != kOff);
         connect(a, &QAction::toggled, this, [flag](bool on) {
             g.players.*flag = ToFlag(on);
             g.files.GameModified = kOn;
@@ -153,17 +153,34 @@ frmEventsLog::frmEventsLog(QWidget* owner)
         return ok;
     };
 
+    if (p.EventsLogWindowWidth <= 0 || p.EventsLogWindowHeight <= 0) resize(640, 420);
+    FitFormToWorkArea(this, 0, owner, p.EventsLogWindowLeft, p.EventsLogWindowTop, p.EventsLogWindowWidth,
+                      p.EventsLogWindowHeight);
+    Form_Load();
+    RegisterScreen(ScreenId::EventsLog, this);
+}
+
+void frmEventsLog::Form_Load() {
+    auto& p = g.players;
+    // The menu marks follow the switches and the font flags, without
+    // counting as a change of them.
+    auto mark = [](QAction* item, bool on) {
+        const QSignalBlocker quiet(item);
+        item->setChecked(on);
+    };
+    mark(mnuRecordEventsActive, p.RecordEvents != kOff);
+    for (int i = 0; i < 8; ++i) mark(mnuRecordItem[i], p.*kEventSwitches[i].flag != kOff);
+    mark(mnuClearLog, p.ClearLogOnNewSession != kOff);
+    mark(mnuKeepLatestRollOnTop, p.ScrollNewRollsToTop != kOff);
+    mark(mnuFontItalic, p.EventsLogFontItalic == kOn);
+    mark(mnuFontBold, p.EventsLogFontBold == kOn);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ToQColor(g.table.TableColors[43]));
     setPalette(pal);
     setAutoFillBackground(true);
     SetCaption();
-    if (p.EventsLogWindowWidth <= 0 || p.EventsLogWindowHeight <= 0) resize(640, 420);
-    FitFormToWorkArea(this, 0, owner, p.EventsLogWindowLeft, p.EventsLogWindowTop, p.EventsLogWindowWidth,
-                      p.EventsLogWindowHeight);
     mnuFontSize_Click(3);
     MarkWindowOpen(p.EventsLogWindowOpen);
-    RegisterScreen(ScreenId::EventsLog, this);
 }
 
 bool frmEventsLog::IsOpen() const { return g.players.EventsLogWindowOpen != kOff; }
@@ -175,10 +192,9 @@ void frmEventsLog::Reload() {
 
 frmEventsLog::~frmEventsLog() {
     RegisterScreen(ScreenId::EventsLog, nullptr);
-    if (g.players.EventsLogWindowOpen) {
-        EventsLog().Flush();
-        g.players.EventsLogWindowOpen = kOff;
-    }
+    // Released while shown, it flushes as a close does; the open flag is the
+    // tool window's to clear, and only for a window still shown.
+    if (isVisible()) EventsLog().Flush();
 }
 
 void frmEventsLog::SetCaption() {

@@ -25,6 +25,9 @@ public:
     void Update() override { Refresh(); }
     void Reload() override;
 
+    // Loads the window from the game: the menu marks, the background, the
+    // caption, the font size and the open flag.
+    void Form_Load();
     // Repaints the picture from the log as it is now.
     void Refresh();
     // Moves the next line (direction +1 or -1) holding SearchText to the top.
@@ -53,6 +56,7 @@ public:
     const QImage& BuildImage() const { return picEventsLogBuild; }
 
 protected:
+    void Reopened() override { Form_Load(); }
     void resizeEvent(QResizeEvent*) override;
     void Form_Deactivate() override;
     void Form_Unload() override;

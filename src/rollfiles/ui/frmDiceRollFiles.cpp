@@ -1028,11 +1028,6 @@ void frmDiceRollFiles::paintEvent(QPaintEvent* e) {
     Draw3DFrameOnForm(p, false, 2, list.left(), list.width(), list.top(), list.height());
 }
 
-void frmDiceRollFiles::showEvent(QShowEvent* e) {
-    QMainWindow::showEvent(e);
-    if (!IsOpen()) Form_Load();  // shown again after it was closed
-}
-
 void frmDiceRollFiles::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     Form_Resize();

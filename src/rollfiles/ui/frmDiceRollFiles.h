@@ -95,7 +95,7 @@ public:
 protected:
     void Form_Unload() override;
     void resizeEvent(QResizeEvent*) override;
-    void showEvent(QShowEvent*) override;
+    void Reopened() override { Form_Load(); }
     void keyPressEvent(QKeyEvent*) override;
     void paintEvent(QPaintEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,6 +15,12 @@
 
 namespace {
 
+// A table with one player, so that every window has someone to show.
+void SeatOnePlayer() {
+    g.players.PlayerNames[2] = "Ann";
+    g.players.PlayerCount = 1;
+}
+
 QWidget* Shown(GameWindow w) {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == GameWindowName(w) && top->isVisible()) return top;
@@ -27,8 +33,7 @@ TEST(RestoreWindowsTest, TheDefaultGameReopensEveryWindowAndClosesTheOthers) {
     FakePorts fp;
     SetDefaultSettings();
     TempAppFolder folder("restore-windows");
-    g.players.PlayerNames[2] = "Ann";
-    g.players.PlayerCount = 1;
+    SeatOnePlayer();
     frmCrapTable table;
     table.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
@@ -82,3 +87,49 @@ TEST(RestoreWindowsTest, AWindowsPlaceAtExitIsTheOneKept) {
     EXPECT_FLOAT_EQ(g.players.CheckStacksWindowHeight, float(stacks.height));
     for (GameWindow w : {GameWindow::RollTotals, GameWindow::CheckStacks}) Shown(w)->close();
 }
+
+namespace {
+
+// However often a window was closed and opened again during the session,
+// the game written at exit lists it open when it was open at exit and
+// closed when it was closed, for every window the game file keeps.
+TEST(RestoreWindowsTest, AWindowClosedAndOpenedAgainIsKeptAsItStoodAtExit) {
+    FakePorts fp;
+    SetDefaultSettings();
+    TempAppFolder folder("reopened-windows");
+    SeatOnePlayer();
+    std::array<bool, kGameWindows> openAtExit{};
+    {
+        frmCrapTable table;
+        table.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+        for (int i = 0; i < kGameWindows; ++i) {
+            const GameWindow w = GameWindow(i);
+            SCOPED_TRACE(GameWindowName(w));
+            openAtExit[size_t(i)] = i % 4 != 3;  // a few are closed again at the end
+            for (int round = 0; round < 3; ++round) {
+                GameFileWindows().RestoreWindow(w, true);  // through the window's menu item
+                QApplication::processEvents();
+                QWidget* shown = Shown(w);
+                ASSERT_NE(shown, nullptr) << "round " << round;
+                EXPECT_EQ(WindowOpenFlag(w), kOn) << "round " << round;
+                if (round < 2 || !openAtExit[size_t(i)]) {
+                    shown->close();
+                    QApplication::processEvents();
+                    EXPECT_EQ(WindowOpenFlag(w), kOff) << "round " << round;
+                }
+            }
+        }
+        QApplication::processEvents();
+        table.close();  // writes the default game file
+        QApplication::processEvents();
+        ASSERT_FALSE(table.isVisible());
+    }
+    SetDefaultSettings();
+    g.core.AppFolder = folder.dir.string() + "/";
+    ASSERT_EQ(OpenGame(g.core.AppFolder + "default.crp"), -1);
+    for (int i = 0; i < kGameWindows; ++i)
+        EXPECT_EQ(g.files.RestoreWindowOpen[size_t(i)], ToFlag(openAtExit[size_t(i)])) << GameWindowName(GameWindow(i));
+}
+
+}  // namespace

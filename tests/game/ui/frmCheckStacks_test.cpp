@@ -125,3 +125,30 @@ TEST_F(FrmCheckStacksTest, FontSizesStayWithinTheirRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closed and shown again, the window loads again from the game as it is
+// then: the players seated meanwhile, the editor on checkstack 0's value.
+TEST_F(FrmCheckStacksTest, ShownAgainAfterClosingItLoadsAgain) {
+    frmCheckStacks w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.SelectCell(12, true);
+    QTest::keyClicks(w.txtCheckStack, "Rent");
+    ASSERT_TRUE(w.close());
+    EXPECT_EQ(g.players.CheckStacksWindowOpen, kOff);
+    g.players.PlayerNames[5] = "Cy";
+    SetCheckStackValue(3, 0, Money::FromRaw(70000));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(g.players.CheckStacksWindowOpen, kOn);
+    EXPECT_EQ(w.cmbPlayer->count(), 3);
+    EXPECT_EQ(w.cmbPlayer->currentText(), "Bob");
+    EXPECT_EQ(w.EditedStack(), 0);
+    EXPECT_FALSE(w.EditingName());
+    EXPECT_EQ(w.txtCheckStack->text(), "7");
+    EXPECT_EQ(CheckStackName(3, 12), "Rent");
+}
+
+}  // namespace

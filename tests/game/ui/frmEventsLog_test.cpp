@@ -230,3 +230,30 @@ TEST_F(FrmEventsLogTest, SwitchesAndFontSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closed and shown again, the window loads again: it is open, its menu
+// marks follow switches changed meanwhile (a script or another game), and
+// the caption names the log in use.
+TEST_F(FrmEventsLogTest, ShownAgainAfterClosingItLoadsAgain) {
+    frmEventsLog w;
+    Show(w);
+    ASSERT_TRUE(w.close());
+    EXPECT_EQ(g.players.EventsLogWindowOpen, kOff);
+    g.players.RecordEvents = kOn;
+    g.players.RecordBetsLost = kOn;
+    g.players.EventsLogFontBold = kOn;
+    g.players.EventsLogPath = g.core.AppFolder + "Other.txt";
+    g.files.GameModified = kOff;
+    Show(w);
+    EXPECT_EQ(g.players.EventsLogWindowOpen, kOn);
+    EXPECT_EQ(g.files.GameModified, kOn);
+    EXPECT_TRUE(w.mnuRecordEventsActive->isChecked());
+    EXPECT_TRUE(w.mnuRecordItem[3]->isChecked());
+    EXPECT_FALSE(w.mnuRecordItem[0]->isChecked());
+    EXPECT_TRUE(w.mnuFontBold->isChecked());
+    EXPECT_EQ(w.windowTitle(), "Events Log (other.txt)");
+}
+
+}  // namespace

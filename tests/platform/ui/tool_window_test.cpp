@@ -27,6 +27,10 @@ struct Probe : ToolWindow<QMainWindow> {
     void PlaceStored() override { steps += "place "; }
     bool Form_QueryUnload() override { return !refuseClose; }
     void Form_Unload() override { steps += "unload(" + std::string(open == kOn ? "open" : "closed") + ") "; }
+    void Reopened() override {
+        steps += "reload ";
+        ToolWindow::Reopened();
+    }
 };
 
 struct ToolWindowLifeCycle : testing::Test {
@@ -100,6 +104,28 @@ TEST_F(ToolWindowLifeCycle, ClosingDeactivatesOnceThenUnloads) {
     EXPECT_EQ(g.files.GameModified, kOn);
     Activate(other);
     EXPECT_EQ(w.steps, "deactivate(open) place unload(open) ");
+}
+
+// A window kept after closing and shown again loads again, once, and is
+// open; showing it again from minimised or shown is no new load.
+TEST_F(ToolWindowLifeCycle, ShowingAClosedWindowAgainLoadsItAgain) {
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(w.close());
+        w.steps.clear();
+        g.files.GameModified = kOff;
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_EQ(w.steps, "reload ");
+        EXPECT_EQ(w.open, kOn);
+        EXPECT_EQ(g.files.GameModified, kOn);
+    }
+    w.steps.clear();
+    w.showMinimized();
+    QTest::qWait(10);
+    w.showNormal();
+    w.show();
+    QTest::qWait(10);
+    EXPECT_EQ(w.steps.find("reload"), std::string::npos);
 }
 
 // A refused close keeps the window open and runs none of the closing steps.
