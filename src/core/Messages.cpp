@@ -41,6 +41,11 @@ bool ConfirmPrint() {
     return ShowMessage("Confirm ready to print?", "Print", 0x2406, 130) != kAnswerNo;
 }
 
+std::string AmountRefusalText(const std::string& text) {
+    return "\"" + Trim(text) + "\" is not an amount.\r\r"
+           "Type decimals with a point (2.5). A comma only separates thousands (1,000).";
+}
+
 bool AmountTextAccepted(const std::string& text) {
     if (CommasGroupThousands(text)) return true;
     // The notice may come up over a box that is still open (an amount
@@ -48,9 +53,7 @@ bool AmountTextAccepted(const std::string& text) {
     // and inputs stay as they were.
     CoreState& c = Core();
     const CoreState open = c;
-    ShowMessage("\"" + Trim(text) + "\" is not an amount.\r\r"
-                    "Type decimals with a point (2.5). A comma only separates thousands (1,000).",
-                "Amount Not Accepted", 513, 130);
+    ShowMessage(AmountRefusalText(text), "Amount Not Accepted", 513, 130);
     c.MsgText = open.MsgText;
     c.MsgTitle = open.MsgTitle;
     c.MsgHelpContext = open.MsgHelpContext;

@@ -26,6 +26,8 @@ bool ConfirmPrint();
 // with a message saying how amounts are typed. True when the text may be
 // read (CurrencyConversionFunction).
 bool AmountTextAccepted(const std::string& text);
+// The text of that message for `text`.
+std::string AmountRefusalText(const std::string& text);
 
 // What the box does when it is closed by button k (0 OK .. 4 Help) with the
 // Hide box ticked or not: the answer, stopping an interrupted script, the

@@ -83,14 +83,18 @@ bool CommasGroupThousands(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    int run = 0;           // digits since the last "," (or the start)
-    bool grouped = false;  // a "," has been seen
+    const size_t first = i;  // the whole part's first digit
+    int run = 0;             // digits since the last "," (or the start)
+    bool grouped = false;    // a "," has been seen
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
             ++run;
         } else if (c == ',') {
             if (run == 0 || run > 3 || (grouped && run != 3)) return false;
+            // The first group of a grouped amount never starts with 0:
+            // "0,250" is a quarter typed with a decimal comma, not 250 or 0.
+            if (!grouped && text[first] == '0') return false;
             grouped = true;
             run = 0;
         } else {

@@ -17,8 +17,9 @@
 // out of range) gives 0 and records LastErrorText.
 Money CurrencyConversionFunction(const std::string& text);
 // True unless a "," of the amount text stands anywhere but between groups
-// of three digits of its whole part ("1,234" and "12,345.5" are grouped;
-// "2,5", "1,23", ",5" and "1.2,5" are not). A text that fails is no amount.
+// of three digits of its whole part, the first group not starting with 0
+// ("1,234" and "12,345.5" are grouped; "2,5", "1,23", ",5", "1.2,5",
+// "0,250" and "00,006,006" are not). A text that fails is no amount.
 bool CommasGroupThousands(std::string_view text);
 
 // "#,#;-#,#;0" for whole amounts, "#,#.00##;-#,#.00##;0.00" otherwise

@@ -119,8 +119,13 @@ void CommitTypedBet() {
     const int bet = t.EnterBetTag;
     if (bet < 1 || bet >= kBets || seat < 1 || seat >= kSeats) return;
     const size_t at = size_t(BS(bet, seat));
-    // A refused text leaves the bet as it stands; its message is pending.
-    if (!AmountTextAccepted(t.EnterBetText)) return;
+    // A refused text leaves the bet as it stands and, as a refusal of the
+    // gate does, its message in MsgText: the command that committed it does
+    // nothing more, and the box keeps the text to be typed again.
+    if (!AmountTextAccepted(t.EnterBetText)) {
+        g.core.MsgText = AmountRefusalText(t.EnterBetText);
+        return;
+    }
     const Money typed = CurrencyConversionFunction(t.EnterBetText);
     if (typed == b.BetAmount[at]) return;
 

@@ -6,7 +6,8 @@
 // The change in MsgInputValue on the seat's bet, dropped at layout point (x, y).
 void PlaceBetAt(int seat, int bet, int x, int y);
 // Makes the amount typed in the entry box the new total of the bet it
-// edits, for the betting seat.
+// edits, for the betting seat. A refusal (a text that is no amount, or the
+// gate's) leaves its message in MsgText.
 void CommitTypedBet();
 // Takes the whole bet down (the gate may keep a contract bet).
 void RemoveBet(int seat, int bet);

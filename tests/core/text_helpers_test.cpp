@@ -2,7 +2,9 @@
 
 #include "state/Globals.h"
 #include "core/Numeric.h"
+#include "core/Messages.h"
 #include "core/TextHelpers.h"
+#include "support/FakePorts.h"
 
 TEST(FormatNumberWithCommas, Patterns) {
     const struct { Money in; const char* out; } cases[] = {
@@ -31,10 +33,44 @@ TEST(CurrencyConversionFunction, ACommaOnlySeparatesThousands) {
         {"999", true, 999}, {"2.5", true, Money::FromRaw(25000)},
         {"2,5", false, 0}, {"1,23", false, 0}, {",5", false, 0}, {"1,,000", false, 0}, {"1234,567", false, 0},
         {"1,0000", false, 0}, {"1.2,5", false, 0}, {"1,000,00", false, 0}, {"5,", false, 0},
+        // A first group of thousands never starts with 0: these are decimal
+        // commas ("0,250" a quarter), never read as $0.
+        {"0,250", false, 0}, {"0,325", false, 0}, {"-0,457", false, 0}, {"00,006,006", false, 0},
+        {"+0,250", false, 0}, {" 0,250", false, 0}, {"0,000", false, 0}, {"01,000", false, 0},
+        {"0,250.5", false, 0},
+        // Without a comma a leading 0 is as it always was.
+        {"0", true, 0}, {"0.25", true, Money::FromRaw(2500)}, {"-0.457", true, Money::FromRaw(-4570)},
+        {".5", true, Money::FromRaw(5000)}, {"00.5", true, Money::FromRaw(5000)}, {"007", true, 7},
+        {"100,006,006", true, 100006006}, {"1,000.25", true, Money::FromRaw(10002500)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CommasGroupThousands(c.in), c.grouped) << c.in;
+        g.core.LastErrorText.clear();
         EXPECT_EQ(CurrencyConversionFunction(c.in), c.out) << c.in;
+        // A refused text is a failed conversion, not an amount of 0.
+        EXPECT_EQ(g.core.LastErrorText.empty(), c.grouped) << c.in;
+    }
+}
+
+// Every amount box reads through one check: a text it refuses brings the one
+// notice, naming the text and saying how amounts are typed; a text it takes
+// brings none.
+TEST(CurrencyConversionFunction, ARefusedAmountIsToldInOneNotice) {
+    FakePorts fp;
+    for (const char* text : {"2,5", "1,23", ",5", "0,250", "0,325", "-0,457", "00,006,006"}) {
+        fp.messages.shown.clear();
+        EXPECT_FALSE(AmountTextAccepted(text)) << text;
+        ASSERT_EQ(fp.messages.shown.size(), 1u) << text;
+        EXPECT_EQ(fp.messages.shown[0].title, "Amount Not Accepted");
+        EXPECT_EQ(fp.messages.shown[0].text, "\"" + std::string(text) +
+                                                 "\" is not an amount.\r\rType decimals with a point (2.5). "
+                                                 "A comma only separates thousands (1,000).");
+        EXPECT_EQ(fp.messages.shown[0].style, 513);
+    }
+    for (const char* text : {"1,000", "0", "0.25", "12,345.5", ""}) {
+        fp.messages.shown.clear();
+        EXPECT_TRUE(AmountTextAccepted(text)) << text;
+        EXPECT_TRUE(fp.messages.shown.empty()) << text;
     }
 }
 

@@ -246,6 +246,31 @@ TEST_F(TableBetsTest, CommitTypedBet) {
     EXPECT_EQ(g.table.EnterBetText, "10");
 }
 
+// A typed text that is no amount is read as no other amount: the bet and
+// the typed text stay, and the notice stays in MsgText as the gate's
+// refusals do, so the command that committed it stops.
+TEST_F(TableBetsTest, TypedTextThatIsNoAmountKeepsTheBetAndTheText) {
+    g.players.Bettor = kSeat;
+    g.table.EnterBetTag = 49;
+    g.table.EnterBetText = "1,000";
+    CommitTypedBet();
+    ASSERT_EQ(On(49), 1000);
+    for (const char* typed : {"2,5", "1,23", ",5", "0,250", "00,006,006"}) {
+        fp.messages.shown.clear();
+        g.core.MsgText.clear();
+        const int layouts = fp.screens.layouts;
+        g.table.EnterBetText = typed;
+        CommitTypedBet();
+        EXPECT_EQ(On(49), 1000) << typed;
+        EXPECT_EQ(g.bets.TotalBetsUp[kSeat], 1000) << typed;
+        EXPECT_EQ(g.table.EnterBetText, typed);
+        ASSERT_EQ(fp.messages.shown.size(), 1u) << typed;
+        EXPECT_EQ(fp.messages.shown[0].title, "Amount Not Accepted");
+        EXPECT_EQ(g.core.MsgText, fp.messages.shown[0].text) << typed;
+        EXPECT_EQ(fp.screens.layouts, layouts) << "nothing to redraw";
+    }
+}
+
 TEST_F(TableBetsTest, TypedAmountTheGateTurnsDownKeepsTheOldBet) {
     g.players.Bettor = kSeat;
     g.bets.MinPlacardBet = 10;

@@ -550,8 +550,13 @@ void frmCrapTable::txtEnterBet_Change() {
 bool frmCrapTable::txtEnterBet_KeyDown(QKeyEvent* e) {
     int key = 0, shift = 0;
     TranslateKeyEvent(*e, key, shift);
+    // The comma stays in the box too, from the main keyboard or from the
+    // keypad's decimal key (which types it under a German layout): handed to
+    // the key map, it committed what stood before it and selected the text,
+    // so the next digit replaced what was typed. The commit reads the amount
+    // as every amount box does, refusing a comma that separates no thousands.
     const bool typed = shift == 0 && ((key >= '0' && key <= '9') || (key >= 96 && key <= 105) || key == 190 ||
-                                      key == 110 || key == 8 || key == 189 || key == 109);
+                                      key == 188 || key == 110 || key == 8 || key == 189 || key == 109);
     if (key == kKeyF1) {  // help: the context is the bet being edited
         Help().ShowTopic(g.table.TableHelpContext);
         return true;

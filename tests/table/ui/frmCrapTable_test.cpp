@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "state/Globals.h"
+#include "core/TextHelpers.h"
 #include "program/Defaults.h"
 #include "platform/KeyCodes.h"
 #include "support/FakePorts.h"
@@ -321,6 +322,90 @@ TEST_F(TableWindowTest, KeyInBetAmounts) {
     QTest::keyClick(table->txtEnterBet, Qt::Key_F9);  // goes to the key map: commits, then leaves key-in mode
     EXPECT_FALSE(table->txtEnterBet->isVisible());
     EXPECT_FALSE(table->Item("mnuKeyInBetAmounts")->isChecked());
+}
+
+// What is typed into the entry box, keys one by one, then Return: the
+// comma stays in the box (from the main keyboard or the keypad's decimal
+// key, which types it under a German layout), and the amount is read as
+// every amount box reads one. A comma that separates no thousands is
+// refused with the one notice: the bet stays as it was and the box still
+// shows what was typed.
+TEST_F(TableWindowTest, TheEntryBoxKeepsTheCommaAndReadsTheAmountAtTheCommit) {
+    g.players.PlayerNames[1] = "Ann";
+    g.players.Bankroll[1] = 50000;
+    g.players.PlayerCount = 1;
+    g.players.Shooter = g.players.Bettor = 1;
+    g.bets.MaxPlacardBet = 5000;
+    g.table.EnterBetTag = 43;  // Pass Line
+    QTest::keyClick(table->picLayout(), Qt::Key_F9);
+    ASSERT_TRUE(table->txtEnterBet->isVisible());
+    QLineEdit* box = table->txtEnterBet;
+    const Money standing = 10;
+    // A key as it comes: a comma from the keypad carries the keypad flag.
+    struct Key {
+        Qt::Key key;
+        bool keypad;
+    };
+    auto keys = [](const char* text, bool keypadComma) {
+        std::vector<Key> out;
+        for (const char* c = text; *c; ++c) {
+            if (*c == ',') out.push_back({Qt::Key_Comma, keypadComma});
+            else if (*c == '.') out.push_back({Qt::Key_Period, false});
+            else if (*c == '-') out.push_back({Qt::Key_Minus, false});
+            else out.push_back({Qt::Key(Qt::Key_0 + (*c - '0')), false});
+        }
+        return out;
+    };
+    const struct {
+        const char* typed;
+        bool keypadComma;
+        bool refused;
+        Money bet;  // after Return
+    } cases[] = {
+        {"1,000", false, false, 1000},  {"1,000", true, false, 1000}, {"2,000", true, false, 2000},
+        {"25", false, false, 25},       {"2,5", false, true, standing}, {"2,5", true, true, standing},
+        {"1,23", false, true, standing}, {",5", false, true, standing}, {",5", true, true, standing},
+        {"0,250", false, true, standing}, {"0,325", true, true, standing}, {"00,006,006", false, true, standing},
+        {"1,0000", false, true, standing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typed << (c.keypadComma ? " (keypad comma)" : ""));
+        g.bets.BetAmount[size_t(BS(43, 1))] = Money();
+        g.bets.TotalBetsUp[1] = Money();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "10");
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_EQ(g.bets.BetAmount[size_t(BS(43, 1))], standing);
+        fp.messages.shown.clear();
+        box->selectAll();
+        for (const Key& k : keys(c.typed, c.keypadComma))
+            QTest::keyClick(box, k.key, k.keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(box->text().toStdString(), c.typed) << "every key stays in the box";
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(g.bets.BetAmount[size_t(BS(43, 1))], c.bet);
+        if (c.refused) {
+            ASSERT_EQ(fp.messages.shown.size(), 1u);
+            EXPECT_EQ(fp.messages.shown[0].title, "Amount Not Accepted");
+            EXPECT_NE(fp.messages.shown[0].text.find("\"" + std::string(c.typed) + "\" is not an amount"),
+                      std::string::npos);
+            EXPECT_EQ(box->text().toStdString(), c.typed) << "the box still shows what was typed";
+            EXPECT_TRUE(box->isVisible());
+            // A key that moves the box or leaves key-in mode commits first:
+            // refused, it does nothing more, and the text stays to be mended.
+            for (Qt::Key k : {Qt::Key_Right, Qt::Key_F9}) {
+                fp.messages.shown.clear();
+                QTest::keyClick(box, k);
+                EXPECT_EQ(fp.messages.shown.size(), 1u) << k;
+                EXPECT_EQ(g.table.EnterBetTag, 43) << k;
+                EXPECT_TRUE(box->isVisible()) << k;
+                EXPECT_EQ(box->text().toStdString(), c.typed) << k;
+            }
+        } else {
+            EXPECT_TRUE(fp.messages.shown.empty());
+            EXPECT_EQ(box->text().toStdString(), PlainMoney(c.bet));
+        }
+    }
 }
 
 }  // namespace
