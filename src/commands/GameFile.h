@@ -6,18 +6,12 @@
 #include <string>
 
 #include "core/Types.h"
+#include "state/GameRecords.h"
 
 inline constexpr char kGameFileHeader[] = "Rollwise Zyn Game File, Data Format 2.0b";
 inline constexpr int kGameHeadRecords = 423;  // records before the first seat block
 inline constexpr int kSeatBlockRecords = 466;
-inline constexpr int kLooseChipsPerRecord = 25;
 
-// The table window's state (0 normal, 1 minimised, 2 maximised) and place
-// in twips.
-struct TableWindowPlace {
-    int32_t state = 0;
-    float top = 0, left = 0, height = 0, width = 0;
-};
 
 // The secondary windows whose places and open flags the game file keeps,
 // in the order a default game file reopens them.
