@@ -11,6 +11,7 @@
 #include "game/EventsLog.h"
 #include "core/RollCode.h"
 #include "rollfiles/DiceRollFile.h"
+#include "rollfiles/RollList.h"
 #include "core/Screens.h"
 
 namespace {
@@ -34,14 +35,6 @@ bool Inserted(bool ok) {
 
 std::string RollClipboardPath() { return g.core.AppFolder + "rollcopyfile.rll"; }
 std::string RollConversionPath() { return g.core.AppFolder + "cnvrtasc.xx~"; }
-
-bool RollFilesStopQuestion() {
-    if (g.autoplay.AutoRollActive) {
-        Runs().AskToStopRun();
-        return true;
-    }
-    return Runs().AskToStopPlay();
-}
 
 bool PressRecorderKey(int index) {
     auto& r = g.rollfiles;

@@ -1,13 +1,9 @@
 // What the dice roll files window does with the open dice roll file: the
-// recorder keys, the roll entry pad, the next-roll box, Close, and the
-// question asked before any of them while a run or a script goes on.
+// recorder keys, the roll entry pad, the next-roll box and Close, each
+// after the window's stop question (rollfiles/RollList.h).
 #pragma once
 #include <cstdint>
 #include <string>
-
-// Asks to stop auto-roll, Hyper-Drive or a running script when one is on
-// (Yes stops it); true when it asked, and the caller then drops its command.
-bool RollFilesStopQuestion();
 
 // Presses recorder key 0 OFF, 1 RECORD or 2 PLAY. False when the stop
 // question was asked and nothing happened.

@@ -14,7 +14,7 @@
 #include "platform/Text.h"
 #include "rollfiles/DiceRollFile.h"
 #include "commands/RollFileCommands.h"
-#include "commands/RollList.h"
+#include "rollfiles/RollList.h"
 #include "rollfiles/RollText.h"
 #include "rollfiles/ui/frmDiceRollFiles.h"
 #include "stats/BankrollScale.h"

@@ -12,7 +12,7 @@
 
 #include "commands/GameMenu.h"
 #include "platform/ToolWindows.h"
-#include "commands/RollList.h"
+#include "rollfiles/RollList.h"
 #include "table/ScreenRefresh.h"
 
 class QAction;

@@ -11,7 +11,7 @@
 
 #include "rollfiles/RollFileFixture.h"
 #include "config/ColorPalette.h"
-#include "commands/RollList.h"
+#include "rollfiles/RollList.h"
 #include "rollfiles/ui/frmDiceRollFiles.h"
 
 namespace {

@@ -5,6 +5,11 @@
 #pragma once
 #include <cstdint>
 
+// Asks to stop auto-roll, Hyper-Drive or a running script when one is on
+// (Yes stops it); true when it asked, and the caller then drops its
+// command. Every command of the window asks it first.
+bool RollFilesStopQuestion();
+
 // The layout values the window computes and the list reads.
 struct RollListView {
     int64_t largeChange = 1;       // page step: (RollRowsVisible - 1) * RollColumns, at least RollColumns

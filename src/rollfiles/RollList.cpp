@@ -1,11 +1,11 @@
-#include "commands/RollList.h"
+#include "rollfiles/RollList.h"
 
 #include <algorithm>
 
-#include "state/Globals.h"
 #include "core/Numeric.h"
+#include "core/Ports.h"
 #include "rollfiles/DiceRollFile.h"
-#include "commands/RollFileCommands.h"
+#include "state/Globals.h"
 
 namespace {
 
@@ -16,6 +16,14 @@ bool NumbersShown() { return (g.rollfiles.RollDisplayFlags & 1) != 0; }
 bool BasicLayout() { return (g.rollfiles.RollDisplayFlags & 8) != 0; }
 
 }  // namespace
+
+bool RollFilesStopQuestion() {
+    if (g.autoplay.AutoRollActive) {
+        Runs().AskToStopRun();
+        return true;
+    }
+    return Runs().AskToStopPlay();
+}
 
 int32_t AlignRollList() {
     auto& first = g.rollfiles.FirstRollShown;

@@ -1,6 +1,6 @@
 // The roll list's scroll bar, auto-scroll, keys, clicks and highlights.
 #include "rollfiles/RollFileFixture.h"
-#include "commands/RollList.h"
+#include "rollfiles/RollList.h"
 
 namespace {
 
