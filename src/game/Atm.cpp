@@ -32,6 +32,7 @@ void AtmTransaction(int seat, int deposit, Money amount) {
     Money& bankroll = p.Bankroll[s];
     const Money wagered = g.bets.TotalBetsUp[s];
     const bool configActive = SeatWindows().ConfigureWindowActive();
+    const Money before = bankroll;
     Money allowed = amount;
     std::string why, title = deposit ? "ATM Deposit" : "ATM Withdrawal";
 
@@ -74,6 +75,10 @@ void AtmTransaction(int seat, int deposit, Money amount) {
     }
 
     p.Bankroll[size_t(SpanSeat(seat, 2))] = p.Bankroll[size_t(SpanSeat(seat, 4))] = bankroll;
+    // Before the seat's first roll of the session its whole-session sum
+    // holds the beginning bankroll alone: what the ATM moves then is money
+    // the seat came with, so every average counts it from the start.
+    if (g.dice.RollCount[size_t(SpanSeat(seat, 2))] == 0) p.BankrollRollSum[s] += bankroll - before;
     if (g.dice.RollEventCounts[18] == 0) {
         for (int span : {0, 2, 4}) {
             const size_t e = size_t(SpanSeat(seat, span));

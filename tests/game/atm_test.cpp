@@ -6,7 +6,9 @@
 #include "core/TextHelpers.h"
 #include "game/Atm.h"
 #include "game/PlayerFixture.h"
+#include "game/RollStats.h"
 #include "game/Seats.h"
+#include "stats/BankrollHistory.h"
 
 namespace {
 
@@ -78,6 +80,33 @@ TEST_F(AtmTest, SilentClipAndHighLowMarks) {
     AtmTransaction(1, 1, 9999);
     EXPECT_EQ(g.players.BankrollLow[size_t(SpanSeat(1, 0))], Money(9999999)) << "marks stay after the first roll";
     EXPECT_EQ(g.stats.GraphLowBankroll[1], Money(9990000));
+}
+
+// Before a seat's own first roll of the session, seated at its start or
+// later, an ATM visit is money the seat brought: its whole-session average
+// is a seat's that sat down with it. After the seat's first roll the
+// average counts the new bankroll from the next roll on, as a visit is
+// counted at any later roll.
+TEST_F(AtmTest, AVisitBeforeTheSeatsFirstRollIsMoneyItBrought) {
+    auto wholeSession = [](int seat) { return AverageBankroll(seat, kOn, g.stats.GraphPoints, 0); };
+    for (int64_t sessionRolls : {0, 40}) {
+        SCOPED_TRACE(testing::Message() << sessionRolls << " session rolls");
+        SetDefaultSettings();
+        g.dice.RollEventCounts[size_t(EventIndex(18, 0))] = sessionRolls;
+        Seat(1, "Ann", 1000);
+        Seat(2, "Bob", 1200);
+        AtmTransaction(1, 0, 300);  // takes 300
+        AtmTransaction(1, 1, 100);  // puts back 100
+        EXPECT_EQ(g.players.Bankroll[1], g.players.Bankroll[2]);
+        EXPECT_EQ(wholeSession(1), wholeSession(2));
+        EXPECT_EQ(wholeSession(1), Money(1200));
+
+        // Once the seat has rolled, a visit leaves the sum of its rolls.
+        g.dice.RollCount[size_t(SpanSeat(1, 2))] = 1;
+        g.players.BankrollRollSum[1] = 1200 + 1210;
+        AtmTransaction(1, 0, 500);
+        EXPECT_EQ(g.players.BankrollRollSum[1], Money(1200 + 1210));
+    }
 }
 
 TEST_F(AtmTest, BankrollLimits) {

@@ -27,10 +27,12 @@
 #include "game/Rng.h"
 #include "game/RollDice.h"
 #include "game/RollStats.h"
+#include "game/Seats.h"
 #include "game/Settle.h"
 #include "game/SettleDialog.h"
 #include "game/WorkingStates.h"
 #include "stats/BankrollHistory.h"
+#include "stats/SummaryFigures.h"
 #include "support/FakePorts.h"
 #include "support/Fingerprint.h"
 #include "support/FreshChoices.h"
@@ -137,9 +139,7 @@ void GenerateTable(uint32_t seed, const Plan& plan) {
         const size_t s = size_t(seat);
         p.PlayerNames[s] = "Player " + std::to_string(seat);
         const Money bankrolls[] = {300, 2000, 50000};
-        const Money bankroll = d.From(bankrolls);
-        for (int span : {0, 2, 4}) p.Bankroll[size_t(SpanSeat(seat, span))] = bankroll;
-        p.BankrollLastLogged[s] = bankroll;
+        SetBeginningBankroll(seat, d.From(bankrolls));  // as a seat is taken
         ++p.PlayerCount;
         p.AllowNegBankroll[s - 1] = d.OneIn(4) ? kOn : kOff;
         a.AutoAdjustBetAmounts[s] = plan.adjusts ? d.Below(3) : 0;  // off, minor or colour correction
@@ -226,7 +226,9 @@ struct Picture {
     size_t logLines = 0;
     bool operator==(const Picture&) const = default;
 };
-constexpr int kAverages[] = {3, 10, 120};  // the moving averages of the graph and of scripts
+// The averages of the graph and of scripts: the whole session's (0) and
+// moving ones.
+constexpr int kAverages[] = {0, 3, 10, 120};
 std::vector<std::string> MoneyNames() {
     std::vector<std::string> names;
     for (int seat : kSeatsUsed) {
@@ -235,7 +237,8 @@ std::vector<std::string> MoneyNames() {
         names.push_back("money on the table" + s);
         for (int bet = 1; bet <= kLastBet; ++bet) names.push_back(g.bets.BetName[size_t(bet)] + s);
         for (int bet : {1, 2, 3, 4, 5, 6, 37, 38, 39, 40, 41, 42}) names.push_back("vig on " + g.bets.BetName[size_t(bet)] + s);
-        for (int n : kAverages) names.push_back("average of " + std::to_string(n) + " rolls" + s);
+        for (int n : kAverages)
+            names.push_back((n == 0 ? "whole-session average" : "average of " + std::to_string(n) + " rolls") + s);
     }
     return names;
 }
@@ -529,30 +532,78 @@ TEST(SettingsRoutes, AGameSavedAndReopenedBetweenTwoRollsPlaysOnAsOneNotSaved) {
 
 // ---- an ATM visit before the first roll = a seat that brought the money ----
 
+// Every average the bankroll window and the Summary show, read before each
+// roll (the first included): the window's whole-session and moving-average
+// series of each seat and the Summary's average bankroll of the seats.
+std::vector<std::string> ShownAverages() {
+    std::vector<std::string> shown;
+    auto& st = g.stats;
+    for (int seat : kSeatsUsed) {
+        st.BankrollGraphPlayer = seat;
+        for (int n : kAverages) {
+            st.BankrollAverageRolls = n;
+            SetAverageSeries();
+            std::string series = "seat " + std::to_string(seat) + " " + std::to_string(n) + " roll avg:";
+            for (int point = 1; point <= st.GraphPoints; ++point) series += " " + PlainMoney(AveragePoint(point, seat));
+            shown.push_back(series);
+        }
+        st.SummaryPlayerMask = 1 << seat;
+        shown.push_back("summary of seat " + std::to_string(seat) + ": " +
+                        FigureSummary(2, {seat}).bankrollAverage.text);
+    }
+    st.SummaryPlayerMask = 0;
+    for (int seat : kSeatsUsed) st.SummaryPlayerMask |= 1 << seat;
+    shown.push_back("summary of the seats: " + FigureSummary(2, {kSeatsUsed[0]}).bankrollAverage.text);
+    return shown;
+}
+
+std::string FirstParting(const std::vector<std::string>& x, const std::vector<std::string>& y) {
+    for (size_t i = 0; i < std::min(x.size(), y.size()); ++i)
+        if (x[i] != y[i]) return tableText + "\n" + x[i] + "\n" + y[i];
+    return x.size() == y.size() ? "" : "different lengths";
+}
+
 TEST(SettingsRoutes, AnAtmVisitBeforeTheFirstRollLeavesWhatBringingTheMoneyLeaves) {
     const Plan plan = AutomaticPlan();
-    for (uint32_t seed : {51u, 52u, 53u}) {
+    for (uint32_t seed : {51u, 52u, 53u, 54u, 55u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        // A withdrawal (into the bankroll) or a deposit for each seat.
-        auto visit = [](int seat) { return seat == 4 ? Money(-75) : Money(100 + 25 * seat); };
+        constexpr int kRolls = 150;
         Session visited, brought;
+        std::vector<std::string> visitedShown, broughtShown;
+        auto readShown = [](std::vector<std::string>& into) {
+            return [&into](int) {
+                for (std::string& line : ShownAverages()) into.push_back(std::move(line));
+            };
+        };
+        PerSeat<Money> arrived{};  // each seat's bankroll once its visits are made
+        {
+            FakePorts fp;
+            GenerateTable(seed, plan);
+            // Withdrawals and deposits drawn from the seed, a deposit now and
+            // then beyond the bankroll (cut to it unless the seat may go
+            // below nothing).
+            Draws d(seed * 31u + 7u);
+            for (int seat : kSeatsUsed)
+                for (int visit = d.Below(4); visit >= 0; --visit)
+                    AtmTransaction(seat, d.Below(2), Money(25 * (1 + d.Below(d.OneIn(4) ? 4000 : 40))));
+            for (int seat : kSeatsUsed) arrived[size_t(seat)] = g.players.Bankroll[size_t(seat)];
+            visited = RollOneByOne(fp, kRolls, readShown(visitedShown));
+        }
         {
             FakePorts fp;
             GenerateTable(seed, plan);
             for (int seat : kSeatsUsed) {
-                const Money m = visit(seat);
-                AtmTransaction(seat, m < Money() ? 1 : 0, m.Abs());
+                const size_t s = size_t(seat);
+                const Money generated = g.players.Bankroll[s];
+                SetBeginningBankroll(seat, arrived[s]);
+                // Only the events log tells the two apart: the first roll
+                // reports the change since the bankroll it last wrote.
+                g.players.BankrollLastLogged[s] = generated;
             }
-            visited = RollOneByOne(fp, 150);
-        }
-        {
-            FakePorts fp;
-            GenerateTable(seed, plan);
-            for (int seat : kSeatsUsed)
-                for (int span : {0, 2, 4}) g.players.Bankroll[size_t(SpanSeat(seat, span))] += visit(seat);
-            brought = RollOneByOne(fp, 150);
+            brought = RollOneByOne(fp, kRolls, readShown(broughtShown));
         }
         EXPECT_EQ(FirstParting(visited, brought), "");
+        EXPECT_EQ(FirstParting(visitedShown, broughtShown), "");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "InterpreterFixture.h"
 
+#include "game/Seats.h"
+
 namespace {
 
 using FunctionsTest = InterpreterTest;
@@ -37,6 +39,25 @@ TEST_F(FunctionsTest, BetAndCheckstackReferencesNameTheirVariables) {
         {"sqr(-1)", "<error 100>"}, {"avg bankroll(526)", "<error 110>"},
     };
     for (const auto& [expression, value] : cases) EXPECT_EQ(Value(expression), value) << expression;
+}
+
+// A seat whose script visits the ATM before the seat's first roll reads
+// the averages of a seat that brought that money: seat 1 sits down with
+// $1,000 and takes $250 and puts back $100, seat 2 brings $1,150.
+TEST_F(FunctionsTest, AverageBankrollCountsAnAtmVisitBeforeTheFirstRoll) {
+    SetBeginningBankroll(1, 1000);
+    SetBeginningBankroll(2, 1150);
+    const std::vector<std::string> reads = {"checkstackname1 = avg bankroll(0)", "checkstackname2 = avg bankroll(5)",
+                                            "checkstackname3 = avg bankroll(120)"};
+    std::vector<std::string> visiting = {"atm withdraw 250", "atm deposit 100"};
+    visiting.insert(visiting.end(), reads.begin(), reads.end());
+    Script(1, visiting);
+    Script(2, reads);
+    Run();
+    ASSERT_EQ(g.players.Bankroll[1], 1150);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(g.players.CheckStackNames[size_t(1 + 9 * n)], g.players.CheckStackNames[size_t(2 + 9 * n)]) << n;
+    EXPECT_EQ(g.players.CheckStackNames[1 + 9 * 1], "1150");
 }
 
 TEST_F(FunctionsTest, ArithmeticAndTextFunctions) {
