@@ -206,11 +206,12 @@ void FitFormToWorkArea(QWidget* window, int mode, QWidget* owner, double left, d
         height = own.height;
     }
     TwipsRect r{left, top, width, height};
-    const TwipsRect ownerRect = owner ? FrameTwips(owner) : TwipsRect{};
+    const TwipsRect work = WorkAreaTwips(owner ? owner : window);
+    // A box without an owner (one shown before the table is up) is centred
+    // on the work area of the screen the program's windows open on.
+    const TwipsRect ownerRect = owner ? FrameTwips(owner) : mode == 2 ? work : TwipsRect{};
     bool cascaded = false;
-    if (!FitFormRect(mode, WorkAreaTwips(owner ? owner : window), frame, own, ownerRect, CascadeSpot(window, m), r,
-                     &cascaded))
-        return;
+    if (!FitFormRect(mode, work, frame, own, ownerRect, CascadeSpot(window, m), r, &cascaded)) return;
     if (cascaded) ++cascadeCount;
     // A remembered corner on the table's title or menu bar (the designed
     // places lie just below the bar of a table at the screen's corner, where

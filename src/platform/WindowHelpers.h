@@ -46,7 +46,7 @@ bool FitFormRect(int mode, const TwipsRect& work, const FrameExtra& frame, const
                  bool* cascaded = nullptr);
 
 // Moves and sizes `window` by FitFormRect; minimised or maximised windows
-// stay as they are. Width and height both 0 stand for the window's own size.
+// stay as they are. Mode 2 without an owner centres on the work area. Width and height both 0 stand for the window's own size.
 // Where the window system ignores a move nothing fails.
 void FitFormToWorkArea(QWidget* window, int mode, QWidget* owner = nullptr, double left = 0, double top = 0,
                        double width = 0, double height = 0);

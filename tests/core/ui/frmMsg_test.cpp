@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -249,6 +250,37 @@ TEST_F(MsgBoxTest, ALongPathWrapsInsideTheBox) {
         EXPECT_TRUE(shown.contains(QString::fromStdString(path))) << "the whole path is there";
         box.cmdButton[kBtnOK]->click();
     }, "Sessions Log Not Found");
+}
+
+}  // namespace
+
+namespace {
+
+// A box shown before any window of the program is up (the start-up
+// notices) stands in the middle of the screen the table opens on, not in
+// its corner; a box over a window stands in the middle of that window.
+TEST_F(MsgBoxTest, ABoxWithoutAnOwnerIsCentredOnTheScreen) {
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    Show("The following Dice Roll file was not found:\r\r/tmp/rolls.rol", 1, [&](frmMsg& box) {
+        // Placed before any frame is known, the box allows for a usual one.
+        const QPoint off = box.frameGeometry().center() - screen.center();
+        EXPECT_LE(std::abs(off.x()), 4) << off.x();
+        EXPECT_LE(std::abs(off.y()), 16) << off.y();
+        box.cmdButton[kBtnOK]->click();
+    }, "Missing Dice Roll File");
+
+    QWidget owner;
+    owner.setGeometry(screen.left() + 40, screen.top() + 30, 500, 400);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    Show("Over the owner.", 1, [&](frmMsg& box) {
+        const QPoint off = box.frameGeometry().center() - owner.frameGeometry().center();
+        EXPECT_LE(std::abs(off.x()), 1) << off.x();
+        EXPECT_LE(std::abs(off.y()), 1) << off.y();
+        box.cmdButton[kBtnOK]->click();
+    });
 }
 
 }  // namespace
