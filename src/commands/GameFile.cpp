@@ -18,6 +18,7 @@
 #include "game/PlayerRecords.h"
 #include "game/Seats.h"
 #include "state/Globals.h"
+#include "state/KnownFiles.h"
 
 namespace {
 
@@ -213,6 +214,8 @@ bool SaveGameFile(const std::string& pathGiven, std::string* failure) {
             throw FileFault(std::string("the game would not open again: ") + e.what(), e.number);
         }
         WriteRecordFile(path, records);
+        // The files it names are recorded as the program's writes left them.
+        SettleKnownFiles();
     } catch (const FileFault& e) {
         SetLastError(e.what(), e.number, "Save Game File");
         std::string text = Escaped(path) + kCR + kCR + "could not be saved: " + e.what() + ".";

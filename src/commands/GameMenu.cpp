@@ -262,7 +262,7 @@ bool FileDialogAccept(FileDialogPurpose purpose, const std::string& typedName, c
             SaveProbabilityFile(path);
         } else if (purpose == P::OpenEventsLog) {
             MustExist(path);
-            g.players.EventsLogPath = path;
+            ChooseEventsLog(path);
         } else if (purpose == P::SaveEventsLogAs) {
             if (!OverwriteAllowed(path, "Save Events Log As", 105)) return false;
             EventsLog().Flush();
@@ -281,14 +281,16 @@ bool FileDialogAccept(FileDialogPurpose purpose, const std::string& typedName, c
                 return false;
             }
             g.players.SessionsLogPaths[size_t(g.stats.SessionsLogPlayer)] = path;
+            NoteChosenFile(StoredFile::SessionsLog, path);
         } else if (purpose == P::SaveSessionsLogAs || purpose == P::RenameSessionsLog) {
             if (!OverwriteAllowed(path, "Save Sessions Log As", 105)) return false;
             const int seat = purpose == P::RenameSessionsLog ? g.players.Bettor : g.stats.SessionsLogPlayer;
             std::string& log = g.players.SessionsLogPaths[size_t(seat)];
             if (FileExists(log) && !SameFile(log, path)) {
                 CopyFileOver(log, path);
+                NoteWritten(StoredFile::SessionsLog, path);
                 std::error_code ec;
-                if (purpose == P::RenameSessionsLog) fs::remove(log, ec);
+                if (purpose == P::RenameSessionsLog && fs::remove(log, ec)) ForgetFile(StoredFile::SessionsLog, log);
             }
             log = path;
         } else if (purpose == P::OpenDiceRollFile) {
@@ -301,6 +303,7 @@ bool FileDialogAccept(FileDialogPurpose purpose, const std::string& typedName, c
                 return false;
             }
             const int32_t recorder = rf.RecorderState;
+            NoteChosenFile(StoredFile::DiceRollFile, path);
             if (!OpenDiceRollFile(path, exists ? 0 : 1)) throw FileFault("Path/File access error", 75);
             rf.RecorderState = recorder;
             rf.NextRollNumber = rf.RollSelectionEnd = DiceRollFileRolls() > 0 ? 1 : 0;

@@ -39,6 +39,16 @@ bool IsLinkedName(const std::string& path);
 // Whether `path` itself is a symbolic link.
 bool IsSymbolicLink(const std::string& path);
 
+// What tells one file from every other: its device and inode, with its
+// size and last-modified time (nanoseconds) as they stand.
+struct FileIdentity {
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, timeNs = 0;
+};
+// The identity of the regular file at `path` (a symbolic link there is not
+// followed); false when there is none.
+bool IdentityOf(const std::string& path, FileIdentity& id);
+
 // Removes the temporary file an unfinished save of `path` left beside it
 // (path + ".tmp~"), when it is a regular file of one link or a symbolic
 // link (the link itself goes); anything else there is left alone.

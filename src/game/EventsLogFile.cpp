@@ -17,6 +17,7 @@
 #include "core/SafeSave.h"
 #include "core/TextHelpers.h"
 #include "core/SystemReason.h"
+#include "state/KnownFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -72,15 +73,6 @@ bool ReadLine(std::FILE* f, std::string& line) {
 }
 
 }  // namespace
-
-bool LooksLikeAnEventsLog(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return true;
-    char buf[4096];
-    const size_t n = std::fread(buf, 1, sizeof buf, f);
-    std::fclose(f);
-    return std::memchr(buf, 0, n) == nullptr;
-}
 
 namespace {
 
@@ -163,6 +155,7 @@ void EventsLogFile::Close() {
     std::error_code ec;
     fs::last_write_time(textPath_, fs::last_write_time(indexPath_, ec), ec);
     Remember(textPath_);
+    NoteWritten(StoredFile::EventsLog, textPath_);
 }
 
 void EventsLogFile::Failed() {
@@ -189,11 +182,6 @@ bool EventsLogFile::Open() {
     indexPath_ = EventsLogIndexPath();
     std::error_code ec;
     RemoveSaveLeftover(path);   // a copy a "Save as" cut short left beside it
-    if (!LooksLikeAnEventsLog(path)) {
-        refusedPath = path;
-        ShowMessage(path + "\r\ris not an events log. No events are written to it.", "Events Log", 0x201, 302);
-        return false;
-    }
     // An index left by another log, or by this one before a kill or
     // someone else changed it, is made to describe the log before a line
     // is added.
@@ -209,6 +197,7 @@ bool EventsLogFile::Open() {
     // file. A log not begun yet starts an index of its own: records left by
     // another log would otherwise stand before its first line.
     const bool begun = fs::file_size(path, ec) > 0 && !ec;
+    NoteWriting(StoredFile::EventsLog, path);
     index_ = begun ? OpenToWrite(indexPath_, "r+b") : nullptr;
     if (!index_ && (!begun || errno == ENOENT)) index_ = OpenToWrite(indexPath_, "w+b");
     if (index_) text_ = OpenToWrite(path, "a+b");
@@ -380,19 +369,27 @@ bool BuildEventsLogRef() {
     std::fclose(text);
     if (std::fclose(index) != 0) ok = false;
     if (!ok) return false;
-    // A text that ends inside a line after lines ended by CR LF, as the
-    // program ends them (a write cut by a kill or a full disk), goes back
-    // to its last full line, so that the fragment does not stay as a short
-    // line of its own once the next line ends it.
-    if (lastByte != '\r' && lines > 1 && EndsInCutLine(path, lastStart, base)) {
-        if (!CutFileTo(indexPath, 4 * (lines - 1)) || !CutFileTo(path, lastStart - 1)) {
-            SetLastError(LastOpenFailure(), errno, "Build events log index");
-            return false;
-        }
+    // A line the program was writing when a kill or a full disk cut it
+    // short goes back to the last full line, so that the fragment does not
+    // stay as a short line of its own once the next line ends it: it lies
+    // past the size the program recorded before that write, after lines
+    // ended by CR LF as the program ends them. A last line of anyone
+    // else's (a user's text chosen as the log) is never cut.
+    const int64_t finished = KnownFinishedSize(StoredFile::EventsLog, path);
+    const bool cut = lastByte != '\r' && lines > 1 && finished >= 0 && lastStart - 1 >= finished &&
+                     EndsInCutLine(path, lastStart, base);
+    const bool touched = fs::file_size(path, ec) > 0;
+    if (cut || touched) NoteWriting(StoredFile::EventsLog, path);
+    if (cut && (!CutFileTo(indexPath, 4 * (lines - 1)) || !CutFileTo(path, lastStart - 1))) {
+        SetLastError(LastOpenFailure(), errno, "Build events log index");
+        return false;
     }
     // The text file takes the index's time, so the index counts as current;
     // its content is not touched.
-    if (fs::file_size(path, ec) > 0) fs::last_write_time(path, fs::last_write_time(indexPath, ec), ec);
+    if (touched) {
+        fs::last_write_time(path, fs::last_write_time(indexPath, ec), ec);
+        NoteWritten(StoredFile::EventsLog, path);
+    }
     Remember(path);
     return true;
 }
@@ -582,6 +579,7 @@ void ChooseEventsLog(const std::string& path) {
     EventsLog().Flush();
     g.players.EventsLogPath = path;
     refusedPath.clear();
+    NoteChosenFile(StoredFile::EventsLog, path);
 }
 
 void DeleteEventsLogFiles(const std::string& path) {
@@ -589,7 +587,9 @@ void DeleteEventsLogFiles(const std::string& path) {
     refusedPath.clear();
     std::error_code ec;
     fs::remove(EventsLogIndexPath(), ec);
-    if (!path.empty()) fs::remove(path, ec);
+    if (path.empty()) return;
+    fs::remove(path, ec);
+    ForgetFile(StoredFile::EventsLog, path);
 }
 
 bool MoveEventsLog(const std::string& newPath) {
@@ -614,6 +614,7 @@ bool MoveEventsLog(const std::string& newPath) {
         }
     }
     const bool wasIndexed = indexed.known && indexed.textPath == path;
+    NoteMovedFile(StoredFile::EventsLog, path, newPath);
     path = newPath;
     if (wasIndexed) Remember(path);
     return true;

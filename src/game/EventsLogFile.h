@@ -187,14 +187,12 @@ std::vector<std::string> ReadAllEventsLogLines();
 // window's progress while it takes long.
 int64_t FindInEventsLog(const std::string& lowerText, int direction, int64_t from);
 
-// A file that may be used as the log: missing, or text without NUL bytes.
-// Keeps a path taken from a game file from growing or deleting some other file.
-bool LooksLikeAnEventsLog(const std::string& path);
-// Makes `path` the events log (the viewer's Open): a log that logging
-// stopped for is tried again.
+// Makes `path`, which the user chose, the events log (the viewer's Open):
+// the program then knows the file as its own; a log that logging stopped
+// for is tried again.
 void ChooseEventsLog(const std::string& path);
-// Deletes the index and the text file at `path` when they exist; a log
-// that logging stopped for starts again.
+// Deletes the index and the text file at `path` when they exist (the
+// program forgets the file); a log that logging stopped for starts again.
 void DeleteEventsLogFiles(const std::string& path);
 // Gives the current log the new path (a move: content and time stay) and
 // makes it EventsLogPath; onto its own path nothing moves. False, with

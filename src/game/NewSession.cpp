@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/Ports.h"
 #include "core/TextHelpers.h"
+#include "state/PathPolicy.h"
 #include "core/BetIds.h"
 #include "game/EventsLog.h"
 #include "game/EventsLogFile.h"
@@ -220,9 +221,9 @@ void NewSession(int preserveGames, int preserveCheckstacks, int preserveSessions
     g.autoplay.HyperDriveStopReason.clear();
 
     if (p.ClearLogOnNewSession) {
-        EventsLog().Flush();
-        fs::remove(g.core.AppFolder + "Events Log.ref", ec);
-        if (LooksLikeAnEventsLog(p.EventsLogPath)) fs::remove(p.EventsLogPath, ec);
+        // Only a log the program knows as its own goes: one that another
+        // program changed since its last write stays (the index goes).
+        DeleteEventsLogFiles(IsOwnFile(StoredFile::EventsLog, p.EventsLogPath) ? p.EventsLogPath : std::string());
         p.EventsLogTopLine = 1;
     }
 

@@ -1,6 +1,7 @@
 #include "game/PlayerRecords.h"
 
 #include "core/Ports.h"
+#include "core/SafeOpen.h"
 #include "core/TextHelpers.h"
 #include "game/CheckStacks.h"
 #include "game/Seats.h"
@@ -141,7 +142,7 @@ void Check(Globals& G) {
     if (p.CheckStacksScroll < 0) p.CheckStacksScroll = 0;
 }
 
-// The events log the file names, if it is still there and still a log.
+// The events log the file names, if it is still there and the program knows it.
 void Opened(const GameFileRefs& f) {
     auto& p = g.players;
     const std::string byDefault = g.core.AppFolder + "Events Log.txt";
@@ -153,7 +154,7 @@ void Opened(const GameFileRefs& f) {
         p.EventsLogPath = byDefault;
     } else if (!StoredPathWritable(StoredFile::EventsLog, p.EventsLogPath)) {
         // Events are appended here and a new session may delete it: a file
-        // that does not begin as a log does is left alone.
+        // the program does not know as its own is left alone.
         GameFileNotice(EscapeAmpersands(p.EventsLogPath) + kCR +
                            "is either from an older version, has been corrupted, or is not a true Rollwise Events Log." +
                            kCR + kCR + "The following Events Log will be used instead:" + kCR + kCR + byDefault,
@@ -162,21 +163,26 @@ void Opened(const GameFileRefs& f) {
     }
 }
 
-// The seat's sessions log: one of another kind, or one gone from where the
+// The seat's sessions log: one the program does not know, or one gone from where the
 // player kept it, gives way to the log by the player's name.
 void SeatOpened(const GameFileRefs&, int seat) {
     auto& p = g.players;
     const std::string name = p.PlayerNames[size_t(seat)];
     std::string& log = p.SessionsLogPaths[size_t(seat)];
     const std::string byName = PlayerSessionsLogPath(name);
-    if (FileExists(log) && !StoredPathWritable(StoredFile::SessionsLog, log)) {
-        // A finished session is appended here: a file of another kind is left alone.
+    // The player's default log is the program's by its name; any other
+    // must be a file the program knows.
+    const bool byDefault = log == DefaultSessionsLogPath(name) || log == byName;
+    const bool writable = byDefault ? !IsLinkedName(log) : StoredPathWritable(StoredFile::SessionsLog, log);
+    if (FileExists(log) && !writable) {
+        // A finished session is appended here: a file the program does not
+        // know as its own is left alone.
         GameFileNotice(EscapeAmpersands(log) + kCR +
                            "is either from an older version, has been corrupted, or is not a true Rollwise Sessions Log." +
                            kCR + kCR + "The following Sessions Log will be used instead:" + kCR + kCR + byName,
                        "Unable to Open Rollwise Sessions Log");
         log = byName;
-    } else if (!FileExists(log) && log != DefaultSessionsLogPath(name) && log != byName) {
+    } else if (!FileExists(log) && !byDefault) {
         GameFileNotice("The following Sessions Log for " + name + " was not found: " + kCR + kCR + log + kCR + kCR +
                            (FileExists(byName) ? "The following existing Sessions Log will be opened instead:"
                                                : "The following new Sessions Log will be created and opened instead:") +

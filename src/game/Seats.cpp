@@ -422,7 +422,9 @@ bool RenameSessionsLog(int seat, const std::string& path) {
             SetLastError(failure.what, failure.number, "Rename sessions log");
             return false;
         }
+        NoteWritten(StoredFile::SessionsLog, path);
         fs::remove(current, ec);
+        ForgetFile(StoredFile::SessionsLog, current);
     }
     current = path;
     return true;

@@ -15,6 +15,7 @@
 #include "core/RollCode.h"
 #include "core/Screens.h"
 #include "core/SystemReason.h"
+#include "state/KnownFiles.h"
 
 namespace {
 
@@ -22,7 +23,17 @@ std::FILE* gFile = nullptr;
 int64_t gRolls = 0;       // length of the open file
 bool gWritable = false;   // gFile was opened for update, not only for reading
 bool gPlaybackOnly = false;   // the open file is never written
+// The file written since the program last recorded it as its own, or "".
+std::string gWritten;
 SaveFailure gFailure;     // why the last operation on the file failed
+
+// Before a write of the open file: the record of the program's own files
+// marks it as being written, once until its writes are recorded.
+void BeginWrite() {
+    if (!gWritten.empty()) return;
+    gWritten = g.rollfiles.DiceRollFilePath;
+    NoteWriting(StoredFile::DiceRollFile, gWritten);
+}
 
 bool Failed() {
     gFailure.number = errno ? errno : EIO;
@@ -127,9 +138,11 @@ bool RewriteRollFile(int64_t keep, const Middle& middle, int64_t drop) {
     // open: what was written through it is on disk first.
     if (!MayWrite()) return false;
     std::fflush(gFile);
+    BeginWrite();
     const bool saved = SaveFileSafely(path, [&](std::FILE* out) {
         return WriteRewrite(out, path, keep, middle, keep + drop);
     }, &gFailure);
+    if (saved) NoteDiceRollFileWrites();   // a new file has taken the name
     return saved && ReopenRollFile(true);
 }
 
@@ -142,9 +155,11 @@ bool OpenDiceRollFile(const std::string& path, int recorderState, bool playbackO
     // commands that change it ask for write access when they run.
     const bool recording = recorderState == 1 && !playbackOnly;
     std::FILE* file = recording ? OpenToWrite(path, "r+b") : std::fopen(path.c_str(), "rb");
-    if (!file && recording && errno == ENOENT) file = OpenToWrite(path, "w+b");
+    const bool made = !file && recording && errno == ENOENT;
+    if (made) file = OpenToWrite(path, "w+b");
     if (!file) return Failed();
     std::fclose(file);
+    if (made) NoteWritten(StoredFile::DiceRollFile, path);
     gPlaybackOnly = playbackOnly;
     if (!playbackOnly) RemoveSaveLeftover(path);   // a copy an interrupted block operation left
     r.DiceRollFilePath = path;
@@ -159,7 +174,15 @@ bool OpenDiceRollFile(const std::string& path, int recorderState, bool playbackO
     return true;
 }
 
+void NoteDiceRollFileWrites() {
+    if (gWritten.empty()) return;
+    if (gFile) std::fflush(gFile);
+    NoteWritten(StoredFile::DiceRollFile, gWritten);
+    gWritten.clear();
+}
+
 void CloseDiceRollFile() {
+    NoteDiceRollFileWrites();
     if (gFile) std::fclose(gFile);
     gFile = nullptr;
     gRolls = 0;
@@ -183,6 +206,7 @@ bool ReadRollRecord(int64_t n) {
 
 bool WriteRollRecord(int64_t n, uint8_t code) {
     if (!gFile || n < 1 || n > gRolls + 1 || !MayWrite()) return false;
+    BeginWrite();
     errno = 0;
     if (std::fseek(gFile, long(n - 1), SEEK_SET) != 0 || std::fputc(code, gFile) == EOF ||
         std::fflush(gFile) != 0) {
@@ -216,8 +240,11 @@ bool CopyRollsToFile(const std::string& path) {
     const int64_t first = std::max<int64_t>(1, std::min(r.NextRollNumber, r.RollSelectionEnd));
     const int64_t last = std::min(std::max(r.NextRollNumber, r.RollSelectionEnd), gRolls);
     std::fflush(gFile);
-    return SaveFileSafely(path, [&](std::FILE* out) { return CopyBlock(gFile, first - 1, last - first + 1, out); },
-                          &gFailure);
+    if (!SaveFileSafely(path, [&](std::FILE* out) { return CopyBlock(gFile, first - 1, last - first + 1, out); },
+                        &gFailure))
+        return false;
+    NoteWritten(StoredFile::DiceRollFile, path);   // a roll file of the program's making
+    return true;
 }
 
 bool OpenGapInRollFile(int64_t count, uint8_t fill) {

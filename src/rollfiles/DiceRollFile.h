@@ -20,6 +20,10 @@
 bool OpenDiceRollFile(const std::string& path, int recorderState, bool playbackOnly = false);
 // The open file was opened for playback only.
 bool DiceRollFilePlaybackOnly();
+// Records the open file, as its writes so far left it, as the program's
+// own (state/KnownFiles), so that a game saved now finds it known; closing
+// it does so too.
+void NoteDiceRollFileWrites();
 // Closes the file and switches the recorder off.
 void CloseDiceRollFile();
 // Rolls the open file holds (its length in bytes); 0 when none is open.

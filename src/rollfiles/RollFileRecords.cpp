@@ -46,6 +46,8 @@ constexpr GameRecordShare kHead[] = {
 };
 
 void Saving(GameFileRefs& f) {
+    // The game names the file as the recorder's writes so far left it.
+    NoteDiceRollFileWrites();
     f.rollFile.path = g.rollfiles.DiceRollFilePath;
     if (!f.rollFile.path.empty()) f.rollFile.stamp = FileStamp(f.rollFile.path);
 }
@@ -77,12 +79,11 @@ void Opened(const GameFileRefs& f) {
         const RollFileUse use = exists ? StoredRollFileUse(path) : RollFileUse::Refused;
         if (exists && use == RollFileUse::Refused) {
             // Recording writes into this file: one of another kind, or an
-            // empty one outside the program folder (nothing in it shows that
-            // the program made it), is left alone.
+            // empty one the program does not know as its own, is left alone.
             GameFileNotice(IsEmptyFile(path)
                                ? FileInUseText("Dice Roll file", "in use", "holds no rolls yet:", path) + kCR + kCR +
-                                     "An empty file outside the Rollwise folder may belong to another program, so it has " +
-                                     "not been opened. Open it again from the Dice Roll Files window to record into it."
+                                     "An empty file that Rollwise did not make may belong to another program, so it " +
+                                     "has not been opened. Open it again from the Dice Roll Files window to record into it."
                                : path + kCR + "is either from an earlier version, has been corrupted, or is " +
                                      "not a true Rollwise dice roll file.",
                            "Unable to Open Dice Roll File");
@@ -95,8 +96,9 @@ void Opened(const GameFileRefs& f) {
         } else {
             rf.RecorderState = use == RollFileUse::PlaybackOnly && recorder == 1 ? 0 : recorder;
             if (use == RollFileUse::PlaybackOnly)
-                GameFileNotice(path + kCR + "holds bytes that are not dice rolls as Rollwise records them, so it has " +
-                                   "been opened for playback only: no rolls will be recorded into it or changed in it.",
+                GameFileNotice(path + kCR + "was not made by Rollwise or chosen in its Dice Roll Files window, so " +
+                                   "it has been opened for playback only: no rolls will be recorded into it or changed " +
+                                   "in it. Open it from the Dice Roll Files window to record into it.",
                                "Dice Roll File Opened for Playback Only");
             if (FileStamp(path) != f.rollFile.stamp) {
                 GameFileNotice(FileInUseText("Dice Roll file", "in use", "has been changed:", path), "Altered Dice Roll File");

@@ -1,7 +1,8 @@
 // The events log's index, "Events Log.ref" in the program folder: one
 // 4-byte little-endian record a line, the 1-based position of the line's
-// first byte in the text. The log's writer keeps it; the path policy reads
-// it to prove that a stored path names a log the program wrote.
+// first byte in the text. The log's writer keeps it, and proves it against
+// a text this run knows nothing of before taking it as current (whether a
+// file is the program's own log is told by state/KnownFiles, not by it).
 #pragma once
 #include <cstdint>
 #include <cstdio>

@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "core/SafeOpen.h"
-#include "state/EventsLogIndex.h"
 #include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
@@ -61,36 +60,22 @@ int64_t SizeOf(const std::string& path) {
     return ec ? -1 : int64_t(n);
 }
 
-// What the bytes of a roll file are, read a block at a time (a file of any
-// length is told without holding it): none, all roll codes exactly as the
-// program writes them, all read as rolls (the two low bits, which playback
-// ignores, set somewhere), or not rolls.
-enum class RollBytes { None, Exact, Readable, Other };
-RollBytes RollBytesOf(const std::string& path) {
+// Every byte of the roll file at `path` reads as a roll (a file of any
+// length is told a block at a time); false for an empty file.
+bool HoldsRolls(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return RollBytes::Other;
+    if (!in) return false;
     char block[4096];
-    bool any = false, exact = true;
+    bool any = false;
     int d1 = 0, d2 = 0;
     while (in) {
         in.read(block, sizeof block);
         const std::streamsize n = in.gcount();
-        for (std::streamsize i = 0; i < n; ++i) {
-            const uint8_t code = uint8_t(block[i]);
-            if (!DecodeRollCode(code, d1, d2)) return RollBytes::Other;
-            exact = exact && IsExactRollCode(code);
-        }
+        for (std::streamsize i = 0; i < n; ++i)
+            if (!DecodeRollCode(uint8_t(block[i]), d1, d2)) return false;
         any = any || n > 0;
     }
-    if (in.bad()) return RollBytes::Other;
-    return !any ? RollBytes::None : exact ? RollBytes::Exact : RollBytes::Readable;
-}
-
-// Outside the program folder an events log is taken only with the index
-// the program keeps beside its logs, proved against it line by line.
-bool ProvedEventsLog(const std::string& path) {
-    const std::string index = EventsLogIndexPath();
-    return SizeOf(index) > 0 && EventsLogIndexFitsText(path, index);
+    return any && !in.bad();
 }
 
 bool IsScriptFile(const std::string& path) {
@@ -98,8 +83,6 @@ bool IsScriptFile(const std::string& path) {
     if (!name.ends_with(".bet") && !name.ends_with(".txt")) return false;
     return IsOldScriptHeader(ReadFileStart(path, 128)) || StartsAsText(path);
 }
-
-bool IsEmpty(const std::string& path) { return SizeOf(path) == 0; }
 
 }  // namespace
 
@@ -115,7 +98,10 @@ bool LiesInAppFolder(const std::string& path) { return !RealPathInside(path).emp
 std::string ScriptWritablePath(const std::string& name) {
     // The name itself a link: writing would go through it.
     if (IsLinkedName(PathFromAppFolder(name))) return {};
-    return RealPathInside(name).string();
+    const std::string real = RealPathInside(name).string();
+    // The record of the program's own files is the program's alone.
+    if (!real.empty() && SameFile(real, KnownFilesPath())) return {};
+    return real;
 }
 
 std::FILE* OpenScriptOutput(const std::string& name, bool clear) {
@@ -136,6 +122,11 @@ bool SameFile(const std::string& a, const std::string& b) {
     return !ea && !eb && ra == rb;
 }
 
+bool IsOwnFile(StoredFile kind, const std::string& path) {
+    return IsKnownFile(kind, path) ||
+           (kind == StoredFile::EventsLog && SameFile(path, g.core.AppFolder + "Events Log.txt"));
+}
+
 bool StoredPathWritable(StoredFile kind, const std::string& path) {
     if (path.empty()) return false;
     const bool inside = LiesInAppFolder(path);
@@ -144,9 +135,9 @@ bool StoredPathWritable(StoredFile kind, const std::string& path) {
     if (kind != StoredFile::ScriptFile && IsLinkedName(path)) return false;
     if (kind == StoredFile::ScriptOutput || !FileExists(path)) return inside;
     switch (kind) {
-        case StoredFile::EventsLog: return inside ? StartsAsText(path) : ProvedEventsLog(path);
-        case StoredFile::DiceRollFile: return StoredRollFileUse(path) == RollFileUse::Writable;
-        case StoredFile::SessionsLog: return (inside && IsEmpty(path)) || IsSessionsLogAt(path);
+        case StoredFile::EventsLog:
+        case StoredFile::DiceRollFile:
+        case StoredFile::SessionsLog: return IsOwnFile(kind, path);
         case StoredFile::ScriptFile: return inside || IsScriptFile(path);
         case StoredFile::ScriptOutput: break;
     }
@@ -155,16 +146,12 @@ bool StoredPathWritable(StoredFile kind, const std::string& path) {
 
 RollFileUse StoredRollFileUse(const std::string& path) {
     if (!FileExists(path)) return LiesInAppFolder(path) ? RollFileUse::Writable : RollFileUse::Refused;
-    const bool inside = LiesInAppFolder(path);
-    const RollBytes bytes = RollBytesOf(path);
-    if (bytes == RollBytes::Other) return RollFileUse::Refused;
-    if (IsLinkedName(path)) return RollFileUse::PlaybackOnly;
-    // Inside the folder a file the recorder may write keeps the two low bits
-    // clear; outside it only codes exactly as recorded are written. An empty
-    // file outside shows nothing of what made it.
-    if (inside) return IsDiceRollFileAt(path) ? RollFileUse::Writable : RollFileUse::Refused;
-    if (bytes == RollBytes::Exact) return RollFileUse::Writable;
-    return bytes == RollBytes::None ? RollFileUse::Refused : RollFileUse::PlaybackOnly;
+    // Playback reads every byte as a roll; recording and the roll window
+    // write only into a file the program knows as its own.
+    const bool empty = SizeOf(path) == 0;
+    if (!empty && !HoldsRolls(path)) return RollFileUse::Refused;
+    if (!IsLinkedName(path) && IsKnownFile(StoredFile::DiceRollFile, path)) return RollFileUse::Writable;
+    return empty ? RollFileUse::Refused : RollFileUse::PlaybackOnly;
 }
 
 std::string FileNameFromPlayerName(const std::string& name, const std::string& folder, const std::string& extension,

@@ -1,11 +1,14 @@
 // Where a path the user did not choose in a dialog may be written: names
 // from scripts and paths kept in a game file. Scripts create, clear and
-// append only inside AppFolder; a stored path is written to only inside
-// AppFolder or where the file there is of the kind the path is kept for.
-// Reading is not limited here: a script may play back any readable file.
+// append only inside AppFolder; a stored path is written to only where the
+// file there is one the program knows as its own (state/KnownFiles), or is
+// not there yet inside AppFolder. Reading is not limited here: a script
+// may play back any readable file.
 #pragma once
 #include <cstdio>
 #include <string>
+
+#include "state/KnownFiles.h"
 
 // `name` as a path: a relative name is taken from AppFolder, never from the
 // process's current folder; an absolute one is kept.
@@ -18,8 +21,9 @@ std::string PathFromAppFolder(const std::string& name);
 bool LiesInAppFolder(const std::string& path);
 
 // The real path a script may create, clear or append to for `name`, or ""
-// when the name is empty, its file would lie outside AppFolder, or the
-// name is a symbolic link or a second name (hard link) of a file.
+// when the name is empty, its file would lie outside AppFolder, the name
+// is a symbolic link or a second name (hard link) of a file, or it names
+// the record of the program's own files.
 std::string ScriptWritablePath(const std::string& name);
 
 // Opens the file a script's output command writes for `name`: the real
@@ -34,25 +38,27 @@ std::FILE* OpenScriptOutput(const std::string& name, bool clear);
 // that reach the same file (through a link, "/./" or "..").
 bool SameFile(const std::string& a, const std::string& b);
 
-// What a path kept in a game file is kept for.
-enum class StoredFile { EventsLog, DiceRollFile, SessionsLog, ScriptFile, ScriptOutput };
+// The file at `path` is the program's own of `kind`: one it knows
+// (state/KnownFiles), or the default events log "Events Log.txt" in
+// AppFolder, which the program takes whenever no other log is chosen.
+bool IsOwnFile(StoredFile kind, const std::string& path);
 
-// Whether the program may go on writing to the stored `path`: it lies in
-// AppFolder, or the file there is of its kind by what the program writes
-// (a sessions log's data-format header, roll codes exactly as recorded, an
-// events log proved by the index the program keeps in AppFolder, a
-// script's extension and text). Inside AppFolder a file of another kind is
-// still refused where the program would corrupt it. A script output file
-// must lie in AppFolder. A symbolic link or a regular file with a second
-// name is never writable, but for a script, which is saved by a new file
-// taking its name.
+// Whether the program may go on writing to the stored `path`. An events
+// log, dice roll file or sessions log: the file there is one the program
+// knows as its own of that kind (it made it, wrote it or the user chose it
+// in the file dialog, and it is as the program's last write left it), the
+// default events log "Events Log.txt" in AppFolder, or no file is there yet
+// and the path lies in AppFolder. A script file: inside AppFolder, or a
+// script by its extension and text. A script output file must lie in
+// AppFolder. A symbolic link or a regular file with a second name is never
+// writable, but for a script, which is saved by a new file taking its name.
 bool StoredPathWritable(StoredFile kind, const std::string& path);
 
 // How a stored dice roll file may be used: refused (it does not exist
-// outside AppFolder, is empty outside it, or holds bytes that are not
-// rolls), played back only (outside AppFolder with bytes that read as
-// rolls but are not codes the recorder writes, or reached through a link),
-// or recorded into as well.
+// outside AppFolder, holds bytes that are not rolls, or is empty and not
+// known), played back only (a file of rolls the program does not know as
+// its own, or reached through a link), or recorded into as well (known, or
+// to be made inside AppFolder).
 enum class RollFileUse { Refused, PlaybackOnly, Writable };
 RollFileUse StoredRollFileUse(const std::string& path);
 

@@ -13,6 +13,7 @@
 #include "core/SafeSave.h"
 #include "core/TextHelpers.h"
 #include "core/SafeOpen.h"
+#include "state/KnownFiles.h"
 #include "state/PathPolicy.h"
 #include "game/BetStats.h"
 #include "game/RollStats.h"
@@ -172,10 +173,12 @@ bool AppendRecord(const std::string& path, const SessionRecord& record, std::str
         // be written over its first bytes.
         if (const int64_t size = FileSize(path); size > 0 && (size < int64_t(kRecordBytes) || !HoldsFormatText(path)))
             throw FileFault("the file is not a sessions log", 75);
+        NoteWriting(StoredFile::SessionsLog, path);
         SessionsLogFile log(path, true);
         const int64_t n = log.Count() + 1;
         log.Write(n, record);
         log.WriteHeader(n);
+        NoteWritten(StoredFile::SessionsLog, path);
         g.stats.SessionsLogCount = Money(n);
         return true;
     } catch (const FileFault& e) {
@@ -243,6 +246,7 @@ bool WriteEmptySessionsLog(const std::string& path) {
         PutText(header, 0, kHeaderTextWidth, kSessionsLogText);
         PutLong(header, kCountSlot, 0);
         WriteRecordFile(path, {header});
+        NoteWritten(StoredFile::SessionsLog, path);
         return true;
     } catch (const FileFault& e) {
         SetLastError(e.what(), e.number, "Write sessions log");
@@ -292,6 +296,7 @@ bool DeleteSessionRange(const std::string& path, int64_t first, int64_t last, bo
             return false;
         }
         if (!saved) throw FileFault("Path/File access error", 75);
+        NoteWritten(StoredFile::SessionsLog, path);
         return true;
     } catch (const FileFault& e) {
         SetLastError(e.what(), e.number, "Delete sessions");

@@ -14,6 +14,7 @@
 #include "program/Defaults.h"
 #include "program/Tables.h"
 #include "commands/GameFile.h"
+#include "state/KnownFiles.h"
 #include "core/Records.h"
 #include "support/FakeGameWindows.h"
 #include "support/FakePorts.h"
@@ -237,6 +238,9 @@ TEST(GameFileRoundTrip, EverySlotOfEveryRecordComesBack) {
         Touch(app + name);
     Touch(app + "Other Log.txt", "a line\r\n");
     Touch(app + "rolls.rol", std::string("\x34\x48\x2c", 3));
+    // Both chosen by the user in the file dialog: the program's own.
+    NoteChosenFile(StoredFile::EventsLog, app + "Other Log.txt");
+    NoteChosenFile(StoredFile::DiceRollFile, app + "rolls.rol");
     Touch(app + "Cy.bet", "bet 5 on field\r\n");
     Touch(app + "Di.bet", "bet 5 on pass\r\n");
 

@@ -10,6 +10,7 @@
 #include "state/Globals.h"
 #include "program/Defaults.h"
 #include "commands/GameFile.h"
+#include "state/KnownFiles.h"
 #include "files/ProbabilityFile.h"
 #include "core/Records.h"
 #include "support/PatchedGameFile.h"
@@ -838,38 +839,40 @@ TEST_F(GameFileTest, TheExitOnAFullDiskOffersToTryAgain) {
 namespace {
 
 TEST_F(GameFileTest, ADiceRollFileChangedOrOfAnotherKindIsReported) {
-    struct Case { const char* name; std::string bytes; bool touch; std::string title; bool kept; } cases[] = {
-        {"unchanged", std::string("\x34\x48", 2), false, "", true},
-        {"touched", std::string("\x34\x48", 2), true, "Altered Dice Roll File", true},
-        {"not roll codes", "text", false, "Unable to Open Dice Roll File", false},
+    // A file changed by another program is no longer one the program knows
+    // as its own: it is played back only.
+    struct Case { const char* name; std::string bytes; bool touch; std::vector<std::string> titles; bool kept; } cases[] = {
+        {"unchanged", std::string("\x34\x48", 2), false, {}, true},
+        {"touched", std::string("\x34\x48", 2), true,
+         {"Dice Roll File Opened for Playback Only", "Altered Dice Roll File"}, true},
+        {"not roll codes", std::string("te\0t", 4), false, {"Unable to Open Dice Roll File"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetDefaultSettings();
         g.players.EventsLogPath = app + "Events Log.txt";
         const std::string rolls = app + "rolls.rol";
-        std::ofstream(rolls, std::ios::binary) << std::string("\x34\x48", 2);
+        const std::string made = std::string("\x34\x48", 2);
+        std::ofstream(rolls, std::ios::binary) << made;
+        NoteChosenFile(StoredFile::DiceRollFile, rolls);   // opened in the Dice Roll Files window
         g.rollfiles.DiceRollFilePath = rolls;
         g.rollfiles.NextRollNumber = 2;
         g.rollfiles.RecorderState = 2;
         ASSERT_TRUE(SaveGameFile(app + "r.crp"));
-        std::ofstream(rolls, std::ios::binary) << c.bytes;
-        fs::last_write_time(rolls, fs::last_write_time(rolls) + std::chrono::hours(c.touch ? 2 : 0));
-        if (!c.touch) {  // the same content, the same time as stored
-            auto records = ReadRecordFile(app + "r.crp");
-            PutText(records[11], 200, 56, FileStamp(rolls));
-            std::ofstream out(app + "r.crp", std::ios::binary | std::ios::trunc);
-            for (const Record& r : records) out.write(reinterpret_cast<const char*>(r.data()), 256);
+        if (c.touch || c.bytes != made) {
+            std::ofstream(rolls, std::ios::binary) << c.bytes;
+            fs::last_write_time(rolls, fs::last_write_time(rolls) + std::chrono::hours(c.touch ? 2 : 0));
         }
         fp.messages.shown.clear();
         ASSERT_EQ(OpenGame(app + "r.crp"), -1);
-        if (c.title.empty()) {
+        if (c.titles.empty()) {
             EXPECT_TRUE(fp.messages.shown.empty());
             EXPECT_EQ(g.rollfiles.NextRollNumber, 2);
             EXPECT_EQ(g.rollfiles.RecorderState, 2);
         } else {
-            ASSERT_EQ(fp.messages.shown.size(), 1u);
-            EXPECT_EQ(fp.messages.shown[0].title, c.title);
+            std::vector<std::string> titles;
+            for (const auto& m : fp.messages.shown) titles.push_back(m.title);
+            EXPECT_EQ(titles, c.titles);
             EXPECT_EQ(g.rollfiles.NextRollNumber, 1);
             EXPECT_EQ(g.rollfiles.RecorderState, 0);
         }

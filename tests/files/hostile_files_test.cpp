@@ -12,6 +12,8 @@
 #include "autobet/interpreter/InterpreterFixture.h"
 #include "core/SafeSave.h"
 #include "commands/GameFile.h"
+#include "commands/GameMenu.h"
+#include "state/KnownFiles.h"
 #include "state/PathPolicy.h"
 #include "game/EventsLog.h"
 #include "game/EventsLogFile.h"
@@ -139,6 +141,175 @@ TEST_F(HostileFilesTest, AGameFileNamingAUsersFileLeavesItAlone) {
     EXPECT_EQ(Outside(), before);
 }
 
+// The program knows its own files by what it recorded of them, never by
+// their bytes: a game file (made with the program's own save) naming any
+// file the program did not make and the user did not choose gets it for
+// playback at most, with a notice, and every later write leaves it alone.
+TEST_F(HostileFilesTest, AStoredPathIsWrittenOnlyWhenTheProgramKnowsTheFile) {
+    Put(out + "one line.txt", "A line of mine\r\n");
+    Put(out + "codes.txt", "8040HTTP");   // every byte an exact roll code
+    Put(out + "forged.slg", "Rollwise Sessions Log, Data Format 5.0" + std::string(218, ' '));
+    Put(app + "HotKeys.dta", "a hot key table");
+    Put(app + "Machine.ini", "[Sound]\nVolume=80\n");
+    Put(app + "Ann.bet", "bet 5 on pass\r\n");
+    Put(app + "note.txt", "a note\r\n");
+    const std::vector<std::string> inside = {app + "HotKeys.dta", app + "Machine.ini", app + "Ann.bet", app + "note.txt"};
+    const auto files = [&] {
+        std::map<std::string, std::string> now = Outside();
+        for (const std::string& f : inside) now[f] = Bytes(f);
+        return now;
+    };
+    before = files();
+    auto& p = g.players;
+    // The program's own log holding one line, as after a fresh log's first roll.
+    const auto oneLineLog = [&] {
+        ports().eventsLog = &writer;
+        AppendEventsLog(" Roll #1:  7 (3.4) from RNG #4");
+        writer.Flush();
+        ports().eventsLog = &fp.eventsLog;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        std::string title;   // the notice the opening gives
+    } cases[] = {
+        {"events log: a text without CR while the program's log has one line", [&] {
+             oneLineLog();
+             p.EventsLogPath = out + "thesis.txt";
+         }, "Unable to Open Rollwise Events Log"},
+        {"events log: a text whose only CR LF ends it, with a one-record index a script wrote", [&] {
+             Put(app + "Events Log.ref", std::string("\1\0\0\0", 4));
+             p.EventsLogPath = out + "one line.txt";
+         }, "Unable to Open Rollwise Events Log"},
+        {"events log: an older build's log outside, with no record of it", [&] {
+             Put(out + "old log.txt", " New session started 12/27/2026 @ 06:00:00 PM\r\n");
+             before = files();
+             p.EventsLogPath = out + "old log.txt";
+         }, "Unable to Open Rollwise Events Log"},
+        {"events log: the hot-key table in the program folder", [&] { p.EventsLogPath = app + "HotKeys.dta"; },
+         "Unable to Open Rollwise Events Log"},
+        {"events log: Machine.ini", [&] { p.EventsLogPath = app + "Machine.ini"; }, "Unable to Open Rollwise Events Log"},
+        {"events log: the user's script", [&] { p.EventsLogPath = app + "Ann.bet"; }, "Unable to Open Rollwise Events Log"},
+        {"events log: a note in the program folder", [&] { p.EventsLogPath = app + "note.txt"; },
+         "Unable to Open Rollwise Events Log"},
+        {"dice roll file: a text of exact roll codes", [&] { g.rollfiles.DiceRollFilePath = out + "codes.txt"; },
+         "Dice Roll File Opened for Playback Only"},
+        {"dice roll file: the hot-key table", [&] { g.rollfiles.DiceRollFilePath = app + "HotKeys.dta"; },
+         "Unable to Open Dice Roll File"},
+        {"sessions log: a file with the log's header text", [&] { p.SessionsLogPaths[1] = out + "forged.slg"; },
+         "Unable to Open Rollwise Sessions Log"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ann();
+        c.set();
+        g.rollfiles.RecorderState = g.rollfiles.DiceRollFilePath.empty() ? 0 : 1;
+        ASSERT_TRUE(SaveGameFile(app + "g.crp"));
+        fp.messages.shown.clear();
+        ASSERT_EQ(OpenGame(app + "g.crp"), -1);
+        EXPECT_TRUE(Shown(c.title));
+        EXPECT_EQ(g.rollfiles.RecorderState, 0);   // nothing recorded into a file played back only
+        WriteAsTheProgramDoes();
+        EXPECT_EQ(files(), before);
+        // The next start says the same: nothing was learnt from the bytes.
+        ReloadKnownFiles();
+        fp.messages.shown.clear();
+        ASSERT_EQ(OpenGame(app + "g.crp"), -1);
+        EXPECT_TRUE(Shown(c.title));
+        WriteAsTheProgramDoes();
+        EXPECT_EQ(files(), before);
+        std::error_code ec;
+        fs::remove(app + "Ann.slg", ec);
+    }
+    // A script cannot write the record of the program's own files.
+    Run({"open/clear file for output \"Known Files.dat\""});
+    EXPECT_EQ(g.autobet.RunErrorCode, 1006);
+}
+
+// What the user chose in the file dialog, or the program made, stays its
+// own across games and restarts.
+TEST_F(HostileFilesTest, TheUsersOwnChoicesKeepWorkingAcrossGamesAndRestarts) {
+    auto& p = g.players;
+    const auto log = [&](const std::string& line) {
+        ports().eventsLog = &writer;
+        AppendEventsLog(line);
+        writer.Flush();
+        ports().eventsLog = &fp.eventsLog;
+    };
+    const auto open = [&](const std::string& game) {
+        fp.messages.shown.clear();
+        EXPECT_EQ(OpenGame(game), -1);
+        for (const auto& m : fp.messages.shown) ADD_FAILURE() << m.title << ": " << m.text;
+    };
+    // Two logs chosen outside, each by its own game, used in turn.
+    Put(out + "log A.txt", "");
+    Put(out + "log B.txt", "");
+    Ann();
+    ASSERT_TRUE(FileDialogAccept(FileDialogPurpose::OpenEventsLog, "log A.txt", out, ".txt"));
+    log("    A1");
+    ASSERT_TRUE(SaveGameFile(app + "a.crp"));
+    ChooseEventsLog(out + "log B.txt");
+    log("    B1");
+    ASSERT_TRUE(SaveGameFile(app + "b.crp"));
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "after a restart" : "in one run");
+        if (restart) ReloadKnownFiles();
+        open(app + "a.crp");
+        EXPECT_EQ(p.EventsLogPath, out + "log A.txt");
+        log("    A");
+        ASSERT_TRUE(SaveGameFile(app + "a.crp"));
+        open(app + "b.crp");
+        EXPECT_EQ(p.EventsLogPath, out + "log B.txt");
+        log("    B");
+        ASSERT_TRUE(SaveGameFile(app + "b.crp"));
+    }
+    EXPECT_EQ(Bytes(out + "log A.txt"), "    A1\r\n    A\r\n    A\r\n");
+    EXPECT_EQ(Bytes(out + "log B.txt"), "    B1\r\n    B\r\n    B\r\n");
+
+    // A user's text chosen as the log keeps its last line, without its line
+    // end, in this run and after a restart.
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "after a restart" : "in one run");
+        Put(out + "my text.txt", "first\r\nmy last line");
+        Ann();
+        ChooseEventsLog(out + "my text.txt");
+        ASSERT_TRUE(SaveGameFile(app + "t.crp"));
+        if (restart) ReloadKnownFiles();
+        open(app + "t.crp");
+        log("    next");
+        EXPECT_EQ(Bytes(out + "my text.txt"), "first\r\nmy last line\r\n    next\r\n");
+    }
+
+    // A roll file chosen outside records across restarts.
+    Put(out + "mine.rol", std::string(1, char(RollCode(1, 1))));
+    Ann();
+    ASSERT_TRUE(FileDialogAccept(FileDialogPurpose::OpenDiceRollFile, "mine.rol", out, ".rol"));
+    g.rollfiles.RecorderState = 1;
+    ASSERT_TRUE(WriteRollRecord(2, RollCode(2, 2)));
+    g.rollfiles.NextRollNumber = 3;
+    ASSERT_TRUE(SaveGameFile(app + "default.crp"));
+    for (int roll = 3; roll <= 4; ++roll) {
+        CloseDiceRollFile();
+        ReloadKnownFiles();   // the next start
+        open(app + "default.crp");
+        EXPECT_EQ(g.rollfiles.DiceRollFilePath, out + "mine.rol");
+        EXPECT_FALSE(DiceRollFilePlaybackOnly());
+        EXPECT_EQ(g.rollfiles.RecorderState, 1);
+        ASSERT_TRUE(WriteRollRecord(roll, RollCode(roll, roll)));
+        g.rollfiles.NextRollNumber = roll + 1;
+        ASSERT_TRUE(SaveGameFile(app + "default.crp"));
+    }
+    EXPECT_EQ(Bytes(out + "mine.rol"),
+              std::string({char(RollCode(1, 1)), char(RollCode(2, 2)), char(RollCode(3, 3)), char(RollCode(4, 4))}));
+    // The same file changed by another program since is played back only.
+    Put(out + "mine.rol", std::string(3, char(RollCode(5, 5))));
+    CloseDiceRollFile();
+    fp.messages.shown.clear();
+    ASSERT_EQ(OpenGame(app + "default.crp"), -1);
+    EXPECT_TRUE(Shown("Dice Roll File Opened for Playback Only"));
+    EXPECT_EQ(Bytes(out + "mine.rol"), std::string(3, char(RollCode(5, 5))));
+}
+
 // Links planted in the program folder: nothing is written through them,
 // and what refuses says so.
 TEST_F(HostileFilesTest, NothingIsWrittenThroughALinkInTheProgramFolder) {
@@ -258,11 +429,22 @@ TEST_F(HostileFilesTest, AGameWithBetsPastWhatTheTableCanReachIsRefusedAndTheDef
     EXPECT_EQ(OpenGame(app + "g.crp"), -1);
 }
 
-// An empty dice roll file the user chose outside the folder, not recorded
-// into yet: the next start says what happened, and leaves it as it is.
-TEST_F(HostileFilesTest, AnEmptyRollFileChosenOutsideIsToldAboutInWordsThatFit) {
+// An empty dice roll file the recorder made outside the folder is the
+// program's own and is taken back at the next start, recorded into or not;
+// an empty file it did not make is left as it is, in words that fit.
+TEST_F(HostileFilesTest, AnEmptyRollFileIsTakenBackOnlyWhenTheProgramMadeIt) {
     Ann();
     ASSERT_TRUE(OpenDiceRollFile(out + "new.rol", 1));   // made by the recorder
+    ASSERT_TRUE(SaveGameFile(app + "default.crp"));
+    fp.messages.shown.clear();
+    ASSERT_EQ(OpenGame(app + "default.crp"), -1);
+    EXPECT_TRUE(fp.messages.shown.empty());
+    EXPECT_EQ(g.rollfiles.DiceRollFilePath, out + "new.rol");
+    EXPECT_FALSE(DiceRollFilePlaybackOnly());
+    ASSERT_TRUE(WriteRollRecord(1, RollCode(6, 5)));
+
+    Ann();
+    g.rollfiles.DiceRollFilePath = out + "empty.txt";
     ASSERT_TRUE(SaveGameFile(app + "default.crp"));
     before = Outside();
     fp.messages.shown.clear();
@@ -271,16 +453,8 @@ TEST_F(HostileFilesTest, AnEmptyRollFileChosenOutsideIsToldAboutInWordsThatFit) 
     EXPECT_EQ(fp.messages.shown[0].title, "Unable to Open Dice Roll File");
     EXPECT_NE(fp.messages.shown[0].text.find("holds no rolls yet"), std::string::npos);
     EXPECT_EQ(fp.messages.shown[0].text.find("corrupted"), std::string::npos);
+    EXPECT_EQ(g.rollfiles.DiceRollFilePath, "");
     EXPECT_EQ(Outside(), before);
-    // Once it holds a roll the recorder wrote, it is taken back.
-    ASSERT_TRUE(OpenDiceRollFile(out + "new.rol", 1));
-    ASSERT_TRUE(WriteRollRecord(1, RollCode(6, 5)));
-    ASSERT_TRUE(SaveGameFile(app + "default.crp"));
-    fp.messages.shown.clear();
-    ASSERT_EQ(OpenGame(app + "default.crp"), -1);
-    EXPECT_TRUE(fp.messages.shown.empty());
-    EXPECT_EQ(g.rollfiles.DiceRollFilePath, out + "new.rol");
-    EXPECT_FALSE(DiceRollFilePlaybackOnly());
 }
 
 // A temporary copy a kill left beside a file goes when the file is opened;

@@ -14,6 +14,7 @@
 #include "core/Numeric.h"
 #include "game/EventsLog.h"
 #include "game/EventsLogFile.h"
+#include "state/KnownFiles.h"
 #include "support/FakePorts.h"
 #include "support/FakeProgress.h"
 #include "support/FileSizeLimit.h"
@@ -85,10 +86,10 @@ TEST_F(EventsLogFileTest, NewRollLinesScrollToTheTop) {
 }
 
 TEST_F(EventsLogFileTest, RebuildingTheIndex) {
-    // A last line cut short after CR LF lines (a kill) goes; an unended
-    // text of no such line stays whole.
+    // A text the program did not write keeps every line, its last one
+    // ended or not (a line a kill cut is the program's own: below).
     const struct { std::string text; std::vector<int32_t> records; std::string after; } cases[] = {
-        {"a\rbc\r\nd", {1, 3}, "a\rbc\r\n"},
+        {"a\rbc\r\nd", {1, 3, 7}, "a\rbc\r\nd"},
         {"a\rbc\r\nd\ne", {1, 3, 7}, "a\rbc\r\nd\ne"},
         {"a\nb", {1}, "a\nb"},
         {"one\r\ntwo\r\n", {1, 6}, "one\r\ntwo\r\n"},
@@ -403,7 +404,7 @@ TEST_F(EventsLogFileTest, TheIndexIsProvedAgainstTheTextAKillLeaves) {
 
 TEST_F(EventsLogFileTest, ALastLineWithoutItsLineEndIsEndedBeforeTheNextLine) {
     const struct { std::string text; std::string after; } cases[] = {
-        {"a\r\nb", "a\r\nc\r\n"},   // cut by a kill: the fragment goes as the index is rebuilt
+        {"a\r\nb", "a\r\nb\r\nc\r\n"},   // another program's last line is ended, never cut
         {"a\r\nb\r", "a\r\nb\r\nc\r\n"},
         {"a\nb\n", "a\nb\n\r\nc\r\n"},   // LF alone ends no line
         {"a\r\n", "a\r\nc\r\n"},
@@ -423,6 +424,33 @@ TEST_F(EventsLogFileTest, ALastLineWithoutItsLineEndIsEndedBeforeTheNextLine) {
     EventsLog().Flush();
     EXPECT_EQ(Bytes(g.players.EventsLogPath), "cut\r\nc\r\nd\r\n");
     EXPECT_EQ(Records(), (std::vector<int32_t>{1, 6, 9}));
+}
+
+// Only a line the program itself was writing when a kill cut it is cut:
+// it lies past the size the record of the program's own files held before
+// that write. The same bytes added by anyone else stay.
+TEST_F(EventsLogFileTest, OnlyALineTheProgramWroteAndAKillCutIsCut) {
+    const std::string lines = "    one\r\n    two\r\n    three\r\n", fragment = " Roll #4:  7 (3";
+    const struct { const char* what; bool restart; bool programsWrite; std::string after; } cases[] = {
+        {"a kill in the program's write, then the next start", true, true, lines + "next\r\n"},
+        {"another program's unended line in the same run", false, false, lines + fragment + "\r\nnext\r\n"},
+        {"another program's unended line after a clean exit", true, false, lines + fragment + "\r\nnext\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* line : {"    one", "    two", "    three"}) EventsLog().Append(line);
+        writer.Flush();
+        if (!c.programsWrite) SettleKnownFiles();   // a clean exit: every write complete
+        {
+            std::ofstream(g.players.EventsLogPath, std::ios::binary | std::ios::app) << fragment;
+        }
+        if (c.restart) ReloadKnownFiles();
+        EventsLog().Append("next");
+        writer.Flush();
+        EXPECT_EQ(Bytes(g.players.EventsLogPath), c.after);
+        EXPECT_EQ(Records(), LineStarts(c.after));
+        DeleteEventsLogFiles(g.players.EventsLogPath);
+    }
 }
 
 TEST_F(EventsLogFileTest, AFullDiskStopsTheLogWithOneMessageNamingIt) {

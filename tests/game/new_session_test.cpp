@@ -3,10 +3,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "state/Globals.h"
 #include "program/Defaults.h"
+#include "game/EventsLogFile.h"
 #include "game/NewSession.h"
 #include "game/PlayerFixture.h"
 #include "support/TempAppFolder.h"
@@ -218,11 +220,29 @@ TEST_F(NewSessionTest, ContractBetsLoseUnlessReturned) {
 
 namespace {
 
-TEST_F(NewSessionTest, ClearingTheLogSparesFilesThatAreNoLog) {
+// The log goes when the program knows it as its own: the default log, or
+// one the user chose, as the program last left it; a chosen log that
+// another program changed since stays.
+TEST_F(NewSessionTest, ClearingTheLogDeletesOnlyALogTheProgramKnows) {
     g.players.ClearLogOnNewSession = kOn;
-    const struct { std::string content; bool deleted; } cases[] = {{"    line\r\n", true}, {std::string("PK\0\3", 4), false}};
+    const std::string chosen = g.core.AppFolder + "my log.txt";
+    const struct { const char* what; std::function<void()> make; bool deleted; } cases[] = {
+        {"the default log", [] { std::ofstream(g.players.EventsLogPath, std::ios::binary) << "    line\r\n"; }, true},
+        {"a text chosen as the log", [&] {
+             std::ofstream(chosen, std::ios::binary) << "my own text";
+             ChooseEventsLog(chosen);
+         }, true},
+        {"a chosen log another program rewrote since", [&] {
+             std::ofstream(chosen, std::ios::binary) << "my own text";
+             ChooseEventsLog(chosen);
+             std::ofstream(chosen + ".new", std::ios::binary) << "rewritten";
+             fs::rename(chosen + ".new", chosen);
+         }, false},
+    };
     for (const auto& c : cases) {
-        std::ofstream(g.players.EventsLogPath, std::ios::binary) << c.content;
+        SCOPED_TRACE(c.what);
+        g.players.EventsLogPath = g.core.AppFolder + "Events Log.txt";
+        c.make();
         Touch(g.core.AppFolder + "Events Log.ref");
         g.players.EventsLogTopLine = 40;
         NewSession(-1, 0, -1, 0);

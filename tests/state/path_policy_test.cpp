@@ -173,12 +173,20 @@ TEST_F(PathPolicyTest, AGameFileNamesNoFileOutsideTheProgramFolderToWriteTo) {
          "Unable to Open Dice Roll File", [&] { EXPECT_EQ(g.rollfiles.DiceRollFilePath, ""); }},
         {"dice roll file naming a file of blanks", [&] { g.rollfiles.DiceRollFilePath = out + "blanks.rol"; },
          "Unable to Open Dice Roll File", [&] { EXPECT_EQ(g.rollfiles.DiceRollFilePath, ""); }},
-        {"dice roll file of rolls, kept anywhere", [&] { g.rollfiles.DiceRollFilePath = out + "good.rol"; }, "",
-         [&] { EXPECT_EQ(g.rollfiles.DiceRollFilePath, out + "good.rol"); }},
+        {"dice roll file of rolls the program does not know", [&] { g.rollfiles.DiceRollFilePath = out + "good.rol"; },
+         "Dice Roll File Opened for Playback Only", [&] { EXPECT_TRUE(DiceRollFilePlaybackOnly()); }},
+        {"dice roll file of rolls chosen by the user, kept anywhere", [&] {
+             NoteChosenFile(StoredFile::DiceRollFile, out + "good.rol");
+             g.rollfiles.DiceRollFilePath = out + "good.rol";
+         }, "", [&] { EXPECT_EQ(g.rollfiles.DiceRollFilePath, out + "good.rol"); }},
         {"sessions log naming a text file", [&] { p.SessionsLogPaths[1] = out + "thesis.txt"; },
          "Unable to Open Rollwise Sessions Log", [&] { EXPECT_EQ(p.SessionsLogPaths[1], app + "Ann.slg"); }},
-        {"sessions log kept anywhere", [&] { p.SessionsLogPaths[1] = out + "old.slg"; }, "",
-         [&] { EXPECT_EQ(p.SessionsLogPaths[1], out + "old.slg"); }},
+        {"sessions log of the format the program does not know", [&] { p.SessionsLogPaths[1] = out + "old.slg"; },
+         "Unable to Open Rollwise Sessions Log", [&] { EXPECT_EQ(p.SessionsLogPaths[1], app + "Ann.slg"); }},
+        {"sessions log chosen by the user, kept anywhere", [&] {
+             NoteChosenFile(StoredFile::SessionsLog, out + "old.slg");
+             p.SessionsLogPaths[1] = out + "old.slg";
+         }, "", [&] { EXPECT_EQ(p.SessionsLogPaths[1], out + "old.slg"); }},
         {"player name with \"/\"", [&] {
              p.PlayerNames[1] = "../outside/x";
              p.SessionsLogPaths[1] = app + "../outside/x.slg";

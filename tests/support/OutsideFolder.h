@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "state/Globals.h"
+#include "state/KnownFiles.h"
 
 inline void Put(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
@@ -31,6 +32,7 @@ struct OutsideFolder {
         out = (root / "outside").string() + "/";
         g.core.AppFolder = app;
         g.players.EventsLogPath = app + "Events Log.txt";
+        ReloadKnownFiles();   // the new folder's record: nothing known yet
     }
     ~OutsideFolder() {
         std::error_code ec;

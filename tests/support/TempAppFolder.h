@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "state/Globals.h"
+#include "state/KnownFiles.h"
 
 struct TempAppFolder {
     std::filesystem::path dir;
@@ -15,6 +16,7 @@ struct TempAppFolder {
         std::filesystem::create_directories(dir);
         g.core.AppFolder = dir.string() + "/";
         g.players.EventsLogPath = g.core.AppFolder + "Events Log.txt";
+        ReloadKnownFiles();   // the new folder's record: nothing known yet
     }
     ~TempAppFolder() {
         std::error_code ec;
