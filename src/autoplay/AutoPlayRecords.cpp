@@ -44,7 +44,7 @@ constexpr GameRecordShare kSeat[] = {
 
 void Check(Globals& G) {
     for (int seat = 1; seat <= 8; ++seat) {
-        if (G.players.PlayerNames[size_t(seat)].empty()) continue;
+        if (!SeatHeld(G, seat)) continue;
         // The handling choices pick a settlement step 0..7 for every decided bet.
         for (int32_t choice : {G.autoplay.HandleWinningBets[size_t(seat)], G.autoplay.HandleLosingBets[size_t(seat)]})
             if (choice < 0 || choice > 7) GameFileOutOfRange("handling choice");

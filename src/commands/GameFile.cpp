@@ -15,7 +15,6 @@
 #include "core/SafeOpen.h"
 #include "core/Screens.h"
 #include "core/TextHelpers.h"
-#include "game/PlayerRecords.h"
 #include "game/Seats.h"
 #include "state/Globals.h"
 #include "state/KnownFiles.h"

@@ -1,6 +1,10 @@
 // The game file: a whole table with its settings, players, bets and
 // statistics in 256-byte records, written at every exit as "default.crp"
-// and read back at the next start.
+// and read back at the next start. Each subsystem keeps its own slots of
+// the records (state/GameRecords.h); the game file walks their table
+// (commands/GameFileTable.h) and keeps the file's shape: the header, the
+// seat blocks, the counts against the file's length, the staging of a
+// file read until the whole of it was checked.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -155,7 +155,7 @@ void CheckAmounts(const Globals& G) {
     const Money onABet = MostOnABet(b);
     const auto bet = [&](Money v) { within(v, -onABet, onABet, "bet amount"); };
     for (int seat = 1; seat <= 8; ++seat) {
-        if (G.players.PlayerNames[size_t(seat)].empty()) continue;
+        if (!SeatHeld(G, seat)) continue;
         held(b.TotalBetsUp[size_t(seat)], "bets up");
         for (int n = 0; n < kBets; ++n)
             for (const BetTable* a : {&b.BetAmount, &b.PrevBetAmount, &b.BetAmountAfterRoll}) {
@@ -184,7 +184,7 @@ void Check(Globals& G) {
     if (!(b.SelectedCheck >= 0 && b.SelectedCheck <= 10 && b.SelectedCheck != 6) && !InList(b.SelectedCheck, {990, 991, 992}))
         GameFileOutOfRange("SelectedCheck");
     for (int seat = 1; seat <= 8; ++seat) {
-        if (G.players.PlayerNames[size_t(seat)].empty()) continue;
+        if (!SeatHeld(G, seat)) continue;
         // Only a CheckStack may hold less than nothing; the gate steps a
         // layout bet down from what it holds.
         for (int bet = 1; bet <= kLastBet; ++bet)
@@ -226,7 +226,7 @@ void Opened(const GameFileRefs&) {
         const PerSeatBet<int32_t> working = b.BetWorkingState;
         ApplyWorkingDefaults();
         for (int seat = 1; seat <= 8; ++seat)
-            if (!g.players.PlayerNames[size_t(seat)].empty())
+            if (SeatHeld(g, seat))
                 for (int bet = 0; bet <= 100; ++bet) b.BetWorkingState[size_t(BS(bet, seat))] = working[size_t(BS(bet, seat))];
     }
     // The next roll logs no working-state change.

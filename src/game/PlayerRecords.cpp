@@ -201,5 +201,3 @@ const GameFileSubsystem kPlayersGameFile = {.name = "players",
                                             .check = Check,
                                             .opened = Opened,
                                             .seatOpened = SeatOpened};
-
-bool SeatHeld(const Globals& G, int seat) { return !G.players.PlayerNames[size_t(seat)].empty(); }

@@ -6,6 +6,3 @@
 #include "state/GameRecords.h"
 
 extern const GameFileSubsystem kPlayersGameFile;
-
-// Whether `seat` has a player, and so a block of its own in the file.
-bool SeatHeld(const Globals& G, int seat);

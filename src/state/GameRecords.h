@@ -86,6 +86,9 @@ struct GameFileSubsystem {
 [[noreturn]] inline void GameFileAmountOutOfRange(const std::string& what) {
     throw FileFault("Overflow (" + what + ")", 6);
 }
+// Whether `seat` has a player, and so a block of its own in the file.
+inline bool SeatHeld(const Globals& G, int seat) { return !G.players.PlayerNames[size_t(seat)].empty(); }
+
 // A seat number: 0 (the house, or none) to 8.
 inline void CheckGameFileSeat(int v, const char* what) {
     if (v < 0 || v > 8) GameFileOutOfRange(what);

@@ -97,7 +97,7 @@ void Check(Globals& G) {
         CheckGameFileSeat(v, what);
     if (st.GraphPoints < 0 || st.GraphPoints > 525) GameFileOutOfRange("GraphPoints");
     for (int seat = 1; seat <= 8; ++seat) {
-        if (G.players.PlayerNames[size_t(seat)].empty()) continue;
+        if (!SeatHeld(G, seat)) continue;
         for (size_t v = 0; v < size_t(kGraphPoints) && v * kSeats + size_t(seat) < st.BankrollHistory.size(); ++v)
             CheckGameFileAmount(st.BankrollHistory[v * kSeats + size_t(seat)], -kMostAmount, kMostAmount, "bankroll");
     }
