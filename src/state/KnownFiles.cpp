@@ -19,7 +19,7 @@ constexpr std::string_view kHeader = "Rollwise known files 1\n";
 
 struct Entry {
     StoredFile kind = StoredFile::EventsLog;
-    std::string path;          // its real path
+    std::string path;          // its path as kept (KeptPath)
     FileIdentity id;           // as the last complete write left it; the size is the finished size
     bool exact = true;         // size and time are the last complete write's (not a write a kill cut)
     bool writing = false;      // a write of this run has begun and not completed
@@ -33,10 +33,13 @@ struct Record {
 };
 Record known;
 
-std::string RealPath(const std::string& path) {
+// The path as the record keeps it: absolute, with "." and ".." taken out
+// by its text alone. A file reached by another spelling (through a link to
+// a folder) is not taken for the one recorded: it is refused, not written.
+std::string KeptPath(const std::string& path) {
     std::error_code ec;
-    const fs::path real = fs::weakly_canonical(fs::path(path), ec);
-    return ec ? fs::path(path).lexically_normal().string() : real.string();
+    const fs::path absolute = fs::absolute(fs::path(path), ec);
+    return (ec ? fs::path(path) : absolute).lexically_normal().string();
 }
 
 bool SameFileAs(const FileIdentity& a, const FileIdentity& b) { return a.device == b.device && a.inode == b.inode; }
@@ -118,7 +121,7 @@ Entry& FindOrAdd(StoredFile kind, const std::string& real, const FileIdentity& n
 const Entry* Matching(StoredFile kind, const std::string& path, FileIdentity& now) {
     Load();
     if (!IdentityOf(path, now)) return nullptr;
-    const Entry* e = Find(kind, RealPath(path));
+    const Entry* e = Find(kind, KeptPath(path));
     return e && SameFileAs(e->id, now) ? e : nullptr;
 }
 
@@ -145,7 +148,7 @@ void NoteChosenFile(StoredFile kind, const std::string& path) {
     Load();
     FileIdentity now;
     if (!IdentityOf(path, now)) return;
-    Entry& e = FindOrAdd(kind, RealPath(path), now);
+    Entry& e = FindOrAdd(kind, KeptPath(path), now);
     e.id = now;
     e.exact = true;
     e.writing = false;
@@ -157,7 +160,7 @@ void NoteWriting(StoredFile kind, const std::string& path) {
     Load();
     FileIdentity now;
     if (!IdentityOf(path, now)) return;   // made by this write: recorded once it is complete
-    Entry& e = FindOrAdd(kind, RealPath(path), now);
+    Entry& e = FindOrAdd(kind, KeptPath(path), now);
     const bool same = SameFileAs(e.id, now);
     // What is there now is finished, but for a write a kill cut, whose
     // fragment lies beyond the size recorded before it.
@@ -173,7 +176,7 @@ void NoteWritten(StoredFile kind, const std::string& path) {
     Load();
     FileIdentity now;
     if (!IdentityOf(path, now)) return;
-    Entry& e = FindOrAdd(kind, RealPath(path), now);
+    Entry& e = FindOrAdd(kind, KeptPath(path), now);
     const bool same = SameFileAs(e.id, now);
     e.id = now;
     e.exact = true;
@@ -183,7 +186,7 @@ void NoteWritten(StoredFile kind, const std::string& path) {
 
 void NoteMovedFile(StoredFile kind, const std::string& from, const std::string& to) {
     Load();
-    std::erase_if(known.entries, [&](const Entry& e) { return e.kind == kind && e.path == RealPath(from); });
+    std::erase_if(known.entries, [&](const Entry& e) { return e.kind == kind && e.path == KeptPath(from); });
     FileIdentity now;
     if (IdentityOf(to, now)) NoteChosenFile(kind, to);
     else Save();
@@ -191,7 +194,7 @@ void NoteMovedFile(StoredFile kind, const std::string& from, const std::string& 
 
 void ForgetFile(StoredFile kind, const std::string& path) {
     Load();
-    const std::string real = RealPath(path);
+    const std::string real = KeptPath(path);
     if (std::erase_if(known.entries, [&](const Entry& e) { return e.kind == kind && e.path == real; })) Save();
 }
 
