@@ -157,7 +157,8 @@ void Opened(const GameFileRefs& f) {
         // the program does not know as its own is left alone.
         GameFileNotice(EscapeAmpersands(p.EventsLogPath) + kCR +
                            "is either from an older version, has been corrupted, or is not a true Rollwise Events Log." +
-                           kCR + kCR + "The following Events Log will be used instead:" + kCR + kCR + byDefault,
+                           kCR + kCR + "The following Events Log will be used instead:" + kCR + kCR + byDefault +
+                           kCR + kCR + "To use it as the log, open it from the Events Log window.",
                        "Unable to Open Rollwise Events Log");
         p.EventsLogPath = byDefault;
     }
@@ -179,7 +180,8 @@ void SeatOpened(const GameFileRefs&, int seat) {
         // know as its own is left alone.
         GameFileNotice(EscapeAmpersands(log) + kCR +
                            "is either from an older version, has been corrupted, or is not a true Rollwise Sessions Log." +
-                           kCR + kCR + "The following Sessions Log will be used instead:" + kCR + kCR + byName,
+                           kCR + kCR + "The following Sessions Log will be used instead:" + kCR + kCR + byName +
+                           kCR + kCR + "To use it, open it from the Sessions window.",
                        "Unable to Open Rollwise Sessions Log");
         log = byName;
     } else if (!FileExists(log) && !byDefault) {

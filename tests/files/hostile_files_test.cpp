@@ -280,6 +280,37 @@ TEST_F(HostileFilesTest, TheUsersOwnChoicesKeepWorkingAcrossGamesAndRestarts) {
         EXPECT_EQ(Bytes(out + "my text.txt"), "first\r\nmy last line\r\n    next\r\n");
     }
 
+    // A chosen log cut by a kill in the middle of the program's line is
+    // still its own at the next start, and only that fragment goes.
+    Put(out + "log K.txt", "mine\r\n");
+    Ann();
+    ChooseEventsLog(out + "log K.txt");
+    log("    K1");
+    ASSERT_TRUE(SaveGameFile(app + "k.crp"));
+    log("    K2");
+    Put(out + "log K.txt", Bytes(out + "log K.txt") + " Roll #3:  7 (");   // the kill
+    ReloadKnownFiles();
+    open(app + "k.crp");
+    EXPECT_EQ(p.EventsLogPath, out + "log K.txt");
+    log("    K3");
+    EXPECT_EQ(Bytes(out + "log K.txt"), "mine\r\n    K1\r\n    K2\r\n    K3\r\n");
+
+    // A sessions log the program made outside takes every session, across
+    // restarts.
+    Ann();
+    ASSERT_TRUE(WriteEmptySessionsLog(out + "ann.slg"));
+    p.SessionsLogPaths[1] = out + "ann.slg";
+    g.dice.RollEventCounts[size_t(EventIndex(18, 0))] = 1;
+    for (int64_t count = 1; count <= 2; ++count) {
+        AppendSessionToLog(1);
+        EXPECT_EQ(SessionsLogCountAt(out + "ann.slg"), count);
+        ASSERT_TRUE(SaveGameFile(app + "s.crp"));
+        ReloadKnownFiles();
+        open(app + "s.crp");
+        EXPECT_EQ(p.SessionsLogPaths[1], out + "ann.slg");
+        g.dice.RollEventCounts[size_t(EventIndex(18, 0))] = 1;
+    }
+
     // A roll file chosen outside records across restarts.
     Put(out + "mine.rol", std::string(1, char(RollCode(1, 1))));
     Ann();
