@@ -221,7 +221,16 @@ TEST_F(HostileFilesTest, AStoredPathIsWrittenOnlyWhenTheProgramKnowsTheFile) {
         std::error_code ec;
         fs::remove(app + "Ann.slg", ec);
     }
-    // A script cannot write the record of the program's own files.
+    // A script naming the same roll file plays it back and records nothing
+    // into it; nor can it write the record of the program's own files.
+    Ann();
+    Run({"playback dice roll file \"" + out + "codes.txt\""});
+    EXPECT_EQ(g.autobet.RunErrorCode, 0);
+    EXPECT_TRUE(DiceRollFilePlaybackOnly());
+    g.rollfiles.RecorderState = 1;
+    EXPECT_FALSE(WriteRollRecord(1, RollCode(6, 6)));
+    CloseDiceRollFile();
+    EXPECT_EQ(files(), before);
     Run({"open/clear file for output \"Known Files.dat\""});
     EXPECT_EQ(g.autobet.RunErrorCode, 1006);
 }
