@@ -72,7 +72,8 @@ frmFile::frmFile(const FileDialogRequest& request, QWidget* owner) : QDialog(own
     lblFilename = new QLabel("File &Name:");
     txtFileName = new QLineEdit;
     txtFileName->setObjectName("txtFileName");
-    txtFileName->setMaxLength(60);
+    // No length of its own: a full path typed here is taken whole.
+    txtFileName->installEventFilter(this);
     filFiles = new QListWidget;
     filFiles->setObjectName("filFiles");
     filFiles->installEventFilter(this);
@@ -299,6 +300,12 @@ void frmFile::Form_Unload() {
 }
 
 bool frmFile::eventFilter(QObject* watched, QEvent* e) {
+    // The name box selects its whole text as it takes the focus, also by a
+    // click (after the click has placed the cursor), so typing replaces it.
+    if (watched == txtFileName && e->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, txtFileName, &QLineEdit::selectAll);
+        return false;
+    }
     if (watched == filFiles && e->type() == QEvent::KeyPress) {
         // The file list acts on no key of its own; Delete deletes.
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) filFiles_Delete();

@@ -153,3 +153,48 @@ TEST_F(FrmFileTest, ThePathWindowShowsScrollBarsOnlyWhereNeeded) {
     w.DrawPicPath();
     EXPECT_TRUE(w.vsbPath->isVisible()) << "eight players' files run below a short window";
 }
+
+namespace {
+
+// The proposed name is selected whenever the box takes the focus, by a
+// click as much as by the keyboard, so what is typed replaces it; a full
+// path typed there, however long, is the path chosen and is checked as any
+// other: a file that is there is accepted, one that is not is refused.
+TEST_F(FrmFileTest, TypingIntoTheNameBoxReplacesTheProposedNameAndAFullPathIsTakenWhole) {
+    const std::string deep = app + "games/" + std::string(70, 'd') + "/";
+    fs::create_directories(deep);
+    std::ofstream(deep + "f6.crp") << "x";
+    for (const std::string& typed : {app + "games/a.crp", deep + "f6.crp", deep + "missing.crp"}) {
+        SCOPED_TRACE(typed);
+        fp.messages.shown.clear();
+        g.core.SessionFileFolder = app;  // the folder shown is not the file's
+        frmFile f({"Session file", "f5.crp", FileDialogPurpose::OpenSession,
+                   {"Session files (*.crp)", "All files (*.*)"}, 105});
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.cmdOK->setFocus();
+        QApplication::processEvents();
+        QTest::mouseClick(f.txtFileName, Qt::LeftButton, {}, QPoint(4, f.txtFileName->height() / 2));
+        QApplication::processEvents();
+        EXPECT_TRUE(f.txtFileName->hasFocus());
+        EXPECT_EQ(f.txtFileName->selectedText(), "f5.crp") << "a click into the box selects the name";
+        QTest::keyClicks(f.txtFileName, ToQt(typed));
+        EXPECT_EQ(FromQt(f.txtFileName->text()), typed);
+        QTest::mouseClick(f.cmdOK, Qt::LeftButton);
+        EXPECT_EQ(g.files.FileDialogPath, typed);
+        const bool there = fs::exists(typed);
+        if (there) {
+            EXPECT_EQ(g.core.MsgResult, kAnswerOK);
+        }
+        EXPECT_EQ(f.isVisible(), !there);
+        EXPECT_EQ(fp.messages.shown.size(), there ? 0u : 1u);
+        if (!there) {  // back in the box after the refusal, the name typed is selected to be typed again
+            QApplication::processEvents();
+            EXPECT_TRUE(f.txtFileName->hasFocus());
+            EXPECT_EQ(FromQt(f.txtFileName->selectedText()), typed);
+        }
+        f.close();
+    }
+}
+
+}  // namespace
