@@ -125,6 +125,34 @@ bool IdentityOf(const std::string& path, FileIdentity& id) {
     return true;
 }
 
+std::string ReadOwnFile(const std::string& path, size_t most) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string bytes;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1) {
+        bytes.resize(most);
+        size_t got = 0;
+        for (ssize_t n; got < most && (n = ::read(fd, bytes.data() + got, most - got)) > 0;) got += size_t(n);
+        bytes.resize(got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool TakeWriteTime(const std::string& path, const std::string& from) {
+    struct stat source{};
+    if (::stat(from.c_str(), &source) != 0) return false;
+    // Read-only and not blocking: a device or a pipe at the name is only looked at.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st{};
+    const timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
+    const bool set = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && ::futimens(fd, times) == 0;
+    ::close(fd);
+    return set;
+}
+
 void RemoveSaveLeftover(const std::string& path) {
     if (path.empty()) return;
     const std::string temp = SaveTempPath(path);

@@ -49,6 +49,18 @@ struct FileIdentity {
 // followed); false when there is none.
 bool IdentityOf(const std::string& path, FileIdentity& id);
 
+// The first `most` bytes of the regular file of one link at `path`, read
+// without following a link: "" when there is none (a link, another kind of
+// file, a second name of another file, no file at all). For a file the
+// program rewrites whole from what it read, so that nothing of another
+// file is ever copied into it.
+std::string ReadOwnFile(const std::string& path, size_t most);
+
+// Gives the file at `path` the last-write time of the file at `from`. The
+// time is set on the file itself, never through a symbolic link at `path`
+// nor on a file with a second name (both are left as they are: false).
+bool TakeWriteTime(const std::string& path, const std::string& from);
+
 // Removes the temporary file an unfinished save of `path` left beside it
 // (path + ".tmp~"), when it is a regular file of one link or a symbolic
 // link (the link itself goes); anything else there is left alone.

@@ -1,4 +1,5 @@
 #include "core/SafeSave.h"
+#include "core/SafeOpen.h"
 #include "core/SystemReason.h"
 
 #include <algorithm>
@@ -90,9 +91,6 @@ bool CopyFileSafely(const std::string& from, const std::string& to, SaveFailure*
         },
         failure);
     std::fclose(in);
-    if (saved && keepTime) {
-        std::error_code ec;
-        fs::last_write_time(to, fs::last_write_time(from, ec), ec);
-    }
+    if (saved && keepTime) TakeWriteTime(to, from);
     return saved;
 }

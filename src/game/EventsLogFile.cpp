@@ -151,9 +151,9 @@ void EventsLogFile::Close() {
     if (failedErrno_) return Failed();
     if (!wasOpen) return;
     // Both files leave with one time, the index's, so that a later run
-    // finds them current (and still proves the index).
-    std::error_code ec;
-    fs::last_write_time(textPath_, fs::last_write_time(indexPath_, ec), ec);
+    // finds them current (and still proves the index). The time is set on
+    // the log itself, never through a link that took its name.
+    TakeWriteTime(textPath_, indexPath_);
     Remember(textPath_);
     NoteWritten(StoredFile::EventsLog, textPath_);
 }
@@ -387,7 +387,7 @@ bool BuildEventsLogRef() {
     // The text file takes the index's time, so the index counts as current;
     // its content is not touched.
     if (touched) {
-        fs::last_write_time(path, fs::last_write_time(indexPath, ec), ec);
+        TakeWriteTime(path, indexPath);
         NoteWritten(StoredFile::EventsLog, path);
     }
     Remember(path);

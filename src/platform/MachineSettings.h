@@ -1,6 +1,9 @@
 // What the program keeps for this machine rather than with a game: the
-// level of its sound output. A small settings file in AppFolder, written
-// whole through a temporary file.
+// level of its sound output. A small settings file in AppFolder,
+// "Machine.ini" ("[Sound]" with "Volume=" the word), read without following
+// a link and written whole through a temporary file renamed over it, so
+// that a link at its name is replaced, never written through. Lines of the
+// file that are not the volume's stay as they were.
 #pragma once
 #include <cstdint>
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <sys/stat.h>
 
 #include "state/Globals.h"
 #include "core/Messages.h"
@@ -42,11 +43,6 @@ int64_t FileSize(const std::string& path) {
     return ec ? -1 : int64_t(size);
 }
 
-// A file of records whose first 200 bytes name the log's data format.
-bool HoldsFormatText(const std::string& path) {
-    return ReadFileStart(path, 200).find("Data Format 5.0") != std::string::npos;
-}
-
 // The system's reason for a failed write, when it gave one.
 std::string WriteFailure() { return errno ? SystemReason(errno) : "Path/File access error"; }
 
@@ -58,26 +54,68 @@ SessionClass ClassOfSession(Money net, Money low, Money high) {
     return kSessionBrokeEven;
 }
 
+namespace {
+
+// The size of the open file, or -1 when it is not a regular file.
+int64_t OpenFileSize(std::FILE* f) {
+    struct stat st{};
+    if (::fstat(::fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return int64_t(st.st_size);
+}
+
+// Reads `n` bytes at byte `at` of the open file; false when they are not all there.
+bool ReadAt(std::FILE* f, int64_t at, void* into, size_t n) {
+    return std::fseek(f, long(at), SEEK_SET) == 0 && std::fread(into, 1, n, f) == n;
+}
+
+}  // namespace
+
 SessionsLogFile::SessionsLogFile(const std::string& path, bool forWriting) : writable_(forWriting) {
-    const int64_t size = FileSize(path);
-    if (size < 0 && !forWriting) return;  // no file: no session
-    auto mode = std::ios::binary | std::ios::in | (forWriting ? std::ios::out : std::ios::openmode());
     if (forWriting) {
-        // Never written through a link or a second name of another file.
-        if (IsLinkedName(path)) throw FileFault(SystemReason(IsSymbolicLink(path) ? ELOOP : EMLINK), 75);
-        if (size < 0) {
-            std::FILE* create = OpenToWrite(path, "ab");
-            if (!create) throw FileFault(LastOpenFailure(), 75);
-            std::fclose(create);
+        // Opened without following a link, and never through a second name
+        // of another file: what is checked below is what is written, even
+        // when a link takes the name between the checks and the writes. A
+        // missing log is made first (an append that moves no byte of a file
+        // there), then opened for update the same way.
+        std::FILE* f = OpenToWrite(path, "r+b");
+        if (!f && errno == ENOENT) {
+            if (std::FILE* made = OpenToWrite(path, "ab")) {
+                std::fclose(made);
+                f = OpenToWrite(path, "r+b");
+            }
         }
+        if (!f) throw FileFault(LastOpenFailure(), 75);
+        file_.reset(f);
+        // Whole records go straight to the file: a write that failed
+        // leaves nothing behind for the close to write later.
+        std::setvbuf(f, nullptr, _IONBF, 0);
         RemoveSaveLeftover(path);
+    } else {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) {
+            if (errno == ENOENT) return;   // no file: no session
+            throw FileFault(SystemReason(errno), 75);
+        }
+        file_.reset(f);
     }
-    file_.open(path, mode);
-    if (!file_) throw FileFault(SystemReason(errno), 75);
-    records_ = std::max<int64_t>(size, 0) / int64_t(kRecordBytes);
+    const int64_t size = OpenFileSize(file_.get());
+    if (size < 0) {
+        if (forWriting) throw FileFault(SystemReason(EINVAL), 75);
+        file_.reset();   // a folder or a device holds no session
+        return;
+    }
+    // A file shorter than a record is no log either: the header would be
+    // written over its first bytes. The text is read from the file opened.
+    if (forWriting && size > 0) {
+        std::string start(200, '\0');
+        start.resize(std::fread(start.data(), 1, start.size(), file_.get()));
+        if (size < int64_t(kRecordBytes) || start.find("Data Format 5.0") == std::string::npos)
+            throw FileFault("the file is not a sessions log", 75);
+    }
+    if (forWriting) NoteWriting(StoredFile::SessionsLog, path);
+    records_ = size / int64_t(kRecordBytes);
     if (records_ < 1) return;
-    file_.read(reinterpret_cast<char*>(header_.data()), kRecordBytes);
-    if (!file_) throw FileFault("Input past end of file", 62);
+    if (!ReadAt(file_.get(), 0, header_.data(), kRecordBytes)) throw FileFault("Input past end of file", 62);
     storedCount_ = GetLong(header_, kCountSlot);
     count_ = std::clamp<int64_t>(storedCount_, 0, records_ - 1);
 }
@@ -85,12 +123,8 @@ SessionsLogFile::SessionsLogFile(const std::string& path, bool forWriting) : wri
 SessionRecord SessionsLogFile::Read(int64_t n) {
     if (n < 1 || n > count_) throw FileFault("Subscript out of range", 9);
     Record raw;
-    file_.seekg(std::streamoff(n * int64_t(kRecordBytes)));
-    file_.read(reinterpret_cast<char*>(raw.data()), kRecordBytes);
-    if (!file_) {
-        file_.clear();
+    if (!ReadAt(file_.get(), n * int64_t(kRecordBytes), raw.data(), kRecordBytes))
         throw FileFault("Input past end of file", 62);
-    }
     SessionRecord r;
     for (int i = 0; i < kSessionFields; ++i) r[size_t(i)] = Money::FromRaw(GetCurrency(raw, i));
     return r;
@@ -99,22 +133,22 @@ SessionRecord SessionsLogFile::Read(int64_t n) {
 void SessionsLogFile::ReadBlock(int64_t n, int64_t k, std::vector<uint8_t>& raw) {
     if (n < 1 || k < 0 || n + k - 1 > count_) throw FileFault("Subscript out of range", 9);
     raw.resize(size_t(k) * kRecordBytes);
-    file_.seekg(std::streamoff(n * int64_t(kRecordBytes)));
-    file_.read(reinterpret_cast<char*>(raw.data()), std::streamsize(raw.size()));
-    if (!file_) {
-        file_.clear();
+    if (!ReadAt(file_.get(), n * int64_t(kRecordBytes), raw.data(), raw.size()))
         throw FileFault("Input past end of file", 62);
-    }
+}
+
+void SessionsLogFile::WriteAt(int64_t at, const Record& raw) {
+    if (!writable_) throw FileFault(SystemReason(EBADF), 75);
+    errno = 0;
+    if (std::fseek(file_.get(), long(at), SEEK_SET) != 0 || !PutBytes(file_.get(), raw.data(), kRecordBytes) ||
+        std::fflush(file_.get()) != 0)
+        throw FileFault(WriteFailure(), 75);
 }
 
 void SessionsLogFile::Write(int64_t n, const SessionRecord& r) {
     Record raw{};
     for (int i = 0; i < kSessionFields; ++i) PutCurrency(raw, i, r[size_t(i)].Raw());
-    file_.seekp(std::streamoff(n * int64_t(kRecordBytes)));
-    errno = 0;
-    file_.write(reinterpret_cast<const char*>(raw.data()), kRecordBytes);
-    file_.flush();
-    if (!writable_ || !file_) throw FileFault(WriteFailure(), 75);
+    WriteAt(n * int64_t(kRecordBytes), raw);
     records_ = std::max(records_, n + 1);
 }
 
@@ -122,11 +156,7 @@ void SessionsLogFile::WriteHeader(int64_t count) {
     if (count > INT32_MAX) throw FileFault("Overflow", 6);
     PutText(header_, 0, kHeaderTextWidth, kSessionsLogText);
     PutLong(header_, kCountSlot, int32_t(count));
-    file_.seekp(0);
-    errno = 0;
-    file_.write(reinterpret_cast<const char*>(header_.data()), kRecordBytes);
-    file_.flush();
-    if (!writable_ || !file_) throw FileFault(WriteFailure(), 75);
+    WriteAt(0, header_);
     records_ = std::max<int64_t>(records_, 1);
     storedCount_ = count_ = count;
 }
@@ -169,11 +199,6 @@ bool untold = false;   // appends failed since the last message
 // `failure`, when it could not.
 bool AppendRecord(const std::string& path, const SessionRecord& record, std::string& failure) {
     try {
-        // A file shorter than a record is no log either: the header would
-        // be written over its first bytes.
-        if (const int64_t size = FileSize(path); size > 0 && (size < int64_t(kRecordBytes) || !HoldsFormatText(path)))
-            throw FileFault("the file is not a sessions log", 75);
-        NoteWriting(StoredFile::SessionsLog, path);
         SessionsLogFile log(path, true);
         const int64_t n = log.Count() + 1;
         log.Write(n, record);

@@ -8,7 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,12 @@ SessionClass ClassOfSession(Money net, Money low, Money high);
 // count reads as 0 and a count past the file's end as the sessions present.
 class SessionsLogFile {
 public:
-    // Throws FileFault when an existing file cannot be opened.
+    // Throws FileFault when an existing file cannot be opened. For writing
+    // the file is made when missing and opened without following a link;
+    // a link, a file with a second name, or a file that is not a sessions
+    // log (its first 200 bytes do not name the format) is refused; a log
+    // that passes is noted as being written in the record of the program's
+    // own files.
     explicit SessionsLogFile(const std::string& path, bool forWriting = false);
     int64_t Count() const { return count_; }
     int64_t StoredCount() const { return storedCount_; }   // as the header says
@@ -94,7 +100,10 @@ private:
     static constexpr int64_t kFirstBlock = 64, kSessionsAtOnce = 4096;   // 16 KB, growing to 1 MB
     // Reads sessions n..n + k - 1 into `raw`.
     void ReadBlock(int64_t n, int64_t k, std::vector<uint8_t>& raw);
-    std::fstream file_;
+    // Writes one record at byte `at` and flushes it; throws FileFault 75.
+    void WriteAt(int64_t at, const Record& raw);
+    struct Closer { void operator()(std::FILE* f) const { std::fclose(f); } };
+    std::unique_ptr<std::FILE, Closer> file_;
     Record header_{};
     int64_t count_ = 0, storedCount_ = 0, records_ = 0;
     bool writable_ = false;

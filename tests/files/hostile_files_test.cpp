@@ -27,6 +27,7 @@
 #include "support/FreshChoices.h"
 #include "support/PatchedGameFile.h"
 #include "support/OutsideFolder.h"
+#include "support/WritersAtRest.h"
 
 namespace fs = std::filesystem;
 
@@ -53,11 +54,7 @@ struct HostileFilesTest : InterpreterTest {
         before = Outside();
     }
     void TearDown() override {
-        writer.Flush();
-        CloseDiceRollFile();
-        ports().eventsLog = &fp.eventsLog;
-        fp.messages.answers = {{kAnswerNo}};
-        OfferUnloggedSessions();   // no session kept for a later test to retry
+        PutWritersToRest(writer, fp);
         folders.reset();
     }
     std::map<std::string, std::string> Outside() const { return folders->Outside(); }
