@@ -19,17 +19,17 @@ constexpr GameRecordShare kSeat[] = {
     {5, 0, [](S& s, Globals& G, GameFileRefs&, int seat) {  // the seat's handling choices and biases
          auto& ap = G.autoplay;
          const size_t ss = size_t(seat);
-         s.LongCur(6, ap.AutoAdjustBetAmounts[ss].Write());
+         s.LongCur(6, ap.AutoAdjustBetAmounts[ss]);
          s.LongCur(7, ap.AutoTakeFullOdds[ss]);
          s.LongCur(8, ap.AutoLayFullOdds[ss]);
          s.LongCur(9, ap.AutoDownPlaceBets[ss]);
          s.LongCur(10, ap.AutoPassDice[ss]);
          s.LongCur(11, ap.HandleWinningBets[ss]);
          s.LongCur(12, ap.HandleLosingBets[ss]);
-         s.LongCur(13, ap.LayBias[ss].Write());
-         s.LongCur(14, ap.PlaceBias[ss].Write());
-         s.LongCur(15, ap.DoBias[ss].Write());
-         s.LongCur(16, ap.DontBias[ss].Write());
+         s.LongCur(13, ap.LayBias[ss]);
+         s.LongCur(14, ap.PlaceBias[ss]);
+         s.LongCur(15, ap.DoBias[ss]);
+         s.LongCur(16, ap.DontBias[ss]);
      }},
     {465, 1, [](S& s, Globals& G, GameFileRefs&, int seat) {  // the bet-handling modifiers of rows 5 to 12
          auto& ap = G.autoplay;

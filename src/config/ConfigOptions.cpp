@@ -79,15 +79,15 @@ const GroupRow kGroups[] = {
      {kAllSmall, kMakeAll, kAllTall, kFourRollsNo7, kPoint7}, 5},
 };
 
-Flag& GroupFlag(BetGroup group) {
+Setting<Flag>& GroupFlag(BetGroup group) {
     auto& b = g.bets;
     switch (group) {
-        case BetGroup::Big68: return b.UseBig68.Write();
-        case BetGroup::Midway: return b.UseMidwayBet.Write();
-        case BetGroup::Fire: return b.UseFireBet.Write();
+        case BetGroup::Big68: return b.UseBig68;
+        case BetGroup::Midway: return b.UseMidwayBet;
+        case BetGroup::Fire: return b.UseFireBet;
         case BetGroup::SpecialProps: break;
     }
-    return b.UseSpecialPropBets.Write();
+    return b.UseSpecialPropBets;
 }
 
 Money BetOf(int seat, int bet) { return g.bets.BetAmount[size_t(BS(bet, seat))]; }
@@ -121,7 +121,7 @@ bool SetBetGroupInPlay(BetGroup group, bool on) {
     const GroupRow* row = nullptr;
     for (const GroupRow& r : kGroups)
         if (r.group == group) row = &r;
-    Flag& flag = GroupFlag(group);
+    Setting<Flag>& flag = GroupFlag(group);
     const bool takingOff = flag != kOff && !on;
     if (takingOff) {
         bool present = false;

@@ -1,5 +1,7 @@
 #include "config/PayoffTables.h"
 
+#include <utility>
+
 #include "state/Globals.h"
 #include "core/Numeric.h"
 #include "core/TextHelpers.h"
@@ -121,13 +123,25 @@ std::string PayoffRowLabel(int code) {
     return name;
 }
 
-PayoffEntry* PayoffEntryOfCode(int code) {
-    auto& b = g.bets;
-    if (code <= 0 || IsPayoffHeadRow(code) || code > 105) return nullptr;
-    if (code > 89 && code < 92) return &b.SevenPoint7Payoffs[size_t(code - 89)];
-    if (code > 92 && code < 98) return &b.MidwayPayoffs[size_t(code - 92)];
-    if (code >= 99) return &b.FirePayoffs[size_t(code - 99)];
-    return &b.Payoffs[size_t(code)];
+namespace {
+// at(table, entry) for the entry a row code names; `none` for head rows.
+template <class B, class F, class R> R AtCode(B& b, int code, F at, R none) {
+    if (code <= 0 || IsPayoffHeadRow(code) || code > 105) return none;
+    if (code > 89 && code < 92) return at(b.SevenPoint7Payoffs, size_t(code - 89));
+    if (code > 92 && code < 98) return at(b.MidwayPayoffs, size_t(code - 92));
+    if (code >= 99) return at(b.FirePayoffs, size_t(code - 99));
+    return at(b.Payoffs, size_t(code));
+}
+}  // namespace
+
+const PayoffEntry* PayoffEntryOfCode(int code) {
+    return AtCode(std::as_const(g.bets), code, [](const auto& table, size_t i) { return &table[i]; },
+                  static_cast<const PayoffEntry*>(nullptr));
+}
+
+std::optional<PayoffEntryRef> PayoffEntryToEdit(int code) {
+    return AtCode(g.bets, code, [](auto& table, size_t i) { return std::optional<PayoffEntryRef>(table[i]); },
+                  std::optional<PayoffEntryRef>());
 }
 
 std::string FieldRowLabel(int row) { return row >= 1 && row <= kFieldRows ? kFieldCombos[row] : ""; }
@@ -173,9 +187,10 @@ void SetFieldPreset(int preset) {
     if (preset < 0 || preset >= kFieldPresetCount) return;
     for (int r = 1; r <= kFieldRows; ++r) {
         const Cell& c = kPresets[preset].rows[r - 1];
-        PayoffEntry& e = g.bets.FieldPayoffs[size_t(r)].Write();
-        e.Amount = c.amount;
-        e.Form = c.forForm ? Money(0) : Money(-1);
-        e.Base = c.base;
+        g.bets.FieldPayoffs[size_t(r)].Edit([&](PayoffEntry& e) {
+            e.Amount = c.amount;
+            e.Form = c.forForm ? Money(0) : Money(-1);
+            e.Base = c.base;
+        });
     }
 }

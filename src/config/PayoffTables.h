@@ -4,6 +4,7 @@
 // "to"/"for" switch, and the thirteen Field presets.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 
 #include "state/BetState.h"
@@ -23,8 +24,11 @@ int PayoffRowOfCode(int code);
 inline constexpr bool IsPayoffHeadRow(int code) { return code == 89 || code == 92 || code == 98; }
 // The label of a row code: "DP/DC 4", "Pass/Come 10 Odds", "  -- Comeout 7".
 std::string PayoffRowLabel(int code);
-// The entry a row code (or the editor's key) edits; nullptr for head rows.
-PayoffEntry* PayoffEntryOfCode(int code);
+// The entry a row code (or the editor's key) shows; nullptr for head rows.
+const PayoffEntry* PayoffEntryOfCode(int code);
+// The same entry to be written (a write bumps the settings generation);
+// none for head rows.
+std::optional<PayoffEntryRef> PayoffEntryToEdit(int code);
 // The label of Field row 1..21: "2    (1.1)", "10   (4.6) (6.4)".
 std::string FieldRowLabel(int row);
 

@@ -10,6 +10,7 @@
 
 #include "core/Money.h"
 #include "core/Records.h"
+#include "core/Setting.h"
 
 class RecordStream {
 public:
@@ -66,7 +67,9 @@ public:
         else v = Money::FromRaw(GetCurrency(cur_, slot));
     }
     // A 32-bit integer kept in a money slot as that amount.
-    template <class T> void LongCur(int slot, T& v) {
+    template <class T>
+        requires(!IsSetting<T>)
+    void LongCur(int slot, T& v) {
         Money m = writing_ ? Money(int64_t(Narrow(int64_t(v)))) : Money();
         Cur(slot, m);
         if (!writing_) {
@@ -74,6 +77,19 @@ public:
                 throw FileFault("Overflow", 6);
             v = T(m.Fix());
         }
+    }
+    // The same slots holding a setting (core/Setting.h) or an element of a
+    // table of settings: written from its value, read in through its edit
+    // (which bumps the settings generation after).
+    template <class S>
+        requires IsSetting<S>
+    void Cur(int slot, S&& setting) {
+        Transfer(setting, [&](Money& v) { Cur(slot, v); });
+    }
+    template <class S>
+        requires IsSetting<S>
+    void LongCur(int slot, S&& setting) {
+        Transfer(setting, [&](auto& v) { LongCur(slot, v); });
     }
     // 16-bit slot of an IntegerRecord.
     void Int16(int slot, int32_t& v) {
@@ -141,6 +157,14 @@ public:
     Record& Current() { return cur_; }
 
 private:
+    template <class S, class F> void Transfer(S& setting, F&& io) {
+        if (writing_) {
+            auto v = setting.get();
+            io(v);
+        } else {
+            setting.Edit([&](typename std::remove_cvref_t<S>::SettingOf& v) { io(v); });
+        }
+    }
     static int32_t Narrow(int64_t v) {
         if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
             throw FileFault("Overflow", 6);

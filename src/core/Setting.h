@@ -3,16 +3,21 @@
 // alone (limits, odds caps, payoff units, vig rates) is worked out again
 // exactly when one has changed, and never compared field by field.
 //
-// A setting reads as its value, through any path. Writing one goes through
-// an accessor that bumps the generation: assignment to the setting or to an
-// element of a table of settings (through SettingRef), or Write(), which
-// hands out a writable reference for a write that follows at once (a file
-// reader's). Nothing else converts a setting to a writable reference, so a
-// write that bypasses the generation does not compile.
+// A setting reads as its value, through any path, and a read never bumps.
+// A write bumps after it is made: assignment to the setting or to an
+// element of a table of settings (through SettingRef), fill(), or Edit(f),
+// which hands f the value to change in place and bumps when f returns (or
+// throws), so that whatever f did first (taking bets down through the gate,
+// say, which works the derived tables out again) is followed by the bump.
+// No writable reference, pointer or iterator to a setting leaves these
+// types, and f may hand none back, so a write that skips the bump does not
+// compile (tests/game/settings_generation_test.cpp holds each such form).
 #pragma once
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -29,7 +34,35 @@ private:
 
 namespace setting_detail {
 template <class T, class U> concept AssignsTo = requires(T& t, U&& u) { t = std::forward<U>(u); };
+
+// An edit of a T: called with the T, handing back nothing that could reach
+// it later (no reference, no pointer).
+template <class F, class T> concept EditOf =
+    std::invocable<F, T&> && !std::is_reference_v<std::invoke_result_t<F, T&>> &&
+    !std::is_pointer_v<std::invoke_result_t<F, T&>>;
+
+// Bumps the generation as it leaves its scope: after the write it guards.
+class BumpAfter {
+    bool counts_;
+
+public:
+    explicit BumpAfter(bool counts = true) : counts_(counts) {}
+    BumpAfter(const BumpAfter&) = delete;
+    BumpAfter& operator=(const BumpAfter&) = delete;
+    ~BumpAfter() {
+        if (counts_) SettingsGeneration::Bump();
+    }
+};
+
+// Calls the edit on v, then bumps (when counts).
+template <class T, class F> decltype(auto) EditThenBump(T& v, F&& edit, bool counts = true) {
+    BumpAfter bump(counts);
+    return std::invoke(std::forward<F>(edit), v);
+}
 }  // namespace setting_detail
+
+// A setting or a writable element of a table of settings.
+template <class S> concept IsSetting = requires { typename std::remove_cvref_t<S>::SettingOf; };
 
 // Members of a Money setting that only read it are read through the value.
 // (Requires-clauses name the member, declared first, so they see it.)
@@ -48,6 +81,7 @@ template <class T> class Setting {
     T v_{};
 
 public:
+    using SettingOf = T;
     constexpr Setting() = default;
     template <class U>
         requires std::is_constructible_v<T, U>
@@ -76,24 +110,32 @@ public:
         SettingsGeneration::Bump();
         return *this;
     }
+    // Changes the setting in place through edit(T&) (a file reader's read
+    // of it, say), then bumps.
+    template <class F>
+        requires setting_detail::EditOf<F, T>
+    decltype(auto) Edit(F&& edit) {
+        return setting_detail::EditThenBump(v_, std::forward<F>(edit));
+    }
 
     constexpr operator const T&() const { return v_; }
     constexpr const T& get() const { return v_; }
-    // The setting to be written in place (by a file reader, say).
-    T& Write() {
-        SettingsGeneration::Bump();
-        return v_;
-    }
     ROLLWISE_SETTING_READS(v_)
 };
 
 // A writable element of a table of settings: reads as the element, and
-// bumps the generation when written (unless it is one the play writes).
+// bumps the generation after it is written (unless it is one the play
+// writes).
 template <class T> class SettingRef {
     T& v_;
     bool counts_;
 
+    void Wrote() const {
+        if (counts_) SettingsGeneration::Bump();
+    }
+
 public:
+    using SettingOf = T;
     explicit SettingRef(T& v, bool counts = true) : v_(v), counts_(counts) {}
     SettingRef(const SettingRef&) = default;
     SettingRef& operator=(const SettingRef& o) { return *this = o.get(); }
@@ -114,16 +156,14 @@ public:
         Wrote();
         return *this;
     }
+    // Changes the element in place through edit(T&), then bumps.
+    template <class F>
+        requires setting_detail::EditOf<F, T>
+    decltype(auto) Edit(F&& edit) const {
+        return setting_detail::EditThenBump(v_, std::forward<F>(edit), counts_);
+    }
     operator const T&() const { return v_; }
     const T& get() const { return v_; }
-    // The element to be written in place (by a file reader, say).
-    T& Write() const {
-        Wrote();
-        return v_;
-    }
-    void Wrote() const {
-        if (counts_) SettingsGeneration::Bump();
-    }
     ROLLWISE_SETTING_READS(v_)
 };
 
@@ -142,8 +182,8 @@ struct NoPlayEntries {
 };
 
 // A table of N settings. Its elements read as themselves, through any
-// path; a writable element (SettingRefOf) bumps the generation when
-// written, unless PlayEntries names it.
+// path; a writable element (SettingRefOf) bumps the generation after it is
+// written, unless PlayEntries names it. Only the const side iterates.
 template <class T, size_t N, class PlayEntries = NoPlayEntries> class SettingArray {
 public:
     using value_type = T;
@@ -152,36 +192,34 @@ public:
     template <class... U>
         requires(sizeof...(U) > 1)
     constexpr SettingArray(U&&... v) : a_{T(std::forward<U>(v))...} {}
-    // The whole table, to be written in place.
-    std::array<T, N>& Write() {
-        SettingsGeneration::Bump();
-        return a_;
-    }
     constexpr SettingArray(const SettingArray&) = default;
     SettingArray& operator=(const SettingArray& o) {
         a_ = o.a_;
         SettingsGeneration::Bump();
         return *this;
     }
+    // Changes the whole table in place through edit(std::array<T, N>&),
+    // then bumps.
+    template <class F>
+        requires setting_detail::EditOf<F, std::array<T, N>>
+    decltype(auto) Edit(F&& edit) {
+        return setting_detail::EditThenBump(a_, std::forward<F>(edit));
+    }
 
     constexpr const T& operator[](size_t i) const { return a_[i]; }
     typename SettingRefOf<T>::type operator[](size_t i) {
         return typename SettingRefOf<T>::type(a_[i], !PlayEntries::Has(i));
     }
+    // An element the play writes in place: no setting, so no generation.
+    template <size_t I>
+        requires(I < N && PlayEntries::Has(I))
+    T& Play() {
+        return a_[I];
+    }
     static constexpr size_t size() { return N; }
     const T* begin() const { return a_.data(); }
     const T* end() const { return a_.data() + N; }
     const T* data() const { return a_.data(); }
-    // Every element writable at once: a write of the whole table.
-    T* begin() {
-        SettingsGeneration::Bump();
-        return a_.data();
-    }
-    T* end() { return a_.data() + N; }
-    T* data() {
-        SettingsGeneration::Bump();
-        return a_.data();
-    }
     void fill(const T& v) {
         a_.fill(v);
         SettingsGeneration::Bump();

@@ -9,7 +9,7 @@ namespace {
 
 using S = RecordStream;
 
-Money& Item(PayoffEntry& e, int item) { return item == 1 ? e.Amount : item == 2 ? e.Form : e.Base; }
+SettingRef<Money> Item(const PayoffEntryRef& e, int item) { return item == 1 ? e.Amount : item == 2 ? e.Form : e.Base; }
 
 // The working flags of one seat (0: the table's defaults), bets 0 to 100.
 template <class Table> void WorkingRecord(S& s, Table& table, int seat) {
@@ -22,41 +22,41 @@ constexpr GameRecordShare kHead[] = {
     {16, 0, [](S& s, Globals& G, GameFileRefs&, int) { s.LongCur(1, G.bets.SelectedCheck); }},
     {17, 0, [](S& s, Globals& G, GameFileRefs&, int) {  // table rules and limits
          auto& b = G.bets;
-         s.Cur(0, b.MinPlacardBet.Write());
-         s.Cur(1, b.MinPlacardPropBet.Write());
-         s.Cur(2, b.MaxPlacardBet.Write());
-         s.Cur(3, b.MaxPropBetPayoff.Write());
-         s.Cur(4, b.MaxOddsBet.Write());
-         s.Cur(5, b.OddsAllowed410.Write());
-         s.Cur(6, b.OddsAllowed59.Write());
-         s.Cur(7, b.OddsAllowed68.Write());
-         s.LongCur(8, b.OddsCalcMethod.Write());
-         s.LongCur(9, b.BarDont.Write());
-         s.Cur(10, b.LayVigPct.Write());
-         s.LongCur(11, b.RoundLayVig.Write());
-         s.LongCur(12, b.LayVigAllBets.Write());
-         s.Cur(13, b.BuyVigPct.Write());
-         s.LongCur(14, b.RoundBuyVig.Write());
-         s.LongCur(15, b.BuyVigAllBets.Write());
-         s.LongCur(16, b.AllowPutBets.Write());
-         s.LongCur(17, b.BetNeededToShoot.Write());
-         s.LongCur(18, b.UseBig68.Write());
-         s.LongCur(19, b.UseMidwayBet.Write());
-         s.LongCur(20, b.UseSpecialPropBets.Write());
-         s.LongCur(21, b.UseFireBet.Write());
-         s.Cur(22, b.MaxFireBet.Write());
+         s.Cur(0, b.MinPlacardBet);
+         s.Cur(1, b.MinPlacardPropBet);
+         s.Cur(2, b.MaxPlacardBet);
+         s.Cur(3, b.MaxPropBetPayoff);
+         s.Cur(4, b.MaxOddsBet);
+         s.Cur(5, b.OddsAllowed410);
+         s.Cur(6, b.OddsAllowed59);
+         s.Cur(7, b.OddsAllowed68);
+         s.LongCur(8, b.OddsCalcMethod);
+         s.LongCur(9, b.BarDont);
+         s.Cur(10, b.LayVigPct);
+         s.LongCur(11, b.RoundLayVig);
+         s.LongCur(12, b.LayVigAllBets);
+         s.Cur(13, b.BuyVigPct);
+         s.LongCur(14, b.RoundBuyVig);
+         s.LongCur(15, b.BuyVigAllBets);
+         s.LongCur(16, b.AllowPutBets);
+         s.LongCur(17, b.BetNeededToShoot);
+         s.LongCur(18, b.UseBig68);
+         s.LongCur(19, b.UseMidwayBet);
+         s.LongCur(20, b.UseSpecialPropBets);
+         s.LongCur(21, b.UseFireBet);
+         s.Cur(22, b.MaxFireBet);
      }},
     {18, 0, [](S& s, Globals& G, GameFileRefs&, int) {  // check denominations
-         for (int i = 1; i <= 5; ++i) s.Cur(3 + i, G.bets.Denominations[size_t(i)].Write());
+         for (int i = 1; i <= 5; ++i) s.Cur(3 + i, G.bets.Denominations[size_t(i)]);
      }},
     // Records 19 to 33: the payoff tables, items 1 to 3 of each entry.
     {19, 15, [](S& s, Globals& G, GameFileRefs&, int) {
          auto& b = G.bets;
-         s.PackedCur(32, 300, [&](int v) -> Money& { return Item(b.Payoffs[size_t(1 + v % 100)].Write(), 1 + v / 100); });
-         s.PackedCur(32, 6, [&](int v) -> Money& { return Item(b.SevenPoint7Payoffs[size_t(1 + v % 2)].Write(), 1 + v / 2); });
-         s.PackedCur(32, 15, [&](int v) -> Money& { return Item(b.MidwayPayoffs[size_t(1 + v % 5)].Write(), 1 + v / 5); });
-         s.PackedCur(32, 18, [&](int v) -> Money& { return Item(b.FirePayoffs[size_t(1 + v % 6)].Write(), 1 + v / 6); });
-         s.PackedCur(32, 63, [&](int v) -> Money& { return Item(b.FieldPayoffs[size_t(1 + v % 21)].Write(), 1 + v / 21); });
+         s.PackedCur(32, 300, [&](int v) { return Item(b.Payoffs[size_t(1 + v % 100)], 1 + v / 100); });
+         s.PackedCur(32, 6, [&](int v) { return Item(b.SevenPoint7Payoffs[size_t(1 + v % 2)], 1 + v / 2); });
+         s.PackedCur(32, 15, [&](int v) { return Item(b.MidwayPayoffs[size_t(1 + v % 5)], 1 + v / 5); });
+         s.PackedCur(32, 18, [&](int v) { return Item(b.FirePayoffs[size_t(1 + v % 6)], 1 + v / 6); });
+         s.PackedCur(32, 63, [&](int v) { return Item(b.FieldPayoffs[size_t(1 + v % 21)], 1 + v / 21); });
      }},
     {36, 1, [](S& s, Globals& G, GameFileRefs&, int) { WorkingRecord(s, G.bets.WorkOnComeOut, 0); }},
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 
 #include "core/BetIds.h"
 #include "state/Globals.h"
@@ -130,7 +131,8 @@ PayoffReach PayoffReachOf(const BetState& b) {
 void ComputePayoffUnits() {
     const Money check = SmallestCheck();
     for (int bet = 1; bet <= kLastBet; ++bet) {
-        PayoffEntry& e = g.bets.Payoffs[size_t(bet)].Write();
+        const PayoffEntry& e = std::as_const(g.bets).Payoffs[size_t(bet)];
+        auto unitOf = g.bets.Payoffs[size_t(bet)].Unit;  // written once the step is known
         const uint64_t d = Magnitude(e.Base.Raw());
         // A base of 0 has no whole-payoff step, nor has a step too large for
         // an amount (only a damaged table holds one); one check keeps every
@@ -138,10 +140,10 @@ void ComputePayoffUnits() {
         const uint64_t step = d == 0 ? 0 : d / std::gcd(Magnitude(e.Amount.Raw()), d);
         int64_t unit;
         if (step == 0 || step > uint64_t(INT64_MAX) || __builtin_mul_overflow(check.Raw(), int64_t(step), &unit)) {
-            e.Unit = check;
+            unitOf = check;
             continue;
         }
-        e.Unit = Money::FromRaw(unit);
+        unitOf = Money::FromRaw(unit);
     }
 }
 

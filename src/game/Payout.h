@@ -40,7 +40,7 @@ namespace payout_detail {
 
 // Makes `e` the working entry (Payoffs entry 0), its unit excepted.
 inline void SetWorkingEntry(const PayoffEntry& e) {
-    PayoffEntry& work = g.bets.Payoffs[0].Write();
+    PayoffEntry& work = g.bets.Payoffs.Play<0>();
     work.Amount = e.Amount;
     work.Form = e.Form;
     work.Base = e.Base;
@@ -59,7 +59,7 @@ inline Money PayThrough(const PayoffEntry& e, Money amount) {
 // loss takes the bet (-1 for 1, which needs no division).
 [[gnu::always_inline]] inline Money PayOwn(const PayoffEntry& own, int outcome, Money amount) {
     if (outcome > 0) return PayThrough(own, amount);
-    PayoffEntry& work = g.bets.Payoffs[0].Write();
+    PayoffEntry& work = g.bets.Payoffs.Play<0>();
     work.Amount = -1;
     work.Form = own.Form;
     work.Base = 1;

@@ -75,7 +75,7 @@ constexpr GameRecordShare kSeat[] = {
     {5, 0, [](S& s, Globals& G, GameFileRefs&, int seat) {  // the seat's bankroll settings
          auto& p = G.players;
          const size_t ss = size_t(seat);
-         s.LongCur(0, p.AllowNegBankroll[ss - 1].Write());
+         s.LongCur(0, p.AllowNegBankroll[ss - 1]);
          s.LongCur(1, p.BankrollInitType[ss - 1]);
          s.Cur(2, p.BankrollInitAmount[ss - 1]);
          s.Cur(3, p.AtmAmount);

@@ -45,6 +45,26 @@ template <class C> Column Col(C& c) {
     return col;
 }
 
+// What is done to one column (a reset or an exchange of a seat's
+// elements), called with it.
+class ColumnWork {
+    const void* f_;
+    void (*call_)(const void*, const Column&);
+
+public:
+    template <class F>
+    explicit ColumnWork(const F& f)
+        : f_(&f), call_([](const void* p, const Column& c) { (*static_cast<const F*>(p))(c); }) {}
+    void operator()(const Column& c) const { call_(f_, c); }
+};
+
+// Does the work on the array; a table of settings is changed through its
+// edit, which bumps the settings generation after.
+template <class C> void WorkOn(C& c, const ColumnWork& work) {
+    if constexpr (requires { c.Edit([](auto&) {}); }) c.Edit([&](auto& a) { work(Col(a)); });
+    else work(Col(c));
+}
+
 constexpr int kToEnd = 1 << 30;   // every element of the seat
 constexpr int kNone = -1;         // a range that holds nothing
 
@@ -52,7 +72,7 @@ constexpr int kNone = -1;         // a range that holds nothing
 // [moveFirst, moveLast], a reset sets k in [resetFirst, resetLast] to
 // resetValue (a whole amount or number; text rows become empty).
 struct SeatRow {
-    Column (*column)();
+    void (*column)(const ColumnWork& work);  // does the work on the row's array
     int base;
     int moveFirst, moveLast;
     int resetFirst, resetLast;
@@ -62,7 +82,7 @@ struct SeatRow {
     bool tableWide = false;
 };
 
-#define COL(member) [] { return Col(g.member); }
+#define COL(member) [](const ColumnWork& work) { WorkOn(g.member, work); }
 // clang-format off
 const SeatRow kSeatRecord[] = {
     // column                                  base move        reset        value
@@ -147,25 +167,27 @@ template <class F> void ForSeatElements(const Column& c, int seat, int base, int
 }
 
 void ResetRow(const SeatRow& r, int seat) {
-    const Column c = r.column();
-    ForSeatElements(c, seat, r.base, r.resetFirst, r.resetLast, [&](size_t e) {
-        if (c.money) c.money[e] = Money(r.resetValue);
-        else if (c.int32) c.int32[e] = r.resetValue;
-        else if (c.int64) c.int64[e] = r.resetValue;
-        else c.text[e].clear();
-    });
+    r.column(ColumnWork([&](const Column& c) {
+        ForSeatElements(c, seat, r.base, r.resetFirst, r.resetLast, [&](size_t e) {
+            if (c.money) c.money[e] = Money(r.resetValue);
+            else if (c.int32) c.int32[e] = r.resetValue;
+            else if (c.int64) c.int64[e] = r.resetValue;
+            else c.text[e].clear();
+        });
+    }));
 }
 
 void ExchangeRow(const SeatRow& r, int a, int b) {
-    const Column c = r.column();
-    ForSeatElements(c, a, r.base, r.moveFirst, r.moveLast, [&](size_t e) {
-        const size_t f = e - size_t(a) + size_t(b);
-        if (f >= c.size) return;
-        if (c.money) std::swap(c.money[e], c.money[f]);
-        else if (c.int32) std::swap(c.int32[e], c.int32[f]);
-        else if (c.int64) std::swap(c.int64[e], c.int64[f]);
-        else std::swap(c.text[e], c.text[f]);
-    });
+    r.column(ColumnWork([&](const Column& c) {
+        ForSeatElements(c, a, r.base, r.moveFirst, r.moveLast, [&](size_t e) {
+            const size_t f = e - size_t(a) + size_t(b);
+            if (f >= c.size) return;
+            if (c.money) std::swap(c.money[e], c.money[f]);
+            else if (c.int32) std::swap(c.int32[e], c.int32[f]);
+            else if (c.int64) std::swap(c.int64[e], c.int64[f]);
+            else std::swap(c.text[e], c.text[f]);
+        });
+    }));
 }
 
 const std::string& NameOf(int seat) { return g.players.PlayerNames[size_t(seat)]; }

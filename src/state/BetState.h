@@ -20,7 +20,8 @@ struct PayoffEntry {
 };
 
 // A writable payoff entry of a table of settings: its fields are written
-// as settings, and the whole entry as one.
+// as settings, and the whole entry as one; each write bumps after it is
+// made.
 class PayoffEntryRef {
     PayoffEntry& e_;
     bool counts_;
@@ -37,13 +38,13 @@ public:
         return *this;
     }
     PayoffEntryRef& operator=(const PayoffEntryRef& o) { return *this = static_cast<const PayoffEntry&>(o); }
-    operator const PayoffEntry&() const { return e_; }
-    // The entry to be written in place; its address is one too.
-    PayoffEntry& Write() const {
-        if (counts_) SettingsGeneration::Bump();
-        return e_;
+    // Changes the entry in place through edit(PayoffEntry&), then bumps.
+    template <class F>
+        requires setting_detail::EditOf<F, PayoffEntry>
+    decltype(auto) Edit(F&& edit) const {
+        return setting_detail::EditThenBump(e_, std::forward<F>(edit), counts_);
     }
-    PayoffEntry* operator&() const { return &Write(); }
+    operator const PayoffEntry&() const { return e_; }
 };
 template <> struct SettingRefOf<PayoffEntry> {
     using type = PayoffEntryRef;
@@ -245,7 +246,8 @@ struct BetState {
 
     // Payoff tables; entry 0 of Payoffs is the working entry of the bet
     // being paid and entries 44 and 47 the line odds' copies of the point's
-    // odds: the play writes those three, and nothing derived reads them.
+    // odds: the play writes those three (in place through Payoffs.Play<N>()),
+    // their writes bump nothing, and nothing derived reads them.
     SettingArray<PayoffEntry, 101, PayoffPlayEntries> Payoffs{};  // by bet number 1..91
     SettingArray<PayoffEntry, 22> FieldPayoffs{};       // Field dice combinations 1..21
     SettingArray<PayoffEntry, 3> SevenPoint7Payoffs{};  // 1 come-out seven, 2 seven right after the point

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <unistd.h>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "state/Globals.h"
 #include "program/Defaults.h"
 #include "commands/GameFile.h"
+#include "game/BetLimits.h"
 #include "state/KnownFiles.h"
 #include "files/ProbabilityFile.h"
 #include "core/Records.h"
@@ -336,6 +338,22 @@ TEST_F(GameFileTest, DamagedFilesAreRefusedWholeAndTheGameStays) {
     EXPECT_EQ(g.players.PlayerNames[4], "Current");
 }
 
+// Where a case's amount lives, written and read: a plain amount, a setting
+// or an element of a table of settings (which are written only through
+// their own assignment).
+struct AmountAt {
+    std::function<void(Money)> put;
+    std::function<Money()> get;
+    const AmountAt& operator=(Money v) const {
+        put(v);
+        return *this;
+    }
+    operator Money() const { return get(); }
+};
+template <class Place> AmountAt At(Place place) {
+    return {[place](Money v) { place() = v; }, [place] { return Money(place()); }};
+}
+
 // Every amount a game file brings lies in the range the program gives it:
 // at the end of its range the game opens with it; one ten-thousandth past
 // it the file is refused as damaged, before a roll could carry it past the
@@ -349,43 +367,43 @@ TEST_F(GameFileTest, AmountsAtTheEndOfTheirRangeOpenAndPastItAreRefused) {
     auto& p = g.players;
     struct Case {
         const char* name;
-        std::function<Money&()> amount;
+        AmountAt amount;
         Money at, past;
     } cases[] = {
-        {"maximum bet", [&]() -> Money& { return b.MaxPlacardBet.Write(); }, 9999999, Money(9999999) + tick},
-        {"minimum bet", [&]() -> Money& { return b.MinPlacardBet.Write(); }, 0, -tick},
-        {"maximum odds bet", [&]() -> Money& { return b.MaxOddsBet.Write(); }, 9999999, Money(9999999) + tick},
-        {"maximum prop payoff", [&]() -> Money& { return b.MaxPropBetPayoff.Write(); }, 9999999, Money(9999999) + tick},
-        {"odds allowed", [&]() -> Money& { return b.OddsAllowed410.Write(); }, 9999, Money(9999) + tick},
-        {"lay vig", [&]() -> Money& { return b.LayVigPct.Write(); }, Money::Ratio(999, 100), Money::Ratio(999, 100) + tick},
-        {"comp rate", [&]() -> Money& { return g.config.CompRate; }, 99999, Money(99999) + tick},
-        {"payoff", [&]() -> Money& { return b.Payoffs[7].Amount.Write(); }, 99999, Money(99999) + tick},
-        {"payoff loss", [&]() -> Money& { return b.FieldPayoffs[3].Amount.Write(); }, -99999, Money(-99999) - tick},
-        {"payoff base", [&]() -> Money& { return b.Payoffs[30].Base.Write(); }, 99999, Money(99999) + tick},
-        {"Fire payoff", [&]() -> Money& { return b.FirePayoffs[6].Amount.Write(); }, 99999, Money(99999) + tick},
-        {"ATM amount", [&]() -> Money& { return p.AtmAmount; }, 9999999, Money(9999999) + tick},
-        {"starting bankroll", [&]() -> Money& { return p.BankrollInitAmount[1]; }, -9999999, Money(-9999999) - tick},
-        {"bet", [&]() -> Money& { return b.BetAmount[size_t(BS(43, 2))]; }, onABet, onABet + tick},
-        {"bet at a payoff of 1 to 1000", [&]() -> Money& {
+        {"maximum bet", At([&]() -> auto& { return b.MaxPlacardBet; }), 9999999, Money(9999999) + tick},
+        {"minimum bet", At([&]() -> auto& { return b.MinPlacardBet; }), 0, -tick},
+        {"maximum odds bet", At([&]() -> auto& { return b.MaxOddsBet; }), 9999999, Money(9999999) + tick},
+        {"maximum prop payoff", At([&]() -> auto& { return b.MaxPropBetPayoff; }), 9999999, Money(9999999) + tick},
+        {"odds allowed", At([&]() -> auto& { return b.OddsAllowed410; }), 9999, Money(9999) + tick},
+        {"lay vig", At([&]() -> auto& { return b.LayVigPct; }), Money::Ratio(999, 100), Money::Ratio(999, 100) + tick},
+        {"comp rate", At([&]() -> Money& { return g.config.CompRate; }), 99999, Money(99999) + tick},
+        {"payoff", At([&] { return b.Payoffs[7].Amount; }), 99999, Money(99999) + tick},
+        {"payoff loss", At([&] { return b.FieldPayoffs[3].Amount; }), -99999, Money(-99999) - tick},
+        {"payoff base", At([&] { return b.Payoffs[30].Base; }), 99999, Money(99999) + tick},
+        {"Fire payoff", At([&] { return b.FirePayoffs[6].Amount; }), 99999, Money(99999) + tick},
+        {"ATM amount", At([&]() -> Money& { return p.AtmAmount; }), 9999999, Money(9999999) + tick},
+        {"starting bankroll", At([&]() -> Money& { return p.BankrollInitAmount[1]; }), -9999999, Money(-9999999) - tick},
+        {"bet", At([&]() -> Money& { return b.BetAmount[size_t(BS(43, 2))]; }), onABet, onABet + tick},
+        {"bet at a payoff of 1 to 1000", At([&]() -> Money& {
              b.Payoffs[3].Amount = 1;
              b.Payoffs[3].Base = 1000;
              return b.BetAmount[size_t(BS(3, 2))];
-         }, onABet * 10, onABet * 10 + tick},
-        {"checkstack", [&]() -> Money& { return b.BetAmount[size_t(BS(150, 2))]; }, -most, -most - tick},
-        {"bet before the roll", [&]() -> Money& { return b.PrevBetAmount[size_t(BS(6, 2))]; }, onABet, onABet + tick},
-        {"bankroll before the roll", [&]() -> Money& { return p.BankrollBeforeRoll[2]; }, most, most + tick},
-        {"bets up", [&]() -> Money& { return b.TotalBetsUp[2]; }, most, most + tick},
-        {"vig up front", [&]() -> Money& { return b.BuyVigUpFront[size_t(2 * kSeats + 2)]; }, -onABet, -onABet - tick},
-        {"bankroll", [&]() -> Money& { return p.Bankroll[2]; }, most, most + tick},
-        {"lowest bankroll", [&]() -> Money& { return p.BankrollLow[2 + 9 * 2]; }, -most, -most - tick},
-        {"beginning bankroll", [&]() -> Money& { return p.BeginningBankroll[2 + 9 * 4]; }, most, most + tick},
-        {"bankroll history", [&]() -> Money& {
+         }), onABet * 10, onABet * 10 + tick},
+        {"checkstack", At([&]() -> Money& { return b.BetAmount[size_t(BS(150, 2))]; }), -most, -most - tick},
+        {"bet before the roll", At([&]() -> Money& { return b.PrevBetAmount[size_t(BS(6, 2))]; }), onABet, onABet + tick},
+        {"bankroll before the roll", At([&]() -> Money& { return p.BankrollBeforeRoll[2]; }), most, most + tick},
+        {"bets up", At([&]() -> Money& { return b.TotalBetsUp[2]; }), most, most + tick},
+        {"vig up front", At([&]() -> Money& { return b.BuyVigUpFront[size_t(2 * kSeats + 2)]; }), -onABet, -onABet - tick},
+        {"bankroll", At([&]() -> Money& { return p.Bankroll[2]; }), most, most + tick},
+        {"lowest bankroll", At([&]() -> Money& { return p.BankrollLow[2 + 9 * 2]; }), -most, -most - tick},
+        {"beginning bankroll", At([&]() -> Money& { return p.BeginningBankroll[2 + 9 * 4]; }), most, most + tick},
+        {"bankroll history", At([&]() -> Money& {
              g.stats.BankrollHistory.resize(size_t(1051 * kSeats));
              return g.stats.BankrollHistory[size_t(5 * kSeats + 2)];
-         }, most, most + tick},
+         }), most, most + tick},
         // Any handling amount opens: what is asked of the gate from it is
         // held within range.
-        {"handling amount", [&]() -> Money& { return g.autoplay.HandleModifierAmount[size_t(2 + 9 * 3)]; },
+        {"handling amount", At([&]() -> Money& { return g.autoplay.HandleModifierAmount[size_t(2 + 9 * 3)]; }),
          Money::FromRaw(INT64_MAX), Money::FromRaw(INT64_MAX)},
     };
     for (const Case& c : cases) {
@@ -398,29 +416,46 @@ TEST_F(GameFileTest, AmountsAtTheEndOfTheirRangeOpenAndPastItAreRefused) {
             b.TotalBetsUp[2] = most;   // bets up hold at least the layout bets
             if (past) {
                 // The program saves no such game: a stranger's file holds it.
-                Money& amount = c.amount();
-                amount = c.past;
+                c.amount = c.past;
                 EXPECT_FALSE(SaveGameFile(app + "refused.crp"));
                 EXPECT_FALSE(FileExists(app + "refused.crp"));
-                ASSERT_TRUE(SaveGameFileWithAmount(app + "amounts.crp", amount, c.at, c.past));
+                ASSERT_TRUE(SaveGameFileWithAmount(app + "amounts.crp", c.amount, c.at, c.past));
             } else {
-                c.amount() = c.at;
+                c.amount = c.at;
                 ASSERT_TRUE(SaveGameFile(app + "amounts.crp"));
             }
             SetDefaultSettings();
             fp.messages.shown.clear();
             if (!past) {
                 ASSERT_EQ(OpenGame(app + "amounts.crp"), -1);
-                EXPECT_EQ(c.amount(), c.at);
+                EXPECT_EQ(Money(c.amount), c.at);
                 continue;
             }
             EXPECT_EQ(OpenGame(app + "amounts.crp"), 0);
             ASSERT_EQ(fp.messages.shown.size(), 1u);
             EXPECT_EQ(fp.messages.shown[0].title, "Unable to Open Rollwise Game File");
-            EXPECT_NE(c.amount(), c.past);
+            EXPECT_NE(Money(c.amount), c.past);
             EXPECT_EQ(p.PlayerNames[2], "");
         }
     }
+}
+
+// Opening a game writes its settings, so that what is derived from them is
+// worked out again.
+TEST_F(GameFileTest, OpeningAGameWritesItsSettings) {
+    Seat(2, "Ann", 250);
+    g.bets.MaxPlacardBet = 700;
+    g.bets.Payoffs[33].Amount = 8;
+    g.autoplay.PlaceBias[2] = 3;
+    ASSERT_TRUE(SaveGameFile(app + "settings.crp"));
+    SetDefaultSettings();
+    EXPECT_EQ(MaxBetAllowed(2, 33), 1000);
+    const uint64_t before = SettingsGeneration::Now();
+    ASSERT_EQ(OpenGame(app + "settings.crp"), -1);
+    EXPECT_NE(SettingsGeneration::Now(), before);
+    EXPECT_EQ(MaxBetAllowed(2, 33), 700);
+    EXPECT_EQ(g.bets.Payoffs[33].Amount, 8);
+    EXPECT_EQ(g.autoplay.PlaceBias[2], 3);
 }
 
 TEST_F(GameFileTest, AFileTooLongToHoldIsRefusedWithoutBeingReadWhole) {

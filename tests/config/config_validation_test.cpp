@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "config/ConfigValidation.h"
 #include "config/PayoffTables.h"
 #include "state/Globals.h"
@@ -85,27 +87,27 @@ TEST_F(ConfigValidationTest, TableLimitsAgainstTheSmallestCheck) {
 
 TEST_F(ConfigValidationTest, PayoffRefusalsNameTheirRow) {
     auto& b = g.bets;
-    const struct { const char* what; PayoffEntry* entry; Money amount; int tab; ConfigFocus focus; int index;
+    const struct { const char* what; std::function<PayoffEntryRef()> entry; Money amount; int tab; ConfigFocus focus; int index;
                    const char* title; std::string text; } cases[] = {
-        {"DP/DC 6", &b.Payoffs[9], 0, kTabPayoffs, ConfigFocus::PayoffRow, 9, "Payoff ratio error",
+        {"DP/DC 6", [&] { return b.Payoffs[9]; }, 0, kTabPayoffs, ConfigFocus::PayoffRow, 9, "Payoff ratio error",
          "The payoff on DP/DC 6 must be a positive amount."},
-        {"Come c.o.", &b.Payoffs[45], -1, kTabPayoffs, ConfigFocus::PayoffRow, 43, "Payoff ratio error",
+        {"Come c.o.", [&] { return b.Payoffs[45]; }, -1, kTabPayoffs, ConfigFocus::PayoffRow, 43, "Payoff ratio error",
          "The payoff on Passline/Come (c.o.) must be a positive amount."},
-        {"Place 6", &b.Payoffs[33], 0, kTabPayoffs, ConfigFocus::PayoffRow, 33, "Payoff ratio error",
+        {"Place 6", [&] { return b.Payoffs[33]; }, 0, kTabPayoffs, ConfigFocus::PayoffRow, 33, "Payoff ratio error",
          "The payoff on " + b.BetName[33] + " must be a positive amount."},
-        {"7 Point 7", &b.SevenPoint7Payoffs[2], 0, kTabPayoffs, ConfigFocus::PayoffRow, 83, "Payoff ratio error",
+        {"7 Point 7", [&] { return b.SevenPoint7Payoffs[2]; }, 0, kTabPayoffs, ConfigFocus::PayoffRow, 83, "Payoff ratio error",
          "The payoffs on SevenPoint7 must be positive amounts."},
-        {"Midway", &b.MidwayPayoffs[5], 0, kTabPayoffs, ConfigFocus::PayoffRow, 89, "Payoff ratio error",
+        {"Midway", [&] { return b.MidwayPayoffs[5]; }, 0, kTabPayoffs, ConfigFocus::PayoffRow, 89, "Payoff ratio error",
          "The payoffs on Midway must be positive amounts."},
-        {"Fire", &b.FirePayoffs[3], -2, kTabPayoffs, ConfigFocus::PayoffRow, 94, "Payoff ratio error",
+        {"Fire", [&] { return b.FirePayoffs[3]; }, -2, kTabPayoffs, ConfigFocus::PayoffRow, 94, "Payoff ratio error",
          "The loss on any Fire bet payoff cannot exceed the amount wagered."},
-        {"Field", &b.FieldPayoffs[7], -2, kTabPayoffs, ConfigFocus::FieldRow, 7, "Payoff ratio error",
+        {"Field", [&] { return b.FieldPayoffs[7]; }, -2, kTabPayoffs, ConfigFocus::FieldRow, 7, "Payoff ratio error",
          "The loss on any Field bet payoff cannot exceed the amount wagered."},
     };
     for (const auto& c : cases) {
         SetDefaultSettings();
-        c.entry->Base = 1;
-        c.entry->Amount = c.amount;
+        c.entry().Base = 1;
+        c.entry().Amount = c.amount;
         const auto r = FindConfigRefusal();
         ASSERT_TRUE(r.has_value()) << c.what;
         EXPECT_EQ(r->tab, c.tab) << c.what;

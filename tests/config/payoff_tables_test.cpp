@@ -33,7 +33,7 @@ TEST_F(PayoffTablesTest, RowsAndLabels) {
 }
 
 TEST_F(PayoffTablesTest, CodesReachTheirTables) {
-    auto& b = g.bets;
+    const auto& b = g.bets;
     EXPECT_EQ(PayoffEntryOfCode(33), &b.Payoffs[33]);
     EXPECT_EQ(PayoffEntryOfCode(91), &b.SevenPoint7Payoffs[2]);
     EXPECT_EQ(PayoffEntryOfCode(93), &b.MidwayPayoffs[1]);

@@ -49,7 +49,7 @@ TEST_F(BetLimitsTest, DivisorsOfZeroOrLessKeepTheTableMaximum) {
         SetDefaultSettings();
         g.bets.MaxPlacardBet = 800;
         if (c.bet >= 13 && c.bet <= 30) Flat(c.bet - 6, 10);
-        c.edit(g.bets.Payoffs.Write());
+        g.bets.Payoffs.Edit(c.edit);
         EXPECT_EQ(MaxBetAllowed(2, c.bet), 800) << c.bet;
     }
 }

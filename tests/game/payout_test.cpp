@@ -162,7 +162,7 @@ TEST_F(PayoutVigTest, FieldEntriesPayAsTheDivisionWould) {
     };
     const char* bets[] = {"10", "0.0001", "12.3456", "-5", "900000000"};
     g.dice.Die1 = 1; g.dice.Die2 = 2; g.dice.DiceTotal = 3;
-    PayoffEntry& e = g.bets.FieldPayoffs[size_t(FieldCombination(1, 2))].Write();
+    PayoffEntryRef e = g.bets.FieldPayoffs[size_t(FieldCombination(1, 2))];
     e.Form = -1;
     for (const auto& c : entries)
         for (const char* bet : bets) {

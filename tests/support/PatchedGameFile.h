@@ -10,8 +10,9 @@
 #include "core/Money.h"
 #include "commands/GameFile.h"
 
-// `field` is the amount in the running game; it is left at `valid`.
-inline bool SaveGameFileWithAmount(const std::string& path, Money& field, Money valid, Money wanted) {
+// `field` is the amount in the running game (an amount, a setting or a
+// place that takes one); it is left at `valid`.
+template <class Field> bool SaveGameFileWithAmount(const std::string& path, Field&& field, Money valid, Money wanted) {
     const auto bytes = [](const std::string& file) {
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});

@@ -258,7 +258,7 @@ namespace {
 struct DontPassOdds : ChipStacks {
     void SetUp() override {
         ChipStacks::SetUp();
-        auto& p = g.bets.Payoffs[47].Write();
+        auto& p = g.bets.Payoffs.Play<47>();
         p.Amount = 1;
         p.Base = 2;
         Bet(1, 46, 10);

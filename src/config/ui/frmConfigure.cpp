@@ -792,7 +792,7 @@ void frmConfigure::LoadPayoffEditor() {
     const int column = EditorColumn(lblPayoffsTitle, txtPayoffs->x());
     const int key = txtPayoffs->property("tag").toInt();
     if (column < 0 || key <= 0) return;
-    const PayoffEntry* e = column >= 3 ? &g.bets.FieldPayoffs[size_t(key)] : PayoffEntryOfCode(key);
+    const PayoffEntry* e = column >= 3 ? &std::as_const(g.bets).FieldPayoffs[size_t(key)] : PayoffEntryOfCode(key);
     if (!e) return;
     switch (column % 3) {
         case 0: txtPayoffs->setText(Plain(ShownAmount(*e))); break;
@@ -820,19 +820,21 @@ void frmConfigure::txtPayoffs_KeyPress(int& key) {
     const int column = EditorColumn(lblPayoffsTitle, txtPayoffs->x());
     const int entryKey = txtPayoffs->property("tag").toInt();
     if (column < 0 || entryKey <= 0) return;
-    PayoffEntry* e = column >= 3 ? &g.bets.FieldPayoffs[size_t(entryKey)] : PayoffEntryOfCode(entryKey);
+    const std::optional<PayoffEntryRef> e =
+        column >= 3 ? std::optional<PayoffEntryRef>(g.bets.FieldPayoffs[size_t(entryKey)]) : PayoffEntryToEdit(entryKey);
     if (!e) return;
     const std::string text = FromQt(txtPayoffs->text());
     if (key == 13) {
         key = 0;
         if (column % 3 != 1 && !TypedPayoffAccepted()) return;  // the entry stays as it was
-        if (column % 3 == 0) CommitPayoffAmount(*e, text);
-        else if (column % 3 == 2 && !CommitPayoffBase(*e, text)) txtPayoffs->setText(Plain(e->Base));
+        if (column % 3 == 0) e->Edit([&](PayoffEntry& v) { CommitPayoffAmount(v, text); });
+        else if (column % 3 == 2 && !e->Edit([&](PayoffEntry& v) { return CommitPayoffBase(v, text); }))
+            txtPayoffs->setText(Plain(e->Base));
         picPayoffs->update();
         return;
     }
     if (column % 3 == 1) {
-        if (SwitchPayoffForm(*e, key)) {
+        if (e->Edit([&](PayoffEntry& v) { return SwitchPayoffForm(v, key); })) {
             txtPayoffs->setText(IsToForm(*e) ? "to" : "for");
             picPayoffs->update();
         }
