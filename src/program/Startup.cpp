@@ -11,6 +11,7 @@
 #include "program/Defaults.h"
 #include "core/Messages.h"
 #include "core/Numeric.h"
+#include "core/FolderLock.h"
 #include "core/Resources.h"
 #include "core/SafeOpen.h"
 #include "core/Ports.h"
@@ -57,11 +58,29 @@ std::string DefaultDataFolder() {
     return WithSlash(home && *home ? home : ".") + ".local/share/Rollwise";
 }
 
-std::string ResolveAppFolder(const std::string& programFolder, const std::string& dataFolder) {
-    if (!programFolder.empty() && FolderWritable(programFolder)) return WithSlash(programFolder);
+std::string ResolveAppFolder(const std::string& programFolder, const std::string& dataFolder, std::string* inUse) {
+    // Each folder is locked before anything is written in it (the probe
+    // of FolderWritable included): a folder another copy uses is left as
+    // it is.
+    const auto taken = [&](const std::string& folder) {
+        if (LockFolder(folder)) return true;
+        if (inUse) *inUse = WithSlash(folder);
+        return false;
+    };
     std::error_code ec;
+    if (!programFolder.empty() && fs::is_directory(programFolder, ec)) {
+        if (!taken(programFolder)) return "";
+        if (FolderWritable(programFolder)) return WithSlash(programFolder);
+    }
     fs::create_directories(dataFolder, ec);
-    return WithSlash(dataFolder);
+    return taken(dataFolder) ? WithSlash(dataFolder) : "";
+}
+
+std::string FolderInUseText(const std::string& folder) {
+    return "The program folder\r\r" + folder +
+           "\r\ris in use by another copy of Rollwise.\r\r"
+           "Two copies would write over each other's games and logs there, so this one ends without "
+           "changing anything. Close the other copy first, or go on with it.";
 }
 
 void SetAppFolderPaths() {
@@ -104,11 +123,13 @@ StartupResult Main(const StartupOptions& o, StartupWindows& windows) {
     auto& c = g.core;
     auto& d = g.dice;
 
+    std::string folderInUse;   // the program folder another running copy holds
     struct Step { const char* name; std::function<void()> run; };
     const Step steps[] = {
         {"folder", [&] {
              c.ProgramFolder = WithSlash(o.programFolder);
-             c.AppFolder = ResolveAppFolder(o.programFolder, o.dataFolder);
+             c.AppFolder = ResolveAppFolder(o.programFolder, o.dataFolder, &folderInUse);
+             if (!folderInUse.empty()) return;
              SetAppFolderPaths();
          }},
         {"font", [&] {
@@ -179,6 +200,10 @@ StartupResult Main(const StartupOptions& o, StartupWindows& windows) {
         try {
             if (o.failAtStep == step.name) throw RunTimeError("Invalid procedure call or argument", 5);
             step.run();
+            if (!folderInUse.empty()) {
+                ShowMessage(FolderInUseText(folderInUse), "Rollwise Is Already Running", 0x201, 0);
+                return StartupResult::Exit;
+            }
             continue;
         } catch (const RunTimeError& e) {
             number = e.number;

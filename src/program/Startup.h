@@ -32,13 +32,20 @@ struct StartupOptions {
 
 enum class StartupResult { Running, Exit };
 
-// The program's start-up. Exit: the user chose to end after an error; the
-// program ends at once and saves nothing.
+// The program's start-up. Exit: the user chose to end after an error, or
+// the program folder is in use by another running copy (a message naming
+// it was shown, before anything was written there); the program ends at
+// once and saves nothing.
 StartupResult Main(const StartupOptions& options, StartupWindows& windows);
 
 // The program folder when it is writable, else the data folder (made on
-// first use); always ends with "/". Case is kept.
-std::string ResolveAppFolder(const std::string& programFolder, const std::string& dataFolder);
+// first use); always ends with "/". Case is kept. The folder is locked for
+// this process (LockFolder) before anything is written in it; "" when
+// another running copy holds it, with that folder in `inUse` when given.
+std::string ResolveAppFolder(const std::string& programFolder, const std::string& dataFolder,
+                             std::string* inUse = nullptr);
+// The message of a start on a program folder another copy uses.
+std::string FolderInUseText(const std::string& folder);
 // $XDG_DATA_HOME/Rollwise, or ~/.local/share/Rollwise.
 std::string DefaultDataFolder();
 // The help path, the events-log path and the folders the file dialog

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "core/FolderLock.h"
 #include "state/Globals.h"
 #include "program/Defaults.h"
 #include "program/Startup.h"
@@ -160,6 +164,64 @@ TEST_F(StartupTest, NoEndsAtOnceWritingNothing) {
     EXPECT_EQ(Main(options, windows), StartupResult::Exit);
     EXPECT_EQ(windows.calls.size(), 2u);  // font and metrics only: no window shown
     for (const auto& entry : fs::directory_iterator(dir / "Prog Folder")) ADD_FAILURE() << entry.path();
+}
+
+// Another process that takes the lock on `folder` (`holds` says whether
+// it got it) and runs until it is killed.
+struct OtherCopy {
+    pid_t pid = -1;
+    bool holds = false;
+    explicit OtherCopy(const std::string& folder) {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            const char taken = LockFolder(folder) ? 'y' : 'n';
+            if (::write(ready[1], &taken, 1) != 1) ::_exit(1);
+            for (;;) ::pause();
+        }
+        char taken = 'n';
+        holds = pid > 0 && ::read(ready[0], &taken, 1) == 1 && taken == 'y';
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    // Ends it as a crash does: no handler of its own runs.
+    void Crash() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+    ~OtherCopy() { Crash(); }
+};
+
+// A second start on a program folder that a running copy uses says so,
+// naming the folder, and ends before it writes anything there; once that
+// copy is gone, even by a crash, the folder starts again.
+TEST_F(StartupTest, ASecondCopyOnAFolderInUseEndsWritingNothingThere) {
+    const std::string app = options.programFolder + "/";
+    OtherCopy other(options.programFolder);
+    ASSERT_TRUE(other.holds);
+    const auto before = fs::last_write_time(dir / "Prog Folder");
+    EXPECT_EQ(Main(options, windows), StartupResult::Exit);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].title, "Rollwise Is Already Running");
+    EXPECT_EQ(fp.messages.shown[0].text, FolderInUseText(app));
+    EXPECT_NE(fp.messages.shown[0].text.find(app), std::string::npos);
+    EXPECT_TRUE(windows.calls.empty()) << "nothing was shown";
+    for (const auto& entry : fs::directory_iterator(dir / "Prog Folder")) ADD_FAILURE() << entry.path();
+    EXPECT_EQ(fs::last_write_time(dir / "Prog Folder"), before) << "not even a probe came and went";
+    EXPECT_FALSE(fs::exists(options.dataFolder)) << "nor did it move to the data folder";
+
+    other.Crash();
+    fp.messages.shown.clear();
+    EXPECT_EQ(Main(options, windows), StartupResult::Running);
+    EXPECT_EQ(g.core.AppFolder, app);
+    // Now this process holds it: another start is the one kept out.
+    OtherCopy third(options.programFolder);
+    EXPECT_FALSE(third.holds);
+    third.Crash();
+    UnlockFolder();
 }
 
 }  // namespace
