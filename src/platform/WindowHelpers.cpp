@@ -355,6 +355,9 @@ private:
 
 void UpsideDownBar(QScrollBar* bar) {
     bar->setInvertedAppearance(true);
+    // A scroll bar takes no focus of its own: clicked or tabbed to, this one
+    // does, so that the arrow keys reach it.
+    bar->setFocusPolicy(Qt::StrongFocus);
     bar->installEventFilter(new UpsideDownWheel(bar));
     // The arrows and the track step towards the drawn minimum; turned round,
     // the upper arrow and the track above the thumb raise the value.

@@ -101,7 +101,7 @@ void ScrollWithWheel(QWidget* area, QScrollBar* bar, QScrollBar* across = nullpt
 
 // A vertical bar with its maximum at the top (a volume slider): its arrows,
 // clicks on its track, the wheel and the arrow keys all move the thumb the
-// way they point, up raising the value.
+// way they point, up raising the value; a click or Tab gives it the keys.
 void UpsideDownBar(QScrollBar* bar);
 
 // A check box's or option button's tick takes the text colour that

@@ -78,8 +78,10 @@ frmSteps::frmSteps(frmAutoBet* editor) : QDialog(editor), editor_(editor) {
 
 void frmSteps::Form_Load() {
     if (editor_) {
-        const TwipsRect place = FrameTwips(editor_);
-        FitFormToWorkArea(this, 0, editor_, place.left + editor_->picLoggedBets->x() * g.core.TwipsPerPixelX, place.top);
+        // Over the top of the editor's log pane, below the player list and
+        // the Active box, which say whose script is being stepped.
+        const QPoint pane = editor_->picLoggedBets->mapToGlobal(QPoint(0, 0));
+        FitFormToWorkArea(this, 0, editor_, pane.x() * g.core.TwipsPerPixelX, pane.y() * g.core.TwipsPerPixelY);
         editor_->SetStepControlsEnabled(false);
     }
 }

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QCloseEvent>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QTreeView>
 
@@ -126,6 +128,19 @@ frmFile::frmFile(const FileDialogRequest& request, QWidget* owner) : QDialog(own
     all->addLayout(buttons);
 
     for (const std::string& filter : request.filters) cmbFileTypes->addItem(ToQt(filter));
+    // The type box is wide enough for every filter to show whole, up to
+    // twice its designed width: the file column and the dialog make room.
+    {
+        int widest = 0;
+        for (int i = 0; i < cmbFileTypes->count(); ++i)
+            widest = std::max(widest, cmbFileTypes->fontMetrics().horizontalAdvance(cmbFileTypes->itemText(i)));
+        QStyleOptionComboBox o;
+        o.initFrom(cmbFileTypes);
+        o.editable = true;
+        const QSize fits = cmbFileTypes->style()->sizeFromContents(
+            QStyle::CT_ComboBox, &o, QSize(widest + 8, cmbFileTypes->fontMetrics().height()), cmbFileTypes);
+        cmbFileTypes->setMinimumWidth(std::min(fits.width(), 2 * 2415 / 15));
+    }
     // The type box shows a filter from its start ("Session files (*.crp)"),
     // not its end cut by the box's width.
     auto showStart = [this] { cmbFileTypes->lineEdit()->setCursorPosition(0); };

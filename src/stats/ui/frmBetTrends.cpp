@@ -27,7 +27,7 @@ frmBetTrends::frmBetTrends(QWidget* owner)
                  owner, owner ? Qt::Window : Qt::WindowFlags()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("frmBetTrends");
-    setWindowTitle("Bet Trends ");
+    setWindowTitle("Bet Trends");
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);
     QFont f = ArialFont(8.4);
     setFont(f);

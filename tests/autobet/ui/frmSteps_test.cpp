@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -97,6 +98,26 @@ TEST_F(StepsWindowTest, TheHiddenStopItemInterruptsAutoBetting) {
     EXPECT_EQ(Cs(1), 1);
     EXPECT_EQ(Cs(2), 0);
     EXPECT_EQ(g.autobet.AutoBetRunning, kOff);
+}
+
+// The window opens over the editor's log pane, below its top row: the
+// player list and the Active box, which say whose script is stepped,
+// stay in sight.
+TEST_F(StepsWindowTest, ItOpensOverTheLogPaneLeavingTheEditorsTopRowInSight) {
+    editor->move(60, 40);
+    QApplication::processEvents();
+    int shown = 0;
+    Run([&](frmSteps* w) {
+        ++shown;
+        QApplication::processEvents();
+        const QRect steps = w->frameGeometry();
+        auto global = [](const QWidget* c) { return QRect(c->mapToGlobal(QPoint(0, 0)), c->size()); };
+        EXPECT_FALSE(steps.intersects(global(editor->cmbPlayer)));
+        EXPECT_FALSE(steps.intersects(global(editor->chkAutoBetsActive)));
+        EXPECT_TRUE(global(editor->picLoggedBets).contains(steps.topLeft()));
+        w->cmdNextAutoBet->click();
+    });
+    EXPECT_EQ(shown, 2);
 }
 
 }  // namespace

@@ -421,6 +421,20 @@ TEST_F(FrmConfigureTest, TheVolumeSliderMovesTheWayItIsPushed) {
     o.subControls = QStyle::SC_All;
     const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
     EXPECT_LT(thumb.center().y(), h / 2);
+
+    // Clicked on its thumb (or reached by Tab), the slider has the keys:
+    // Down lowers the level and Up raises it again, as typed at the window.
+    bar->setValue(128);
+    o.sliderPosition = o.sliderValue = bar->value();
+    const QRect grip = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, grip.center());
+    ASSERT_EQ(bar->value(), 128);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Down);
+    EXPECT_LT(bar->value(), 128);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Up);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Up);
+    EXPECT_GT(bar->value(), 128);
 }
 
 // An amount box takes "," only between groups of three digits: "2,5" typed

@@ -198,3 +198,35 @@ TEST_F(FrmFileTest, TypingIntoTheNameBoxReplacesTheProposedNameAndAFullPathIsTak
 }
 
 }  // namespace
+
+namespace {
+
+// The filters the program offers show whole in the type box, each of them,
+// at the dialog's first size and with a narrow folder column left from
+// before: "Session files (*.crp)", not "Session files (*.".
+TEST_F(FrmFileTest, TheProgramsFiltersShowWholeInTheTypeBox) {
+    const std::vector<std::vector<std::string>> kinds = {
+        {"Session files (*.crp)", "All files (*.*)"},
+        {"Auto-bet files (*.bet)", "Auto-bet & text files (*.bet;*.txt)", "Text files (*.txt)", "All files (*.*)"},
+        {"Probability files (*.prb)", "All files (*.*)"},
+        {"Sessions logs (*.slg)", "All files (*.*)"}};
+    for (int32_t folderWidth : {0, 120, 400}) {
+        g.files.FileDialogFolderWidth = folderWidth;
+        g.files.FileDialogWidth = 0;
+        for (const auto& filters : kinds) {
+            frmFile f({"Session file", "", FileDialogPurpose::OpenSession, filters, 105});
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            QLineEdit* shown = f.cmbFileTypes->lineEdit();
+            for (int i = 0; i < int(filters.size()); ++i) {
+                f.cmbFileTypes->setCurrentIndex(i);
+                QApplication::processEvents();
+                EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()) + 4, shown->width())
+                    << filters[size_t(i)] << " with a folder column of " << folderWidth;
+            }
+            f.close();
+        }
+    }
+}
+
+}  // namespace

@@ -253,3 +253,15 @@ TEST_F(StatsWindowsTest, TheWheelScrollsTheBetTrendsList) {
     for (int i = 0; i < 60; ++i) wheel(-120);
     EXPECT_EQ(w.vsbBetTrends->value(), w.vsbBetTrends->maximum());
 }
+
+// Each statistics window's caption is its name alone, with no blank at
+// either end.
+TEST_F(StatsWindowsTest, CaptionsAreTheWindowsNames) {
+    auto caption = [](auto&& window) { return window.windowTitle(); };
+    const std::pair<QString, QString> cases[] = {
+        {caption(frmSummary()), "Summary"},          {caption(frmHands()), "Hands"},
+        {caption(frmBetResults()), "Bet Results"},   {caption(frmBetTrends()), "Bet Trends"},
+        {caption(frmRollTotals()), "Roll Totals"},   {caption(frmRollFreqs()), "Roll Frequencies"},
+    };
+    for (const auto& [shown, name] : cases) EXPECT_EQ(shown, name);
+}
