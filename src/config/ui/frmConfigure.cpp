@@ -1462,6 +1462,18 @@ void frmConfigure::ShowConfigTab() {
         probabilityOptions_->setVisible(g.config.ConfigTab == kTabProbability);
     }
     for (int t = 0; t < 10; ++t) pages[t]->setVisible(t == g.config.ConfigTab && TabAvailable(t));
+    // A focus left on a page now hidden would take the keys typed over the
+    // page shown: it moves to the first control of that page.
+    const int shown = g.config.ConfigTab;
+    if (QWidget* fw = QApplication::focusWidget(); fw && isAncestorOf(fw) && !fw->isVisible()) {
+        QWidget* first = surface;
+        for (QWidget* w : shown >= 0 && shown < 10 ? pages[shown]->findChildren<QWidget*>() : QList<QWidget*>())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                first = w;
+                break;
+            }
+        first->setFocus(Qt::OtherFocusReason);
+    }
     if (checksDice_ && g.config.ConfigTab == kTabChecksDice) checksDice_->DrawSelectedDice();
     if (colors_ && g.config.ConfigTab == kTabColors) colors_->Shown();
     surface->update();

@@ -488,3 +488,25 @@ TEST_F(FrmConfigureTest, TicksShowUnderADarkScheme) {
 }
 
 }  // namespace
+
+// Keys reach only the page in sight: after a change of page the focus is on
+// the page shown, so Down typed over the Sound page leaves the check set of
+// the hidden Checks/Dice page as it was.
+TEST_F(FrmConfigureTest, ACommandedPageTakesTheKeysFromTheHiddenOne) {
+    g.config.ConfigTab = kTabChecksDice;
+    frmConfigure f(nullptr);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QWidget* picker = f.findChild<QWidget*>("picChecksSelected");
+    ASSERT_NE(picker, nullptr);
+    picker->setFocus();
+    QApplication::processEvents();
+    const int32_t style = g.table.CheckStyle;
+    QTest::keyClick(f.windowHandle(), Qt::Key_S, Qt::AltModifier);  // the Sound page
+    QApplication::processEvents();
+    ASSERT_EQ(g.config.ConfigTab, kTabSound);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(QApplication::focusWidget()->isVisible()) << QApplication::focusWidget()->objectName().toStdString();
+    QTest::keyClick(f.windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(g.table.CheckStyle, style);
+}
