@@ -20,7 +20,6 @@
 #include "game/Rng.h"
 #include "game/Stickman.h"
 #include "game/Stickman.h"
-#include "table/ChipSpots.h"
 
 namespace fs = std::filesystem;
 
@@ -172,10 +171,9 @@ StartupResult Main(const StartupOptions& o, StartupWindows& windows) {
         {"hotkeys", [&] {
              LoadHotKeys();
          }},
+        // An opened game sets the chip spots of the CheckStacks its rail
+        // slots show; a new game keeps those the defaults set.
         {"gamefile", [&] { OpenStartupGameFile(o.commandLine); }},
-        {"checkstacks", [&] {
-             for (int seat = 1; seat <= 8; ++seat) SetCheckStackSpots(seat);
-         }},
         {"table", [&] {
              Events().DoEvents();
              windows.ShowTableWindow();

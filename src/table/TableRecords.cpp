@@ -101,7 +101,10 @@ void Opened(const GameFileRefs&) {
     for (Flag* fl : {&t.AutoSizeChecked, &t.EnterBetVisible, &t.DisplayBetAmounts}) *fl = ToFlag(*fl != 0);
     if (!((t.EnterBetTag >= 1 && t.EnterBetTag <= 83) || (t.EnterBetTag >= 101 && t.EnterBetTag <= 104))) t.EnterBetTag = 1;
     if (t.StatusBoxSize < 0 || t.StatusBoxSize > 3) t.StatusBoxSize = 0;
+    // The chip spots the file does not hold: the Midway bet's follow the
+    // Big 6/8 option, the CheckStacks' the rail slots just read.
     SetMidwaySpots();
+    for (int seat = 1; seat <= 8; ++seat) SetCheckStackSpots(seat);
 }
 
 }  // namespace
