@@ -152,41 +152,56 @@ void RestoreDefaultDenominations() {
     for (int i = 1; i <= 5; ++i) g.bets.Denominations[size_t(i)] = values[i];
 }
 
+namespace {
+
+// A unit scaled to each denomination (1..5): the press unit's candidates.
+using ScaledUnits = std::array<Money, 6>;
+ScaledUnits ScaledToDenominations(Money unit) {
+    const auto& d = std::as_const(g.bets).Denominations;
+    ScaledUnits scaled{};
+    for (size_t i = 1; i <= 5; ++i) scaled[i] = Money::MulDiv(unit, d[i], d[1]);
+    return scaled;
+}
+
+// The candidates of each payoff entry's unit, a row worked out again when
+// it is asked for under a new settings generation.
+struct PressUnitRow {
+    uint64_t generation = 0;
+    ScaledUnits scaled{};
+};
+std::array<PressUnitRow, decltype(BetState::Payoffs)::size()> pressUnits;
+
+// The candidates of the bet's unit. The entries the play writes (the line
+// odds' copies of the point's odds) are no settings: theirs are worked out
+// at each ask.
+ScaledUnits PressUnitsOf(int bet) {
+    const Money unit = std::as_const(g.bets).Payoffs[size_t(bet)].Unit;
+    if (PayoffPlayEntries::Has(size_t(bet))) return ScaledToDenominations(unit);
+    PressUnitRow& row = pressUnits[size_t(bet)];
+    if (row.generation != SettingsGeneration::Now()) {
+        row.scaled = ScaledToDenominations(unit);
+        row.generation = SettingsGeneration::Now();
+    }
+    return row.scaled;
+}
+
+}  // namespace
+
 void ComputePressUnit(int seat, int bet) {
     auto& b = g.bets;
     if (bet < 0 || size_t(bet) >= b.Payoffs.size()) return;
-    const Money unit = b.Payoffs[size_t(bet)].Unit;
     const Money amount = b.BetAmount[size_t(BS(bet, seat))];
-    // The bet's unit scaled to each denomination, kept per bet while its
-    // unit and the denominations stay what they were (every decided bet
-    // asks again).
-    struct Scaled {
-        Money unit;
-        std::array<Money, 6> scaled{};
-        bool known = false;
-    };
-    static std::array<Scaled, decltype(b.Payoffs)::size()> kept;
-    static std::array<Money, 6> keptDenominations{};
-    if (keptDenominations != b.Denominations) {
-        keptDenominations = b.Denominations;
-        for (Scaled& k : kept) k.known = false;
-    }
-    Scaled& last = kept[size_t(bet)];
-    if (!last.known || last.unit != unit) {
-        last.unit = unit;
-        for (int i = 5; i >= 1; --i) last.scaled[size_t(i)] = Money::MulDiv(unit, b.Denominations[size_t(i)], b.Denominations[1]);
-        last.known = true;
-    }
+    const ScaledUnits scaled = PressUnitsOf(bet);
     // The largest that is smaller than the bet and divides it; the
     // smallest denomination's when none does.
     for (int i = 5; i >= 2; --i) {
-        const Money candidate = last.scaled[size_t(i)];
+        const Money candidate = scaled[size_t(i)];
         if (candidate.Raw() > 0 && candidate < amount && amount.Raw() % candidate.Raw() == 0) {
             b.PressUnit = candidate;
             return;
         }
     }
-    b.PressUnit = last.scaled[1];
+    b.PressUnit = scaled[1];
 }
 
 Money RoundUpToUnit(Money amount, Money unit) {

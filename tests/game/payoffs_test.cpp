@@ -99,6 +99,29 @@ TEST_F(PayoffsTest, PressUnit) {
     }
 }
 
+// The press unit follows each write of the denominations and of the bet's
+// unit, and the line odds' units as the point moves (the play's own writes
+// of their entries, which are no settings).
+TEST_F(PayoffsTest, PressUnitFollowsTheSettingsAndThePoint) {
+    auto& b = g.bets;
+    const auto press = [&](int bet, int amount) {
+        b.BetAmount[size_t(BS(bet, 3))] = amount;
+        ComputePressUnit(3, bet);
+        return b.PressUnit;
+    };
+    EXPECT_EQ(press(33, 60), 30);
+    b.Denominations[2] = 10;  // 6, 60, 150, 600, 3000: none below 60 divides it
+    EXPECT_EQ(press(33, 60), 6);
+    b.Payoffs[33].Unit = 2;   // 2, 20, 50, 200, 1000
+    EXPECT_EQ(press(33, 60), 20);
+    const struct { int point; int press; } odds[] = {{4, 10}, {5, 2}, {6, 5}, {4, 10}};  // units 1, 2, 5
+    for (const auto& c : odds) {
+        g.dice.Point = c.point;
+        SetLineOddsPayoffs();
+        EXPECT_EQ(press(44, 30), c.press) << c.point;
+    }
+}
+
 TEST_F(PayoffsTest, RoundUpToUnit) {
     const struct { const char* amount; int unit; int result; } cases[] = {
         {"7", 5, 10}, {"2.5", 5, 0}, {"2.6", 5, 5}, {"10", 5, 10}, {"-3", 5, 0}, {"0", 5, 0}, {"11", 5, 15},
