@@ -118,6 +118,25 @@ TEST_F(FrmConfigureTest, PayoffEditorCommitsAndSwitchesForm) {
     EXPECT_EQ(f.txtPayoffs->property("tag").toInt(), 21);
 }
 
+// Painting the payoff tables only reads the entries: the settings
+// generation stays, so nothing derived from the settings is worked out
+// again at each repaint; a committed entry moves it.
+TEST_F(FrmConfigureTest, ThePayoffTablesPaintWithoutWritingASetting) {
+    g.config.ConfigTab = kTabPayoffs;
+    frmConfigure f(nullptr);
+    f.show();
+    const uint64_t before = SettingsGeneration::Now();
+    for (int top : {1, 40, 77, 1}) {
+        f.vsbPayoffs->setValue(top);
+        f.picPayoffs->grab();
+    }
+    EXPECT_EQ(SettingsGeneration::Now(), before);
+    QTest::keyClick(f.txtPayoffs, Qt::Key_Right);  // to the to/for cell of the first row
+    f.txtPayoffs->setFocus();
+    QTest::keyClicks(f.txtPayoffs, " ");  // the to/for switch
+    EXPECT_NE(SettingsGeneration::Now(), before);
+}
+
 TEST_F(FrmConfigureTest, BetTableNavigationStepsOverHeadRows) {
     g.config.ConfigTab = kTabPayoffs;
     frmConfigure f(nullptr);
