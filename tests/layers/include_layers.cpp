@@ -1,7 +1,8 @@
-// Reads every #include "..." of the sources under a src/ folder and fails
-// on each one that points up the layer order of layers.txt (naming the file,
-// the line and the include), and on an include cycle of folders that joins
-// more folders than the order allows.
+// Reads every #include of the sources under a src/ folder that reaches a
+// file of that folder (quoted or in angle brackets, with any spacing, by a
+// path from src/ or relative to the including file) and fails on each one
+// that the order of layers.txt does not allow, naming the file, the line and
+// the include, and on every include cycle of folders.
 //
 //   include_layers SRC_DIR LAYERS_FILE
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -20,12 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The folders of src/ in layers.txt's order. A folder is a top folder of
+// src/ ("game"), or "*/ui": the ui/ folders of every subsystem taken as one.
 struct Order {
-    std::vector<std::string> layers;          // lowest first
-    std::map<std::string, size_t> folderLayer;  // "game" -> index of "models"
-    size_t uiLayer = size_t(-1);             // the layer of "*/ui"
-    size_t largestCycle = 0;
-    std::set<std::string> inNoCycle;
+    size_t lines = 0;                          // lowest first
+    std::map<std::string, size_t> folderLine;  // "game" -> its line
 };
 
 std::vector<std::string> Words(const std::string& text) {
@@ -41,57 +42,87 @@ bool ReadOrder(const fs::path& file, Order& order) {
         std::cerr << file.string() << ": cannot be read\n";
         return false;
     }
+    int number = 0;
     for (std::string line; std::getline(in, line);) {
+        ++number;
         if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        if (Words(line).empty()) continue;
         const size_t colon = line.find(':');
-        if (colon == std::string::npos) continue;
         const std::vector<std::string> name = Words(line.substr(0, colon));
-        const std::vector<std::string> values = Words(line.substr(colon + 1));
-        if (name.size() != 1) continue;
-        if (name[0] == "largest-cycle") {
-            order.largestCycle = values.empty() ? 0 : std::stoul(values[0]);
-        } else if (name[0] == "in-no-cycle") {
-            order.inNoCycle.insert(values.begin(), values.end());
-        } else {
-            const size_t layer = order.layers.size();
-            order.layers.push_back(name[0]);
-            for (const std::string& folder : values) {
-                if (folder == "*/ui") order.uiLayer = layer;
-                else order.folderLayer[folder] = layer;
+        const std::vector<std::string> folders =
+            colon == std::string::npos ? std::vector<std::string>{} : Words(line.substr(colon + 1));
+        if (name.size() != 1 || folders.empty()) {
+            std::cerr << file.string() << ":" << number << ": not \"layer: folder...\"\n";
+            return false;
+        }
+        for (const std::string& folder : folders) {
+            if (!order.folderLine.emplace(folder, order.lines).second) {
+                std::cerr << file.string() << ":" << number << ": " << folder << " is on two lines\n";
+                return false;
             }
         }
+        ++order.lines;
     }
-    return !order.layers.empty();
+    return order.lines > 0;
 }
-
-// The top folder of a path under src/ ("game" of "game/RollDice.h").
-std::string TopFolder(const std::string& path) { return path.substr(0, path.find('/')); }
 
 bool InUi(const std::string& path) { return ("/" + path).find("/ui/") != std::string::npos; }
 
-// The layer of a path under src/; false when no layer names its folder.
-bool LayerOf(const Order& order, const std::string& path, size_t& layer) {
-    if (InUi(path) && order.uiLayer != size_t(-1)) {
-        layer = order.uiLayer;
-        return true;
+// The folder of the order that a path under src/ lies in.
+std::string FolderOf(const std::string& path) { return InUi(path) ? "*/ui" : path.substr(0, path.find('/')); }
+
+// One source line, with the lines it continues onto by a final backslash.
+struct SourceLine {
+    int number;
+    std::string text;
+};
+
+std::vector<SourceLine> ReadLines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<SourceLine> lines;
+    int number = 0;
+    bool continued = false;
+    for (std::string text; std::getline(in, text);) {
+        ++number;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        const bool continues = !text.empty() && text.back() == '\\';
+        if (continues) text.pop_back();
+        if (continued) lines.back().text += text;
+        else lines.push_back({number, text});
+        continued = continues;
     }
-    const auto it = order.folderLayer.find(TopFolder(path));
-    if (it == order.folderLayer.end()) return false;
-    layer = it->second;
-    return true;
+    return lines;
 }
 
-bool EngineFolder(const Order& order, const std::string& path) {
-    if (InUi(path)) return false;
-    size_t layer = 0;
-    return LayerOf(order, path, layer) && layer < order.uiLayer;
+// The path under src/ of the file an include names, as the compiler finds
+// it with src/ as the include folder: a quoted name beside the including
+// file first. Nothing when it is no file of src/ (a system or Qt header, a
+// generated one).
+std::optional<std::string> Resolve(const fs::path& src, const std::string& file, const std::string& name, bool quoted) {
+    std::vector<fs::path> candidates;
+    if (quoted) candidates.push_back((src / file).parent_path() / name);
+    candidates.push_back(src / name);
+    const fs::path root = fs::weakly_canonical(src);
+    for (const fs::path& candidate : candidates) {
+        std::error_code error;
+        if (!fs::is_regular_file(candidate, error)) continue;
+        const fs::path found = fs::weakly_canonical(candidate, error);
+        if (error) continue;
+        const fs::path relative = found.lexically_relative(root);
+        if (relative.empty() || *relative.begin() == "..") return std::nullopt;  // outside src/
+        return relative.generic_string();
+    }
+    return std::nullopt;
 }
 
 struct Include {
-    std::string file;    // under src/
+    std::string file;     // under src/
     int line;
-    std::string target;  // under src/
+    std::string written;  // as the line writes it: "game/Roll.h" or <game/Roll.h>
+    std::string target;   // under src/
 };
+
+std::string Where(const Include& inc) { return "src/" + inc.file + ":" + std::to_string(inc.line) + ": includes " + inc.written; }
 
 }  // namespace
 
@@ -106,51 +137,50 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
-        const std::string ext = entry.path().extension().string();
-        if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
+        static const std::set<std::string> sourceExtensions = {".h", ".hh", ".hpp", ".inc", ".ipp", ".cpp", ".cc", ".cxx"};
+        if (entry.is_regular_file() && sourceExtensions.count(entry.path().extension().string()))
             files.push_back(entry.path().lexically_relative(src).generic_string());
     }
     std::sort(files.begin(), files.end());
 
-    const std::regex includeLine(R"(^\s*#\s*include\s*"([^"]+)\")");
+    // "#", then "include", then "..." or <...>, spaces and tabs allowed between.
+    const std::regex includeLine(R"re(^\s*#\s*include\s*("([^"]*)"|<([^>]*)>))re");
     std::vector<Include> includes;
     int faults = 0;
     for (const std::string& file : files) {
-        size_t layer = 0;
-        if (!LayerOf(order, file, layer)) {
-            std::cout << "src/" << file << ": its folder is in no layer of the order\n";
+        const std::string folder = FolderOf(file);
+        const auto line = order.folderLine.find(folder);
+        if (line == order.folderLine.end()) {
+            std::cout << "src/" << file << ": its folder " << folder << " is on no line of the order\n";
             ++faults;
             continue;
         }
-        std::ifstream in(src / file);
-        int number = 0;
-        for (std::string text; std::getline(in, text);) {
-            ++number;
+        for (const SourceLine& source : ReadLines(src / file)) {
             std::smatch m;
-            if (!std::regex_search(text, m, includeLine)) continue;
-            std::string target = m[1];
-            if (!fs::exists(src / target)) {
-                // Beside the including file, or no file of src/ (a generated one).
-                const std::string beside = (fs::path(file).parent_path() / target).lexically_normal().generic_string();
-                if (!fs::exists(src / beside)) continue;
-                target = beside;
-            }
-            size_t targetLayer = 0;
-            if (!LayerOf(order, target, targetLayer)) continue;  // reported as a file of its own
-            if (targetLayer > layer) {
-                std::cout << "src/" << file << ":" << number << ": includes \"" << m[1] << "\": " << order.layers[layer]
-                          << " may not include " << order.layers[targetLayer] << ", a layer above it\n";
+            if (!std::regex_search(source.text, m, includeLine)) continue;
+            const bool quoted = m[2].matched;
+            std::string name = quoted ? m[2] : m[3];
+            name.erase(0, name.find_first_not_of(" \t"));
+            name.erase(name.find_last_not_of(" \t") + 1);
+            const std::optional<std::string> target = Resolve(src, file, name, quoted);
+            if (!target) continue;
+            const Include inc{file, source.number, m[1], *target};
+            const std::string to = FolderOf(inc.target);
+            const auto toLine = order.folderLine.find(to);
+            if (toLine == order.folderLine.end()) continue;  // reported as a file of its own
+            if (to != folder && toLine->second >= line->second) {
+                std::cout << Where(inc) << ": " << folder << " may not include " << to << ", "
+                          << (toLine->second > line->second ? "a folder above it" : "a folder beside it") << " in the order\n";
                 ++faults;
             }
-            includes.push_back({file, number, target});
+            includes.push_back(inc);
         }
     }
 
-    // Folder cycles among the engine folders (outside ui, platform and app).
+    // Include cycles of folders (Tarjan's strongly connected components).
     std::map<std::string, std::map<std::string, const Include*>> edges;
     for (const Include& inc : includes) {
-        if (!EngineFolder(order, inc.file) || !EngineFolder(order, inc.target)) continue;
-        const std::string from = TopFolder(inc.file), to = TopFolder(inc.target);
+        const std::string from = FolderOf(inc.file), to = FolderOf(inc.target);
         if (from != to) edges[from].emplace(to, &inc);
     }
     std::map<std::string, int> index, low;
@@ -170,26 +200,21 @@ int main(int argc, char** argv) {
             }
         }
         if (low[v] != index[v]) return;
-        std::vector<std::string> cycle;
+        std::set<std::string> cycle;
         std::string w;
         do {
             w = stack.back();
             stack.pop_back();
             onStack.erase(w);
-            cycle.push_back(w);
+            cycle.insert(w);
         } while (w != v);
         if (cycle.size() < 2) return;
-        const bool barred = std::any_of(cycle.begin(), cycle.end(), [&](const std::string& f) { return order.inNoCycle.count(f); });
-        if (cycle.size() <= order.largestCycle && !barred) return;
-        std::sort(cycle.begin(), cycle.end());
         std::cout << "include cycle of folders:";
         for (const std::string& f : cycle) std::cout << ' ' << f;
-        std::cout << (barred ? " (holds a folder that may be in no cycle)" : " (more folders than allowed)") << "\n";
-        const std::set<std::string> in(cycle.begin(), cycle.end());
+        std::cout << "\n";
         for (const std::string& f : cycle)
             for (const auto& [to, inc] : edges[f])
-                if (in.count(to))
-                    std::cout << "    src/" << inc->file << ":" << inc->line << ": includes \"" << inc->target << "\"\n";
+                if (cycle.count(to)) std::cout << "    " << Where(*inc) << "\n";
         ++faults;
     };
     std::vector<std::string> folders;

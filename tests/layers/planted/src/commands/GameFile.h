@@ -1,0 +1,3 @@
+// The game file, above the roll.
+#pragma once
+#include "../game/Roll.h"
