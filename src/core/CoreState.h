@@ -36,7 +36,9 @@ struct CoreState {
     double PrinterPageHeightTwips = 16838;  // printable page height (A4 when no printer)
 };
 
-// The program's CoreState: the member `core` of the shared state, defined
-// with it (state/Globals.cpp), so that core reaches it without including
-// the subsystems the shared state gathers.
+// The program's CoreState: the member `core` of the shared state, which the
+// shared state gives core when it is made (SetCore in state/Globals.cpp), so
+// that core reaches it without including or linking the subsystems the
+// shared state gathers.
 CoreState& Core();
+void SetCore(CoreState& state);

@@ -2,4 +2,6 @@
 
 Globals g;
 
-CoreState& Core() { return g.core; }
+// Given right after g is made (a unit initialises its variables in order);
+// no routine asks core for its state before main.
+[[maybe_unused]] static const bool coreGiven = (SetCore(g.core), true);

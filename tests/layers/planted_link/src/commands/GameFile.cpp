@@ -1,0 +1,3 @@
+// The game file, a command above the roll.
+int openGameFileVersion = 3;
+void SaveGameFile() {}
