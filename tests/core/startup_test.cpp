@@ -225,4 +225,21 @@ TEST_F(StartupTest, ASecondCopyOnAFolderInUseEndsWritingNothingThere) {
     UnlockFolder();
 }
 
+// Where the program folder cannot take the program's files, the data
+// folder is the one a running copy holds, and the one the box names.
+TEST_F(StartupTest, ASecondCopyOnADataFolderInUseNamesThatFolder) {
+    options.programFolder = (dir / "missing").string();
+    fs::create_directories(options.dataFolder);
+    OtherCopy other(options.dataFolder);
+    ASSERT_TRUE(other.holds);
+    EXPECT_EQ(Main(options, windows), StartupResult::Exit);
+    ASSERT_EQ(fp.messages.shown.size(), 1u);
+    EXPECT_EQ(fp.messages.shown[0].text, FolderInUseText(options.dataFolder + "/"));
+    for (const auto& entry : fs::directory_iterator(options.dataFolder)) ADD_FAILURE() << entry.path();
+    other.Crash();
+    EXPECT_EQ(Main(options, windows), StartupResult::Running);
+    EXPECT_EQ(g.core.AppFolder, options.dataFolder + "/");
+    UnlockFolder();
+}
+
 }  // namespace
