@@ -61,6 +61,9 @@ StatsFamilyWindow::StatsFamilyWindow(const FamilyMember& member, QWidget* owner)
     lstPlayer->setObjectName("lstPlayer");
     lstPlayer->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstPlayer->setGeometry(Px(240), Px(720), Px(2175), Px(1968));
+    // The list keeps the height of its rows, with no bar across: a name
+    // longer than the list is wide is elided (FillFamily).
+    lstPlayer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstPlayer->viewport()->installEventFilter(this);
     lstPlayer->installEventFilter(this);
     mnuPrint = menuBar()->addAction("&Print", this, [this] { Print(); });
@@ -102,8 +105,12 @@ void StatsFamilyWindow::FillFamily(bool spanAfterList) {
     for (int seat = 1; seat <= 8; ++seat) {
         const std::string& name = g.players.PlayerNames[size_t(seat)];
         if (name.empty()) continue;
-        auto* item = new QListWidgetItem(ToQt(name), lstPlayer);
+        // The start of a long name, ended by an ellipsis; the whole name is the row's tip.
+        const QString shown = lstPlayer->fontMetrics().elidedText(ToQt(name), Qt::ElideRight,
+                                                                  lstPlayer->width() - 2 * lstPlayer->frameWidth() - 8);
+        auto* item = new QListWidgetItem(shown, lstPlayer);
         item->setData(Qt::UserRole, seat);
+        item->setToolTip(ToQt(name));
     }
     const int line = QFontMetrics(lstPlayer->font()).height();
     lstPlayer->setFixedHeight(lstPlayer->count() * line + 2 + 2 * lstPlayer->frameWidth());

@@ -66,6 +66,16 @@ StatusBox::StatusBox(QWidget* parent, StatusBoxSet* set, int seat) : QWidget(par
     hide();
 }
 
+namespace {
+// The name bar's font for a box `width` pixels wide.
+QFont StatusBoxNameFont(int width) { return ArialFont(FitBodySize(width) * 1.4, true); }
+}  // namespace
+
+QString StatusBox::NameShown() const {
+    const QFontMetricsF nm(StatusBoxNameFont(width()));
+    return nm.elidedText(ToQt(g.players.PlayerNames[size_t(seat_)]), Qt::ElideRight, width() - 10);
+}
+
 void StatusBox::paintEvent(QPaintEvent*) {
     const auto boxes = StatusBoxContents();
     const StatusBoxContent& b = boxes[size_t(seat_)];
@@ -77,13 +87,13 @@ void StatusBox::paintEvent(QPaintEvent*) {
     Draw3DFrame(p, true, 2, 2, W - 6, 2, H - 6);
 
     const double body = FitBodySize(W);
-    const QFont nameFont = ArialFont(body * 1.4, true), bodyFont = ArialFont(body, false);
+    const QFont nameFont = StatusBoxNameFont(W), bodyFont = ArialFont(body, false);
     const QFontMetricsF nm(nameFont), bm(bodyFont);
     const int l1 = Round(nm.height() - 1);
     p.fillRect(QRect(QPoint(2, 2), QPoint(W - 3, l1 + 1)), Qc(bettor ? kStatusBettorBar : kStatusOtherBar));
     p.setFont(nameFont);
     p.setPen(Qt::black);
-    const QString name = ToQt(b.name);
+    const QString name = NameShown();
     p.drawText(QPointF(W / 2.0 - nm.horizontalAdvance(name) / 2, 1 + nm.ascent()), name);
 
     const bool shooter = g.players.Shooter == seat_;

@@ -55,6 +55,9 @@ class StatusBox : public QWidget {
 public:
     StatusBox(QWidget* parent, StatusBoxSet* set, int seat);
     int Seat() const { return seat_; }
+    // The player's name as its bar shows it: whole when it fits, otherwise
+    // its start, ended by an ellipsis.
+    QString NameShown() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

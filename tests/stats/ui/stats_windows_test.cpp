@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -264,4 +265,38 @@ TEST_F(StatsWindowsTest, CaptionsAreTheWindowsNames) {
         {caption(frmRollTotals()), "Roll Totals"},   {caption(frmRollFreqs()), "Roll Frequencies"},
     };
     for (const auto& [shown, name] : cases) EXPECT_EQ(shown, name);
+}
+
+// A long player name (150 characters) leaves the player list of the Roll
+// Totals, Hands, Bet Results and Summary windows at its height for the
+// players, with no scroll bar: the name shows its start, the rest elided,
+// and its whole text is the row's tip.
+TEST_F(StatsWindowsTest, ALongPlayerNameKeepsThePlayerListWhole) {
+    std::string name;
+    while (name.size() < 150) name += "Bartholomew Longname ";
+    name.resize(150);
+    g.players.PlayerNames[2] = name;
+    auto check = [&](StatsFamilyWindow& w) {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QApplication::processEvents();
+        QListWidget* list = w.lstPlayer;
+        SCOPED_TRACE(w.windowTitle().toStdString());
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect row = list->visualItemRect(list->item(i));
+            EXPECT_TRUE(list->viewport()->rect().contains(row)) << i;
+        }
+        EXPECT_EQ(list->item(0)->toolTip().toStdString(), name);
+    };
+    frmRollTotals totals;
+    check(totals);
+    frmHands hands;
+    check(hands);
+    frmBetResults results;
+    check(results);
+    frmSummary summary;
+    check(summary);
 }

@@ -64,3 +64,23 @@ TEST_F(StatusBoxWindows, PressSelectsAndDragPlacesFreely) {
     EXPECT_EQ(menus, 1);
     EXPECT_EQ(g.players.Bettor, 2);
 }
+
+// A name too long for its bar shows its start, ended by an ellipsis, inside
+// the box's frame; a name that fits shows whole.
+TEST_F(StatusBoxWindows, ALongNameShowsItsStartWithinTheBar) {
+    std::string name;
+    while (name.size() < 150) name += "Bartholomew Longname ";
+    name.resize(150);
+    g.players.PlayerNames[2] = name;
+    for (int size = 1; size <= 3; ++size) {
+        g.table.StatusBoxSize = size;
+        set->ArrangeStatusBoxes();
+        const StatusBox* box = set->Box(2);
+        const QString shown = box->NameShown();
+        SCOPED_TRACE(shown.toStdString());
+        EXPECT_TRUE(shown.startsWith("Bartholomew"));
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+        EXPECT_LT(shown.size(), 60) << "a part the box can hold";
+        EXPECT_EQ(set->Box(6)->NameShown(), "Bo");
+    }
+}
