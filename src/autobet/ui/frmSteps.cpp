@@ -78,10 +78,15 @@ frmSteps::frmSteps(frmAutoBet* editor) : QDialog(editor), editor_(editor) {
 
 void frmSteps::Form_Load() {
     if (editor_) {
-        // Over the top of the editor's log pane, below the player list and
-        // the Active box, which say whose script is being stepped.
-        const QPoint pane = editor_->picLoggedBets->mapToGlobal(QPoint(0, 0));
-        FitFormToWorkArea(this, 0, editor_, pane.x() * g.core.TwipsPerPixelX, pane.y() * g.core.TwipsPerPixelY);
+        // Over the foot of the editor, from the left of its log pane: the
+        // player list and the Active box at its top, which say whose script
+        // is stepped, and the start of the script stay in sight. The frame
+        // the window system gives this window is taken to be the editor's.
+        const QRect editor = editor_->frameGeometry();
+        const int frame = editor.height() - editor_->height();
+        const int left = editor_->picLoggedBets->mapToGlobal(QPoint(0, 0)).x();
+        const int top = editor.bottom() + 1 - (height() + frame);
+        FitFormToWorkArea(this, 0, editor_, left * g.core.TwipsPerPixelX, top * g.core.TwipsPerPixelY);
         editor_->SetStepControlsEnabled(false);
     }
 }

@@ -100,10 +100,10 @@ TEST_F(StepsWindowTest, TheHiddenStopItemInterruptsAutoBetting) {
     EXPECT_EQ(g.autobet.AutoBetRunning, kOff);
 }
 
-// The window opens over the editor's log pane, below its top row: the
-// player list and the Active box, which say whose script is stepped,
-// stay in sight.
-TEST_F(StepsWindowTest, ItOpensOverTheLogPaneLeavingTheEditorsTopRowInSight) {
+// The window opens over the foot of the editor: the player list and the
+// Active box of its top row, which say whose script is stepped, and the
+// start of the script in its log pane stay in sight.
+TEST_F(StepsWindowTest, ItOpensOverTheEditorsFootLeavingItsTopRowInSight) {
     editor->move(60, 40);
     QApplication::processEvents();
     int shown = 0;
@@ -114,7 +114,10 @@ TEST_F(StepsWindowTest, ItOpensOverTheLogPaneLeavingTheEditorsTopRowInSight) {
         auto global = [](const QWidget* c) { return QRect(c->mapToGlobal(QPoint(0, 0)), c->size()); };
         EXPECT_FALSE(steps.intersects(global(editor->cmbPlayer)));
         EXPECT_FALSE(steps.intersects(global(editor->chkAutoBetsActive)));
-        EXPECT_TRUE(global(editor->picLoggedBets).contains(steps.topLeft()));
+        const QRect pane = global(editor->picLoggedBets);
+        EXPECT_FALSE(steps.contains(pane.topLeft() + QPoint(4, 4))) << "the script's first line";
+        EXPECT_EQ(steps.left(), pane.left());
+        EXPECT_TRUE(editor->frameGeometry().contains(steps)) << "over the editor";
         w->cmdNextAutoBet->click();
     });
     EXPECT_EQ(shown, 2);
