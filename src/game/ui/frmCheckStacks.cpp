@@ -187,6 +187,10 @@ frmCheckStacks::frmCheckStacks(QWidget* owner)
 }
 
 frmCheckStacks::~frmCheckStacks() {
+    // Released while shown, the window closes in the base destructor, and the
+    // editor losing the focus then would run this window's commit step after
+    // its own members are gone.
+    disconnect(txtCheckStack, nullptr, this, nullptr);
     RegisterScreen(ScreenId::CheckStacks, nullptr);
 }
 

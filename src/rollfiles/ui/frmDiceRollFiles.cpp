@@ -144,6 +144,10 @@ frmDiceRollFiles::frmDiceRollFiles(QWidget* owner)
 }
 
 frmDiceRollFiles::~frmDiceRollFiles() {
+    // Released while shown, the window closes in the base destructor, and the
+    // font size box losing the focus then would run this window's settle step
+    // after its own members are gone.
+    disconnect(txtFontSize, nullptr, this, nullptr);
     RegisterScreen(ScreenId::RollFiles, nullptr);
 }
 
