@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -130,7 +131,7 @@ TEST_F(TableCommandsTest, CloseWhileRunning) {
 }
 
 TEST_F(TableCommandsTest, ShutdownRemovesTheRollClipboard) {
-    const auto dir = std::filesystem::temp_directory_path() / "rollwise-shutdown-test";
+    const auto dir = std::filesystem::temp_directory_path() / ("rollwise-shutdown-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     g.core.AppFolder = dir.string() + "/";
     std::ofstream(dir / "rollcopyfile.rll") << "x";

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -104,7 +105,7 @@ TEST(Colors, BrightnessAndContrast) {
 
 TEST(SoundLists, FolderListing) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "rollwise_sounds_test";
+    fs::path dir = fs::temp_directory_path() / ("rollwise_sounds_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     BuildSoundLists({dir.string()});
@@ -140,7 +141,7 @@ TEST(SoundLists, FolderListing) {
 // folder when it is there.
 TEST(SoundLists, TheProgramFolderAndAppFolderBothCount) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "rollwise_sound_folders_test";
+    const fs::path root = fs::temp_directory_path() / ("rollwise_sound_folders_test_" + std::to_string(::getpid()));
     fs::remove_all(root);
     const fs::path program = root / "program", app = root / "app";
     fs::create_directories(program);

@@ -59,13 +59,14 @@ struct LinkRaceTest : testing::Test {
     // Runs `write` kWrites times while a link to `outside` races into `path`;
     // `write` says whether its write landed, and some must (the race is run
     // against writes, not only against refusals).
-    void Race(const std::string& path, const std::string& outside, const std::function<bool()>& write) {
+    void Race(const std::string& path, const std::string& outside, const std::function<bool()>& write,
+              bool putBackOwn = false) {
         const auto before = Outside();
         // Times written through a link would show as a new time.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         int landed = 0;
         {
-            LinkSwapper swapper(path, outside);
+            LinkSwapper swapper(path, outside, putBackOwn);
             for (int i = 0; i < kWrites; ++i) landed += write();
         }
         EXPECT_EQ(Outside(), before);
@@ -107,6 +108,10 @@ TEST_F(LinkRaceTest, TheEventsLogAppendsOnlyToTheFileItChecked) {
 TEST_F(LinkRaceTest, TheRollFileRecorderWritesOnlyTheFileItChecked) {
     Put(out + "their.rol", std::string(8, char(RollCode(3, 4))));   // rolls of their own
     const std::string path = app + "rolls.rol";
+    // The recorder writes only a roll file it made or was given, so the
+    // race puts the file it made back between the links.
+    ASSERT_TRUE(OpenDiceRollFile(path, 1));
+    CloseDiceRollFile();
     Race(path, out + "their.rol", [&] {
         if (!OpenDiceRollFile(path, 1)) return false;
         bool landed = WriteRollRecord(DiceRollFileRolls() + 1, RollCode(1, 2));
@@ -114,7 +119,7 @@ TEST_F(LinkRaceTest, TheRollFileRecorderWritesOnlyTheFileItChecked) {
         landed = WriteRollRecord(DiceRollFileRolls() + 1, RollCode(2, 5)) && landed;
         CloseDiceRollFile();
         return landed;
-    });
+    }, true);
 }
 
 }  // namespace

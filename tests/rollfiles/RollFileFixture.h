@@ -1,6 +1,7 @@
 // A temporary program folder with one open dice roll file.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,8 @@ protected:
     void SetUp() override {
         SetDefaultSettings();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / (std::string("rollwise_rf_") + info->test_suite_name() + "_" + info->name());
+        dir = std::filesystem::temp_directory_path() / (std::string("rollwise_rf_") + info->test_suite_name() + "_" + info->name() + "_" +
+                                                      std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         g.core.AppFolder = dir.string() + "/";
