@@ -21,6 +21,7 @@ function(rollwise_layer_libraries order_file src_dir prefix)
   set(below)    # the libraries of the lines before this one
   set(ordered)  # every folder of the order
   set(checks)
+  add_library(${prefix}_link_check_main OBJECT ${ROLLWISE_LINK_CHECK_MAIN})
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "#.*" "" line "${line}")
     if(NOT line MATCHES "^[^:]*:(.*)$")
@@ -48,7 +49,7 @@ function(rollwise_layer_libraries order_file src_dir prefix)
         add_library(${library} STATIC $<TARGET_OBJECTS:${library}_objects>)
         target_include_directories(${library} PUBLIC ${src_dir})
         target_link_libraries(${library} PUBLIC ${below})
-        add_executable(${library}_link_check ${ROLLWISE_LINK_CHECK_MAIN})
+        add_executable(${library}_link_check $<TARGET_OBJECTS:${prefix}_link_check_main>)
         target_link_libraries(${library}_link_check PRIVATE
           -Wl,--whole-archive ${library} -Wl,--no-whole-archive)
         # Never run, so written without its debugging information: a fifth
