@@ -60,9 +60,7 @@ void SetDefaultSettings() {
     g.dice.ProbabilityMatrix[ProbCell(0, 0, 2)] = 6;
 
     SetDefaultTableColors();
-    g.table.TableColors[43] = RGB(110, 180, 255);
-    g.table.TableColors[44] = RGB(221, 221, 221);
-    UpdateFormColors();
+    SetDefaultFormColors();
 
     for (int i = 0; i < 6; ++i) {
         const Color fill = g.stats.RollTotalsBarColors[size_t(i)];

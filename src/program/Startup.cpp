@@ -21,7 +21,6 @@
 #include "game/Stickman.h"
 #include "game/Stickman.h"
 #include "table/FormColors.h"
-#include "table/TableRender.h"
 
 namespace fs = std::filesystem;
 
@@ -125,11 +124,11 @@ StartupResult Main(const StartupOptions& o, StartupWindows& windows) {
     auto& d = g.dice;
 
     std::string folderInUse;   // the program folder another running copy holds
-    // The message box takes its colours from the table's: they are set
-    // before any step can show one (a folder in use, a failed step's
-    // question), or its text would stand black on black.
-    SetDefaultTableColors();
-    UpdateFormColors();
+    // The message box takes its colours from the form backgrounds: their
+    // defaults are set before any step can show one (a folder in use, a
+    // failed step's question), so that it looks as every other box does
+    // instead of standing black.
+    SetDefaultFormColors();
     struct Step { const char* name; std::function<void()> run; };
     const Step steps[] = {
         {"folder", [&] {

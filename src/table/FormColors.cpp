@@ -20,3 +20,9 @@ void UpdateFormColors() {
     t.FormsBg2TextColor = ContrastTextColor(bg2);
     t.FormsBg2AccentColor = AccentColor(bg2, t.FormsBg2Brightness);
 }
+
+void SetDefaultFormColors() {
+    g.table.TableColors[43] = RGB(110, 180, 255);
+    g.table.TableColors[44] = RGB(221, 221, 221);
+    UpdateFormColors();
+}

@@ -4,3 +4,5 @@
 
 // Recomputes the brightness, text and accent colours of the two form backgrounds.
 void UpdateFormColors();
+// Puts the two form backgrounds back to their defaults, with their colours.
+void SetDefaultFormColors();

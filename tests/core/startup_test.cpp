@@ -209,10 +209,13 @@ TEST_F(StartupTest, ASecondCopyOnAFolderInUseEndsWritingNothingThere) {
     EXPECT_EQ(fp.messages.shown[0].text, FolderInUseText(app));
     EXPECT_NE(fp.messages.shown[0].text.find(app), std::string::npos);
     EXPECT_TRUE(windows.calls.empty()) << "nothing was shown";
-    EXPECT_NE(g.table.FormsBg2TextColor, g.table.TableColors[44]) << "the box's text stands out from its ground";
+    const Color ground = g.table.TableColors[44], text = g.table.FormsBg2TextColor;
     for (const auto& entry : fs::directory_iterator(dir / "Prog Folder")) ADD_FAILURE() << entry.path();
     EXPECT_EQ(fs::last_write_time(dir / "Prog Folder"), before) << "not even a probe came and went";
     EXPECT_FALSE(fs::exists(options.dataFolder)) << "nor did it move to the data folder";
+    SetDefaultSettings();
+    EXPECT_EQ(ground, g.table.TableColors[44]) << "the box stands on the ground every box has";
+    EXPECT_EQ(text, g.table.FormsBg2TextColor);
 
     other.Crash();
     fp.messages.shown.clear();
